@@ -11,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -69,12 +70,18 @@ float GetJctElevationChangePressure(std::int16_t jctIndex) {
 
 float GetJctMeanDensity(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->NumberOfPipes() <= 0) return 0.0f;
+  const std::int16_t count = jct ? jct->NumberOfPipes() : std::int16_t{0};
+  if (count <= 0) return 0.0f;
+  // The pipe list and its bounds are read once for all the connections.
+  const auto& pipes = GLOBAL::PipeList;
+  const std::size_t end = std::min(pipes.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
   double sum = 0.0;
-  for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
-    if (const CPipe* pipe = PipeAt(jct->PipeIndex(i))) sum += pipe->rho();
+  for (std::int16_t i = 1; i <= count; ++i) {
+    const std::int16_t p = jct->PipeIndex(i);
+    if (p < 1 || static_cast<std::size_t>(p) >= end) continue;
+    if (const CPipe* pipe = pipes[static_cast<std::size_t>(p)].get()) sum += pipe->rho();
   }
-  return static_cast<float>(sum / jct->NumberOfPipes());
+  return static_cast<float>(sum / count);
 }
 
 double LogMeanTemperature(double t1, double t2, double tRef) {

@@ -512,7 +512,10 @@ const FactorRow* FindRow(std::span<const FactorRow> rows, const std::string& uni
   const std::size_t key = (reinterpret_cast<std::uintptr_t>(rows.data()) >> 3) + (trim ? 7u : 0u) + units.size() * 5u +
                           (units.empty() ? 0u : static_cast<unsigned char>(units[0]) * 3u);
   Found& place = found[key % found.size()];
-  if (place.table == rows.data() && place.trim == trim && place.name == units) return place.row;
+  if (place.table == rows.data() && place.trim == trim && place.name.size() == units.size() &&
+      std::memcmp(place.name.data(), units.data(), units.size()) == 0) {
+    return place.row;
+  }
   const std::string name = trim ? detail::Trim(units) : units;
   for (const FactorRow& row : rows) {
     if (!detail::EqualsNoCase(row.name, name)) continue;
