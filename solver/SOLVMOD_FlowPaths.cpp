@@ -75,7 +75,9 @@ bool CheckInternalReliefValves() {
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
 // boundary. Walks the legs not yet done; a boundary found is marked visited.
 bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
-  std::vector<std::pair<std::int16_t, std::int16_t>> pending{{fromJct, legIndex}};
+  // The walk's list keeps its room from one boundary and run to the next.
+  static std::vector<std::pair<std::int16_t, std::int16_t>> pending;
+  pending.assign(1, {fromJct, legIndex});
   while (!pending.empty()) {
     const auto [from, l] = pending.back();
     pending.pop_back();

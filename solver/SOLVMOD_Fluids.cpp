@@ -370,7 +370,13 @@ bool SetupFluidGroups(bool show) {
 }
 
 void SetEnergyBoundaryJcts() {
-  IsEnergyBoundaryJct.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
+  // Cleared word by word where the list has its size already (an assign would go bit by bit).
+  const std::size_t size = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
+  if (IsEnergyBoundaryJct.size() == size) {
+    std::fill(IsEnergyBoundaryJct.begin(), IsEnergyBoundaryJct.end(), false);
+  } else {
+    IsEnergyBoundaryJct.assign(size, false);
+  }
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = JctRef(j);
     const CJctType* type = jct.SpecificJunctionType();

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace SOLVMOD {
 
@@ -320,73 +321,73 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
   }
 }
 
-// The loss curve of a junction whose type has one; false for other junctions.
-bool LossCurveOf(CJctCommon& jct, LossCurve& curve, double& multiplier) {
-  multiplier = 1.0;
-  switch (jct.JctType) {
-    case 8:
-    case 10:
-    case 21:
-      if (const auto* valve = dynamic_cast<const CJctLossValve*>(jct.SpecificJunctionType())) {
-        curve = CurveOf(*valve, valve->LossType);
-        multiplier = valve->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 12:
-      if (const auto* t = jct.TypedSlot<CJctOrifice>(12)) {
-        curve = CurveOf(*t, t->LossType());
-        multiplier = t->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 13:
-      if (const auto* t = jct.TypedSlot<CJctVenturi>(13)) {
-        curve = CurveOf(*t, t->LossType());
-        multiplier = t->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 14:
-      if (const auto* t = jct.TypedSlot<CJctScreen>(14)) {
-        curve = CurveOf(*t, t->LossType());
-        multiplier = t->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 15:
-      if (const auto* t = jct.TypedSlot<CJctHeatExch>(15)) {
-        curve = CurveOf(*t, t->LossType());
-        multiplier = t->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 20:
-      if (const auto* t = jct.TypedSlot<CJctGenComp>(20)) {
-        curve = CurveOf(*t, t->LossType());
-        multiplier = t->LossMultiplierValue();
-        return true;
-      }
-      return false;
-    case 16:
-      if (const auto* t = jct.TypedSlot<CJctSpray>(16)) {
-        curve = CurveOf(*t, t->LossType);
-        return true;
-      }
-      return false;
-    default: return false;
-  }
+// The loss-valve part of a valve, check valve or relief valve type: its own classes are told by
+// their type at once, any other class by the cast.
+const CJctLossValve* LossValveOf(const CJctCommon& jct) {
+  const CJctType* type = jct.SpecificJunctionType();
+  if (!type) return nullptr;
+  const std::type_info& held = typeid(*type);
+  if (held == typeid(CJctValve)) return static_cast<const CJctValve*>(type);
+  if (held == typeid(CJctCheckValve)) return static_cast<const CJctCheckValve*>(type);
+  if (held == typeid(CJctReliefValve)) return static_cast<const CJctReliefValve*>(type);
+  return dynamic_cast<const CJctLossValve*>(type);
+}
+
+// A loss curve of pressure against flow fitted by constants takes the present units and densities
+// again; a curve of another kind, or read from a data set, is left as it is.
+template <class T>
+bool RefreshFittedPressureCurve(std::int16_t j, const CJctCommon& jct, const T& type, std::int16_t lossType,
+                                double multiplier) {
+  if (lossType != 3 || type.CurveFitType == 2) return false;
+  SetCurveLoss(j, jct, CurveOf(type, lossType), multiplier);
+  return true;
 }
 
 }  // namespace
 
 bool RefreshJctPressureCurve(std::int16_t jctIndex) {
   CJctCommon* jct = JctAt(jctIndex);
-  LossCurve curve;
-  double multiplier = 1.0;
-  if (!jct || !LossCurveOf(*jct, curve, multiplier) || curve.lossType != 3 || curve.curveFitType == 2) return false;
-  SetCurveLoss(jctIndex, *jct, curve, multiplier);
-  return true;
+  if (!jct) return false;
+  const CJctCommon& c = *jct;
+  const std::int16_t j = jctIndex;
+  switch (c.JctType) {
+    case 8:
+    case 10:
+    case 21:
+      if (const CJctLossValve* valve = LossValveOf(c)) {
+        return RefreshFittedPressureCurve(j, c, *valve, valve->LossType, valve->LossMultiplierValue());
+      }
+      return false;
+    case 12:
+      if (const auto* t = c.TypedSlot<CJctOrifice>(12)) {
+        return RefreshFittedPressureCurve(j, c, *t, t->LossType(), t->LossMultiplierValue());
+      }
+      return false;
+    case 13:
+      if (const auto* t = c.TypedSlot<CJctVenturi>(13)) {
+        return RefreshFittedPressureCurve(j, c, *t, t->LossType(), t->LossMultiplierValue());
+      }
+      return false;
+    case 14:
+      if (const auto* t = c.TypedSlot<CJctScreen>(14)) {
+        return RefreshFittedPressureCurve(j, c, *t, t->LossType(), t->LossMultiplierValue());
+      }
+      return false;
+    case 15:
+      if (const auto* t = c.TypedSlot<CJctHeatExch>(15)) {
+        return RefreshFittedPressureCurve(j, c, *t, t->LossType(), t->LossMultiplierValue());
+      }
+      return false;
+    case 20:
+      if (const auto* t = c.TypedSlot<CJctGenComp>(20)) {
+        return RefreshFittedPressureCurve(j, c, *t, t->LossType(), t->LossMultiplierValue());
+      }
+      return false;
+    case 16:
+      if (const auto* t = c.TypedSlot<CJctSpray>(16)) return RefreshFittedPressureCurve(j, c, *t, t->LossType, 1.0);
+      return false;
+    default: return false;
+  }
 }
 
 void SetJctLossData(std::int16_t jctIndex, bool full) {

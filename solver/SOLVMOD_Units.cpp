@@ -3,7 +3,6 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
@@ -12,6 +11,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace SOLVMOD {
@@ -69,12 +70,21 @@ float GetJctElevationChangePressure(std::int16_t jctIndex) {
 
 float GetJctMeanDensity(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->NumberOfPipes() <= 0) return 0.0f;
+  const std::int16_t count = jct ? jct->NumberOfPipes() : std::int16_t{0};
+  if (count <= 0) return 0.0f;
+  // The junction's entries, the pipe list and its bounds are read once for all the connections;
+  // an entry past those the junction answers for has no pipe.
+  const auto& pipes = GLOBAL::PipeList;
+  const std::size_t end = std::min(pipes.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
+  const std::int16_t entries = jct->PipeIndexEntries(count);
+  const std::int16_t* indexes = jct->PipeIndexData();
   double sum = 0.0;
-  for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
-    if (const CPipe* pipe = PipeAt(jct->PipeIndex(i))) sum += pipe->rho();
+  for (std::int16_t i = 1; i <= entries; ++i) {
+    const std::int16_t p = indexes[i];
+    if (p < 1 || static_cast<std::size_t>(p) >= end) continue;
+    if (const CPipe* pipe = pipes[static_cast<std::size_t>(p)].get()) sum += pipe->rho();
   }
-  return static_cast<float>(sum / jct->NumberOfPipes());
+  return static_cast<float>(sum / count);
 }
 
 double LogMeanTemperature(double t1, double t2, double tRef) {
@@ -87,11 +97,18 @@ double LogMeanTemperature(double t1, double t2, double tRef) {
 }
 
 std::int16_t GetTemperatureUnitCode(const std::string& unitText) {
-  const std::string text = CommonStrings::ToUpper(unitText);
-  if (text == "DEG. C") return 1;
-  if (text == "DEG. F") return 2;
-  if (text == "DEG. K") return 3;
-  return 4;
+  // The text in capitals against "DEG. C", "DEG. F" and "DEG. K", letter by letter.
+  if (unitText.size() != 6) return 4;
+  const auto upper = [&unitText](std::size_t i) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(unitText[i])));
+  };
+  if (upper(0) != 'D' || upper(1) != 'E' || upper(2) != 'G' || upper(3) != '.' || upper(4) != ' ') return 4;
+  switch (upper(5)) {
+    case 'C': return 1;
+    case 'F': return 2;
+    case 'K': return 3;
+    default: return 4;
+  }
 }
 
 float ConvertRankineTo(double tempR, std::int16_t code) {

@@ -188,7 +188,11 @@ namespace {
 // The temperature unit a name stands for ("deg. C", "deg. F", "deg. K", "deg. R" in any case):
 // 'C', 'F', 'K' or 'R', 0 for another name.
 char TemperatureUnit(std::string_view unit) {
-  if (unit.size() != 6 || !EqualsNoCase(unit.substr(0, 5), "deg. ")) return 0;
+  if (unit.size() != 6) return 0;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (lower(unit[0]) != 'd' || lower(unit[1]) != 'e' || lower(unit[2]) != 'g' || unit[3] != '.' || unit[4] != ' ') {
+    return 0;
+  }
   const char letter = static_cast<char>(unit[5] >= 'a' && unit[5] <= 'z' ? unit[5] - 'a' + 'A' : unit[5]);
   return letter == 'C' || letter == 'F' || letter == 'K' || letter == 'R' ? letter : 0;
 }
@@ -296,10 +300,13 @@ std::string GetDifferentialUnitOf(const std::string& pressureUnit) {
 }
 
 void GetTemperatureScaleOffset(const std::string& unit, float& scale, float& offset) {
-  if (EqualsNoCase(unit, "deg. C")) { scale = 0.5555556f; offset = -273.15f; }
-  else if (EqualsNoCase(unit, "deg. F")) { scale = 1.0f; offset = -459.67f; }
-  else if (EqualsNoCase(unit, "deg. K")) { scale = 0.5555556f; offset = 0.0f; }
-  else if (EqualsNoCase(unit, "deg. R")) { scale = 1.0f; offset = 0.0f; }
+  switch (TemperatureUnit(unit)) {
+    case 'C': scale = 0.5555556f; offset = -273.15f; break;
+    case 'F': scale = 1.0f; offset = -459.67f; break;
+    case 'K': scale = 0.5555556f; offset = 0.0f; break;
+    case 'R': scale = 1.0f; offset = 0.0f; break;
+    default: break;
+  }
 }
 
 float ParseLengthText(const std::string& text, const std::string& targetUnit) {

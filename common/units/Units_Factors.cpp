@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -497,7 +498,9 @@ constexpr FactorRow kInverseTimeToPerSecTable[] = {
 
 // The row of a unit in a pair's table, null for an unknown name.
 // The same few names are looked up again and again (a search evaluates the same limits and costs
-// for every design): the rows found last are remembered by table and name as given.
+// for every design, a run converts every object's values): the rows found are remembered by
+// table and name as given, each in the one place its table, trimming and name's length and first
+// letter lead to, so that a name is told at once whatever was looked up between.
 const FactorRow* FindRow(std::span<const FactorRow> rows, const std::string& units, bool trim) {
   struct Found {
     const FactorRow* table = nullptr;
@@ -505,24 +508,21 @@ const FactorRow* FindRow(std::span<const FactorRow> rows, const std::string& uni
     std::string name;
     const FactorRow* row = nullptr;
   };
-  thread_local std::array<Found, 16> found;
-  thread_local std::size_t next = 0;
-  // A pass over many objects asks for one name many times over: the row found last is tried
-  // first.
-  thread_local std::size_t last = 0;
-  const auto matches = [&](const Found& f) { return f.table == rows.data() && f.trim == trim && f.name == units; };
-  if (const Found& f = found[last]; matches(f)) return f.row;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (!matches(found[i])) continue;
-    last = i;
-    return found[i].row;
+  thread_local std::array<Found, 32> found;
+  const std::size_t key = (reinterpret_cast<std::uintptr_t>(rows.data()) >> 3) + (trim ? 7u : 0u) + units.size() * 5u +
+                          (units.empty() ? 0u : static_cast<unsigned char>(units[0]) * 3u);
+  Found& place = found[key % found.size()];
+  if (place.table == rows.data() && place.trim == trim && place.name.size() == units.size() &&
+      std::memcmp(place.name.data(), units.data(), units.size()) == 0) {
+    return place.row;
   }
   const std::string name = trim ? detail::Trim(units) : units;
   for (const FactorRow& row : rows) {
     if (!detail::EqualsNoCase(row.name, name)) continue;
-    found[next] = Found{rows.data(), trim, units, &row};
-    last = next;
-    next = (next + 1) % found.size();
+    place.table = rows.data();
+    place.trim = trim;
+    place.name = units;
+    place.row = &row;
     return &row;
   }
   return nullptr;
@@ -630,11 +630,13 @@ float MassFlowFactor(const std::string& units, bool toBase) {
 }
 
 float DensityFactor(const std::string& units, bool toBase) {
-  const std::string name = detail::Trim(units);
-  if (detail::EqualsNoCase(name, "S.G. air") && AirDensity > 0.0f) {
+  const std::string_view trimmed = detail::TrimView(units);
+  if (detail::EqualsNoCase(trimmed, "S.G. air") && AirDensity > 0.0f) {
     return toBase ? AirDensity : static_cast<float>(1.0 / static_cast<double>(AirDensity));
   }
-  return Lookup(kDensityToLbmPerFt3Table, name, toBase, "density");
+  // A name without blanks around it is looked up as it is, without a trimmed copy.
+  if (trimmed.size() == units.size()) return Lookup(kDensityToLbmPerFt3Table, units, toBase, "density");
+  return Lookup(kDensityToLbmPerFt3Table, std::string(trimmed), toBase, "density");
 }
 
 // Besides "U.S. Dollars", every unit of the monetary family found by exact name converts by its

@@ -173,6 +173,15 @@ class CJctCommon {
     if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
     return pipeIndices_[static_cast<std::size_t>(i)];
   }
+  // How many entries from 1 on PipeIndex answers for (at most count), for a pass over them that
+  // reads the list once: PipeIndexData()[i] is PipeIndex(i) for i from 1 to that number.
+  std::int16_t PipeIndexEntries(std::int16_t count) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    const std::size_t held = pipeIndices_.size() > 0 ? pipeIndices_.size() - 1 : 0;
+    return static_cast<std::int16_t>(std::max<std::int16_t>(
+        0, std::min<std::int16_t>(std::min(count, last), static_cast<std::int16_t>(std::min<std::size_t>(held, 32767)))));
+  }
+  const std::int16_t* PipeIndexData() const { return pipeIndices_.data(); }
   void SetPipeIndex(std::int16_t i, std::int16_t value);
   // Every entry's pipe list index by its number (as SetPipeIndex(0, 0) and then SetPipeIndex of
   // each entry), the list sized once: an index held where the model's pipe has the entry's number

@@ -198,16 +198,19 @@ TEST_F(UnitConversion, PressureUnitNames) {
 TEST_F(UnitConversion, TemperatureScaleAndOffset) {
   // A temperature in the unit is Rankine x scale + offset: 527.67 R is 20 C, 68 F, 293.15 K.
   struct C { const char* unit; double expected; };
-  const C cases[] = {{"deg. C", 20.0}, {"deg. F", 68.0}, {"deg. K", 293.15}, {"deg. R", 527.67}};
+  const C cases[] = {{"deg. C", 20.0}, {"deg. F", 68.0}, {"deg. K", 293.15}, {"deg. R", 527.67}, {"DEG. c", 20.0}};
   for (const C& c : cases) {
     float scale = -7.0f, offset = -7.0f;
     Units::GetTemperatureScaleOffset(c.unit, scale, offset);
     EXPECT_NEAR(527.67 * scale + offset, c.expected, 1e-4) << c.unit;
   }
-  float scale = 2.0f, offset = 3.0f;
-  Units::GetTemperatureScaleOffset("Celsius", scale, offset);
-  EXPECT_EQ(scale, 2.0f);
-  EXPECT_EQ(offset, 3.0f);
+  // Another name, one blank around a unit included, leaves both as they were.
+  for (const char* other : {"Celsius", "deg. C ", "deg_ F", "deg. X"}) {
+    float scale = 2.0f, offset = 3.0f;
+    Units::GetTemperatureScaleOffset(other, scale, offset);
+    EXPECT_EQ(scale, 2.0f) << other;
+    EXPECT_EQ(offset, 3.0f) << other;
+  }
 }
 
 TEST_F(UnitConversion, LengthTexts) {

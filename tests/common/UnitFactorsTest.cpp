@@ -513,9 +513,20 @@ TEST_F(UnitFactors, ASharedVolumeFlowUnitConvertsAsItsName) {
   EXPECT_NE(g_lastWarning.find("volumetric flow rate conversion routine"), std::string::npos);
 }
 
+// A name that two tables hold converts by the table asked, however the lookups follow one another.
+TEST_F(UnitFactors, ANameOfTwoTablesConvertsByTheTableAsked) {
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(Units::TimeToSecondsFactor("days"), 86400.0f);
+    EXPECT_EQ(Units::TimeToHoursFactor("days"), 24.0f);
+  }
+  EXPECT_FALSE(g_warned);
+}
+
 TEST_F(UnitFactors, NamesAreTrimmedAndCompareWithoutCase) {
   EXPECT_EQ(Units::LengthToFeetFactor(" Feet "), 1.0f);
   EXPECT_EQ(Units::LengthToFeetFactor("FEET"), 1.0f);
+  EXPECT_EQ(Units::DensityToLbmPerFt3Factor(" KG/M3 "), Units::DensityToLbmPerFt3Factor("kg/m3"));
+  EXPECT_NE(Units::DensityToLbmPerFt3Factor("kg/m3"), 1.0f);
   EXPECT_EQ(Units::MassFlowToLbmPerSecFactor("  KG/SEC"), Units::MassFlowToLbmPerSecFactor("kg/sec"));
   EXPECT_FALSE(g_warned);
   // The two temperature-difference operations take the name as given.

@@ -138,6 +138,9 @@ TEST_F(RunSetupTest, SolverUnitConversions) {
   // Temperature codes round-trip with the units module.
   EXPECT_EQ(SOLVMOD::GetTemperatureUnitCode("DEG. c"), 1);
   EXPECT_EQ(SOLVMOD::GetTemperatureUnitCode(""), 4);
+  for (const char* other : {"deg. C ", "deg_ C", "dig. F", "deg. X", "Celsius"}) {
+    EXPECT_EQ(SOLVMOD::GetTemperatureUnitCode(other), 4) << other;
+  }
   for (const char* unit : {"deg. C", "deg. F", "deg. K", "deg. R"}) {
     const float rankine = Units::ConvertTemperature(68.0f, unit, "");
     EXPECT_NEAR(SOLVMOD::ConvertRankineTo(rankine, SOLVMOD::GetTemperatureUnitCode(unit)), 68.0, 1e-3) << unit;

@@ -92,6 +92,28 @@ TEST_F(JctPipesTest, TeeSlotsStayInPlace) {
   EXPECT_EQ(tee.NumberOfPipes(), 0);
 }
 
+// The entries read at once are those PipeIndex answers for, in a tee's fixed slots, in the list
+// kept in place and in one grown past it, however many are asked for.
+TEST_F(JctPipesTest, EntriesReadAtOnceAreThoseOfPipeIndex) {
+  CJctCommon& tee = AddJunction(7, 1, 3);
+  for (std::int16_t pipe : {8, -2, 5}) tee.AddPipe(pipe, false, false);
+  tee.RemovePipe(2);
+  CJctCommon& branch = AddJunction(1, 2);
+  for (std::int16_t pipe : {7, 3, -5}) branch.AddPipe(pipe, false, false);
+  CJctCommon& many = AddJunction(1, 3, 12);
+  for (std::int16_t pipe = 1; pipe <= 12; ++pipe) many.AddPipe(pipe, false, false);
+  for (const CJctCommon* jct : {&tee, &branch, &many}) {
+    for (std::int16_t count = 0; count <= 14; ++count) {
+      const std::int16_t entries = jct->PipeIndexEntries(count);
+      ASSERT_LE(entries, count);
+      for (std::int16_t i = 1; i <= count; ++i) {
+        EXPECT_EQ(i <= entries ? jct->PipeIndexData()[i] : std::int16_t{0}, jct->PipeIndex(i))
+            << jct->JctType << " " << count << " " << i;
+      }
+    }
+  }
+}
+
 TEST_F(JctPipesTest, ReversingAndRenumberingPipes) {
   CJctCommon& valve = AddJunction(8, 1, 2);
   valve.AddPipe(6, false, false);
