@@ -2,6 +2,7 @@
 // The solver's access to the pipe and junction lists and the junction type codes it tests.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
@@ -34,6 +35,27 @@ inline CPipe* PipeOrScratchAt(std::int16_t index) {
   if (index < 0 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
   return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
 }
+
+// The junction and pipe lists as a pass that neither resizes them nor changes the counts reads
+// them: their places and bounds are taken once, not again after each store the pass makes. Jct and
+// Pipe answer as JctAt and PipeAt.
+struct ListsAtHand {
+  const std::unique_ptr<CJctCommon>* jcts = GLOBAL::JctList.data();
+  std::size_t jctListSize = GLOBAL::JctList.size();
+  std::int16_t numJcts = GLOBAL::NumJcts;
+  const std::unique_ptr<CPipe>* pipes = GLOBAL::PipeList.data();
+  std::size_t pipeListSize = GLOBAL::PipeList.size();
+  std::int16_t numPipes = GLOBAL::NumPipes;
+
+  CJctCommon* Jct(std::int16_t index) const {
+    if (index < 1 || index > numJcts || static_cast<std::size_t>(index) >= jctListSize) return nullptr;
+    return jcts[index].get();
+  }
+  CPipe* Pipe(std::int16_t index) const {
+    if (index < 1 || index > numPipes || static_cast<std::size_t>(index) >= pipeListSize) return nullptr;
+    return pipes[index].get();
+  }
+};
 
 // The junction or pipe at an index the caller knows to be in the list.
 inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }

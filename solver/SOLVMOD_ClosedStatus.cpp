@@ -444,23 +444,30 @@ namespace {
 
 // True for a branch without a fixed-flow system curve: it is no control valve, pump, relief
 // valve or system curve end, none of the junctions that set a leg's type.
-bool SetsNoLegType(std::int16_t j) {
-  const CJctCommon* jct = JctAt(j);
-  return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow;
-}
+bool SetsNoLegType(const CJctCommon* jct) { return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow; }
 
 }  // namespace
 
 void SetLegTypesAndStatus(bool showMessage) {
   if (showMessage) AddProgressMessage("Determining status...");
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
+  // The pass sets types and statuses only: the lists of legs, junctions and pipes stay as they are.
+  const ListsAtHand lists;
+  const std::unique_ptr<CLegObject>* const legList = Legs.data();
+  const std::size_t legListSize = Legs.size();
+  const std::int16_t numLegs = NumLegs;
+  const auto legAt = [&](std::int16_t legIndex) -> CLegObject* {
+    if (legIndex < 1 || legIndex > numLegs || static_cast<std::size_t>(legIndex) >= legListSize) return nullptr;
+    return legList[legIndex].get();
+  };
+  for (std::int16_t l = 1; l <= numLegs; ++l) {
+    CLegObject& leg = *legAt(l);
     leg.LegType = 0;
     std::int16_t status = 0;
     const std::int16_t first = leg.FirstJctIndex();
     const std::int16_t last = leg.LastJctIndex();
-    const bool plainFirst = SetsNoLegType(first);
-    const bool plainLast = SetsNoLegType(last);
+    CJctCommon* const firstJct = lists.Jct(first);
+    const bool plainFirst = SetsNoLegType(firstJct);
+    const bool plainLast = SetsNoLegType(lists.Jct(last));
     if (!plainFirst) {
       if (IsActiveControlValveType1(first)) {
         leg.LegType = 1;
@@ -478,43 +485,45 @@ void SetLegTypesAndStatus(bool showMessage) {
     if (!plainFirst && IsSuctionPressureControlPump(first)) leg.LegType = 1;
     if (!plainLast && IsDischargePressureControlPump(last)) leg.LegType = 1;
 
+    // The walk's junction and pipe go along with their indexes.
     std::int16_t j = first;
+    CJctCommon* jct = firstJct;
     std::int16_t pipeIndex = leg.PipeIndex(1);
-    if (const CPipe* pipe = PipeAt(pipeIndex); pipe && pipe->UpstreamJctIndex != j && pipe->DownstreamJctIndex != j) {
+    CPipe* pipe = lists.Pipe(pipeIndex);
+    if (pipe && pipe->UpstreamJctIndex != j && pipe->DownstreamJctIndex != j) {
       pipeIndex = leg.LastPipeIndex(false);
+      pipe = lists.Pipe(pipeIndex);
     }
-    if (const CPipe* pipe = PipeAt(pipeIndex); pipe && !pipe->PipeClosedBy.empty()) {
+    if (pipe && !pipe->PipeClosedBy.empty()) {
       leg.LegType = 4;
       status = 8;
     }
-    // How a junction of the walk (jct, at index at) sets the leg's type.
-    auto typeAt = [&](std::int16_t at, const CJctCommon* jct) {
-      if (!jct || (jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow)) return;
+    // How a junction of the walk (junction, at index at) sets the leg's type.
+    auto typeAt = [&](std::int16_t at, const CJctCommon* junction) {
+      if (!junction || (junction->JctType == kBranch && !junction->SystemCurveIsFixedFlow)) return;
       const std::int16_t reliefType = GetReliefValveType(at);
-      if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
-        if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {
+      if ((reliefType == 1 || reliefType == 2) && junction->GetJctState() == 1) {
+        if (leg.LegType != 4 && junction->ModelStatus == 0 && (reliefType == 2 || junction->SpecialConditionSolver == 0)) {
           leg.LegType = 4;
         }
       } else if (IsSystemCurveEndJct(at) && leg.LegType != 4) {
         leg.LegType = 4;
-      } else if (jct->SystemCurveIsFixedFlow ||
-                 ((jct->JctType == kAssignedFlow || IsFlowSetPump(at)) && leg.LegType != 4)) {
+      } else if (junction->SystemCurveIsFixedFlow ||
+                 ((junction->JctType == kAssignedFlow || IsFlowSetPump(at)) && leg.LegType != 4)) {
         leg.LegType = 3;
       }
     };
     for (int step = 0; step <= leg.NumPipes() + 1; ++step) {
-      CJctCommon* jct = JctAt(j);
       typeAt(j, jct);
       if (jct) {
         if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
           jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
         }
       }
-      CPipe* pipe = PipeAt(pipeIndex);
       if (!pipe || (step > 0 && j == last)) break;
       pipe->SolutionStatus = status;
       const std::int16_t next = pipe->GetOtherJctIndex(j);
-      CJctCommon* nextJct = JctAt(next);
+      CJctCommon* nextJct = lists.Jct(next);
       if (!nextJct) break;
       std::int16_t following = 0;
       if (nextJct->NumLegsAtJct() > 0) {
@@ -523,7 +532,7 @@ void SetLegTypesAndStatus(bool showMessage) {
           nextJct->SolutionStatus = status;
           for (std::int16_t k = 1; k <= nextJct->NumberOfPipes() && following == 0; ++k) {
             const std::int16_t p = BranchPipe(*nextJct, k, false);
-            const CPipe* candidate = PipeAt(p);
+            const CPipe* candidate = lists.Pipe(p);
             if (p != pipeIndex && candidate && Magnitude(candidate->PipeInWhichLeg) == l) following = p;
           }
         } else {
@@ -538,17 +547,19 @@ void SetLegTypesAndStatus(bool showMessage) {
       }
       if (following == 0) break;
       j = next;
+      jct = nextJct;
       pipeIndex = following;
+      pipe = lists.Pipe(following);
     }
   }
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon* jct = JctAt(j);
+  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
+    CJctCommon* jct = lists.Jct(j);
     if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
     bool allClosed = true;
     for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {
-      const CLegObject* leg = Leg(jct->LegsAtJct(i));
+      const CLegObject* leg = legAt(jct->LegsAtJct(i));
       allClosed = leg && leg->LegType == 4;
     }
     jct->SolutionStatus = allClosed ? 8 : 0;

@@ -305,10 +305,15 @@ void SetJctPipeLossFactors(std::int16_t jctIndex) {
   if (!jct) return;
   const JctTypeValues::PipeLossFactors factors(*jct);
   const bool zero = factors.AllZero();
-  for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
-    const std::int16_t signedPipe = jct->PipeIndexSigned(i);
+  // The entries and the lists' length are read once: the factors' stores change neither.
+  const CJctCommon::SignedEntries entries = jct->SignedPipeEntries();
+  const std::int16_t pipes = jct->NumberOfPipes();
+  const std::size_t listSize = KInAtUpstreamEnd.size();
+  for (std::int16_t i = 1; i <= pipes; ++i) {
+    const std::int16_t signedPipe = entries.Signed(i);
     const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
-    if (!InRange(KInAtUpstreamEnd, p)) continue;
+    // As InRange(KInAtUpstreamEnd, p).
+    if (p < 1 || static_cast<std::size_t>(p) >= listSize) continue;
     const auto at = static_cast<std::size_t>(p);
     const float kIn = zero ? 0.0f : factors.KIn(i);
     const float kOut = zero ? 0.0f : factors.KOut(i);

@@ -163,9 +163,18 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
   put(jct.JctElevation(1));
   put(jct.JctElevation(2));
-  // A branch is no reservoir: a pipe's end read at it is the one held.
+  // A branch is no reservoir: a pipe's end read at it is the one held. The entries and the pipe
+  // list are read once (the elevations' stores are no junction's or list's).
+  std::int16_t held = 0;
+  const std::int16_t* const entries = jct.PipeIndexEntries(held);
+  const std::unique_ptr<CPipe>* const list = GLOBAL::PipeList.data();
+  const std::size_t listSize = GLOBAL::PipeList.size();
+  const std::int16_t numPipes = GLOBAL::NumPipes;
   for (std::int16_t k = 1; k <= pipes; ++k) {
-    if (const CPipe* pipe = PipeAt(jct.PipeIndex(k))) {
+    // As PipeAt(jct.PipeIndex(k)).
+    const std::int16_t index = k <= held ? entries[k] : std::int16_t{0};
+    if (index < 1 || index > numPipes || static_cast<std::size_t>(index) >= listSize) continue;
+    if (const CPipe* pipe = list[index].get()) {
       const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
       put(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
     }
@@ -175,10 +184,12 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
 
 template <class LastWord>
 void ReadingLists::PutPipes(LastWord lastWord) {
-  std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)));
+  // The words' stores change no list or count.
+  const ListsAtHand lists;
+  std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = PipeAt(p);
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    const CPipe* pipe = lists.Pipe(p);
     if (!pipe) {
       *w++ = -1;
       continue;
@@ -216,7 +227,7 @@ bool LegMakeUp::Retake() {
     *w++ = jct->JctType;
     *w++ = jct->Number();
     *w++ = jct->NumberOfPipes();
-    for (std::int16_t k = 1; k <= slots; ++k) *w++ = jct->PipeIndexSigned(k);
+    w = jct->PutPipeIndexesSigned(w, slots);
     *w++ = legs;
     for (std::int16_t i = 1; i <= legs; ++i) *w++ = jct->LegsAtJctSigned(i);
     *w++ = jct->NumClosedLegsAtJct;
@@ -361,24 +372,26 @@ std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool
 
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   CJctHost& host = JunctionModel::Host();
+  // The ends' and entries' stores change no list or count.
+  const ListsAtHand lists;
   if (mode == 0 || mode == 2) {
     // A pipe end keeps the index it holds while the junction there still has the end's number (a
     // number names one junction): the look-up is for ends whose junctions moved in the list.
-    const auto jctIndexOf = [&host](std::int16_t label, std::int16_t held) -> std::int16_t {
+    const auto jctIndexOf = [&host, &lists](std::int16_t label, std::int16_t held) -> std::int16_t {
       if (label == 0) return 0;
-      if (const CJctCommon* jct = JctAt(held); jct && jct->Number() == label) return held;
+      if (const CJctCommon* jct = lists.Jct(held); jct && jct->Number() == label) return held;
       return host.GetJctIndex(label);
     };
-    for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? GLOBAL::NumPipes : index); ++i) {
-      CPipe* pipe = PipeAt(i);
+    for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? lists.numPipes : index); ++i) {
+      CPipe* pipe = lists.Pipe(i);
       if (!pipe) continue;
       pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);
       pipe->DownstreamJctIndex = jctIndexOf(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex);
     }
   }
   if (mode == 0 || mode == 1) {
-    for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? GLOBAL::NumJcts : index); ++j) {
-      CJctCommon* jct = JctAt(j);
+    for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? lists.numJcts : index); ++j) {
+      CJctCommon* jct = lists.Jct(j);
       if (!jct) continue;
       jct->TakePipeIndexes(host);
     }
@@ -477,14 +490,16 @@ namespace {
 
 bool WalkReading::Take(bool includeClosed) {
   takenWhole_ = false;
+  // The reading's stores change no list or count.
+  const ListsAtHand lists;
   taken_.Restart();
   std::int16_t* w = taken_.RoomForWords(3);
-  *w++ = GLOBAL::NumPipes;
-  *w++ = GLOBAL::NumJcts;
+  *w++ = lists.numPipes;
+  *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
   taken_.Put(w - 3, w);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = JctAt(j);
+  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
+    const CJctCommon* jct = lists.Jct(j);
     if (!jct) {
       taken_.PutWord(-1);
       continue;
@@ -504,7 +519,7 @@ bool WalkReading::Take(bool includeClosed) {
         *w++ = jct->PipeIndexSigned(s);
       }
     } else {
-      for (std::int16_t k = 1; k <= pipes; ++k) *w++ = jct->PipeIndexSigned(k);
+      w = jct->PutPipeIndexesSigned(w, pipes);
     }
     std::int16_t roles = 0;
     if (jct->SystemCurveIsFixedFlow) roles |= 1;

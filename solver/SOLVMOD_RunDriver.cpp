@@ -155,8 +155,13 @@ void ReleaseSolveWorkspace() {
 }
 
 void ResetJunctionStates(bool clearClosedBy) {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+  // The states' stores move no list and change no count.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::int16_t numJcts = GLOBAL::NumJcts;
+  const std::unique_ptr<CPipe>* const pipes = GLOBAL::PipeList.data();
+  const std::int16_t numPipes = GLOBAL::NumPipes;
+  for (std::int16_t j = 1; j <= numJcts; ++j) {
+    CJctCommon& jct = *jcts[j];
     jct.ModelStatus = 0;
     switch (jct.JctType) {
       case 9:
@@ -167,8 +172,8 @@ void ResetJunctionStates(bool clearClosedBy) {
     }
     if (clearClosedBy && jct.JctType != 11) jct.JctClosedBy.clear();
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+  for (std::int16_t p = 1; p <= numPipes; ++p) {
+    CPipe& pipe = *pipes[p];
     pipe.ModelStatus = 0;
     if (clearClosedBy) pipe.PipeClosedBy.clear();
   }

@@ -76,8 +76,9 @@ float GetJctMeanDensity(std::int16_t jctIndex) {
   // an entry past those the junction answers for has no pipe.
   const auto& pipes = GLOBAL::PipeList;
   const std::size_t end = std::min(pipes.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
-  const std::int16_t entries = jct->PipeIndexEntries(count);
-  const std::int16_t* indexes = jct->PipeIndexData();
+  std::int16_t held = 0;
+  const std::int16_t* indexes = jct->PipeIndexEntries(held);
+  const std::int16_t entries = std::min(count, held);
   double sum = 0.0;
   for (std::int16_t i = 1; i <= entries; ++i) {
     const std::int16_t p = indexes[i];

@@ -173,15 +173,6 @@ class CJctCommon {
     if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
     return pipeIndices_[static_cast<std::size_t>(i)];
   }
-  // How many entries from 1 on PipeIndex answers for (at most count), for a pass over them that
-  // reads the list once: PipeIndexData()[i] is PipeIndex(i) for i from 1 to that number.
-  std::int16_t PipeIndexEntries(std::int16_t count) const {
-    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-    const std::size_t held = pipeIndices_.size() > 0 ? pipeIndices_.size() - 1 : 0;
-    return static_cast<std::int16_t>(std::max<std::int16_t>(
-        0, std::min<std::int16_t>(std::min(count, last), static_cast<std::int16_t>(std::min<std::size_t>(held, 32767)))));
-  }
-  const std::int16_t* PipeIndexData() const { return pipeIndices_.data(); }
   void SetPipeIndex(std::int16_t i, std::int16_t value);
   // Every entry's pipe list index by its number (as SetPipeIndex(0, 0) and then SetPipeIndex of
   // each entry), the list sized once: an index held where the model's pipe has the entry's number
@@ -196,6 +187,44 @@ class CJctCommon {
     if (index <= 0) return index;
     const bool leaves = static_cast<std::size_t>(i) < pipeNumbers_.size() && pipeNumbers_[static_cast<std::size_t>(i)] < 0;
     return leaves ? static_cast<std::int16_t>(-index) : index;
+  }
+  // The entries' pipe list indexes, PipeIndex(i) at [i], with held set to the last entry that
+  // holds one: PipeIndex is 0 past it.
+  const std::int16_t* PipeIndexEntries(std::int16_t& held) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    const std::size_t size = pipeIndices_.size();
+    held = size == 0 || last < 1 ? std::int16_t{0}
+                                 : static_cast<std::int16_t>(std::min<std::size_t>(static_cast<std::size_t>(last), size - 1));
+    return pipeIndices_.data();
+  }
+  // The entries as PipeIndexSigned reads them, its bounds taken once: Signed(i) is
+  // PipeIndexSigned(i) while the junction's entries are not changed, for passes over the entries
+  // of every junction whose stores would otherwise have the bounds read again after each one.
+  struct SignedEntries {
+    const std::int16_t* indexes;
+    const std::int16_t* numbers;
+    std::size_t indexCount;
+    std::size_t numberCount;
+    std::int16_t last;
+
+    [[gnu::always_inline]] std::int16_t Signed(std::int16_t i) const {
+      const auto at = static_cast<std::size_t>(i);
+      if (i < 1 || i > last || at >= indexCount) return 0;
+      const std::int16_t index = indexes[at];
+      if (index <= 0) return index;
+      return at < numberCount && numbers[at] < 0 ? static_cast<std::int16_t>(-index) : index;
+    }
+  };
+  SignedEntries SignedPipeEntries() const {
+    return SignedEntries{pipeIndices_.data(), pipeNumbers_.data(), pipeIndices_.size(), pipeNumbers_.size(),
+                         IsSlotLayout() ? std::int16_t{3} : numberOfPipes_};
+  }
+  // PipeIndexSigned of entries 1 to count, put from out on (never into the junction's own lists);
+  // the end of what was put.
+  std::int16_t* PutPipeIndexesSigned(std::int16_t* out, std::int16_t count) const {
+    const SignedEntries entries = SignedPipeEntries();
+    for (std::int16_t i = 1; i <= count; ++i) *out++ = entries.Signed(i);
+    return out;
   }
   std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
   std::int16_t GetUpstreamPipeIndex() const;

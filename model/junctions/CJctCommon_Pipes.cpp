@@ -53,15 +53,20 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
   pipeIndices_.resize(size, 0);
   const std::size_t pipes = std::min(GLOBAL::PipeList.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
   const std::size_t numbered = std::min(pipeNumbers_.size(), static_cast<std::size_t>(std::max<std::int16_t>(last, 0)) + 1);
+  // The lists' places are read once: the entries' stores and the host's look-ups move none of
+  // them.
+  std::int16_t* const indexes = pipeIndices_.data();
+  const std::int16_t* const numbers = pipeNumbers_.data();
+  const std::unique_ptr<CPipe>* const list = GLOBAL::PipeList.data();
   for (std::size_t k = 0; k < size; ++k) {
-    const std::int16_t number = k >= 1 && k < numbered ? pipeNumbers_[k] : std::int16_t{0};
-    std::int16_t& index = pipeIndices_[k];
+    const std::int16_t number = k >= 1 && k < numbered ? numbers[k] : std::int16_t{0};
+    std::int16_t& index = indexes[k];
     if (number == 0) {
       index = 0;
       continue;
     }
     const auto held = static_cast<std::size_t>(index);
-    const CPipe* pipe = index > 0 && held < pipes ? GLOBAL::PipeList[held].get() : nullptr;
+    const CPipe* pipe = index > 0 && held < pipes ? list[held].get() : nullptr;
     if (!pipe || pipe->Number() != Magnitude(number)) index = host.GetPipeIndex(number);
   }
 }

@@ -724,6 +724,8 @@ class alignas(64) CPipe {
   void UpdateEps();
   void UpdateLengthTotalFeet();
   void UpdateElevationsFeet();
+  // UpdateElevationsFeet where whether the elevation unit is specified is known.
+  void UpdateElevationsFeet(bool unitsSpecified);
   void UpdateRoughnessFromMaterial(std::int32_t diaChangeType);
   void UpdateInsulationFromMaterial(std::int32_t diaChangeType);
   void UpdateWallLayerThickness(std::int32_t diaChangeType);

@@ -125,17 +125,21 @@ void CPipe::SetEndElevationsToJcts() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
+  // junction's unit it takes is a specified one).
+  bool ownSpecified = IsSpecified(elevationUnits_);
   if (up) {
     float value = 0.0f;
     const std::string* unitsAt = nullptr;
     if (jctElevation(*up, 0, value, unitsAt)) {
       const std::string& units = *unitsAt;
-      if (IsSpecified(elevationUnits_)) {
+      if (ownSpecified) {
         // The same unit converts by 1.
         const std::string& own = elevationUnits_;
         beginElevation_ = sameUnits(own, units) ? value : value * Units::GetUnitConversionFactor(Units::kLength, units, own);
       } else {
         elevationUnits_ = units;
+        ownSpecified = true;
         beginElevation_ = value;
       }
     }
@@ -143,10 +147,14 @@ void CPipe::SetEndElevationsToJcts() {
     const InputPrefsData& prefs = COMPDATA::InputPrefs;
     if (IsSpecified(prefs.DefaultElevationUnits)) {
       beginElevation_ = prefs.DefaultElevation;
-      if (!IsSpecified(elevationUnits_)) elevationUnits_ = prefs.DefaultElevationUnits;
+      if (!ownSpecified) {
+        elevationUnits_ = prefs.DefaultElevationUnits;
+        ownSpecified = true;
+      }
     } else {
       beginElevation_ = 0.0f;
       elevationUnits_ = "None";
+      ownSpecified = false;
     }
   }
   if (down && numLengthSegments_ > 0) {
@@ -155,14 +163,17 @@ void CPipe::SetEndElevationsToJcts() {
     float& last = segEndElev(numLengthSegments_);
     if (!jctElevation(*down, 1, value, units)) {
       last = 0.0f;
-    } else if (IsSpecified(elevationUnits_) && !sameUnits(elevationUnits_, *units)) {
+    } else if (ownSpecified && !sameUnits(elevationUnits_, *units)) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
     } else {
-      if (!sameUnits(elevationUnits_, *units)) elevationUnits_ = *units;
+      if (!sameUnits(elevationUnits_, *units)) {
+        elevationUnits_ = *units;
+        ownSpecified = true;
+      }
       last = value;
     }
   }
-  UpdateElevationsFeet();
+  UpdateElevationsFeet(ownSpecified);
 }
 
 float CPipe::JctEndElevationFeet(const CJctCommon& jct, std::int16_t jctIndex) const {

@@ -593,8 +593,10 @@ void CPipe::UpdateLengthTotalFeet() {
   lengthTotalFeet_ = sum * Units::LengthToFeetFactor(lengthUnits_);
 }
 
-void CPipe::UpdateElevationsFeet() {
-  if (!IsSpecified(elevationUnits_)) return;
+void CPipe::UpdateElevationsFeet() { UpdateElevationsFeet(IsSpecified(elevationUnits_)); }
+
+void CPipe::UpdateElevationsFeet(bool unitsSpecified) {
+  if (!unitsSpecified) return;
   const float factor = Units::SharedLengthToFeetFactor(elevationUnits_);
   beginElevFeet_ = beginElevation_ * factor;
   for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * factor;

@@ -92,26 +92,45 @@ TEST_F(JctPipesTest, TeeSlotsStayInPlace) {
   EXPECT_EQ(tee.NumberOfPipes(), 0);
 }
 
-// The entries read at once are those PipeIndex answers for, in a tee's fixed slots, in the list
-// kept in place and in one grown past it, however many are asked for.
-TEST_F(JctPipesTest, EntriesReadAtOnceAreThoseOfPipeIndex) {
-  CJctCommon& tee = AddJunction(7, 1, 3);
-  for (std::int16_t pipe : {8, -2, 5}) tee.AddPipe(pipe, false, false);
+// The readers of all entries at once answer as the reader of each entry, past the ends too: on an
+// ordinary junction whose index list outgrew its entries, one whose indexes are fewer than its
+// entries, a tee with an empty slot, a junction of twelve pipes and a junction without pipes.
+TEST_F(JctPipesTest, AllEntriesReadAsEachEntry) {
+  CJctCommon& shrunk = AddJunction(1, 1);
+  for (std::int16_t pipe : {4, -6, 9, -2}) shrunk.AddPipe(pipe, false, false);
+  for (std::int16_t k = 1; k <= 4; ++k) shrunk.SetPipeIndex(k, static_cast<std::int16_t>(10 + k));
+  shrunk.SetPipeIndex(3, 0);
+  shrunk.RemovePipe(9);
+  CJctCommon& shortIndexes = AddJunction(1, 2);
+  for (std::int16_t pipe : {-3, 5, -8}) shortIndexes.AddPipe(pipe, false, false);
+  shortIndexes.SetPipeIndex(0, 0);
+  shortIndexes.SetPipeIndex(1, 7);
+  CJctCommon& tee = AddJunction(7, 3, 3);
+  for (std::int16_t pipe : {8, -2, -5}) tee.AddPipe(pipe, false, false);
+  for (std::int16_t k = 1; k <= 3; ++k) tee.SetPipeIndex(k, static_cast<std::int16_t>(20 + k));
   tee.RemovePipe(2);
-  CJctCommon& branch = AddJunction(1, 2);
-  for (std::int16_t pipe : {7, 3, -5}) branch.AddPipe(pipe, false, false);
-  CJctCommon& many = AddJunction(1, 3, 12);
+  CJctCommon& many = AddJunction(1, 5, 12);
   for (std::int16_t pipe = 1; pipe <= 12; ++pipe) many.AddPipe(pipe, false, false);
-  for (const CJctCommon* jct : {&tee, &branch, &many}) {
-    for (std::int16_t count = 0; count <= 14; ++count) {
-      const std::int16_t entries = jct->PipeIndexEntries(count);
-      ASSERT_LE(entries, count);
-      for (std::int16_t i = 1; i <= count; ++i) {
-        EXPECT_EQ(i <= entries ? jct->PipeIndexData()[i] : std::int16_t{0}, jct->PipeIndex(i))
-            << jct->JctType << " " << count << " " << i;
+  for (std::int16_t k = 1; k <= 12; ++k) many.SetPipeIndex(k, static_cast<std::int16_t>(30 + k));
+  CJctCommon& bare = AddJunction(1, 4);
+  for (const CJctCommon* jct : {&shrunk, &shortIndexes, &tee, &many, &bare}) {
+    SCOPED_TRACE(jct->Number());
+    const CJctCommon::SignedEntries entries = jct->SignedPipeEntries();
+    std::int16_t held = 0;
+    const std::int16_t* indexes = jct->PipeIndexEntries(held);
+    for (std::int16_t i = -1; i <= 14; ++i) {
+      EXPECT_EQ(entries.Signed(i), jct->PipeIndexSigned(i)) << i;
+      if (i >= 1) {
+        EXPECT_EQ(i <= held ? indexes[i] : 0, jct->PipeIndex(i)) << i;
       }
     }
+    List put(7, -99);
+    EXPECT_EQ(jct->PutPipeIndexesSigned(put.data(), 6), put.data() + 6);
+    for (std::int16_t i = 1; i <= 6; ++i) EXPECT_EQ(put[static_cast<std::size_t>(i - 1)], jct->PipeIndexSigned(i)) << i;
+    EXPECT_EQ(put[6], -99);
   }
+  EXPECT_EQ(shrunk.PipeIndexSigned(1), -11);
+  EXPECT_EQ(tee.PipeIndexSigned(3), -23);  // the slots stay where they are
 }
 
 TEST_F(JctPipesTest, ReversingAndRenumberingPipes) {
