@@ -467,6 +467,8 @@ struct RefreshLists {
   std::vector<std::size_t> endSlopeLegs;
   // The legs whose flows the costing of the legs costed twice reads.
   std::vector<std::int16_t> raised;
+  // The dependent legs among the others of split legs (SetDependentFlowsOfOthers).
+  std::vector<std::int16_t> dependent;
 };
 RefreshLists refreshLists;
 [[gnu::always_inline]] inline RefreshLists& Refresh() { return refreshLists; }
@@ -1724,6 +1726,47 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
   return true;
 }
 
+// SetDependentLegFlows over the others of split legs (SplitLegs): every dependent leg is among them
+// (CostPlainLegs gives up on a plain one), and each takes its flow from a leg at its valve or pump,
+// reading no plain leg's mark. The plain legs' marks, which no one reads before marking the legs
+// afresh, are left as they were.
+void SetDependentFlowsOfOthers(const std::vector<std::int16_t>& others) {
+  std::vector<std::int16_t>& dependent = Refresh().dependent;
+  dependent.clear();
+  for (const std::int16_t l : others) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    const bool isDependent = leg.LegType == 1;
+    leg.LegDoneStatus = isDependent ? 0 : 1;
+    if (isDependent) dependent.push_back(l);
+  }
+  for (bool changed = !dependent.empty(); changed;) {
+    changed = false;
+    for (const std::int16_t l : dependent) {
+      CLegObject& leg = *Leg(l);
+      if (leg.LegDoneStatus != 0) continue;
+      std::int16_t at = 0;
+      if (IsActiveControlValveType0(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsActiveControlValveType1(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      } else if (IsDischargePressureControlPump(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsSuctionPressureControlPump(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      }
+      if (at == 0) continue;
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(at)];
+      std::int16_t neighbour = jct.LegsAtJct(1);
+      if (neighbour == l) neighbour = jct.LegsAtJct(2);
+      const CLegObject* other = Leg(neighbour);
+      if (!other || (other->LegType == 1 && other->LegDoneStatus == 0)) continue;
+      leg.FlowLeg = other->FlowLeg;
+      leg.LegDoneStatus = 1;
+      changed = true;
+    }
+  }
+}
+
 bool plainLegsApart = true;
 
 }  // namespace
@@ -1774,7 +1817,7 @@ namespace {
                          CostSplitLegs(snap, lawExponent, otherLegs, writtenLegs);
   if (splitLegs) {
     writeFlows();
-    if (withSetPressures) SetDependentLegFlows();
+    if (withSetPressures) SetDependentFlowsOfOthers(*otherLegs);
     CalcResistancesOfLegs(*otherLegs, lawExponent);
   } else if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
     writeFlows();
