@@ -555,6 +555,10 @@ bool LinearizedFlowsCarryOver();
 // refresh follows another of the same pressure loop, and nothing else has changed the legs since:
 // what the last refresh read of them (besides their resistances and flows) still stands.
 void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressures = false, bool sameLoop = false);
+// Whether the refresh with pumps or set pressures to follow costs the plain legs (SplitLegs) apart
+// from the others, as it does unless told otherwise: off, every leg is costed in full, the same to
+// the last bit (for comparing the two).
+void CostPlainLegsApart(bool apart);
 // Forgets how the legs' resistances were found to vary with their flows (at the start of a
 // solution, so that every solution from the same state does the same work).
 void ForgetLegLawSlopes();

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
+
+class CLegObject;
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -364,6 +367,28 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
 // Gives the model's legs as HeldLegs where every leg can be costed so (and the legs' list holds
 // them all); false otherwise.
 bool LegsCostedFromHeldValues(HeldLegs& legs);
+
+// The legs of a model whose pipes' costing values are held but not every leg can be costed from
+// them alone (LegsCostedFromHeldValues), in two parts: the plain legs, each of pipes between
+// branches, with loss-free ends and a held law (CostedByHeldLaw, with a held record), whose
+// costing reads no flow but the leg's own and whose flow no pump, set pressure or dependent leg
+// reads; and the others, with the legs whose flows the others' costing reads (LegsReadByCostingOf,
+// the others among them). The plain legs are given as HeldLegs of their own (held), plain leg k
+// (from 1) being leg plain[k], its object legObjects[k]; each list is in leg order.
+struct SplitLegs {
+  HeldLegs held;
+  const std::int16_t* plain = nullptr;
+  CLegObject* const* legObjects = nullptr;
+  const std::vector<std::int16_t>* others = nullptr;
+  const std::vector<std::int16_t>* read = nullptr;
+};
+// The legs so split, kept while the held values, the legs and the ends stand; false where the
+// legs are costed otherwise (every leg from the held values, or in full).
+bool LegsSplitForCosting(SplitLegs& split);
+// The legs listed (the others of SplitLegs) costed as CalcLegResistances(false, &flowExponents)
+// costs them, at their own flows, with their exponents in flowExponents (by leg, sized to the
+// legs; the other legs' entries are left as they are).
+void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<double>& flowExponents);
 
 // Costs every leg of held at the flow flowOf(leg, l), legObjects[l] being leg l, with its pipes'
 // end losses where withEnds (HeldLegs::endAhead), and hands each

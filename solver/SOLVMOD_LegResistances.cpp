@@ -466,6 +466,8 @@ struct LossFreeEnds {
   std::uint32_t endsStamp = 0;
   std::int16_t pipes = -1;
   bool worked = false;
+  // Counts the times the entries were worked out.
+  std::uint32_t workings = 0;
   std::vector<std::int16_t> tablePipes;
   std::vector<std::int16_t> types;
   std::vector<float> losses[4];
@@ -617,6 +619,7 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   ends.types = types;
   for (int i = 0; i < 4; ++i) ends.losses[i] = *LossFreeEnds::LossFactors(i);
   ends.worked = true;
+  ++ends.workings;
   ends.Checked();
   return ends;
 }
@@ -640,10 +643,13 @@ HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCos
 // values alone; the other pipes are costed first, in list order, as in full. withSlope tells
 // whether flowExponents is given, so that each costing loop is made once with the slopes and once
 // without them.
-template <bool withSlope, class FlowOf>
+// With listed (where the ends do not allow every leg, allHeld), only the legs of onlyLegs are
+// costed, and only their exponents written.
+template <bool withSlope, bool listed = false, class FlowOf>
 void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
-                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf) {
-  if (flowExponents) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
+                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf,
+                            const std::vector<std::int16_t>* onlyLegs = nullptr) {
+  if (flowExponents && !listed) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
   // The loss-free pipes are costed inline from the held values, or one by one where each costing
   // also writes the pipe's slurry outputs.
   std::size_t heldCount = 0;
@@ -653,7 +659,7 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
-  if (ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
+  if (!listed && ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
     // Every pipe of every leg has ends without loss or of fixed loss factors and a held record
     // (1 .. heldCount - 1), and each leg is the sum of its pipes' own resistances and their ends'.
     double* const exponents = withSlope ? flowExponents->data() : nullptr;
@@ -678,10 +684,13 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     }
   }
   CostingStarts starts;
-  // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them.
+  // Legs 1..legCount are read from the list itself where it holds them all, as Leg(l) gives them;
+  // with onlyLegs, just those legs.
   const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
   const bool listHoldsLegs = Legs.size() > static_cast<std::size_t>(legCount);
-  for (std::int16_t l = 1; l <= legCount; ++l) {
+  const std::size_t count = listed ? onlyLegs->size() : static_cast<std::size_t>(legCount > 0 ? legCount : 0);
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::int16_t l = listed ? (*onlyLegs)[n] : static_cast<std::int16_t>(n + 1);
     CLegObject& leg = listHoldsLegs ? *legObjects[l] : *Leg(l);
     const double flow = flowOf(leg, l);
     LegCostingSum sum;
@@ -802,6 +811,135 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
   };
   CostLegsFromHeldValuesAsked(table, types, ends, flowExponents, flowOf);
   return true;
+}
+
+namespace {
+
+// The legs as LegsSplitForCosting gives them, with what they were found from: the leg build and
+// structure, the ends' workings, the lists' sizes, and the reading of the held values with its
+// records. A new reading keeps the lists where every plain leg's pipes still have a held law (an
+// other leg that now could be plain is still costed in full, which gives it the same).
+struct KeptLegSplit {
+  bool kept = false;
+  std::uint32_t stamp = 0;
+  std::uint32_t build = 0;
+  std::uint32_t structure = 0;
+  std::uint32_t endsWorked = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::int16_t jcts = -1;
+  std::size_t legObjects = 0;
+  const HeldCost* costs = nullptr;
+  std::size_t heldCount = 0;
+  // Plain leg k (from 1) is plain[k], its pipes pipe[first[k]] .. pipe[first[k + 1] - 1], its
+  // object leg[k].
+  std::vector<std::int16_t> plain;
+  std::vector<std::size_t> first;
+  std::vector<std::int16_t> pipe;
+  std::vector<CLegObject*> leg;
+  std::vector<std::int16_t> others;
+  std::vector<std::int16_t> read;
+
+  bool Stands(const LossFreeEnds& ends, const HeldCost* heldCosts, std::size_t count) {
+    if (!kept || build != LegBuildGeneration || structure != LegStructureGeneration || endsWorked != ends.workings ||
+        legs != NumLegs || pipes != GLOBAL::NumPipes || jcts != GLOBAL::NumJcts || legObjects != Legs.size()) {
+      return false;
+    }
+    if (stamp == PipeCostingValuesStamp() && costs == heldCosts && heldCount == count) return true;
+    for (const std::int16_t signedPipe : pipe) {
+      const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+      if (at >= count || !CostedByHeldLaw(heldCosts[at].law)) return false;
+    }
+    stamp = PipeCostingValuesStamp();
+    costs = heldCosts;
+    heldCount = count;
+    return true;
+  }
+  void Find(const LegPipeTable& table, const std::vector<std::int16_t>& types, const LossFreeEnds& ends,
+            const HeldCost* heldCosts, std::size_t count) {
+    plain.assign(1, 0);
+    first.assign(2, 0);
+    pipe.clear();
+    leg.assign(1, nullptr);
+    others.clear();
+    const auto branch = [&types](std::int16_t j) {
+      return j >= 1 && static_cast<std::size_t>(j) < types.size() && types[static_cast<std::size_t>(j)] == kBranch;
+    };
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const std::size_t begin = table.first[static_cast<std::size_t>(l)];
+      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+      bool isPlain = end > begin;
+      for (std::size_t e = begin; isPlain && e < end; ++e) {
+        const std::int16_t signedPipe = table.pipe[e];
+        const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
+        std::int16_t a = 0;
+        std::int16_t b = 0;
+        std::int16_t upstream = 0;
+        isPlain = ends.entry[e] && static_cast<std::size_t>(p) < count &&
+                  CostedByHeldLaw(heldCosts[static_cast<std::size_t>(p)].law) && HeldPipeEnds(p, a, b, upstream) &&
+                  branch(a) && branch(b);
+      }
+      if (!isPlain) {
+        others.push_back(l);
+        continue;
+      }
+      plain.push_back(l);
+      pipe.insert(pipe.end(), table.pipe.begin() + static_cast<std::ptrdiff_t>(begin),
+                  table.pipe.begin() + static_cast<std::ptrdiff_t>(end));
+      first.push_back(pipe.size());
+      leg.push_back(Legs[static_cast<std::size_t>(l)].get());
+    }
+    LegsReadByCostingOf(others, read);
+    std::sort(read.begin(), read.end());
+    stamp = PipeCostingValuesStamp();
+    build = LegBuildGeneration;
+    structure = LegStructureGeneration;
+    endsWorked = ends.workings;
+    legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+    jcts = GLOBAL::NumJcts;
+    legObjects = Legs.size();
+    costs = heldCosts;
+    heldCount = count;
+    kept = true;
+  }
+};
+KeptLegSplit keptLegSplit;
+
+}  // namespace
+
+bool LegsSplitForCosting(SplitLegs& split) {
+  if (!PipeCostingValuesHeld() || Legs.size() <= static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0)) return false;
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+  if (!costs) return false;
+  const LegPipeTable& table = LegPipes();
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  const LossFreeEnds& ends = HeldLossFreeEnds(table, types);
+  if (ends.allHeld) return false;
+  KeptLegSplit& kept = keptLegSplit;
+  if (!kept.Stands(ends, costs, heldCount)) kept.Find(table, types, ends, costs, heldCount);
+  split.held = HeldLegs{};
+  split.held.first = kept.first.data();
+  split.held.pipes = kept.pipe.data();
+  split.held.costs = costs;
+  split.held.limits = limits;
+  split.held.legCount = static_cast<std::int16_t>(kept.plain.size() - 1);
+  split.plain = kept.plain.data();
+  split.legObjects = kept.leg.data();
+  split.others = &kept.others;
+  split.read = &kept.read;
+  return true;
+}
+
+void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<double>& flowExponents) {
+  const LegPipeTable& table = LegPipes();
+  const std::vector<std::int16_t>& types = JunctionTypes();
+  flowExponents.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
+  CostLegsFromHeldValues<true, true>(
+      table, types, HeldLossFreeEnds(table, types), &flowExponents,
+      [](const CLegObject& leg, std::int16_t) { return leg.FlowLeg; }, &legs);
 }
 
 namespace {

@@ -467,6 +467,8 @@ struct RefreshLists {
   std::vector<std::size_t> endSlopeLegs;
   // The legs whose flows the costing of the legs costed twice reads.
   std::vector<std::int16_t> raised;
+  // The dependent legs among the others of split legs (SetDependentFlowsOfOthers).
+  std::vector<std::int16_t> dependent;
 };
 RefreshLists refreshLists;
 [[gnu::always_inline]] inline RefreshLists& Refresh() { return refreshLists; }
@@ -1672,28 +1674,131 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   return !unknown;
 }
 
+// The plain legs of split (SplitLegs) costed at their linearized flows as the costing in full costs
+// them (each pipe from its held values, as CostHeldLegs costs every leg), with what the refresh
+// takes of each leg written into its state and its exponent noted: nothing after the costing
+// changes them. False, with the plain legs to be costed again in full, where one is dependent (its
+// flow follows another's) or a variable one's exponent came out unknown.
+bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<double>& lawExponent) {
+  const double* const linearFlow = snap.linearFlow.data();
+  LegState* const states = snap.legs.data();
+  const std::int16_t* const plain = split.plain;
+  double* const exponents = lawExponent.data();
+  bool costedSo = true;
+  CostHeldLegs<true>(
+      split.held, split.legObjects,
+      [linearFlow, plain, &costedSo](const CLegObject& leg, std::int16_t k) {
+        const std::int16_t type = leg.LegType;
+        if (type == 1) costedSo = false;
+        return type == 0 ? linearFlow[plain[k]] : leg.FlowLeg;
+      },
+      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r, double e) {
+        const std::size_t l = static_cast<std::size_t>(plain[k]);
+        leg.RLeg = r;
+        leg.AddedTYPressureInLeg = 0.0;
+        exponents[l] = e;
+        LegState& state = states[l];
+        state.r = r;
+        state.added = leg.dPAddLeg();
+        state.slope = leg.PumpSlopeLeg;
+        state.slopeFlow = leg.PumpSlopeFlow;
+        if (std::isnan(e)) {
+          if (state.type == 0) costedSo = false;
+        } else if (leg.LegType == 0) {
+          snap.NoteExponent(l, r, e);
+        }
+      });
+  return costedSo;
+}
+
+// Where the legs are split (LegsSplitForCosting), the plain legs costed as CostPlainLegs costs
+// them, with the others and the legs whose flows their costing reads; false where the legs are not
+// split or the plain legs are to be costed again in full. Apart from the refresh, which most
+// networks leave before it.
+[[gnu::noinline]] bool CostSplitLegs(JunctionSnapshot& snap, std::vector<double>& lawExponent,
+                                     const std::vector<std::int16_t>*& others, const std::vector<std::int16_t>*& read) {
+  SplitLegs split;
+  if (!LegsSplitForCosting(split)) return false;
+  lawExponent.resize(snap.legs.size());
+  if (!CostPlainLegs(snap, split, lawExponent)) return false;
+  others = split.others;
+  read = split.read;
+  return true;
+}
+
+// SetDependentLegFlows over the others of split legs (SplitLegs): every dependent leg is among them
+// (CostPlainLegs gives up on a plain one), and each takes its flow from a leg at its valve or pump,
+// reading no plain leg's mark. The plain legs' marks, which no one reads before marking the legs
+// afresh, are left as they were.
+void SetDependentFlowsOfOthers(const std::vector<std::int16_t>& others) {
+  std::vector<std::int16_t>& dependent = Refresh().dependent;
+  dependent.clear();
+  for (const std::int16_t l : others) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    const bool isDependent = leg.LegType == 1;
+    leg.LegDoneStatus = isDependent ? 0 : 1;
+    if (isDependent) dependent.push_back(l);
+  }
+  for (bool changed = !dependent.empty(); changed;) {
+    changed = false;
+    for (const std::int16_t l : dependent) {
+      CLegObject& leg = *Leg(l);
+      if (leg.LegDoneStatus != 0) continue;
+      std::int16_t at = 0;
+      if (IsActiveControlValveType0(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsActiveControlValveType1(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      } else if (IsDischargePressureControlPump(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsSuctionPressureControlPump(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      }
+      if (at == 0) continue;
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(at)];
+      std::int16_t neighbour = jct.LegsAtJct(1);
+      if (neighbour == l) neighbour = jct.LegsAtJct(2);
+      const CLegObject* other = Leg(neighbour);
+      if (!other || (other->LegType == 1 && other->LegDoneStatus == 0)) continue;
+      leg.FlowLeg = other->FlowLeg;
+      leg.LegDoneStatus = 1;
+      changed = true;
+    }
+  }
+}
+
+bool plainLegsApart = true;
+
 }  // namespace
 
-void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool sameLoop) {
-  JunctionSnapshot& snap = Snapshot();
-  // Only a refresh of the same pressure loop takes what the last one read of the legs.
-  if (!sameLoop) snap.costingReadLegs = false;
-  if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
-      Legs.size() < snap.legs.size()) {
-    return;
-  }
-  // Pumps, set pressures, relief valves and properties that vary read junction pressures.
-  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
-    snap.WriteBack();
-  }
+void CostPlainLegsApart(bool apart) { plainLegsApart = apart; }
+
+namespace {
+
+// The rest of RefreshLinearizedLegResistances where the costing from the held values alone does
+// not serve (CostLegsIntoSnapshot): apart, as most networks' refreshes end before it.
+[[gnu::noinline]] void RefreshLegsInFull(JunctionSnapshot& snap, bool withPumps, bool withSetPressures) {
   // The legs are costed at the linearized flows and then keep the flows the pass started from:
   // the flow step still measures the change over the whole pass.
   const std::size_t m = snap.legs.size();
   std::vector<double>& kept = Refresh().kept;
   bool flowsWritten = false;
+  // With pumps or set pressures to follow the flows, the plain legs (SplitLegs) are costed on
+  // their own, and only the others, with the legs their costing reads, in full: the legs whose
+  // flows are written (null for every leg).
+  const std::vector<std::int16_t>* writtenLegs = nullptr;
   auto writeFlows = [&] {
     if (flowsWritten) return;
     kept.resize(m);
+    if (writtenLegs) {
+      for (const std::int16_t l : *writtenLegs) {
+        CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+        kept[static_cast<std::size_t>(l)] = leg.FlowLeg;
+        if (leg.LegType == 0) leg.FlowLeg = snap.linearFlow[static_cast<std::size_t>(l)];
+      }
+      flowsWritten = true;
+      return;
+    }
     // Every leg of 1..NumLegs is there to cost (Legs[l] is Leg(l)). Last leg first, so that the
     // costing, which goes from the first, finds the legs it starts with in the cache.
     for (std::size_t l = m; l-- > 1;) {
@@ -1703,18 +1808,18 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     }
     flowsWritten = true;
   };
-  // How each resistance varies with its flow comes with the costing where the friction laws and
-  // end losses of the leg are known in closed form. Without pumps or set pressures to follow the
-  // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   std::vector<double>& lawExponent = Refresh().lawExponent;
-  snap.SizeExponents();
-  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
-    ForgetEndSlopes(snap);
-    return;
-  }
   // Costed below in full: the next held costing reads the legs again.
   snap.costingReadLegs = false;
-  if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
+  const std::vector<std::int16_t>* otherLegs = nullptr;
+  const bool splitLegs = plainLegsApart && (withPumps || withSetPressures) &&
+                         COMPDATA::SysProps.PropertyVariation == 0 && !ModelHasJunctionType(kReliefValve) &&
+                         CostSplitLegs(snap, lawExponent, otherLegs, writtenLegs);
+  if (splitLegs) {
+    writeFlows();
+    if (withSetPressures) SetDependentFlowsOfOthers(*otherLegs);
+    CalcResistancesOfLegs(*otherLegs, lawExponent);
+  } else if (withPumps || withSetPressures || !CalcLegResistancesAtFlows(snap.linearFlow, &lawExponent)) {
     writeFlows();
     if (withSetPressures) SetDependentLegFlows();
     CalcLegResistances(false, &lawExponent);
@@ -1757,6 +1862,12 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     }
     // In leg order, as the costing takes them.
     std::reverse(costedTwice.begin(), costedTwice.end());
+  } else if (splitLegs) {
+    // The plain legs' exponents are known (CostPlainLegs).
+    for (const std::int16_t l : *otherLegs) {
+      const std::size_t at = static_cast<std::size_t>(l);
+      if (std::isnan(lawExponent[at]) && snap.legs[at].type == 0) costedTwice.push_back(l);
+    }
   } else {
     // The legs' types are the snapshot's: nothing in a pressure loop changes them.
     for (std::size_t l = 1; l < m; ++l) {
@@ -1813,8 +1924,9 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     endSlopeLegs.push_back(l);
   }
   // Here the legs' flows were written for the costing: each takes back its own (last leg first,
-  // as above).
-  for (std::size_t l = m; l-- > 1;) {
+  // as above). The plain legs took their states in their costing, and only the others' flows were
+  // written.
+  const auto takeBack = [&](std::size_t l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
@@ -1824,7 +1936,37 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     state.slope = leg.PumpSlopeLeg;
     state.slopeFlow = leg.PumpSlopeFlow;
     if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
+  };
+  if (writtenLegs) {
+    for (std::size_t n = writtenLegs->size(); n-- > 0;) takeBack(static_cast<std::size_t>((*writtenLegs)[n]));
+  } else {
+    for (std::size_t l = m; l-- > 1;) takeBack(l);
   }
+}
+
+}  // namespace
+
+void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool sameLoop) {
+  JunctionSnapshot& snap = Snapshot();
+  // Only a refresh of the same pressure loop takes what the last one read of the legs.
+  if (!sameLoop) snap.costingReadLegs = false;
+  if (!snap.linearized || !snap.Fits() || snap.linearFlow.size() != snap.legs.size() ||
+      Legs.size() < snap.legs.size()) {
+    return;
+  }
+  // Pumps, set pressures, relief valves and properties that vary read junction pressures.
+  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
+    snap.WriteBack();
+  }
+  // How each resistance varies with its flow comes with the costing where the friction laws and
+  // end losses of the leg are known in closed form. Without pumps or set pressures to follow the
+  // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
+  snap.SizeExponents();
+  if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
+    ForgetEndSlopes(snap);
+    return;
+  }
+  RefreshLegsInFull(snap, withPumps, withSetPressures);
 }
 
 void ForgetLegLawSlopes() { Snapshot().ForgetCostings(); }

@@ -942,6 +942,49 @@ TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
   }
 }
 
+// With a pump and a pressure-reducing valve to follow, the refresh costs the legs between branches
+// on their own and only the others in full: the pump's leg (the rise reads its flow), the valve's
+// legs and the tank's. The solution, with Hazen-Williams and Colebrook grids, must be to the last
+// bit that of costing every leg in full, in as many iterations.
+TEST_F(GridNetworkTest, APumpedGridsPlainLegsCostedApartGiveTheFullCostingsSolution) {
+  const auto solve = [this](bool apart, bool hazen) {
+    NetworkFixture::TearDown();
+    SetUp();
+    BuildGrid(4, 6, 0.002f, true);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      PipeAt(p).SetRoughnessType(hazen ? 3 : 0);
+      PipeAt(p).SetRoughness(hazen ? 130.0f : 0.00015f);
+    }
+    SOLVMOD::CostPlainLegsApart(apart);
+    Solve(0, 500);
+    SOLVMOD::CostPlainLegsApart(true);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
+                                    static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations)};
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
+    return bits;
+  };
+  for (const bool hazen : {false, true}) {
+    SCOPED_TRACE(hazen ? "Hazen-Williams" : "Colebrook");
+    const std::vector<std::uint64_t> full = solve(false, hazen);
+    const std::vector<std::uint64_t> apart = solve(true, hazen);
+    ASSERT_GT(full[1], 3u);
+    EXPECT_EQ(apart, full);
+    // The legs were split: the pump's leg is among the others, and most legs are plain.
+    SOLVMOD::HoldPipeCostingValues(true);
+    SOLVMOD::SplitLegs split;
+    ASSERT_TRUE(SOLVMOD::LegsSplitForCosting(split));
+    const std::vector<std::int16_t>& others = *split.others;
+    EXPECT_NE(std::find(others.begin(), others.end(), JctByNumber(4)->JctInWhichLeg), others.end());
+    EXPECT_GT(split.held.legCount, 3 * static_cast<int>(others.size()));
+    SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
 // A loop of pipes under different laws: thick fluid in two of them (laminar, the loss linear in
 // the flow), Hazen-Williams in one and Colebrook in the rest. The solution closes on each pipe's
 // own law at its final flow, balances at every branch, and does so in few passes: the Newton
