@@ -205,9 +205,6 @@ struct MatrixLib::Impl {
   // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern, and a band
   // ordering), chooses the factor and analyses its structure.
   void Order();
-  // Puts the values at their places in the supernodal factor's storage; false when a value is not
-  // finite.
-  bool PutIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
 };
@@ -294,19 +291,7 @@ void MatrixLib::Impl::Order() {
       if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
     }
   }
-}
-
-bool MatrixLib::Impl::PutIntoOrdered() {
-  factor.ClearValues();
-  double* to = factor.Values();
-  const double* from = values.data();
-  const std::size_t count = orderedPlace.size();
-  bool finite = true;
-  for (std::size_t k = 0; k < count; ++k) {
-    to[orderedPlace[k]] = from[k];
-    finite = finite & std::isfinite(from[k]);
-  }
-  return finite;
+  factor.ReadFrom(orderedPlace);
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
@@ -473,8 +458,8 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
   // Row i of the system is row order(i) of the ordered one.
   const int* to = m.order.indices().data();
-  if (!m.PutIntoOrdered()) return false;
-  if (!m.factor.Factorise()) return false;
+  if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;
+  if (!m.factor.Factorise(m.values.data())) return false;
   m.orderedRhs.resize(n);
   for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
   m.factor.SolveInPlace(m.orderedRhs.data());

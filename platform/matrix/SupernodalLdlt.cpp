@@ -315,14 +315,53 @@ double SupernodalLdlt::Operations() const {
 
 void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
 
-MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
-  if (!replayBlockEnd_.empty()) return Replay();
+void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  loadStart_.assign(At(blocks) + 1, 0);
+  for (const std::size_t place : places) {
+    const auto t = static_cast<std::size_t>(std::upper_bound(valueStart_.begin(), valueStart_.end(), place) - valueStart_.begin()) - 1;
+    ++loadStart_[t + 1];
+  }
+  for (std::size_t t = 1; t < loadStart_.size(); ++t) loadStart_[t] += loadStart_[t - 1];
+  loadAt_.assign(places.size(), 0);
+  loadFrom_.assign(places.size(), 0);
+  std::vector<std::size_t> next(loadStart_.begin(), loadStart_.end() - 1);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const auto t = static_cast<std::size_t>(std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin()) - 1;
+    const std::size_t q = next[t]++;
+    loadAt_[q] = static_cast<std::uint32_t>(places[k] - valueStart_[t]);
+    loadFrom_[q] = static_cast<std::uint32_t>(k);
+  }
+}
+
+// Kept out of the string functions: a panel holds a few hundred values at most, cleared by a few
+// vector stores where a call would cost more than the clearing.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-loop-distribute-patterns")))
+#endif
+void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
+  const std::size_t size = valueStart_[At(t) + 1] - valueStart_[At(t)];
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) __builtin_memset(xt + i, 0, 4 * sizeof(double));
+  for (; i < size; ++i) xt[i] = 0.0;
+  const std::uint32_t* at = loadAt_.data();
+  const std::uint32_t* from = loadFrom_.data();
+  for (std::size_t q = loadStart_[At(t)]; q < loadStart_[At(t) + 1]; ++q) xt[at[q]] = source[from[q]];
+}
+
+bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
+
+bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
+
+MATRIX_KERNEL bool SupernodalLdlt::FactoriseFrom(const double* source) {
+  if (!replayBlockEnd_.empty()) return Replay(source);
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
     const int wt = first_[At(t) + 1] - ft;
     const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
     double* xt = values_.data() + valueStart_[At(t)];
+    if (source != nullptr) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
     // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
@@ -510,7 +549,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay() {
+MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
   const double* const pivots = pivots_.data();
   const ReplayEntry* const entries = replayEntries_.data();
@@ -519,6 +558,7 @@ MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay() {
   std::uint32_t entry = 0;
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
+    if (source != nullptr) LoadBlock(t, values + valueStart_[At(t)], source);
     const ReplayColumn* const columnsEnd = replayColumns_.data() + replayBlockEnd_[At(t)];
     for (; column < columnsEnd; ++column) {
       const double* l = values + column->source;

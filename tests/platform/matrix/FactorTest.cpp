@@ -579,3 +579,47 @@ TEST(MatrixFactors, TheReplayedFactorisationLeavesTheBitsOfTheBlockByBlockOne) {
     EXPECT_FALSE(blockByBlock.Factorise());
   }
 }
+
+TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutInPlace) {
+  // The factor that clears each block and takes the caller's values as its turn comes must leave
+  // the bits of the one whose values were put in place after ClearValues, replayed or block by
+  // block, and again on the same analysis with other values: the entries outside the pattern
+  // must start from 0 again, not from the last factor.
+  std::vector<System> systems = Patterns();
+  systems.push_back(Grid("square grid turned", 9, 9, 40));
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (System s : systems) {
+    SCOPED_TRACE(s.what);
+    std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
+    WholePattern(s, outer, inner);
+    for (int j = 0; j < s.n; ++j) {
+      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+      upperOuter.push_back(static_cast<int>(upperInner.size()));
+    }
+    for (const std::size_t replayUpTo : {std::numeric_limits<std::size_t>::max(), std::size_t{0}}) {
+      SupernodalLdlt inPlace, fromCaller;
+      inPlace.Analyse(s.n, upperOuter.data(), upperInner.data(), replayUpTo);
+      fromCaller.Analyse(s.n, upperOuter.data(), upperInner.data(), replayUpTo);
+      // The caller's values: the diagonal, then the couplings.
+      std::vector<std::size_t> places;
+      for (int i = 0; i < s.n; ++i) places.push_back(fromCaller.Place(i, i));
+      for (const auto& [i, j] : s.couplings) places.push_back(fromCaller.Place(std::max(i, j), std::min(i, j)));
+      fromCaller.ReadFrom(places);
+      for (const double scale : {1.0, -2.5}) {
+        s.SetValues(scale);
+        std::vector<double> values = s.diagonal;
+        values.insert(values.end(), s.coupling.begin(), s.coupling.end());
+        std::vector<double> expected, x = s.RightSide();
+        ASSERT_TRUE(SolveSupernodal(inPlace, s, expected));
+        ASSERT_TRUE(fromCaller.Factorise(values.data()));
+        for (std::size_t k = 0; k < inPlace.StoredEntries(); ++k) {
+          ASSERT_EQ(bits(fromCaller.Values()[k]), bits(inPlace.Values()[k])) << "entry " << k << ", scale " << scale;
+        }
+        fromCaller.SolveInPlace(x.data());
+        for (int i = 0; i < s.n; ++i) EXPECT_EQ(bits(x[At(i)]), bits(expected[At(i)])) << "unknown " << i;
+      }
+      std::vector<double> singular(At(s.n) + s.couplings.size(), 0.0);
+      EXPECT_FALSE(fromCaller.Factorise(singular.data()));
+    }
+  }
+}
