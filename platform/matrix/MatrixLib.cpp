@@ -1,6 +1,7 @@
 #include "platform/matrix/MatrixLib.h"
 
 #include "platform/matrix/BandLdlt.h"
+#include "platform/matrix/Dissection.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
 // The index checks of the linear algebra templates cost more than the factorisation itself in
@@ -249,14 +250,37 @@ void MatrixLib::Impl::Order() {
     SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
     Eigen::internal::minimum_degree_ordering(whole, orderInverse);
   }
-  order = orderInverse.inverse();
-  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order.
+  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order
+  // (orderInverse: the unknown of each place in it) and analysed.
   SparseMatrix numbered = lower;
   for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
-  SparseMatrix ordered(n, n);
-  ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
-  ordered.makeCompressed();
-  factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+  const auto analyse = [&](SupernodalLdlt& into, SparseMatrix& ordered) {
+    order = orderInverse.inverse();
+    ordered = SparseMatrix(n, n);
+    ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
+    ordered.makeCompressed();
+    into.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+  };
+  SparseMatrix ordered;
+  analyse(factor, ordered);
+  if (!factor.Replays()) {
+    // Beyond the small factors, whose updates are replayed, a meshed network's nested dissection
+    // may take fewer operations: the order of fewer operations is kept.
+    std::vector<int> sequence;
+    DissectionOrdering(n, outer.data(), inner.data(), sequence);
+    Permutation minimumDegree = orderInverse;
+    std::copy(sequence.begin(), sequence.end(), orderInverse.indices().data());
+    SupernodalLdlt dissected;
+    SparseMatrix dissectedOrder;
+    analyse(dissected, dissectedOrder);
+    if (dissected.Operations() < factor.Operations()) {
+      factor = std::move(dissected);
+      ordered = std::move(dissectedOrder);
+    } else {
+      orderInverse = minimumDegree;
+      order = orderInverse.inverse();
+    }
+  }
 
   useBand = BandIsCheaper(n, width, factor);
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
