@@ -107,6 +107,130 @@ template <int Width = 0>
   return true;
 }
 
+[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
+
+// The columns of a wide block as FactoriseColumns takes them, every entry with the same operations
+// in the same order, four columns at a time: the four columns' rows, four at a time, are held
+// while they take the earlier columns' products (each column leaving out those whose factor for it
+// is 0); then the four columns' own rows (the triangle at their diagonal) take each other's
+// products column by column and leave the four pivots, and the rows below, still held, are divided
+// by the pivots and take each other's products in turn. The entries above the diagonal are left
+// as they were. The columns left over one at a time. factors: room for 16 values for each column
+// of the block, dense: one for each.
+[[gnu::always_inline]] inline bool FactoriseWideColumns(double* xt, int wt, int nrt, double* pivots, double* factors,
+                                                        unsigned char* dense) {
+  const auto column = [&](int c) { return xt + At(c) * At(nrt); };
+  // Column c from the columns first .. c - 1 on its rows c .. end - 1, then its pivot, and its
+  // rows below the diagonal up to end divided by it.
+  const auto columnFrom = [&](int first, int c, int end) {
+    double* xc = column(c);
+    for (int k = first; k < c; ++k) {
+      const double* xk = column(k);
+      const double factor = xk[c] * pivots[k];
+      if (factor == 0.0) continue;
+      for (int a = c; a < end; ++a) xc[a] -= xk[a] * factor;
+    }
+    const double pivot = xc[c];
+    if (pivot == 0.0) return false;
+    pivots[c] = pivot;
+    for (int a = c + 1; a < end; ++a) xc[a] /= pivot;
+    return true;
+  };
+  int c0 = 0;
+  for (; c0 + 4 <= wt; c0 += 4) {
+    // The factors of the columns k before the four for each of them, four times over (for a
+    // product of four rows), and whether all four are other than 0.
+    for (int k = 0; k < c0; ++k) {
+      const double* xk = column(k);
+      bool all = true;
+      for (int q = 0; q < 4; ++q) {
+        const double factor = xk[c0 + q] * pivots[k];
+        all = all && factor != 0.0;
+        for (int lane = 0; lane < 4; ++lane) factors[16 * At(k) + 4 * At(q) + At(lane)] = factor;
+      }
+      dense[k] = all ? 1 : 0;
+    }
+    double* const x[4] = {column(c0), column(c0 + 1), column(c0 + 2), column(c0 + 3)};
+    // Rows a .. a + 3 of the four columns with the products of the columns before them.
+    const auto fromEarlier = [&](int a, Lanes& v0, Lanes& v1, Lanes& v2, Lanes& v3) {
+      v0 = Load(x[0] + a);
+      v1 = Load(x[1] + a);
+      v2 = Load(x[2] + a);
+      v3 = Load(x[3] + a);
+      for (int k = 0; k < c0; ++k) {
+        const Lanes l = Load(column(k) + a);
+        const double* f = factors + 16 * At(k);
+        if (dense[k]) {
+          v0 -= l * Load(f);
+          v1 -= l * Load(f + 4);
+          v2 -= l * Load(f + 8);
+          v3 -= l * Load(f + 12);
+        } else {
+          if (f[0] != 0.0) v0 -= l * Load(f);
+          if (f[4] != 0.0) v1 -= l * Load(f + 4);
+          if (f[8] != 0.0) v2 -= l * Load(f + 8);
+          if (f[12] != 0.0) v3 -= l * Load(f + 12);
+        }
+      }
+    };
+    {
+      Lanes v[4];
+      fromEarlier(c0, v[0], v[1], v[2], v[3]);
+      for (int q = 0; q < 4; ++q) {
+        for (int lane = q; lane < 4; ++lane) x[q][c0 + lane] = v[q][lane];
+      }
+    }
+    for (int c = c0; c < c0 + 4; ++c) {
+      if (!columnFrom(c0, c, c0 + 4)) return false;
+    }
+    // The factors of the four for each other.
+    double own[4][4];
+    for (int j = 0; j < 3; ++j) {
+      for (int q = j + 1; q < 4; ++q) own[j][q] = x[j][c0 + q] * pivots[c0 + j];
+    }
+    int a = c0 + 4;
+    for (; a + 4 <= nrt; a += 4) {
+      Lanes v0, v1, v2, v3;
+      fromEarlier(a, v0, v1, v2, v3);
+      v0 /= Splat(pivots[c0]);
+      if (own[0][1] != 0.0) v1 -= v0 * Splat(own[0][1]);
+      v1 /= Splat(pivots[c0 + 1]);
+      if (own[0][2] != 0.0) v2 -= v0 * Splat(own[0][2]);
+      if (own[1][2] != 0.0) v2 -= v1 * Splat(own[1][2]);
+      v2 /= Splat(pivots[c0 + 2]);
+      if (own[0][3] != 0.0) v3 -= v0 * Splat(own[0][3]);
+      if (own[1][3] != 0.0) v3 -= v1 * Splat(own[1][3]);
+      if (own[2][3] != 0.0) v3 -= v2 * Splat(own[2][3]);
+      v3 /= Splat(pivots[c0 + 3]);
+      Store(x[0] + a, v0);
+      Store(x[1] + a, v1);
+      Store(x[2] + a, v2);
+      Store(x[3] + a, v3);
+    }
+    for (; a < nrt; ++a) {
+      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
+      for (int k = 0; k < c0; ++k) {
+        const double l = column(k)[a];
+        for (int q = 0; q < 4; ++q) {
+          const double f = factors[16 * At(k) + 4 * At(q)];
+          if (f != 0.0) v[q] -= l * f;
+        }
+      }
+      for (int q = 0; q < 4; ++q) {
+        for (int j = 0; j < q; ++j) {
+          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
+        }
+        v[q] /= pivots[c0 + q];
+        x[q][a] = v[q];
+      }
+    }
+  }
+  for (int c = c0; c < wt; ++c) {
+    if (!columnFrom(0, c, nrt)) return false;
+  }
+  return true;
+}
+
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
 constexpr int kShortBlockRows = 10;
 
@@ -247,6 +371,8 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
+  wideFactors_.assign(16 * At(n), 0.0);
+  wideDense_.assign(At(n), 0);
   WriteReplay(replayUpTo);
 }
 
@@ -465,7 +591,7 @@ MATRIX_KERNEL bool SupernodalLdlt::FactoriseFrom(const double* source) {
         case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
         case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
         case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
-        default: factorised = FactoriseColumns(xt, wt, nrt, pivots); break;
+        default: factorised = FactoriseWideColumns(xt, wt, nrt, pivots, wideFactors_.data(), wideDense_.data()); break;
       }
     }
     if (!factorised) return false;

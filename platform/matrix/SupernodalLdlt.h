@@ -117,6 +117,9 @@ class SupernodalLdlt {
   // start.
   std::vector<double> sums_;
   std::vector<std::size_t> reachingColumns_;
+  // and those of a wide block's columns, four at a time (see FactoriseWideColumns).
+  std::vector<double> wideFactors_;
+  std::vector<unsigned char> wideDense_;
 };
 
 }  // namespace matrixlib
