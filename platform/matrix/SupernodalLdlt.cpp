@@ -372,6 +372,7 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
   ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
   wideFactors_.assign(16 * At(n), 0.0);
+  gathered_.assign(At(n), 0.0);
   wideDense_.assign(At(n), 0);
   WriteReplay(replayUpTo);
 }
@@ -747,7 +748,38 @@ template <int Width>
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
     double sum = x[f + c];
-    for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    int a = c + 1;
+    // Four rows a turn, each product taken from the sum in its turn.
+    for (; a + 4 <= nr; a += 4) {
+      sum -= lc[a] * x[r[a]];
+      sum -= lc[a + 1] * x[r[a + 1]];
+      sum -= lc[a + 2] * x[r[a + 2]];
+      sum -= lc[a + 3] * x[r[a + 3]];
+    }
+    for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    x[f + c] = sum;
+  }
+}
+
+// The same as BackBlock for a block with many rows below its columns: their solutions are
+// gathered into y (y[a] for row a) once for all the block's columns.
+template <int Width>
+[[gnu::always_inline]] inline void BackBlockGathered(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                                     const double* l, double* y) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  for (int a = w; a < nr; ++a) y[a] = x[r[a]];
+  for (int c = w - 1; c >= 0; --c) {
+    const double* lc = l + At(c) * At(nr);
+    double sum = x[f + c];
+    for (int a = c + 1; a < w; ++a) sum -= lc[a] * x[f + a];
+    int a = w;
+    for (; a + 4 <= nr; a += 4) {
+      sum -= lc[a] * y[a];
+      sum -= lc[a + 1] * y[a + 1];
+      sum -= lc[a + 2] * y[a + 2];
+      sum -= lc[a + 3] * y[a + 3];
+    }
+    for (; a < nr; ++a) sum -= lc[a] * y[a];
     x[f + c] = sum;
   }
 }
@@ -830,7 +862,7 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
       case 2: BackBlock<2>(x, f, w, r, nr, l); break;
       case 3: BackBlock<3>(x, f, w, r, nr, l); break;
       case 4: BackBlock<4>(x, f, w, r, nr, l); break;
-      default: BackBlock<0>(x, f, w, r, nr, l); break;
+      default: BackBlockGathered<0>(x, f, w, r, nr, l, gathered_.data()); break;
     }
   }
 }

@@ -120,6 +120,8 @@ class SupernodalLdlt {
   // and those of a wide block's columns, four at a time (see FactoriseWideColumns).
   std::vector<double> wideFactors_;
   std::vector<unsigned char> wideDense_;
+  // Work of SolveInPlace: the solutions of a block's rows below its columns.
+  mutable std::vector<double> gathered_;
 };
 
 }  // namespace matrixlib
