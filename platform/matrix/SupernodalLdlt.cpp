@@ -22,6 +22,17 @@
 #define SCALAR_LOOPS
 #endif
 
+// The factorisations clear each block's panel by a loop of their own (see LoadBlock), which the
+// compiler is kept from turning into a call.
+#if defined(__GNUC__) && !defined(__clang__)
+#define OWN_CLEARING __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#define SCALAR_LOOPS_OWN_CLEARING \
+  __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize", "no-tree-loop-distribute-patterns")))
+#else
+#define OWN_CLEARING
+#define SCALAR_LOOPS_OWN_CLEARING
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -461,15 +472,13 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   }
 }
 
-// Kept out of the string functions: a panel holds a few hundred values at most, cleared by a few
-// vector stores where a call would cost more than the clearing.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-loop-distribute-patterns")))
-#endif
-void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
+// Written into the factorisations (and their processor's copies), so that a panel of a few
+// hundred values is cleared by that processor's widest stores; the loop stays a loop, not a call
+// to the string functions, which would cost more than the clearing.
+[[gnu::always_inline]] inline void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
   const std::size_t size = valueStart_[At(t) + 1] - valueStart_[At(t)];
   std::size_t i = 0;
-  for (; i + 4 <= size; i += 4) __builtin_memset(xt + i, 0, 4 * sizeof(double));
+  for (; i + 4 <= size; i += 4) Store(xt + i, Lanes{});
   for (; i < size; ++i) xt[i] = 0.0;
   const std::uint32_t* at = loadAt_.data();
   const std::uint32_t* from = loadFrom_.data();
@@ -480,7 +489,7 @@ bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
 
 bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
 
-MATRIX_KERNEL bool SupernodalLdlt::FactoriseFrom(const double* source) {
+MATRIX_KERNEL OWN_CLEARING bool SupernodalLdlt::FactoriseFrom(const double* source) {
   if (!replayBlockEnd_.empty()) return Replay(source);
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
@@ -676,7 +685,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay(const double* source) {
+MATRIX_KERNEL SCALAR_LOOPS_OWN_CLEARING bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
   const double* const pivots = pivots_.data();
   const ReplayEntry* const entries = replayEntries_.data();
@@ -870,3 +879,5 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
 }  // namespace matrixlib
 #undef MATRIX_KERNEL
 #undef SCALAR_LOOPS
+#undef OWN_CLEARING
+#undef SCALAR_LOOPS_OWN_CLEARING
