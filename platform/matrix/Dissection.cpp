@@ -104,10 +104,12 @@ class Dissector {
       ClearLevels(part);
       const int candidateDepth = Levels(root, stamp, candidate);
       if (candidateDepth <= depth) {
-        // The structure before stays: its levels are worked out again.
+        // The structure before stays, its levels put back.
         ClearLevels(candidate);
-        Levels(part.front(), stamp, part);
         levelStart_ = starts;
+        for (int l = 0; l < depth; ++l) {
+          for (int q = levelStart_[AtUnknown(l)]; q < levelStart_[AtUnknown(l) + 1]; ++q) level_[AtUnknown(part[AtUnknown(q)])] = l;
+        }
         break;
       }
       part.swap(candidate);

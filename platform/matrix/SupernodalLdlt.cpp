@@ -382,8 +382,13 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
-  wideFactors_.assign(16 * At(n), 0.0);
-  gathered_.assign(At(n), 0.0);
+  int widest = 0, longest = 0;
+  for (std::size_t s = 0; s < blocks; ++s) {
+    widest = std::max(widest, first_[s + 1] - first_[s]);
+    longest = std::max(longest, rowStart_[s + 1] - rowStart_[s]);
+  }
+  wideFactors_.assign(16 * At(widest), 0.0);
+  gathered_.assign(At(longest), 0.0);
   wideDense_.assign(At(n), 0);
   WriteReplay(replayUpTo);
 }
@@ -456,16 +461,18 @@ void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0
 void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   loadStart_.assign(At(blocks) + 1, 0);
-  for (const std::size_t place : places) {
-    const auto t = static_cast<std::size_t>(std::upper_bound(valueStart_.begin(), valueStart_.end(), place) - valueStart_.begin()) - 1;
-    ++loadStart_[t + 1];
+  std::vector<std::uint32_t> blockOfPlace(places.size());
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const auto t = std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin() - 1;
+    blockOfPlace[k] = static_cast<std::uint32_t>(t);
+    ++loadStart_[At(static_cast<int>(t)) + 1];
   }
   for (std::size_t t = 1; t < loadStart_.size(); ++t) loadStart_[t] += loadStart_[t - 1];
   loadAt_.assign(places.size(), 0);
   loadFrom_.assign(places.size(), 0);
   std::vector<std::size_t> next(loadStart_.begin(), loadStart_.end() - 1);
   for (std::size_t k = 0; k < places.size(); ++k) {
-    const auto t = static_cast<std::size_t>(std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin()) - 1;
+    const std::size_t t = blockOfPlace[k];
     const std::size_t q = next[t]++;
     loadAt_[q] = static_cast<std::uint32_t>(places[k] - valueStart_[t]);
     loadFrom_[q] = static_cast<std::uint32_t>(k);
