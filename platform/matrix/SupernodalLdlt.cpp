@@ -477,6 +477,8 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
     loadAt_[q] = static_cast<std::uint32_t>(places[k] - valueStart_[t]);
     loadFrom_[q] = static_cast<std::uint32_t>(k);
   }
+  readPlace_.clear();
+  if (Replays()) readPlace_.assign(places.begin(), places.end());
 }
 
 // Written into the factorisations (and their processor's copies), so that a panel of a few
@@ -490,6 +492,23 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   const std::uint32_t* at = loadAt_.data();
   const std::uint32_t* from = loadFrom_.data();
   for (std::size_t q = loadStart_[At(t)]; q < loadStart_[At(t) + 1]; ++q) xt[at[q]] = source[from[q]];
+}
+
+// A small factor is cleared and takes its values at once: a turn of its own for each of its few
+// blocks would cost more.
+[[gnu::always_inline]] inline void SupernodalLdlt::LoadAll(const double* source) {
+  double* const values = values_.data();
+  const std::size_t size = values_.size();
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Store(values + i, Lanes{});
+    Store(values + i + 4, Lanes{});
+    Store(values + i + 8, Lanes{});
+    Store(values + i + 12, Lanes{});
+  }
+  for (; i < size; ++i) values[i] = 0.0;
+  const std::uint32_t* at = readPlace_.data();
+  for (std::size_t k = 0; k < readPlace_.size(); ++k) values[at[k]] = source[k];
 }
 
 bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
@@ -700,8 +719,8 @@ MATRIX_KERNEL SCALAR_LOOPS_OWN_CLEARING bool SupernodalLdlt::Replay(const double
   const ReplayColumn* column = replayColumns_.data();
   std::uint32_t entry = 0;
   const int blocks = static_cast<int>(first_.size()) - 1;
+  if (source != nullptr) LoadAll(source);
   for (int t = 0; t < blocks; ++t) {
-    if (source != nullptr) LoadBlock(t, values + valueStart_[At(t)], source);
     const ReplayColumn* const columnsEnd = replayColumns_.data() + replayBlockEnd_[At(t)];
     for (; column < columnsEnd; ++column) {
       const double* l = values + column->source;
@@ -756,8 +775,10 @@ template <int Width>
   }
 }
 
-// The back substitution of a block as ForwardBlock has it, its last column first.
-template <int Width>
+// The back substitution of a block as ForwardBlock has it, its last column first. FourRows: four
+// rows a turn, each product taken from the sum in its turn (blocks of many rows; the loops of a
+// block of rows known to the compiler are written out in full without it).
+template <int Width, bool FourRows = false>
 [[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                              const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
@@ -765,8 +786,7 @@ template <int Width>
     const double* lc = l + At(c) * At(nr);
     double sum = x[f + c];
     int a = c + 1;
-    // Four rows a turn, each product taken from the sum in its turn.
-    for (; a + 4 <= nr; a += 4) {
+    for (; FourRows && a + 4 <= nr; a += 4) {
       sum -= lc[a] * x[r[a]];
       sum -= lc[a + 1] * x[r[a + 1]];
       sum -= lc[a + 2] * x[r[a + 2]];
@@ -874,11 +894,14 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
       continue;
     }
     switch (w) {
-      case 1: BackBlock<1>(x, f, w, r, nr, l); break;
-      case 2: BackBlock<2>(x, f, w, r, nr, l); break;
-      case 3: BackBlock<3>(x, f, w, r, nr, l); break;
-      case 4: BackBlock<4>(x, f, w, r, nr, l); break;
-      default: BackBlockGathered<0>(x, f, w, r, nr, l, gathered_.data()); break;
+      case 1: BackBlock<1, true>(x, f, w, r, nr, l); break;
+      case 2: BackBlock<2, true>(x, f, w, r, nr, l); break;
+      case 3: BackBlock<3, true>(x, f, w, r, nr, l); break;
+      case 4: BackBlock<4, true>(x, f, w, r, nr, l); break;
+      default:
+        if (nr - w >= 8) BackBlockGathered<0>(x, f, w, r, nr, l, gathered_.data());
+        else BackBlock<0, true>(x, f, w, r, nr, l);
+        break;
     }
   }
 }

@@ -111,6 +111,9 @@ class SupernodalLdlt {
   std::vector<std::uint32_t> loadAt_;
   std::vector<std::uint32_t> loadFrom_;
   std::vector<std::size_t> loadStart_;
+  // A replayed factor's instead: the place of each of the caller's values, all put at once.
+  std::vector<std::uint32_t> readPlace_;
+  void LoadAll(const double* source);
   // Clears block t's panel at xt and puts the caller's values into it.
   void LoadBlock(int t, double* xt, const double* source) const;
   // Work of Factorise: the factors of the columns that reach a column and where those columns
