@@ -1,6 +1,7 @@
 #include "platform/matrix/MatrixLib.h"
 
 #include "platform/matrix/BandLdlt.h"
+#include "platform/matrix/Dissection.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
 // The index checks of the linear algebra templates cost more than the factorisation itself in
@@ -205,9 +206,6 @@ struct MatrixLib::Impl {
   // Orders the pattern of 'lower' (minimum degree on the whole symmetric pattern, and a band
   // ordering), chooses the factor and analyses its structure.
   void Order();
-  // Puts the values at their places in the supernodal factor's storage; false when a value is not
-  // finite.
-  bool PutIntoOrdered();
 
   bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
 };
@@ -252,14 +250,37 @@ void MatrixLib::Impl::Order() {
     SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
     Eigen::internal::minimum_degree_ordering(whole, orderInverse);
   }
-  order = orderInverse.inverse();
-  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order.
+  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order
+  // (orderInverse: the unknown of each place in it) and analysed.
   SparseMatrix numbered = lower;
   for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
-  SparseMatrix ordered(n, n);
-  ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
-  ordered.makeCompressed();
-  factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+  const auto analyse = [&](SupernodalLdlt& into, SparseMatrix& ordered) {
+    order = orderInverse.inverse();
+    ordered = SparseMatrix(n, n);
+    ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
+    ordered.makeCompressed();
+    into.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+  };
+  SparseMatrix ordered;
+  analyse(factor, ordered);
+  if (!factor.Replays()) {
+    // Beyond the small factors, whose updates are replayed, a meshed network's nested dissection
+    // may take fewer operations: the order of fewer operations is kept.
+    std::vector<int> sequence;
+    DissectionOrdering(n, outer.data(), inner.data(), sequence);
+    Permutation minimumDegree = orderInverse;
+    std::copy(sequence.begin(), sequence.end(), orderInverse.indices().data());
+    SupernodalLdlt dissected;
+    SparseMatrix dissectedOrder;
+    analyse(dissected, dissectedOrder);
+    if (dissected.Operations() < factor.Operations()) {
+      factor = std::move(dissected);
+      ordered = std::move(dissectedOrder);
+    } else {
+      orderInverse = minimumDegree;
+      order = orderInverse.inverse();
+    }
+  }
 
   useBand = BandIsCheaper(n, width, factor);
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
@@ -294,19 +315,7 @@ void MatrixLib::Impl::Order() {
       if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
     }
   }
-}
-
-bool MatrixLib::Impl::PutIntoOrdered() {
-  factor.ClearValues();
-  double* to = factor.Values();
-  const double* from = values.data();
-  const std::size_t count = orderedPlace.size();
-  bool finite = true;
-  for (std::size_t k = 0; k < count; ++k) {
-    to[orderedPlace[k]] = from[k];
-    finite = finite & std::isfinite(from[k]);
-  }
-  return finite;
+  factor.ReadFrom(orderedPlace);
 }
 
 MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
@@ -473,8 +482,8 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   if (!m.analysed || !RightSideUsable(b, m.size)) return false;
   // Row i of the system is row order(i) of the ordered one.
   const int* to = m.order.indices().data();
-  if (!m.PutIntoOrdered()) return false;
-  if (!m.factor.Factorise()) return false;
+  if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;
+  if (!m.factor.Factorise(m.values.data())) return false;
   m.orderedRhs.resize(n);
   for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
   m.factor.SolveInPlace(m.orderedRhs.data());

@@ -22,6 +22,17 @@
 #define SCALAR_LOOPS
 #endif
 
+// The factorisations clear each block's panel by a loop of their own (see LoadBlock), which the
+// compiler is kept from turning into a call.
+#if defined(__GNUC__) && !defined(__clang__)
+#define OWN_CLEARING __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#define SCALAR_LOOPS_OWN_CLEARING \
+  __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize", "no-tree-loop-distribute-patterns")))
+#else
+#define OWN_CLEARING
+#define SCALAR_LOOPS_OWN_CLEARING
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -103,6 +114,130 @@ template <int Width = 0>
     if (pivot == 0.0) return false;
     pivots[c] = pivot;
     for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+  }
+  return true;
+}
+
+[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
+
+// The columns of a wide block as FactoriseColumns takes them, every entry with the same operations
+// in the same order, four columns at a time: the four columns' rows, four at a time, are held
+// while they take the earlier columns' products (each column leaving out those whose factor for it
+// is 0); then the four columns' own rows (the triangle at their diagonal) take each other's
+// products column by column and leave the four pivots, and the rows below, still held, are divided
+// by the pivots and take each other's products in turn. The entries above the diagonal are left
+// as they were. The columns left over one at a time. factors: room for 16 values for each column
+// of the block, dense: one for each.
+[[gnu::always_inline]] inline bool FactoriseWideColumns(double* xt, int wt, int nrt, double* pivots, double* factors,
+                                                        unsigned char* dense) {
+  const auto column = [&](int c) { return xt + At(c) * At(nrt); };
+  // Column c from the columns first .. c - 1 on its rows c .. end - 1, then its pivot, and its
+  // rows below the diagonal up to end divided by it.
+  const auto columnFrom = [&](int first, int c, int end) {
+    double* xc = column(c);
+    for (int k = first; k < c; ++k) {
+      const double* xk = column(k);
+      const double factor = xk[c] * pivots[k];
+      if (factor == 0.0) continue;
+      for (int a = c; a < end; ++a) xc[a] -= xk[a] * factor;
+    }
+    const double pivot = xc[c];
+    if (pivot == 0.0) return false;
+    pivots[c] = pivot;
+    for (int a = c + 1; a < end; ++a) xc[a] /= pivot;
+    return true;
+  };
+  int c0 = 0;
+  for (; c0 + 4 <= wt; c0 += 4) {
+    // The factors of the columns k before the four for each of them, four times over (for a
+    // product of four rows), and whether all four are other than 0.
+    for (int k = 0; k < c0; ++k) {
+      const double* xk = column(k);
+      bool all = true;
+      for (int q = 0; q < 4; ++q) {
+        const double factor = xk[c0 + q] * pivots[k];
+        all = all && factor != 0.0;
+        for (int lane = 0; lane < 4; ++lane) factors[16 * At(k) + 4 * At(q) + At(lane)] = factor;
+      }
+      dense[k] = all ? 1 : 0;
+    }
+    double* const x[4] = {column(c0), column(c0 + 1), column(c0 + 2), column(c0 + 3)};
+    // Rows a .. a + 3 of the four columns with the products of the columns before them.
+    const auto fromEarlier = [&](int a, Lanes& v0, Lanes& v1, Lanes& v2, Lanes& v3) {
+      v0 = Load(x[0] + a);
+      v1 = Load(x[1] + a);
+      v2 = Load(x[2] + a);
+      v3 = Load(x[3] + a);
+      for (int k = 0; k < c0; ++k) {
+        const Lanes l = Load(column(k) + a);
+        const double* f = factors + 16 * At(k);
+        if (dense[k]) {
+          v0 -= l * Load(f);
+          v1 -= l * Load(f + 4);
+          v2 -= l * Load(f + 8);
+          v3 -= l * Load(f + 12);
+        } else {
+          if (f[0] != 0.0) v0 -= l * Load(f);
+          if (f[4] != 0.0) v1 -= l * Load(f + 4);
+          if (f[8] != 0.0) v2 -= l * Load(f + 8);
+          if (f[12] != 0.0) v3 -= l * Load(f + 12);
+        }
+      }
+    };
+    {
+      Lanes v[4];
+      fromEarlier(c0, v[0], v[1], v[2], v[3]);
+      for (int q = 0; q < 4; ++q) {
+        for (int lane = q; lane < 4; ++lane) x[q][c0 + lane] = v[q][lane];
+      }
+    }
+    for (int c = c0; c < c0 + 4; ++c) {
+      if (!columnFrom(c0, c, c0 + 4)) return false;
+    }
+    // The factors of the four for each other.
+    double own[4][4];
+    for (int j = 0; j < 3; ++j) {
+      for (int q = j + 1; q < 4; ++q) own[j][q] = x[j][c0 + q] * pivots[c0 + j];
+    }
+    int a = c0 + 4;
+    for (; a + 4 <= nrt; a += 4) {
+      Lanes v0, v1, v2, v3;
+      fromEarlier(a, v0, v1, v2, v3);
+      v0 /= Splat(pivots[c0]);
+      if (own[0][1] != 0.0) v1 -= v0 * Splat(own[0][1]);
+      v1 /= Splat(pivots[c0 + 1]);
+      if (own[0][2] != 0.0) v2 -= v0 * Splat(own[0][2]);
+      if (own[1][2] != 0.0) v2 -= v1 * Splat(own[1][2]);
+      v2 /= Splat(pivots[c0 + 2]);
+      if (own[0][3] != 0.0) v3 -= v0 * Splat(own[0][3]);
+      if (own[1][3] != 0.0) v3 -= v1 * Splat(own[1][3]);
+      if (own[2][3] != 0.0) v3 -= v2 * Splat(own[2][3]);
+      v3 /= Splat(pivots[c0 + 3]);
+      Store(x[0] + a, v0);
+      Store(x[1] + a, v1);
+      Store(x[2] + a, v2);
+      Store(x[3] + a, v3);
+    }
+    for (; a < nrt; ++a) {
+      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
+      for (int k = 0; k < c0; ++k) {
+        const double l = column(k)[a];
+        for (int q = 0; q < 4; ++q) {
+          const double f = factors[16 * At(k) + 4 * At(q)];
+          if (f != 0.0) v[q] -= l * f;
+        }
+      }
+      for (int q = 0; q < 4; ++q) {
+        for (int j = 0; j < q; ++j) {
+          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
+        }
+        v[q] /= pivots[c0 + q];
+        x[q][a] = v[q];
+      }
+    }
+  }
+  for (int c = c0; c < wt; ++c) {
+    if (!columnFrom(0, c, nrt)) return false;
   }
   return true;
 }
@@ -247,6 +382,14 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
   reachingColumns_.assign(At(n), 0);
+  int widest = 0, longest = 0;
+  for (std::size_t s = 0; s < blocks; ++s) {
+    widest = std::max(widest, first_[s + 1] - first_[s]);
+    longest = std::max(longest, rowStart_[s + 1] - rowStart_[s]);
+  }
+  wideFactors_.assign(16 * At(widest), 0.0);
+  gathered_.assign(At(longest), 0.0);
+  wideDense_.assign(At(n), 0);
   WriteReplay(replayUpTo);
 }
 
@@ -315,14 +458,72 @@ double SupernodalLdlt::Operations() const {
 
 void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0.0); }
 
-MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
-  if (!replayBlockEnd_.empty()) return Replay();
+void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
+  const int blocks = static_cast<int>(first_.size()) - 1;
+  loadStart_.assign(At(blocks) + 1, 0);
+  std::vector<std::uint32_t> blockOfPlace(places.size());
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const auto t = std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin() - 1;
+    blockOfPlace[k] = static_cast<std::uint32_t>(t);
+    ++loadStart_[At(static_cast<int>(t)) + 1];
+  }
+  for (std::size_t t = 1; t < loadStart_.size(); ++t) loadStart_[t] += loadStart_[t - 1];
+  loadAt_.assign(places.size(), 0);
+  loadFrom_.assign(places.size(), 0);
+  std::vector<std::size_t> next(loadStart_.begin(), loadStart_.end() - 1);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const std::size_t t = blockOfPlace[k];
+    const std::size_t q = next[t]++;
+    loadAt_[q] = static_cast<std::uint32_t>(places[k] - valueStart_[t]);
+    loadFrom_[q] = static_cast<std::uint32_t>(k);
+  }
+  readPlace_.clear();
+  if (Replays()) readPlace_.assign(places.begin(), places.end());
+}
+
+// Written into the factorisations (and their processor's copies), so that a panel of a few
+// hundred values is cleared by that processor's widest stores; the loop stays a loop, not a call
+// to the string functions, which would cost more than the clearing.
+[[gnu::always_inline]] inline void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
+  const std::size_t size = valueStart_[At(t) + 1] - valueStart_[At(t)];
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) Store(xt + i, Lanes{});
+  for (; i < size; ++i) xt[i] = 0.0;
+  const std::uint32_t* at = loadAt_.data();
+  const std::uint32_t* from = loadFrom_.data();
+  for (std::size_t q = loadStart_[At(t)]; q < loadStart_[At(t) + 1]; ++q) xt[at[q]] = source[from[q]];
+}
+
+// A small factor is cleared and takes its values at once: a turn of its own for each of its few
+// blocks would cost more.
+[[gnu::always_inline]] inline void SupernodalLdlt::LoadAll(const double* source) {
+  double* const values = values_.data();
+  const std::size_t size = values_.size();
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Store(values + i, Lanes{});
+    Store(values + i + 4, Lanes{});
+    Store(values + i + 8, Lanes{});
+    Store(values + i + 12, Lanes{});
+  }
+  for (; i < size; ++i) values[i] = 0.0;
+  const std::uint32_t* at = readPlace_.data();
+  for (std::size_t k = 0; k < readPlace_.size(); ++k) values[at[k]] = source[k];
+}
+
+bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
+
+bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
+
+MATRIX_KERNEL OWN_CLEARING bool SupernodalLdlt::FactoriseFrom(const double* source) {
+  if (!replayBlockEnd_.empty()) return Replay(source);
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
     const int wt = first_[At(t) + 1] - ft;
     const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
     double* xt = values_.data() + valueStart_[At(t)];
+    if (source != nullptr) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
     // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
@@ -426,7 +627,7 @@ MATRIX_KERNEL bool SupernodalLdlt::Factorise() {
         case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
         case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
         case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
-        default: factorised = FactoriseColumns(xt, wt, nrt, pivots); break;
+        default: factorised = FactoriseWideColumns(xt, wt, nrt, pivots, wideFactors_.data(), wideDense_.data()); break;
       }
     }
     if (!factorised) return false;
@@ -510,7 +711,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay() {
+MATRIX_KERNEL SCALAR_LOOPS_OWN_CLEARING bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
   const double* const pivots = pivots_.data();
   const ReplayEntry* const entries = replayEntries_.data();
@@ -518,6 +719,7 @@ MATRIX_KERNEL SCALAR_LOOPS bool SupernodalLdlt::Replay() {
   const ReplayColumn* column = replayColumns_.data();
   std::uint32_t entry = 0;
   const int blocks = static_cast<int>(first_.size()) - 1;
+  if (source != nullptr) LoadAll(source);
   for (int t = 0; t < blocks; ++t) {
     const ReplayColumn* const columnsEnd = replayColumns_.data() + replayBlockEnd_[At(t)];
     for (; column < columnsEnd; ++column) {
@@ -573,15 +775,47 @@ template <int Width>
   }
 }
 
-// The back substitution of a block as ForwardBlock has it, its last column first.
-template <int Width>
+// The back substitution of a block as ForwardBlock has it, its last column first. FourRows: four
+// rows a turn, each product taken from the sum in its turn (blocks of many rows; the loops of a
+// block of rows known to the compiler are written out in full without it).
+template <int Width, bool FourRows = false>
 [[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                              const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
     double sum = x[f + c];
-    for (int a = c + 1; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    int a = c + 1;
+    for (; FourRows && a + 4 <= nr; a += 4) {
+      sum -= lc[a] * x[r[a]];
+      sum -= lc[a + 1] * x[r[a + 1]];
+      sum -= lc[a + 2] * x[r[a + 2]];
+      sum -= lc[a + 3] * x[r[a + 3]];
+    }
+    for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    x[f + c] = sum;
+  }
+}
+
+// The same as BackBlock for a block with many rows below its columns: their solutions are
+// gathered into y (y[a] for row a) once for all the block's columns.
+template <int Width>
+[[gnu::always_inline]] inline void BackBlockGathered(double* x, int f, int runtimeWidth, const int* r, int nr,
+                                                     const double* l, double* y) {
+  const int w = Width > 0 ? Width : runtimeWidth;
+  for (int a = w; a < nr; ++a) y[a] = x[r[a]];
+  for (int c = w - 1; c >= 0; --c) {
+    const double* lc = l + At(c) * At(nr);
+    double sum = x[f + c];
+    for (int a = c + 1; a < w; ++a) sum -= lc[a] * x[f + a];
+    int a = w;
+    for (; a + 4 <= nr; a += 4) {
+      sum -= lc[a] * y[a];
+      sum -= lc[a + 1] * y[a + 1];
+      sum -= lc[a + 2] * y[a + 2];
+      sum -= lc[a + 3] * y[a + 3];
+    }
+    for (; a < nr; ++a) sum -= lc[a] * y[a];
     x[f + c] = sum;
   }
 }
@@ -660,11 +894,14 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
       continue;
     }
     switch (w) {
-      case 1: BackBlock<1>(x, f, w, r, nr, l); break;
-      case 2: BackBlock<2>(x, f, w, r, nr, l); break;
-      case 3: BackBlock<3>(x, f, w, r, nr, l); break;
-      case 4: BackBlock<4>(x, f, w, r, nr, l); break;
-      default: BackBlock<0>(x, f, w, r, nr, l); break;
+      case 1: BackBlock<1, true>(x, f, w, r, nr, l); break;
+      case 2: BackBlock<2, true>(x, f, w, r, nr, l); break;
+      case 3: BackBlock<3, true>(x, f, w, r, nr, l); break;
+      case 4: BackBlock<4, true>(x, f, w, r, nr, l); break;
+      default:
+        if (nr - w >= 8) BackBlockGathered<0>(x, f, w, r, nr, l, gathered_.data());
+        else BackBlock<0, true>(x, f, w, r, nr, l);
+        break;
     }
   }
 }
@@ -672,3 +909,5 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
 }  // namespace matrixlib
 #undef MATRIX_KERNEL
 #undef SCALAR_LOOPS
+#undef OWN_CLEARING
+#undef SCALAR_LOOPS_OWN_CLEARING

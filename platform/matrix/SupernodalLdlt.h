@@ -45,6 +45,13 @@ class SupernodalLdlt {
 
   // False when a pivot is zero; the factor is then unusable until the next Factorise.
   bool Factorise();
+  // Names where the caller's values lie in the factor: its value k (of places.size()) is the
+  // entry at place places[k] (from Place), each entry at most once.
+  void ReadFrom(const std::vector<std::size_t>& places);
+  // Factorises the caller's values as ReadFrom names them, the factor's other entries from 0,
+  // without ClearValues: each block's panel is cleared and takes its values when its turn comes.
+  // False when a pivot is zero.
+  bool Factorise(const double* values);
   // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
   // right-hand side and receives the solution.
   void SolveInPlace(double* x) const;
@@ -96,11 +103,28 @@ class SupernodalLdlt {
   std::vector<ReplayEntry> replayEntries_;
   std::vector<std::uint32_t> replayBlockEnd_;  // one past each block's last column in replayColumns_
   void WriteReplay(std::size_t replayUpTo);
-  bool Replay();
+  // Both factorisations, from the values in place (source null) or from the caller's.
+  bool FactoriseFrom(const double* source);
+  bool Replay(const double* source);
+  // The caller's values by block, as ReadFrom names them: block t takes
+  // source[loadFrom_[q]] at loadAt_[q] of its panel for q in loadStart_[t] .. loadStart_[t + 1] - 1.
+  std::vector<std::uint32_t> loadAt_;
+  std::vector<std::uint32_t> loadFrom_;
+  std::vector<std::size_t> loadStart_;
+  // A replayed factor's instead: the place of each of the caller's values, all put at once.
+  std::vector<std::uint32_t> readPlace_;
+  void LoadAll(const double* source);
+  // Clears block t's panel at xt and puts the caller's values into it.
+  void LoadBlock(int t, double* xt, const double* source) const;
   // Work of Factorise: the factors of the columns that reach a column and where those columns
   // start.
   std::vector<double> sums_;
   std::vector<std::size_t> reachingColumns_;
+  // and those of a wide block's columns, four at a time (see FactoriseWideColumns).
+  std::vector<double> wideFactors_;
+  std::vector<unsigned char> wideDense_;
+  // Work of SolveInPlace: the solutions of a block's rows below its columns.
+  mutable std::vector<double> gathered_;
 };
 
 }  // namespace matrixlib

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/matrix/BandLdlt.h"
+#include "platform/matrix/Dissection.h"
 #include "platform/matrix/MatrixLib.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
@@ -577,5 +578,114 @@ TEST(MatrixFactors, TheReplayedFactorisationLeavesTheBitsOfTheBlockByBlockOne) {
     PutSupernodal(blockByBlock, s);
     EXPECT_FALSE(replayed.Factorise());
     EXPECT_FALSE(blockByBlock.Factorise());
+  }
+}
+
+TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutInPlace) {
+  // The factor that clears each block and takes the caller's values as its turn comes must leave
+  // the bits of the one whose values were put in place after ClearValues, replayed or block by
+  // block, and again on the same analysis with other values: the entries outside the pattern
+  // must start from 0 again, not from the last factor.
+  std::vector<System> systems = Patterns();
+  systems.push_back(Grid("square grid turned", 9, 9, 40));
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (System s : systems) {
+    SCOPED_TRACE(s.what);
+    std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
+    WholePattern(s, outer, inner);
+    for (int j = 0; j < s.n; ++j) {
+      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+      upperOuter.push_back(static_cast<int>(upperInner.size()));
+    }
+    for (const std::size_t replayUpTo : {std::numeric_limits<std::size_t>::max(), std::size_t{0}}) {
+      SupernodalLdlt inPlace, fromCaller;
+      inPlace.Analyse(s.n, upperOuter.data(), upperInner.data(), replayUpTo);
+      fromCaller.Analyse(s.n, upperOuter.data(), upperInner.data(), replayUpTo);
+      // The caller's values: the diagonal, then the couplings.
+      std::vector<std::size_t> places;
+      for (int i = 0; i < s.n; ++i) places.push_back(fromCaller.Place(i, i));
+      for (const auto& [i, j] : s.couplings) places.push_back(fromCaller.Place(std::max(i, j), std::min(i, j)));
+      fromCaller.ReadFrom(places);
+      for (const double scale : {1.0, -2.5}) {
+        s.SetValues(scale);
+        std::vector<double> values = s.diagonal;
+        values.insert(values.end(), s.coupling.begin(), s.coupling.end());
+        std::vector<double> expected, x = s.RightSide();
+        ASSERT_TRUE(SolveSupernodal(inPlace, s, expected));
+        ASSERT_TRUE(fromCaller.Factorise(values.data()));
+        for (std::size_t k = 0; k < inPlace.StoredEntries(); ++k) {
+          ASSERT_EQ(bits(fromCaller.Values()[k]), bits(inPlace.Values()[k])) << "entry " << k << ", scale " << scale;
+        }
+        fromCaller.SolveInPlace(x.data());
+        for (int i = 0; i < s.n; ++i) EXPECT_EQ(bits(x[At(i)]), bits(expected[At(i)])) << "unknown " << i;
+      }
+      std::vector<double> singular(At(s.n) + s.couplings.size(), 0.0);
+      EXPECT_FALSE(fromCaller.Factorise(singular.data()));
+    }
+  }
+}
+
+TEST(MatrixFactors, TheDissectionOrderingTakesEveryUnknownOnceAndSplitsASquareGrid) {
+  // Every unknown once, whatever the pattern, parts apart included (two grids side by side, no
+  // couplings at all); on a square grid its factor must take far fewer operations than the grid's
+  // own order along its rows (a band as wide as a row), and the last unknowns eliminated must be
+  // the one row or column that splits it, not a whole side.
+  std::vector<System> systems = Patterns();
+  System twoGrids = Grid("two grids apart", 6, 9);
+  const System second = Grid("", 7, 5, 3);
+  for (const auto& [i, j] : second.couplings) twoGrids.couplings.emplace_back(i + twoGrids.n, j + twoGrids.n);
+  twoGrids.n += second.n;
+  systems.push_back(twoGrids);
+  systems.push_back(Grid("square grid of 31 rows", 31, 31));
+  const auto factorInOrder = [](const System& s, const std::vector<int>& sequence) {
+    std::vector<int> position(At(s.n));
+    for (int k = 0; k < s.n; ++k) position[At(sequence[At(k)])] = k;
+    System ordered{s.what, s.n, {}, {}, {}};
+    for (const auto& [i, j] : s.couplings) ordered.couplings.emplace_back(position[At(i)], position[At(j)]);
+    std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
+    WholePattern(ordered, outer, inner);
+    for (int j = 0; j < s.n; ++j) {
+      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+      upperOuter.push_back(static_cast<int>(upperInner.size()));
+    }
+    SupernodalLdlt factor;
+    factor.Analyse(s.n, upperOuter.data(), upperInner.data());
+    return factor;
+  };
+  for (const System& s : systems) {
+    SCOPED_TRACE(s.what);
+    std::vector<int> outer, inner, sequence;
+    WholePattern(s, outer, inner);
+    matrixlib::DissectionOrdering(s.n, outer.data(), inner.data(), sequence);
+    std::vector<int> sorted = sequence;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(static_cast<int>(sorted.size()), s.n);
+    for (int k = 0; k < s.n; ++k) ASSERT_EQ(sorted[At(k)], k);
+    if (std::string(s.what) != "square grid of 31 rows") continue;
+    std::vector<int> byRows(At(s.n));
+    for (int k = 0; k < s.n; ++k) byRows[At(k)] = k;
+    EXPECT_LT(factorInOrder(s, sequence).Operations(), 0.25 * factorInOrder(s, byRows).Operations());
+    // The last 31 unknowns: without them, no coupling joins the grid's two halves.
+    std::vector<char> last(At(s.n), 0);
+    for (int k = s.n - 31; k < s.n; ++k) last[At(sequence[At(k)])] = 1;
+    std::vector<int> part(At(s.n), -1);
+    int parts = 0;
+    for (int root = 0; root < s.n; ++root) {
+      if (last[At(root)] || part[At(root)] >= 0) continue;
+      std::vector<int> stack{root};
+      part[At(root)] = parts;
+      while (!stack.empty()) {
+        const int u = stack.back();
+        stack.pop_back();
+        for (int q = outer[At(u)]; q < outer[At(u) + 1]; ++q) {
+          const int v = inner[At(q)];
+          if (last[At(v)] || part[At(v)] >= 0) continue;
+          part[At(v)] = parts;
+          stack.push_back(v);
+        }
+      }
+      ++parts;
+    }
+    EXPECT_GE(parts, 2);
   }
 }
