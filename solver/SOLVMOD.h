@@ -605,6 +605,9 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
 void ShowFlowCriteria(float relativeTolerance);
 void ShowLoweredRelaxation(const std::string& message);
 void SetDependentLegFlows();
+// The flows of the dependent legs listed (marked not done, in leg order), each taken from the leg
+// at its active control valve or pressure-controlling pump once that leg has its flow.
+void TakeDependentLegFlows(const std::vector<std::int16_t>& dependent);
 void UpdateVolumeBalanceFlows();
 
 // Starting pressures and flows of a run; failures through RunStatus (-5).

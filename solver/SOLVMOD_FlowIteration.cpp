@@ -428,8 +428,11 @@ void SetDependentLegFlows() {
     leg.LegDoneStatus = isDependent ? 0 : 1;
     if (isDependent) dependent.push_back(l);
   }
-  if (dependent.empty()) return;
-  for (bool changed = true; changed;) {
+  TakeDependentLegFlows(dependent);
+}
+
+void TakeDependentLegFlows(const std::vector<std::int16_t>& dependent) {
+  for (bool changed = !dependent.empty(); changed;) {
     changed = false;
     for (const std::int16_t l : dependent) {
       CLegObject& leg = *Leg(l);

@@ -815,6 +815,30 @@ bool CalcLegResistancesAtFlows(const std::vector<double>& flows, std::vector<dou
 
 namespace {
 
+// The leg build and structure and the lists' sizes as a kept list of the legs was found from: the
+// counters never come back to a value once left, so while they stand the legs are the same.
+struct LegListsWitness {
+  std::uint32_t build = 0;
+  std::uint32_t structure = 0;
+  std::int16_t legs = -1;
+  std::int16_t pipes = -1;
+  std::int16_t jcts = -1;
+  std::size_t legObjects = 0;
+
+  bool Stands() const {
+    return build == LegBuildGeneration && structure == LegStructureGeneration && legs == NumLegs &&
+           pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts && legObjects == Legs.size();
+  }
+  void Take() {
+    build = LegBuildGeneration;
+    structure = LegStructureGeneration;
+    legs = NumLegs;
+    pipes = GLOBAL::NumPipes;
+    jcts = GLOBAL::NumJcts;
+    legObjects = Legs.size();
+  }
+};
+
 // The legs as LegsSplitForCosting gives them, with what they were found from: the leg build and
 // structure, the ends' workings, the lists' sizes, and the reading of the held values with its
 // records. A new reading keeps the lists where every plain leg's pipes still have a held law (an
@@ -822,13 +846,8 @@ namespace {
 struct KeptLegSplit {
   bool kept = false;
   std::uint32_t stamp = 0;
-  std::uint32_t build = 0;
-  std::uint32_t structure = 0;
+  LegListsWitness lists;
   std::uint32_t endsWorked = 0;
-  std::int16_t legs = -1;
-  std::int16_t pipes = -1;
-  std::int16_t jcts = -1;
-  std::size_t legObjects = 0;
   const HeldCost* costs = nullptr;
   std::size_t heldCount = 0;
   // Plain leg k (from 1) is plain[k], its pipes pipe[first[k]] .. pipe[first[k + 1] - 1], its
@@ -841,10 +860,7 @@ struct KeptLegSplit {
   std::vector<std::int16_t> read;
 
   bool Stands(const LossFreeEnds& ends, const HeldCost* heldCosts, std::size_t count) {
-    if (!kept || build != LegBuildGeneration || structure != LegStructureGeneration || endsWorked != ends.workings ||
-        legs != NumLegs || pipes != GLOBAL::NumPipes || jcts != GLOBAL::NumJcts || legObjects != Legs.size()) {
-      return false;
-    }
+    if (!kept || !lists.Stands() || endsWorked != ends.workings) return false;
     if (stamp == PipeCostingValuesStamp() && costs == heldCosts && heldCount == count) return true;
     for (const std::int16_t signedPipe : pipe) {
       const std::size_t at = static_cast<std::size_t>(signedPipe < 0 ? -signedPipe : signedPipe);
@@ -892,13 +908,8 @@ struct KeptLegSplit {
     LegsReadByCostingOf(others, read);
     std::sort(read.begin(), read.end());
     stamp = PipeCostingValuesStamp();
-    build = LegBuildGeneration;
-    structure = LegStructureGeneration;
+    lists.Take();
     endsWorked = ends.workings;
-    legs = NumLegs;
-    pipes = GLOBAL::NumPipes;
-    jcts = GLOBAL::NumJcts;
-    legObjects = Legs.size();
     costs = heldCosts;
     heldCount = count;
     kept = true;
@@ -947,33 +958,20 @@ namespace {
 // The legs as LegsCostedFromHeldValues last gave them, with what they were found from: the
 // reading of the held values, the leg build and structure and the lists' sizes. The lists it
 // points into (the leg pipe table, the ends' resistances) are made again only when one of those
-// changes, and the counters never come back to a value once left, so while they stand the legs
-// are the same.
+// changes.
 struct KeptHeldLegs {
   bool kept = false;
   std::uint32_t stamp = 0;
-  std::uint32_t build = 0;
-  std::uint32_t structure = 0;
-  std::int16_t legs = -1;
-  std::int16_t pipes = -1;
-  std::int16_t jcts = -1;
-  std::size_t legObjects = 0;
+  LegListsWitness lists;
   HeldLegs held;
 
   bool Stands(const HeldCost* costs) const {
-    return kept && stamp == PipeCostingValuesStamp() && build == LegBuildGeneration &&
-           structure == LegStructureGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes &&
-           jcts == GLOBAL::NumJcts && legObjects == Legs.size() && costs == held.costs;
+    return kept && stamp == PipeCostingValuesStamp() && lists.Stands() && costs == held.costs;
   }
   void Keep(const HeldLegs& legs) {
     held = legs;
     stamp = PipeCostingValuesStamp();
-    build = LegBuildGeneration;
-    structure = LegStructureGeneration;
-    this->legs = NumLegs;
-    pipes = GLOBAL::NumPipes;
-    jcts = GLOBAL::NumJcts;
-    legObjects = Legs.size();
+    lists.Take();
     kept = true;
   }
 };

@@ -1739,32 +1739,7 @@ void SetDependentFlowsOfOthers(const std::vector<std::int16_t>& others) {
     leg.LegDoneStatus = isDependent ? 0 : 1;
     if (isDependent) dependent.push_back(l);
   }
-  for (bool changed = !dependent.empty(); changed;) {
-    changed = false;
-    for (const std::int16_t l : dependent) {
-      CLegObject& leg = *Leg(l);
-      if (leg.LegDoneStatus != 0) continue;
-      std::int16_t at = 0;
-      if (IsActiveControlValveType0(leg.LastJctIndex())) {
-        at = leg.LastJctIndex();
-      } else if (IsActiveControlValveType1(leg.FirstJctIndex())) {
-        at = leg.FirstJctIndex();
-      } else if (IsDischargePressureControlPump(leg.LastJctIndex())) {
-        at = leg.LastJctIndex();
-      } else if (IsSuctionPressureControlPump(leg.FirstJctIndex())) {
-        at = leg.FirstJctIndex();
-      }
-      if (at == 0) continue;
-      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(at)];
-      std::int16_t neighbour = jct.LegsAtJct(1);
-      if (neighbour == l) neighbour = jct.LegsAtJct(2);
-      const CLegObject* other = Leg(neighbour);
-      if (!other || (other->LegType == 1 && other->LegDoneStatus == 0)) continue;
-      leg.FlowLeg = other->FlowLeg;
-      leg.LegDoneStatus = 1;
-      changed = true;
-    }
-  }
+  TakeDependentLegFlows(dependent);
 }
 
 bool plainLegsApart = true;
