@@ -74,8 +74,9 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   GLOBAL::VrkManager.SetupBoundsSolver();
   // Each junction's solver condition, density, vapor pressure and elevation, then its type's
   // values; an extended-time run also prepares its tables, events and messages.
+  CJctCommon::SystemFluidHeld fluid;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages);
+    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }

@@ -349,6 +349,20 @@ class CJctCommon {
   // in feet, and before a run (solverType 0) the starting pressure, curve data, events and time
   // tables in solver units; then the type's own set-up.
   void SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag);
+  // The system fluid's vapour pressure and density in solver units, as the first junction of a
+  // set-up works them out: the set-up's junctions all read the same system values, so the others
+  // take them from here. A value whose units the tables do not know is not held, so that each
+  // junction reports them as before. Start one afresh for every set-up.
+  struct SystemFluidHeld {
+    bool asked = false;
+    bool vaporGiven = false;
+    bool densityGiven = false;
+    bool vaporHeld = false;
+    bool densityHeld = false;
+    float vaporPsia = 0.0f;
+    float density = 0.0f;
+  };
+  void SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag, SystemFluidHeld& fluid);
   void AddTransientMessage(const std::string& newMessage, float currentTime);
   void ClearTransientMessages();
   std::string TransientMessages(std::int32_t i) const;

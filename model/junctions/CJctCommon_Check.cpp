@@ -240,15 +240,18 @@ void CJctCommon::UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
 
 float CJctCommon::BaseAreaRatio() const {
   if (loadFlag_ || !TypeHasBaseArea(JctType) || !specificJunctionType_) return 1.0f;
+  const std::int32_t baseType = specificJunctionType_->BaseAreaType();
+  // Only the downstream-pipe and given kinds refer to the inlet pipe's area.
+  if (baseType != 1 && baseType != 5 && baseType != 2 && baseType != 3) return 1.0f;
   const CJctHost& host = JunctionModel::Host();
   const std::int16_t inlet = PipeNumber(1) != 0 ? BaseAreaPipeIndex(false) : 0;
   const float r = inlet > 0 ? host.PipeArea(inlet, 3) : 0.0f;
-  switch (specificJunctionType_->BaseAreaType()) {
+  switch (baseType) {
     case 1:
     case 5: {
       const std::int16_t outlet = PipeNumber(1) != 0 ? BaseAreaPipeIndex(true) : 0;
       if (r <= 0.0f || outlet <= 0) return 1.0f;
-      const std::int16_t kind = specificJunctionType_->BaseAreaType() == 1 ? 1 : 3;
+      const std::int16_t kind = baseType == 1 ? 1 : 3;
       return host.PipeArea(outlet, kind) / r;
     }
     case 2:

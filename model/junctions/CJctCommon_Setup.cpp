@@ -42,13 +42,16 @@ bool NamesBaseUnit(std::string_view text, std::string_view base) {
   return CommonStrings::SameTextNoCase(CommonStrings::TrimBlanksView(text), base);
 }
 
+// The factor of the units; known tells whether the table knows them (the factor is then held).
 float HeldLookup(HeldFactor& held, const std::string& units, float air, float (*factorOf)(const std::string&),
-                 std::string_view base) {
+                 std::string_view base, bool& known) {
+  known = true;
   if (held.held && held.air == air && held.text == units) return held.factor;
   const float factor = factorOf(units);
   // Every unit but the base converts by a factor other than 1; a 1 from any other text is the
   // answer for an unknown unit.
-  if (factor != 1.0f || NamesBaseUnit(units, base)) {
+  known = factor != 1.0f || NamesBaseUnit(units, base);
+  if (known) {
     held.text = units;
     held.air = air;
     held.factor = factor;
@@ -57,14 +60,24 @@ float HeldLookup(HeldFactor& held, const std::string& units, float air, float (*
   return factor;
 }
 
-float DensityFactor(const std::string& units) {
+float DensityFactor(const std::string& units, bool& known) {
   thread_local HeldFactor held;
-  return HeldLookup(held, units, Units::AirDensity, &Units::DensityToLbmPerFt3Factor, "lbm/ft3");
+  return HeldLookup(held, units, Units::AirDensity, &Units::DensityToLbmPerFt3Factor, "lbm/ft3", known);
+}
+
+float DensityFactor(const std::string& units) {
+  bool known = false;
+  return DensityFactor(units, known);
 }
 
 }  // namespace
 
 void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag) {
+  SystemFluidHeld fluid;
+  SetupInitialSolverData(solverType, clearMessagesFlag, fluid);
+}
+
+void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag, SystemFluidHeld& fluid) {
   CJctHost& host = JunctionModel::Host();
   // 1. Special condition and vapour pressure for the run.
   SpecialConditionSolver = specialCondition_;
@@ -91,10 +104,30 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
     }
     if (count > 0) fluidDensity_ = sum / static_cast<float>(count);
   } else {
-    if (CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits))
-      VaporPressure = Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
-    if (CommonStrings::IsTextSpecified(props.FluidDensityUnits))
-      fluidDensity_ = props.FluidDensity * DensityFactor(props.FluidDensityUnits);
+    if (!fluid.asked) {
+      fluid.asked = true;
+      fluid.vaporGiven = CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits);
+      fluid.densityGiven = CommonStrings::IsTextSpecified(props.FluidDensityUnits);
+    }
+    if (fluid.vaporGiven) {
+      if (!fluid.vaporHeld) {
+        // A known unit converts by its handle to the same bits; an unknown one goes by its name,
+        // which reports it.
+        static const Units::PressureUnitHandle psia = Units::ResolvePressureUnit("psia");
+        const Units::PressureUnitHandle from = Units::ResolvePressureUnit(props.FluidVaporPressureUnits);
+        fluid.vaporHeld = from.Known;
+        fluid.vaporPsia = from.Known ? Units::ConvertPressure(props.FluidVaporPressure, from, psia)
+                                     : Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
+      }
+      VaporPressure = fluid.vaporPsia;
+    }
+    if (fluid.densityGiven) {
+      if (!fluid.densityHeld) {
+        const float factor = DensityFactor(props.FluidDensityUnits, fluid.densityHeld);
+        fluid.density = props.FluidDensity * factor;
+      }
+      fluidDensity_ = fluid.density;
+    }
   }
 
   // 3. Elevations in feet.

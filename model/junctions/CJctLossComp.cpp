@@ -79,6 +79,18 @@ void CJctLossComp::SetBaseAreaUnits(const std::string& units) {
   UpdateBaseArea();
 }
 
+// A base area of a pipe kind is worked out from the pipe alone, and the recomputation puts the
+// value and units back to none: setting the value and then the units "feet" recomputes twice to
+// the same area, one recomputation does it once.
+void CJctLossComp::SetBaseAreaFromPipe(float value) {
+  const std::int32_t type = baseAreaType_;
+  if (loadingFlag_ || (type != 0 && type != 1 && type != 4 && type != 5)) {
+    CJctType::SetBaseAreaFromPipe(value);
+    return;
+  }
+  UpdateBaseArea();
+}
+
 void CJctLossComp::SetBaseAreaSqFt(float value) {
   if (value == baseAreaSqFt_) return;
   baseAreaSqFt_ = value;
@@ -110,7 +122,7 @@ void CJctLossComp::UpdateBaseArea() {
         if (pipe > 0) area = host.PipeArea(pipe, BasePipeAreaKind(baseAreaType_));
       }
       baseAreaValue_ = 0.0f;
-      baseAreaUnits_ = "None";
+      if (baseAreaUnits_ != "None") baseAreaUnits_ = "None";
       break;
     }
     case 2:

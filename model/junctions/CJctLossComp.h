@@ -62,6 +62,7 @@ class CJctLossComp : public CJctType {
   void SetBaseAreaValue(float value) override;
   std::string BaseAreaUnits() const override { return baseAreaUnits_; }
   void SetBaseAreaUnits(const std::string& units) override;
+  void SetBaseAreaFromPipe(float value) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   // Stores a new cached area and runs the loss-factor update on the input side.
   void SetBaseAreaSqFt(float value);

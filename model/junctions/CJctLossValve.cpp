@@ -146,15 +146,19 @@ void CJctLossValve::SetBaseAreaValue(float value) {
 }
 
 // A base area of a pipe is recomputed from the pipe without reading the value or units: a second
-// recomputation, after the units, would find the same area and set the same value and units.
+// recomputation, after the units, would find the same area and set the same value and units. The
+// recomputation puts the value and units back to none, so they are written only while loading.
 void CJctLossValve::SetBaseAreaFromPipe(float value) {
   const std::int32_t type = baseAreaType_;
   if (type != 0 && type != 1 && type != 4 && type != 5) {
     CJctType::SetBaseAreaFromPipe(value);
     return;
   }
-  baseAreaValue_ = value;
-  baseAreaUnits_ = "feet";
+  if (loadFlag_) {
+    baseAreaValue_ = value;
+    baseAreaUnits_ = "feet";
+    return;
+  }
   UpdateBaseArea();
 }
 
@@ -170,7 +174,7 @@ void CJctLossValve::UpdateBaseArea() {
   const std::int32_t type = baseAreaType_;
   if (type == 0 || type == 1 || type == 4 || type == 5) {
     baseAreaValue_ = 0.0f;
-    baseAreaUnits_ = "None";
+    if (baseAreaUnits_ != "None") baseAreaUnits_ = "None";
     const CJctCommon* jct = ParentJct();
     if (jct != nullptr) {
       const std::int16_t entry = (type == 1 || type == 5) && jct->NumberOfPipes() >= 2 ? 2 : 1;

@@ -80,6 +80,54 @@ TEST_F(JctSetupTest, FluidPropertiesAndElevations) {
   EXPECT_NEAR(jct.FluidDensity(), 62.0, 1e-4);
 }
 
+int beeps = 0;
+void CountBeep() { ++beeps; }
+int IgnoreMessage(const std::string&, int, const std::string&, int) { return 1; }
+
+// The junctions of one set-up take the system fluid's values as each junction on its own works
+// them out, a unit the tables do not know is still reported at every junction, and the next
+// set-up follows a changed system fluid.
+TEST_F(JctSetupTest, JunctionsOfOneSetUpTakeTheSystemFluidAlike) {
+  CJctCommon* jcts[] = {&AddTyped(17, 1), &AddTyped(17, 2), &AddTyped(17, 3)};
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMMON::SetBeepHandler(&CountBeep);
+  COMMON::SetMessageBoxHandler(&IgnoreMessage);
+  const struct {
+    float density;
+    const char* densityUnits;
+    float vapor;
+    const char* vaporUnits;
+  } cases[] = {
+      {1000.0f, "kg/m3", 100.0f, "kPa"},      {62.0f, "lbm/ft3", 2.0f, "psig"},      {950.0f, "kg/m3", 3.0f, "psig"},
+      {950.0f, "stones/ft3", 100.0f, "kPa"},  {950.0f, "kg/m3", 100.0f, "lbf-miles"}, {950.0f, "", 100.0f, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.densityUnits << " " << c.vaporUnits);
+    COMPDATA::SysProps.FluidDensity = c.density;
+    COMPDATA::SysProps.FluidDensityUnits = c.densityUnits;
+    COMPDATA::SysProps.FluidVaporPressure = c.vapor;
+    COMPDATA::SysProps.FluidVaporPressureUnits = c.vaporUnits;
+    float alone[3][2] = {};
+    beeps = 0;
+    for (int i = 0; i < 3; ++i) {
+      jcts[i]->SetupInitialSolverData(1, false);
+      alone[i][0] = jcts[i]->FluidDensity();
+      alone[i][1] = jcts[i]->VaporPressure;
+    }
+    const int reported = beeps;
+    beeps = 0;
+    CJctCommon::SystemFluidHeld fluid;
+    for (CJctCommon* jct : jcts) jct->SetupInitialSolverData(1, false, fluid);
+    EXPECT_EQ(beeps, reported);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(jcts[i]->FluidDensity(), alone[i][0]);
+      EXPECT_EQ(jcts[i]->VaporPressure, alone[i][1]);
+    }
+  }
+  COMMON::SetBeepHandler(nullptr);
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
 TEST_F(JctSetupTest, EventsInSolverUnitsWithTheirObjects) {
   CJctCommon& pumpJct = AddTyped(17, 4);
   CJctPump& pump = *pumpJct.TypedSlot<CJctPump>(17);

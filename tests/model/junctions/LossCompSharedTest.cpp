@@ -54,6 +54,40 @@ TEST_F(LossCompShared, DownstreamKindOnASinglePipeUsesThatPipe) {
   EXPECT_EQ(-1.0f, o.BaseAreaSqFt());
 }
 
+// A base area a pipe gives, set in one step, leaves the component as setting its value and then
+// its units "feet" does: for the area change (which heeds the load flag), the bend (which skips a
+// write of the value it holds), the orifice and the heat exchanger, every kind of base area, and
+// while the component loads.
+TEST_F(LossCompShared, BaseAreaFromAPipeIsTheValueThenTheUnits) {
+  for (const std::int16_t type : {5, 6, 12, 15}) {
+    for (const std::int32_t kind : {0, 1, 2, 3, 4, 5}) {
+      for (const bool loading : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << " kind " << kind << (loading ? " loading" : ""));
+        CJctLossComp* components[2] = {};
+        for (CJctLossComp*& component : components) {
+          const auto number = static_cast<std::int16_t>(GLOBAL::NumJcts + 1);
+          component = &Type<CJctLossComp>(AddLossJct(type, number, {{1, 0.2f}, {-2, 0.5f}}));
+          component->LossMultipliers()->XUnits = "feet";
+          component->AddLossMultiplier(0.0f, 1.0f, 0.0f);
+          component->AddLossMultiplier(2.0f, 3.0f, 0.0f);
+          component->SetLossMultDiamUnitFactor();
+          component->SetBaseAreaType(kind);
+          component->SetBaseAreaUnits("inches");
+          component->SetBaseAreaValue(0.25f);
+          component->SetLoadFlagForObj(loading);
+        }
+        components[0]->SetBaseAreaFromPipe(0.25f);
+        components[1]->SetBaseAreaValue(0.25f);
+        components[1]->SetBaseAreaUnits("feet");
+        EXPECT_EQ(components[0]->BaseAreaValue(), components[1]->BaseAreaValue());
+        EXPECT_EQ(components[0]->BaseAreaUnits(), components[1]->BaseAreaUnits());
+        EXPECT_EQ(components[0]->BaseAreaSqFt(), components[1]->BaseAreaSqFt());
+        EXPECT_EQ(components[0]->LossMultiplierValue(), components[1]->LossMultiplierValue());
+      }
+    }
+  }
+}
+
 TEST_F(LossCompShared, LossValueSelectorsAndSolverValue) {
   CJctOrifice o;
   std::string name;
