@@ -35,6 +35,19 @@ class SupernodalLdlt {
   // the diagonal (explicit zeros of the blocks included).
   double Operations() const;
 
+  // The work (as Operations) and the storage (as StoredEntries) of the factor Analyse builds for
+  // a pattern in an order, and whether it replays, worked out from the column counts alone without
+  // the factor's rows: the whole symmetric pattern of n unknowns (column u of outer/inner lists the
+  // unknowns coupled to u, in any order, its own diagonal allowed), sequence[k] the unknown
+  // eliminated k-th and position[u] the place of unknown u in the sequence.
+  struct Cost {
+    double operations;
+    std::size_t stored;
+    bool replays;
+  };
+  static Cost CostInOrder(int n, const int* outer, const int* inner, const int* sequence, const int* position,
+                          std::size_t replayUpTo = kReplayedValues);
+
   // Where the value of entry (row, col) of the ordered matrix, row >= col, lies in Values(); the
   // entry must belong to the analysed structure.
   std::size_t Place(int row, int col) const;
