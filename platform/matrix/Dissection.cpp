@@ -14,10 +14,9 @@ constexpr double kLeastSide = 0.3;
 
 class Dissector {
  public:
-  Dissector(int n, const int* outer, const int* inner) : outer_(outer), inner_(inner), member_(AtUnknown(n), 0) {
+  Dissector(int n, const int* outer, const int* inner) : outer_(outer), inner_(inner), mark_(AtUnknown(n), 0) {
     for (Structure& s : structures_) {
       s.reached.reserve(AtUnknown(n));
-      s.visit.assign(AtUnknown(n), 0);
       s.level.assign(AtUnknown(n), 0);
     }
     pending_.reserve(AtUnknown(n));
@@ -27,7 +26,7 @@ class Dissector {
   // Orders the unknowns 0 .. n - 1 (any number of connected parts) after those already ordered.
   void Order(int n, std::vector<int>& sequence) {
     for (int u = 0; u < n; ++u) pending_.push_back(u);
-    tasks_.push_back({0, n, true});
+    tasks_.push_back({0, n, true, false});
     while (!tasks_.empty()) {
       // The work left, last in first out, each task's unknowns the last ones of pending_.
       const Task task = tasks_.back();
@@ -38,74 +37,89 @@ class Dissector {
         continue;
       }
       if (task.begin == task.end) continue;
+      part_ = ++marks_;
+      for (int q = task.begin; q < task.end; ++q) mark_[AtUnknown(pending_[AtUnknown(q)])] = part_;
+      if (task.levelsKnown) {
+        // The side nearer the root of the structure just split, taken at once: the structure
+        // from that root among its unknowns alone is the one it had there.
+        Structure& s = structures_[current_];
+        s.reached.assign(pending_.begin() + task.begin, pending_.begin() + task.end);
+        s.start.clear();
+        for (std::size_t q = 0; q < s.reached.size(); ++q) {
+          if (static_cast<int>(s.start.size()) == s.level[AtUnknown(s.reached[q])]) s.start.push_back(static_cast<int>(q));
+        }
+        s.start.push_back(static_cast<int>(s.reached.size()));
+        pending_.resize(AtUnknown(task.begin));
+        Split(sequence);
+        continue;
+      }
       // Its connected parts in their turn: the first one is split here, the others wait.
-      const int stamp = ++stamp_;
-      for (int q = task.begin; q < task.end; ++q) member_[AtUnknown(pending_[AtUnknown(q)])] = stamp;
       current_ = 0;
-      Levels(pending_[AtUnknown(task.begin)], stamp, structures_[0]);
-      const Structure& first = structures_[0];
+      Levels(pending_[AtUnknown(task.begin)], structures_[0]);
       others_.clear();
-      if (static_cast<int>(first.reached.size()) < task.end - task.begin) {
+      if (static_cast<int>(structures_[0].reached.size()) < task.end - task.begin) {
         for (int q = task.begin; q < task.end; ++q) {
           const int u = pending_[AtUnknown(q)];
-          if (first.visit[AtUnknown(u)] != first.stamp) others_.push_back(u);
+          if (mark_[AtUnknown(u)] != part_) others_.push_back(u);
         }
       }
       pending_.resize(AtUnknown(task.begin));
-      if (!others_.empty()) Push(others_, true);
-      Split(stamp, sequence);
+      if (!others_.empty()) Push(others_, true, false);
+      Split(sequence);
     }
   }
 
  private:
   // A level structure: the unknowns in level order, each level's start (then the end), and the
-  // level of each unknown it reached (those whose visit is its stamp).
+  // level of each unknown it reached.
   struct Structure {
     std::vector<int> reached;
     std::vector<int> start;
-    std::vector<int> visit;
     std::vector<int> level;
-    int stamp = 0;
     int Depth() const { return static_cast<int>(start.size()) - 1; }
   };
-  // A part to order, or a set of unknowns to append as it is: pending_[begin] .. pending_[end - 1].
+  // A part to order, or a set of unknowns to append as it is: pending_[begin] .. pending_[end - 1];
+  // levelsKnown where the part is the side nearer the root of the current structure.
   struct Task {
     int begin;
     int end;
     bool split;
+    bool levelsKnown;
   };
 
   const int* outer_;
   const int* inner_;
-  std::vector<int> member_;  // the stamp of the part an unknown belongs to
+  // The unknowns of the part being worked on are marked part_ (each new part, and each level
+  // structure in it, takes a new mark: a structure marks the unknowns it reaches, and the part is
+  // then the unknowns so marked); no other unknown is.
+  std::vector<int> mark_;
+  int marks_ = 0;
+  int part_ = 0;
   Structure structures_[2];  // the structure in use (current_) and a candidate
   int current_ = 0;
-  int stamp_ = 0;
-  int visits_ = 0;
   std::vector<int> pending_;
   std::vector<Task> tasks_;
   std::vector<int> others_, before_, after_, splitting_;
 
-  void Push(const std::vector<int>& unknowns, bool split) {
+  void Push(const std::vector<int>& unknowns, bool split, bool levelsKnown) {
     const int begin = static_cast<int>(pending_.size());
     pending_.insert(pending_.end(), unknowns.begin(), unknowns.end());
-    tasks_.push_back({begin, static_cast<int>(pending_.size()), split});
+    tasks_.push_back({begin, static_cast<int>(pending_.size()), split, levelsKnown});
   }
 
   int Degree(int u) const { return outer_[u + 1] - outer_[u]; }
 
-  // The level structure from root among the unknowns stamped 'stamp' into s. Returns the number
-  // of levels.
-  int Levels(int root, int stamp, Structure& s) {
+  // The level structure from root among the unknowns of the part into s, which then holds the
+  // unknowns reached alone. Returns the number of levels.
+  int Levels(int root, Structure& s) {
     s.reached.clear();
     s.start.clear();
-    s.stamp = ++visits_;
-    const int visit = s.stamp;
+    const int inPart = part_;
+    const int visit = part_ = ++marks_;
     int* const level = s.level.data();
-    int* const seen = s.visit.data();
-    const int* const member = member_.data();
+    int* const mark = mark_.data();
     s.reached.push_back(root);
-    seen[root] = visit;
+    mark[root] = visit;
     level[root] = 0;
     for (std::size_t q = 0; q < s.reached.size(); ++q) {
       const int u = s.reached[q];
@@ -113,8 +127,8 @@ class Dissector {
       if (static_cast<int>(s.start.size()) == next - 1) s.start.push_back(static_cast<int>(q));
       for (int k = outer_[u]; k < outer_[u + 1]; ++k) {
         const int v = inner_[k];
-        if (member[v] != stamp || seen[v] == visit) continue;
-        seen[v] = visit;
+        if (mark[v] != inPart) continue;
+        mark[v] = visit;
         level[v] = next;
         s.reached.push_back(v);
       }
@@ -123,9 +137,9 @@ class Dissector {
     return s.Depth();
   }
 
-  // Splits the connected part stamped 'stamp' whose level structure is the current one: its two
-  // sides go on the tasks to be split before the unknowns that split them are appended.
-  void Split(int stamp, std::vector<int>& sequence) {
+  // Splits the connected part whose level structure is the current one: its two sides go on the
+  // tasks to be split before the unknowns that split them are appended.
+  void Split(std::vector<int>& sequence) {
     // A far end: the unknown of least degree in the last level, taken as the root for as long as
     // that deepens the structure.
     for (;;) {
@@ -137,7 +151,7 @@ class Dissector {
         const int u = s.reached[AtUnknown(q)];
         if (Degree(u) < Degree(root)) root = u;
       }
-      if (Levels(root, stamp, structures_[1 - current_]) <= depth) break;
+      if (Levels(root, structures_[1 - current_]) <= depth) break;
       current_ = 1 - current_;
     }
     const Structure& s = structures_[current_];
@@ -177,14 +191,14 @@ class Dissector {
         bool reachesNext = false;
         for (int k = outer_[u]; k < outer_[u + 1] && !reachesNext; ++k) {
           const int v = inner_[k];
-          reachesNext = member_[AtUnknown(v)] == stamp && level[v] == split + 1;
+          reachesNext = mark_[AtUnknown(v)] == part_ && level[v] == split + 1;
         }
         (reachesNext ? splitting_ : before_).push_back(u);
       }
     }
-    Push(splitting_, false);
-    Push(after_, true);
-    Push(before_, true);
+    Push(splitting_, false, false);
+    Push(after_, true, false);
+    Push(before_, true, true);
   }
 };
 

@@ -260,9 +260,9 @@ void MatrixLib::Impl::Order() {
     DissectionOrdering(n, outer.data(), inner.data(), sequence);
     std::vector<int> placeOf(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) placeOf[static_cast<std::size_t>(sequence[static_cast<std::size_t>(k)])] = k;
-    const SupernodalLdlt::Cost dissected = SupernodalLdlt::CostInOrder(n, outer.data(), inner.data(), sequence.data(), placeOf.data());
+    SupernodalLdlt::Cost dissected = SupernodalLdlt::CostInOrder(n, outer.data(), inner.data(), sequence.data(), placeOf.data());
     if (dissected.operations < cost.operations) {
-      cost = dissected;
+      cost = std::move(dissected);
       std::copy(sequence.begin(), sequence.end(), orderInverse.indices().data());
       std::copy(placeOf.begin(), placeOf.end(), order.indices().data());
     }
@@ -278,7 +278,7 @@ void MatrixLib::Impl::Order() {
     ordered = SparseMatrix(n, n);
     ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
     ordered.makeCompressed();
-    factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
+    factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr(), std::move(cost));
   }
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
   if (useBand) {

@@ -382,11 +382,13 @@ SupernodalLdlt::Cost SupernodalLdlt::CostInOrder(int n, const int* outer, const 
     const int u = sequence[k];
     for (int q = outer[u]; q < outer[u + 1]; ++q) visit(position[inner[q]]);
   };
-  std::vector<int> parent, count, first;
+  Cost cost;
+  std::vector<int>& parent = cost.parent;
+  std::vector<int>& count = cost.count;
+  std::vector<int> first;
   EliminationTree(n, rowsOf, parent);
   ColumnCounts(n, rowsOf, parent, count);
   ColumnBlocks(n, parent, count, first);
-  Cost cost{0.0, 0, false};
   for (std::size_t s = 0; s + 1 < first.size(); ++s) {
     const int width = first[s + 1] - first[s];
     const int rows = width + count[At(first[s + 1] - 1)];
@@ -398,13 +400,23 @@ SupernodalLdlt::Cost SupernodalLdlt::CostInOrder(int n, const int* outer, const 
 }
 
 void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo) {
-  n_ = n;
   const auto rowsOf = [&](int k, auto visit) {
     for (int q = outer[k]; q < outer[k + 1]; ++q) visit(inner[q]);
   };
   std::vector<int> parent, count;
   EliminationTree(n, rowsOf, parent);
   ColumnCounts(n, rowsOf, parent, count);
+  AnalyseFrom(n, outer, inner, parent, count, replayUpTo);
+}
+
+void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, Cost&& cost, std::size_t replayUpTo) {
+  const std::vector<int> parent = std::move(cost.parent), count = std::move(cost.count);
+  AnalyseFrom(n, outer, inner, parent, count, replayUpTo);
+}
+
+void SupernodalLdlt::AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent,
+                                 const std::vector<int>& count, std::size_t replayUpTo) {
+  n_ = n;
   // The rows of every column of the factor below its diagonal, in increasing order.
   std::vector<int> mark(At(n), -1), columnStart(At(n) + 1, 0), fill, columnRows;
   for (int j = 0; j < n; ++j) columnStart[At(j) + 1] = columnStart[At(j)] + count[At(j)];

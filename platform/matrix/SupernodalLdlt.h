@@ -40,13 +40,19 @@ class SupernodalLdlt {
   // the factor's rows: the whole symmetric pattern of n unknowns (column u of outer/inner lists the
   // unknowns coupled to u, in any order, its own diagonal allowed), sequence[k] the unknown
   // eliminated k-th and position[u] the place of unknown u in the sequence.
+  // The elimination tree and column counts they follow from are kept for Analyse.
   struct Cost {
-    double operations;
-    std::size_t stored;
-    bool replays;
+    double operations = 0.0;
+    std::size_t stored = 0;
+    bool replays = false;
+    std::vector<int> parent;  // of each column in the tree, -1 at a root
+    std::vector<int> count;   // the rows of each column below its diagonal
   };
   static Cost CostInOrder(int n, const int* outer, const int* inner, const int* sequence, const int* position,
                           std::size_t replayUpTo = kReplayedValues);
+  // Analyse for the pattern in the order whose cost (with the same replayUpTo) this is, without
+  // working out its tree and column counts again.
+  void Analyse(int n, const int* outer, const int* inner, Cost&& cost, std::size_t replayUpTo = kReplayedValues);
 
   // Where the value of entry (row, col) of the ordered matrix, row >= col, lies in Values(); the
   // entry must belong to the analysed structure.
@@ -87,6 +93,8 @@ class SupernodalLdlt {
     int p2;
     std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
   };
+  void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
+                   std::size_t replayUpTo);
   std::vector<int> places_;
   std::vector<BlockUpdate> updates_;
   std::vector<std::size_t> updateStart_;
