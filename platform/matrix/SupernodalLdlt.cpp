@@ -450,7 +450,8 @@ void SupernodalLdlt::AnalyseFrom(int n, const int* outer, const int* inner, cons
     valueStart_[s + 1] = valueStart_[s] + blockRows * At(end - begin);
   }
   rowStart_[blocks] = static_cast<int>(rows_.size());
-  values_.assign(valueStart_[blocks], 0.0);
+  values_.clear();
+  values_.resize(valueStart_[blocks]);
   pivots_.assign(At(n), 0.0);
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
@@ -531,10 +532,21 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   loadStart_.assign(At(blocks) + 1, 0);
   std::vector<std::uint32_t> blockOfPlace(places.size());
+  // The block of a place: the first block whose panel reaches into the place's run of values
+  // (runs of 64), then the blocks after it.
+  constexpr int kRunShift = 6;
+  const std::size_t runs = (values_.size() >> kRunShift) + 1;
+  std::vector<std::uint32_t> firstOfRun(runs, 0);
+  for (std::size_t t = At(blocks); t-- > 0;) {
+    for (std::size_t r = valueStart_[t] >> kRunShift; r <= ((valueStart_[t + 1] - 1) >> kRunShift) && r < runs; ++r) {
+      firstOfRun[r] = static_cast<std::uint32_t>(t);
+    }
+  }
   for (std::size_t k = 0; k < places.size(); ++k) {
-    const auto t = std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin() - 1;
+    std::size_t t = firstOfRun[places[k] >> kRunShift];
+    while (valueStart_[t + 1] <= places[k]) ++t;
     blockOfPlace[k] = static_cast<std::uint32_t>(t);
-    ++loadStart_[At(static_cast<int>(t)) + 1];
+    ++loadStart_[t + 1];
   }
   for (std::size_t t = 1; t < loadStart_.size(); ++t) loadStart_[t] += loadStart_[t - 1];
   loadAt_.assign(places.size(), 0);

@@ -16,6 +16,9 @@
 // blocks' rows and places that costs more than the few products of a small network.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace matrixlib {
@@ -82,7 +85,24 @@ class SupernodalLdlt {
   std::vector<int> rows_;               // each block's own columns, then the rows below them
   std::vector<std::size_t> valueStart_; // start of each block's panel in values_, then the end
   std::vector<int> blockOf_;            // the block of each column
-  std::vector<double> values_;
+  // The factor's values are not cleared when they are made: each factorisation clears them
+  // before it reads them (ClearValues, or each panel as it takes its turn).
+  template <class T>
+  struct LeftUncleared : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = LeftUncleared<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  std::vector<double, LeftUncleared<double>> values_;
   std::vector<double> pivots_;
   // The updates of the factorisation, block by block: an earlier block and the range of its rows
   // (p1 .. p2 - 1) that are columns of the block it updates; block t's are
