@@ -269,16 +269,23 @@ void MatrixLib::Impl::Order() {
   }
 
   useBand = BandIsCheaper(n, width, cost);
-  SparseMatrix ordered;
+  // orderInverse: the unknown of each place in the order; order: the place of each unknown.
+  const int* const sequence = orderInverse.indices().data();
+  const int* const placeOf = order.indices().data();
   if (!useBand) {
-    // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order
-    // (orderInverse: the unknown of each place in it) and analysed.
-    SparseMatrix numbered = lower;
-    for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
-    ordered = SparseMatrix(n, n);
-    ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
-    ordered.makeCompressed();
-    factor.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr(), std::move(cost));
+    // The upper triangle in the order: column k holds the places up to k of the unknowns coupled
+    // to the unknown at k, itself included.
+    std::vector<int> upperOuter(static_cast<std::size_t>(n) + 1, 0), upperInner;
+    upperInner.reserve(static_cast<std::size_t>(lower.nonZeros()));
+    for (int k = 0; k < n; ++k) {
+      const int u = sequence[k];
+      for (int q = outer[static_cast<std::size_t>(u)]; q < outer[static_cast<std::size_t>(u) + 1]; ++q) {
+        const int p = placeOf[inner[static_cast<std::size_t>(q)]];
+        if (p <= k) upperInner.push_back(p);
+      }
+      upperOuter[static_cast<std::size_t>(k) + 1] = static_cast<int>(upperInner.size());
+    }
+    factor.Analyse(n, upperOuter.data(), upperInner.data(), std::move(cost));
   }
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
   if (useBand) {
@@ -305,11 +312,12 @@ void MatrixLib::Impl::Order() {
   band = BandLdlt();
   bandSlot.clear();
   bandUnknown.clear();
-  // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
+  // Each entry of 'lower' at its place in the factor.
   for (int col = 0; col < n; ++col) {
-    for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
-      const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
-      if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
+    const int pc = placeOf[col];
+    for (int k = lowerOuter[col]; k < lowerOuter[col + 1]; ++k) {
+      const int pr = placeOf[lowerInner[k]];
+      orderedPlace[static_cast<std::size_t>(k)] = factor.Place(std::max(pr, pc), std::min(pr, pc));
     }
   }
   factor.ReadFrom(orderedPlace);
