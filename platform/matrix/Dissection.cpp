@@ -121,17 +121,22 @@ class Dissector {
     s.reached.push_back(root);
     mark[root] = visit;
     level[root] = 0;
-    for (std::size_t q = 0; q < s.reached.size(); ++q) {
-      const int u = s.reached[q];
-      const int next = level[u] + 1;
-      if (static_cast<int>(s.start.size()) == next - 1) s.start.push_back(static_cast<int>(q));
-      for (int k = outer_[u]; k < outer_[u + 1]; ++k) {
-        const int v = inner_[k];
-        if (mark[v] != inPart) continue;
-        mark[v] = visit;
-        level[v] = next;
-        s.reached.push_back(v);
+    // Level by level: the unknowns of level l - 1 reach those of level l.
+    std::size_t begin = 0;
+    for (int l = 1; begin < s.reached.size(); ++l) {
+      const std::size_t end = s.reached.size();
+      s.start.push_back(static_cast<int>(begin));
+      for (std::size_t q = begin; q < end; ++q) {
+        const int u = s.reached[q];
+        for (int k = outer_[u]; k < outer_[u + 1]; ++k) {
+          const int v = inner_[k];
+          if (mark[v] != inPart) continue;
+          mark[v] = visit;
+          level[v] = l;
+          s.reached.push_back(v);
+        }
       }
+      begin = end;
     }
     s.start.push_back(static_cast<int>(s.reached.size()));
     return s.Depth();
