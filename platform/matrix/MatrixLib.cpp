@@ -165,9 +165,9 @@ SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::
 // factor's and its rows are short enough for its unrolled loops: on long, narrow networks, whose
 // band is a few entries wide. Each of its operations then costs a fraction of one of the
 // supernodal factor's, which gathers and scatters by index.
-bool BandIsCheaper(int n, int width, const SupernodalLdlt& supernodal) {
-  return width <= BandLdlt::kUnrolledWidth && BandLdlt::Operations(n, width) <= supernodal.Operations() &&
-         BandLdlt::StoredEntries(n, width) <= supernodal.StoredEntries();
+bool BandIsCheaper(int n, int width, const SupernodalLdlt::Cost& supernodal) {
+  return width <= BandLdlt::kUnrolledWidth && BandLdlt::Operations(n, width) <= supernodal.operations &&
+         BandLdlt::StoredEntries(n, width) <= supernodal.stored;
 }
 
 }  // namespace
@@ -250,39 +250,43 @@ void MatrixLib::Impl::Order() {
     SparseMatrix whole = CompressedPattern(n, outer, inner, inner.size() / 5 + 2 * static_cast<std::size_t>(n));
     Eigen::internal::minimum_degree_ordering(whole, orderInverse);
   }
-  // Each entry numbered by its place in 'lower' (exact in a double), then laid out in the order
-  // (orderInverse: the unknown of each place in it) and analysed.
-  SparseMatrix numbered = lower;
-  for (Eigen::Index k = 0; k < numbered.nonZeros(); ++k) numbered.valuePtr()[k] = static_cast<double>(k + 1);
-  const auto analyse = [&](SupernodalLdlt& into, SparseMatrix& ordered) {
-    order = orderInverse.inverse();
-    ordered = SparseMatrix(n, n);
-    ordered.selfadjointView<Eigen::Upper>() = numbered.selfadjointView<Eigen::Lower>().twistedBy(order);
-    ordered.makeCompressed();
-    into.Analyse(n, ordered.outerIndexPtr(), ordered.innerIndexPtr());
-  };
-  SparseMatrix ordered;
-  analyse(factor, ordered);
-  if (!factor.Replays()) {
+  // The costs of the orders are compared by their column counts; only the factor kept is analysed.
+  order = orderInverse.inverse();
+  SupernodalLdlt::Cost cost = SupernodalLdlt::CostInOrder(n, outer.data(), inner.data(), orderInverse.indices().data(), order.indices().data());
+  if (!cost.replays) {
     // Beyond the small factors, whose updates are replayed, a meshed network's nested dissection
     // may take fewer operations: the order of fewer operations is kept.
     std::vector<int> sequence;
     DissectionOrdering(n, outer.data(), inner.data(), sequence);
-    Permutation minimumDegree = orderInverse;
-    std::copy(sequence.begin(), sequence.end(), orderInverse.indices().data());
-    SupernodalLdlt dissected;
-    SparseMatrix dissectedOrder;
-    analyse(dissected, dissectedOrder);
-    if (dissected.Operations() < factor.Operations()) {
-      factor = std::move(dissected);
-      ordered = std::move(dissectedOrder);
-    } else {
-      orderInverse = minimumDegree;
-      order = orderInverse.inverse();
+    std::vector<int> placeOf(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) placeOf[static_cast<std::size_t>(sequence[static_cast<std::size_t>(k)])] = k;
+    SupernodalLdlt::Cost dissected = SupernodalLdlt::CostInOrder(n, outer.data(), inner.data(), sequence.data(), placeOf.data());
+    if (dissected.operations < cost.operations) {
+      cost = std::move(dissected);
+      std::copy(sequence.begin(), sequence.end(), orderInverse.indices().data());
+      std::copy(placeOf.begin(), placeOf.end(), order.indices().data());
     }
   }
 
-  useBand = BandIsCheaper(n, width, factor);
+  useBand = BandIsCheaper(n, width, cost);
+  // orderInverse: the unknown of each place in the order; order: the place of each unknown.
+  const int* const sequence = orderInverse.indices().data();
+  const int* const placeOf = order.indices().data();
+  if (!useBand) {
+    // The upper triangle in the order: column k holds the places up to k of the unknowns coupled
+    // to the unknown at k, itself included.
+    std::vector<int> upperOuter(static_cast<std::size_t>(n) + 1, 0), upperInner;
+    upperInner.reserve(static_cast<std::size_t>(lower.nonZeros()));
+    for (int k = 0; k < n; ++k) {
+      const int u = sequence[k];
+      for (int q = outer[static_cast<std::size_t>(u)]; q < outer[static_cast<std::size_t>(u) + 1]; ++q) {
+        const int p = placeOf[inner[static_cast<std::size_t>(q)]];
+        if (p <= k) upperInner.push_back(p);
+      }
+      upperOuter[static_cast<std::size_t>(k) + 1] = static_cast<int>(upperInner.size());
+    }
+    factor.Analyse(n, upperOuter.data(), upperInner.data(), std::move(cost));
+  }
   orderedPlace.assign(static_cast<std::size_t>(lower.nonZeros()), 0);
   if (useBand) {
     factor = SupernodalLdlt();
@@ -308,11 +312,12 @@ void MatrixLib::Impl::Order() {
   band = BandLdlt();
   bandSlot.clear();
   bandUnknown.clear();
-  // Column col of the upper triangle holds the rows row <= col: the factor's entry (col, row).
+  // Each entry of 'lower' at its place in the factor.
   for (int col = 0; col < n; ++col) {
-    for (int k = ordered.outerIndexPtr()[col]; k < ordered.outerIndexPtr()[col + 1]; ++k) {
-      const auto from = static_cast<std::size_t>(ordered.valuePtr()[k]) - 1;
-      if (from < orderedPlace.size()) orderedPlace[from] = factor.Place(col, ordered.innerIndexPtr()[k]);
+    const int pc = placeOf[col];
+    for (int k = lowerOuter[col]; k < lowerOuter[col + 1]; ++k) {
+      const int pr = placeOf[lowerInner[k]];
+      orderedPlace[static_cast<std::size_t>(k)] = factor.Place(std::max(pr, pc), std::min(pr, pc));
     }
   }
   factor.ReadFrom(orderedPlace);

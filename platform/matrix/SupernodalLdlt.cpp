@@ -291,15 +291,15 @@ constexpr std::array<FixedColumns, kShortBlockRows> kFixedSquareColumns = {
   }
 }
 
-}  // namespace
-
-void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo) {
-  n_ = n;
-  // The elimination tree (with path compression through 'ancestor').
-  std::vector<int> parent(At(n), -1), ancestor(At(n), -1);
+// The elimination tree of the ordered pattern into 'parent' (-1 at a root): rowsOf(k, visit)
+// visits the places i of the entries of column k of the upper triangle (any order, the diagonal
+// and the entries below it allowed); path compression through 'ancestor'.
+template <class Rows>
+void EliminationTree(int n, Rows rowsOf, std::vector<int>& parent) {
+  parent.assign(At(n), -1);
+  std::vector<int> ancestor(At(n), -1);
   for (int k = 0; k < n; ++k) {
-    for (int q = outer[k]; q < outer[k + 1]; ++q) {
-      int i = inner[q];
+    rowsOf(k, [&](int i) {
       while (i != -1 && i < k) {
         const int next = ancestor[At(i)];
         ancestor[At(i)] = k;
@@ -309,35 +309,33 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
         }
         i = next;
       }
-    }
+    });
   }
-  // The rows of every column of the factor below its diagonal, in increasing order: row k reaches
-  // the columns on the tree paths from its entries up to k. The first pass counts, the second
-  // fills.
-  std::vector<int> count(At(n), 0), mark(At(n), -1), columnStart(At(n) + 1, 0), fill, columnRows;
-  for (int pass = 0; pass < 2; ++pass) {
-    std::fill(mark.begin(), mark.end(), -1);
-    for (int k = 0; k < n; ++k) {
-      mark[At(k)] = k;
-      for (int q = outer[k]; q < outer[k + 1]; ++q) {
-        // Every entry of row k lies on a tree path that ends at k, so the walk stops there.
-        for (int i = inner[q]; i < k && mark[At(i)] != k; i = parent[At(i)]) {
-          mark[At(i)] = k;
-          if (pass == 0) ++count[At(i)];
-          else columnRows[At(fill[At(i)]++)] = k;
-        }
+}
+
+// The number of rows of every column of the factor below its diagonal into 'count': row k reaches
+// the columns on the tree paths from its entries up to k.
+template <class Rows>
+void ColumnCounts(int n, Rows rowsOf, const std::vector<int>& parent, std::vector<int>& count) {
+  count.assign(At(n), 0);
+  std::vector<int> mark(At(n), -1);
+  for (int k = 0; k < n; ++k) {
+    mark[At(k)] = k;
+    rowsOf(k, [&](int row) {
+      // Every entry of row k lies on a tree path that ends at k, so the walk stops there.
+      for (int i = row; i < k && mark[At(i)] != k; i = parent[At(i)]) {
+        mark[At(i)] = k;
+        ++count[At(i)];
       }
-    }
-    if (pass == 0) {
-      for (int j = 0; j < n; ++j) columnStart[At(j) + 1] = columnStart[At(j)] + count[At(j)];
-      columnRows.assign(At(columnStart[At(n)]), 0);
-      fill.assign(columnStart.begin(), columnStart.end() - 1);
-    }
+    });
   }
-  // The column blocks. A column whose parent is the next column shares that column's rows below
-  // it, so the two fit one block; where it has fewer rows, the block holds explicit zeros, which
-  // the factorisation keeps exactly zero.
-  first_.clear();
+}
+
+// The column blocks, their first columns then n into 'first'. A column whose parent is the next
+// column shares that column's rows below it, so the two fit one block; where it has fewer rows, the
+// block holds explicit zeros, which the factorisation keeps exactly zero.
+void ColumnBlocks(int n, const std::vector<int>& parent, const std::vector<int>& count, std::vector<int>& first) {
+  first.clear();
   long long blockNonzeros = 0;
   long long blockWidth = 0;
   for (int j = 0; j < n; ++j) {
@@ -353,12 +351,87 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
       ++blockWidth;
       blockNonzeros += 1 + count[At(j)];
     } else {
-      first_.push_back(j);
+      first.push_back(j);
       blockWidth = 1;
       blockNonzeros = 1 + count[At(j)];
     }
   }
-  first_.push_back(n);
+  first.push_back(n);
+}
+
+// The work of a factorisation of a block of 'width' columns and 'rows' rows (its own columns
+// included): the square of each column's entries below the diagonal.
+void AddBlockOperations(int width, int rows, double& operations) {
+  for (int c = 0; c < width; ++c) {
+    const double below = static_cast<double>(rows - c - 1);
+    operations += below * below;
+  }
+}
+
+// Whether a factor of 'stored' values has its updates replayed.
+bool ReplaysFor(std::size_t stored, std::size_t replayUpTo) {
+  // The lists' places are 32 bits wide.
+  return stored <= replayUpTo && stored < (std::size_t{1} << 31);
+}
+
+}  // namespace
+
+SupernodalLdlt::Cost SupernodalLdlt::CostInOrder(int n, const int* outer, const int* inner, const int* sequence,
+                                                 const int* position, std::size_t replayUpTo) {
+  const auto rowsOf = [&](int k, auto visit) {
+    const int u = sequence[k];
+    for (int q = outer[u]; q < outer[u + 1]; ++q) visit(position[inner[q]]);
+  };
+  Cost cost;
+  std::vector<int>& parent = cost.parent;
+  std::vector<int>& count = cost.count;
+  std::vector<int> first;
+  EliminationTree(n, rowsOf, parent);
+  ColumnCounts(n, rowsOf, parent, count);
+  ColumnBlocks(n, parent, count, first);
+  for (std::size_t s = 0; s + 1 < first.size(); ++s) {
+    const int width = first[s + 1] - first[s];
+    const int rows = width + count[At(first[s + 1] - 1)];
+    AddBlockOperations(width, rows, cost.operations);
+    cost.stored += At(rows) * At(width);
+  }
+  cost.replays = n > 0 && ReplaysFor(cost.stored, replayUpTo);
+  return cost;
+}
+
+void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo) {
+  const auto rowsOf = [&](int k, auto visit) {
+    for (int q = outer[k]; q < outer[k + 1]; ++q) visit(inner[q]);
+  };
+  std::vector<int> parent, count;
+  EliminationTree(n, rowsOf, parent);
+  ColumnCounts(n, rowsOf, parent, count);
+  AnalyseFrom(n, outer, inner, parent, count, replayUpTo);
+}
+
+void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, Cost&& cost, std::size_t replayUpTo) {
+  const std::vector<int> parent = std::move(cost.parent), count = std::move(cost.count);
+  AnalyseFrom(n, outer, inner, parent, count, replayUpTo);
+}
+
+void SupernodalLdlt::AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent,
+                                 const std::vector<int>& count, std::size_t replayUpTo) {
+  n_ = n;
+  // The rows of every column of the factor below its diagonal, in increasing order.
+  std::vector<int> mark(At(n), -1), columnStart(At(n) + 1, 0), fill, columnRows;
+  for (int j = 0; j < n; ++j) columnStart[At(j) + 1] = columnStart[At(j)] + count[At(j)];
+  columnRows.assign(At(columnStart[At(n)]), 0);
+  fill.assign(columnStart.begin(), columnStart.end() - 1);
+  for (int k = 0; k < n; ++k) {
+    mark[At(k)] = k;
+    for (int q = outer[k]; q < outer[k + 1]; ++q) {
+      for (int i = inner[q]; i < k && mark[At(i)] != k; i = parent[At(i)]) {
+        mark[At(i)] = k;
+        columnRows[At(fill[At(i)]++)] = k;
+      }
+    }
+  }
+  ColumnBlocks(n, parent, count, first_);
   const std::size_t blocks = first_.size() - 1;
   blockOf_.assign(At(n), 0);
   rowStart_.assign(blocks + 1, 0);
@@ -377,7 +450,8 @@ void SupernodalLdlt::Analyse(int n, const int* outer, const int* inner, std::siz
     valueStart_[s + 1] = valueStart_[s] + blockRows * At(end - begin);
   }
   rowStart_[blocks] = static_cast<int>(rows_.size());
-  values_.assign(valueStart_[blocks], 0.0);
+  values_.clear();
+  values_.resize(valueStart_[blocks]);
   pivots_.assign(At(n), 0.0);
   sums_.assign(4 * At(n), 0.0);
   ScheduleUpdates();
@@ -447,11 +521,7 @@ std::size_t SupernodalLdlt::Place(int row, int col) const {
 double SupernodalLdlt::Operations() const {
   double operations = 0.0;
   for (std::size_t s = 0; s + 1 < first_.size(); ++s) {
-    const int rows = rowStart_[s + 1] - rowStart_[s];
-    for (int c = 0; c < first_[s + 1] - first_[s]; ++c) {
-      const double below = static_cast<double>(rows - c - 1);
-      operations += below * below;
-    }
+    AddBlockOperations(first_[s + 1] - first_[s], rowStart_[s + 1] - rowStart_[s], operations);
   }
   return operations;
 }
@@ -462,10 +532,21 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   loadStart_.assign(At(blocks) + 1, 0);
   std::vector<std::uint32_t> blockOfPlace(places.size());
+  // The block of a place: the first block whose panel reaches into the place's run of values
+  // (runs of 64), then the blocks after it.
+  constexpr int kRunShift = 6;
+  const std::size_t runs = (values_.size() >> kRunShift) + 1;
+  std::vector<std::uint32_t> firstOfRun(runs, 0);
+  for (std::size_t t = At(blocks); t-- > 0;) {
+    for (std::size_t r = valueStart_[t] >> kRunShift; r <= ((valueStart_[t + 1] - 1) >> kRunShift) && r < runs; ++r) {
+      firstOfRun[r] = static_cast<std::uint32_t>(t);
+    }
+  }
   for (std::size_t k = 0; k < places.size(); ++k) {
-    const auto t = std::upper_bound(valueStart_.begin(), valueStart_.end(), places[k]) - valueStart_.begin() - 1;
+    std::size_t t = firstOfRun[places[k] >> kRunShift];
+    while (valueStart_[t + 1] <= places[k]) ++t;
     blockOfPlace[k] = static_cast<std::uint32_t>(t);
-    ++loadStart_[At(static_cast<int>(t)) + 1];
+    ++loadStart_[t + 1];
   }
   for (std::size_t t = 1; t < loadStart_.size(); ++t) loadStart_[t] += loadStart_[t - 1];
   loadAt_.assign(places.size(), 0);
@@ -670,8 +751,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   replayColumns_.clear();
   replayEntries_.clear();
   replayBlockEnd_.clear();
-  // The lists' places are 32 bits wide.
-  if (values_.size() > replayUpTo || values_.size() >= (std::size_t{1} << 31)) return;
+  if (!ReplaysFor(values_.size(), replayUpTo)) return;
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];

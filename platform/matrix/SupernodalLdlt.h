@@ -16,6 +16,9 @@
 // blocks' rows and places that costs more than the few products of a small network.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace matrixlib {
@@ -34,6 +37,25 @@ class SupernodalLdlt {
   // The work of a factorisation: the sum over columns of the square of the entries stored below
   // the diagonal (explicit zeros of the blocks included).
   double Operations() const;
+
+  // The work (as Operations) and the storage (as StoredEntries) of the factor Analyse builds for
+  // a pattern in an order, and whether it replays, worked out from the column counts alone without
+  // the factor's rows: the whole symmetric pattern of n unknowns (column u of outer/inner lists the
+  // unknowns coupled to u, in any order, its own diagonal allowed), sequence[k] the unknown
+  // eliminated k-th and position[u] the place of unknown u in the sequence.
+  // The elimination tree and column counts they follow from are kept for Analyse.
+  struct Cost {
+    double operations = 0.0;
+    std::size_t stored = 0;
+    bool replays = false;
+    std::vector<int> parent;  // of each column in the tree, -1 at a root
+    std::vector<int> count;   // the rows of each column below its diagonal
+  };
+  static Cost CostInOrder(int n, const int* outer, const int* inner, const int* sequence, const int* position,
+                          std::size_t replayUpTo = kReplayedValues);
+  // Analyse for the pattern in the order whose cost (with the same replayUpTo) this is, without
+  // working out its tree and column counts again.
+  void Analyse(int n, const int* outer, const int* inner, Cost&& cost, std::size_t replayUpTo = kReplayedValues);
 
   // Where the value of entry (row, col) of the ordered matrix, row >= col, lies in Values(); the
   // entry must belong to the analysed structure.
@@ -63,7 +85,24 @@ class SupernodalLdlt {
   std::vector<int> rows_;               // each block's own columns, then the rows below them
   std::vector<std::size_t> valueStart_; // start of each block's panel in values_, then the end
   std::vector<int> blockOf_;            // the block of each column
-  std::vector<double> values_;
+  // The factor's values are not cleared when they are made: each factorisation clears them
+  // before it reads them (ClearValues, or each panel as it takes its turn).
+  template <class T>
+  struct LeftUncleared : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = LeftUncleared<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  std::vector<double, LeftUncleared<double>> values_;
   std::vector<double> pivots_;
   // The updates of the factorisation, block by block: an earlier block and the range of its rows
   // (p1 .. p2 - 1) that are columns of the block it updates; block t's are
@@ -74,6 +113,8 @@ class SupernodalLdlt {
     int p2;
     std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
   };
+  void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
+                   std::size_t replayUpTo);
   std::vector<int> places_;
   std::vector<BlockUpdate> updates_;
   std::vector<std::size_t> updateStart_;

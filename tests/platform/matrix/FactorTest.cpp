@@ -205,6 +205,23 @@ struct BothFactors {
   }
 };
 
+// The supernodal factor analysed for the system with its unknowns eliminated in 'sequence'.
+SupernodalLdlt FactorInOrder(const System& s, const std::vector<int>& sequence) {
+  std::vector<int> position(At(s.n));
+  for (int k = 0; k < s.n; ++k) position[At(sequence[At(k)])] = k;
+  System ordered{s.what, s.n, {}, {}, {}};
+  for (const auto& [i, j] : s.couplings) ordered.couplings.emplace_back(position[At(i)], position[At(j)]);
+  std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
+  WholePattern(ordered, outer, inner);
+  for (int j = 0; j < s.n; ++j) {
+    for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
+    upperOuter.push_back(static_cast<int>(upperInner.size()));
+  }
+  SupernodalLdlt factor;
+  factor.Analyse(s.n, upperOuter.data(), upperInner.data());
+  return factor;
+}
+
 std::vector<System> Patterns() {
   return {Grid("long narrow grid", 4, 60), Grid("square grid", 14, 14), Chain(40), DenseRow(30), Diagonal(7),
           Complete(6), Complete(9)};
@@ -637,21 +654,6 @@ TEST(MatrixFactors, TheDissectionOrderingTakesEveryUnknownOnceAndSplitsASquareGr
   twoGrids.n += second.n;
   systems.push_back(twoGrids);
   systems.push_back(Grid("square grid of 31 rows", 31, 31));
-  const auto factorInOrder = [](const System& s, const std::vector<int>& sequence) {
-    std::vector<int> position(At(s.n));
-    for (int k = 0; k < s.n; ++k) position[At(sequence[At(k)])] = k;
-    System ordered{s.what, s.n, {}, {}, {}};
-    for (const auto& [i, j] : s.couplings) ordered.couplings.emplace_back(position[At(i)], position[At(j)]);
-    std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
-    WholePattern(ordered, outer, inner);
-    for (int j = 0; j < s.n; ++j) {
-      for (int q = outer[At(j)]; q < outer[At(j) + 1] && inner[At(q)] <= j; ++q) upperInner.push_back(inner[At(q)]);
-      upperOuter.push_back(static_cast<int>(upperInner.size()));
-    }
-    SupernodalLdlt factor;
-    factor.Analyse(s.n, upperOuter.data(), upperInner.data());
-    return factor;
-  };
   for (const System& s : systems) {
     SCOPED_TRACE(s.what);
     std::vector<int> outer, inner, sequence;
@@ -664,7 +666,7 @@ TEST(MatrixFactors, TheDissectionOrderingTakesEveryUnknownOnceAndSplitsASquareGr
     if (std::string(s.what) != "square grid of 31 rows") continue;
     std::vector<int> byRows(At(s.n));
     for (int k = 0; k < s.n; ++k) byRows[At(k)] = k;
-    EXPECT_LT(factorInOrder(s, sequence).Operations(), 0.25 * factorInOrder(s, byRows).Operations());
+    EXPECT_LT(FactorInOrder(s, sequence).Operations(), 0.25 * FactorInOrder(s, byRows).Operations());
     // The last 31 unknowns: without them, no coupling joins the grid's two halves.
     std::vector<char> last(At(s.n), 0);
     for (int k = s.n - 31; k < s.n; ++k) last[At(sequence[At(k)])] = 1;
@@ -687,5 +689,36 @@ TEST(MatrixFactors, TheDissectionOrderingTakesEveryUnknownOnceAndSplitsASquareGr
       ++parts;
     }
     EXPECT_GE(parts, 2);
+  }
+}
+
+TEST(MatrixFactors, TheCostFromColumnCountsIsThatOfTheAnalysedFactor) {
+  // The orders are chosen by this cost without analysing them: it must be the analysed factor's
+  // work and storage to the bit, blocks with explicit zeros included, in any order.
+  std::vector<System> systems = Patterns();
+  systems.push_back(Grid("grid beyond the replayed factors", 23, 37, 5));
+  systems.push_back(Band(200, 3));
+  for (const System& s : systems) {
+    SCOPED_TRACE(s.what);
+    std::vector<int> outer, inner;
+    WholePattern(s, outer, inner);
+    std::vector<int> own(At(s.n)), reversed(At(s.n)), scrambled(At(s.n)), dissected;
+    for (int k = 0; k < s.n; ++k) {
+      own[At(k)] = k;
+      reversed[At(k)] = s.n - 1 - k;
+      scrambled[At(k)] = static_cast<int>((At(k) * 7919) % At(s.n));
+    }
+    if (s.n % 7919 == 0) scrambled = own;
+    matrixlib::DissectionOrdering(s.n, outer.data(), inner.data(), dissected);
+    for (const std::vector<int>* sequence : {&own, &reversed, &scrambled, &dissected}) {
+      std::vector<int> position(At(s.n));
+      for (int k = 0; k < s.n; ++k) position[At((*sequence)[At(k)])] = k;
+      const SupernodalLdlt factor = FactorInOrder(s, *sequence);
+      const SupernodalLdlt::Cost cost =
+          SupernodalLdlt::CostInOrder(s.n, outer.data(), inner.data(), sequence->data(), position.data());
+      EXPECT_EQ(cost.operations, factor.Operations());
+      EXPECT_EQ(cost.stored, factor.StoredEntries());
+      EXPECT_EQ(cost.replays, factor.Replays());
+    }
   }
 }
