@@ -400,6 +400,10 @@ struct JunctionSnapshot {
   std::vector<PlainRow> plainRows;
   std::vector<std::int16_t> exitRows;
   std::uint32_t legRowsStanding = 0;
+  // True when every place among the matrix's values (with the pattern's, gathered with legRows)
+  // is one row's diagonal or one leg's coupling and no other's: the assembly then sets every value
+  // as clearing them and adding would, 0 + x, without clearing them first (see AssembleRows).
+  bool placesWrittenOnce = false;
 
   // What the couplings of the pattern last given to the matrix (patternCouplings) were gathered
   // from: the row topology's leg structure and size, every junction's equation number and which
@@ -900,8 +904,14 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
 // them, each added as EvaluateRow adds it (where the step serves an end, the row's own reading of
 // the leg gives the same values); false when a coupling is missing from the pattern.
 [[gnu::noinline]] bool AddLegAsItsRowsHaveIt(const JunctionSnapshot& snap, const RowEntry* entry, const RowEntry* end,
-                                             RowSums* rows, double* values) {
+                                             RowSums* rows, double* values, bool cleared) {
   bool ok = true;
+  // Values left uncleared (placesWrittenOnce): the leg's couplings are its own alone.
+  if (!cleared) {
+    for (const RowEntry* at = entry; at < end; ++at) {
+      if (at->place >= 0) values[at->place] = 0.0;
+    }
+  }
   for (; entry < end; ++entry) {
     const std::size_t row = static_cast<std::size_t>(entry->row);
     const std::int16_t j = EqnJct[row];
@@ -916,7 +926,7 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
 
 // The legs' rows and couplings (LegRows) from the legs' ends at the rows, when the matrix places
 // or the legs changed since they were gathered.
-void GatherLegRows(JunctionSnapshot& snap) {
+void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
   const std::size_t m = snap.legs.size();
   const std::size_t junctions = snap.pressure.size();
   if (snap.legRowsStamp == snap.placeStamp && snap.legRowsGeneration == snap.placeGeneration &&
@@ -924,6 +934,21 @@ void GatherLegRows(JunctionSnapshot& snap) {
       snap.legEntries.size() == m + 1 && snap.legRowsStanding == snap.standingTakes) {
     return;
   }
+  // How many diagonals and couplings each place takes.
+  std::vector<std::uint8_t> writers(places, 0);
+  bool once = true;
+  const auto write = [&](std::ptrdiff_t place) {
+    if (place < 0 || static_cast<std::size_t>(place) >= places || writers[static_cast<std::size_t>(place)] != 0) {
+      once = false;
+    } else {
+      writers[static_cast<std::size_t>(place)] = 1;
+    }
+  };
+  for (std::int16_t row = 1; row <= MatrixSize; ++row) write(snap.diagonalPlace[static_cast<std::size_t>(row)]);
+  for (const RowEntry& entry : snap.entries) {
+    if (entry.place != kNoCoupling) write(entry.place);
+  }
+  for (std::size_t place = 0; place < places && once; ++place) once = writers[place] != 0;
   snap.legRows.clear();
   const auto valid = [&](std::int16_t j) { return j >= 1 && static_cast<std::size_t>(j) < junctions; };
   for (std::size_t l = 1; l < m; ++l) {
@@ -968,6 +993,7 @@ void GatherLegRows(JunctionSnapshot& snap) {
   snap.legRowsEnds = snap.entries.size();
   snap.legRowsJunctions = junctions;
   snap.legRowsStanding = snap.standingTakes;
+  snap.placesWrittenOnce = once;
 }
 
 // The linearized legs from at up to the first that is not one, or whose rows have it (kByRows), or
@@ -976,7 +1002,7 @@ void GatherLegRows(JunctionSnapshot& snap) {
 // of its last junction has it (the row of its first junction has the same value with the opposite
 // sign), into rows and values, and its step into step. kChords: some leg is marked for the chord
 // (chord, chords); kExponents: every leg has its exponent. Returns where it stopped.
-template <bool kChords, bool kExponents>
+template <bool kChords, bool kExponents, bool kSet>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegs(const JunctionSnapshot& snap, const LegRows* at,
                                                                const LegRows* const last, RowSums* rows,
                                                                double* values, LegStep*& step) {
@@ -1001,7 +1027,7 @@ template <bool kChords, bool kExponents>
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
     AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
-    if (at->place >= 0) values[at->place] += c;
+    if (at->place >= 0) values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
   }
   step = next;
   return at;
@@ -1020,7 +1046,7 @@ template <bool kChords, bool kExponents>
 // the law and the law is the law, and r q|q| plus +0 times q is r q|q| (both are zeros of q's
 // sign where one is a zero). Only where q is infinite does the loss differ (NaN against an
 // infinity), and there the conductance is 0, so the flow and the step are NaN either way.
-template <bool kSlopeFree>
+template <bool kSlopeFree, bool kSet>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -1076,13 +1102,13 @@ template <bool kSlopeFree>
     TakeLegAndEnds(*next, a);
     ++next;
     AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
-    if (a.place >= 0) values[a.place] += _mm_cvtsd_f64(c);
+    if (a.place >= 0) values[a.place] = (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
     TakeLegAndEnds(*next, b);
     ++next;
     AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
-    if (b.place >= 0) values[b.place] += _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+    if (b.place >= 0) values[b.place] = (kSet ? 0.0 : values[b.place]) + _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
   }
   step = next;
   return at;
@@ -1093,7 +1119,9 @@ template <bool kSlopeFree>
 // into rows and the couplings into values (by leg, in leg order); false when a coupling is missing
 // from the pattern. A leg with no end at a row adds into row 0, which rows keep for it. The
 // linearized legs of the loop without calls leave their steps in the snapshot's steps (stepCount
-// of them). Flattened, so that the step's arithmetic stays in the loop.
+// of them). kSet: the values were not cleared (placesWrittenOnce), and each coupling is set to
+// what adding it to 0 gives. Flattened, so that the step's arithmetic stays in the loop.
+template <bool kSet>
 [[gnu::flatten]] bool AddLegsToRows(JunctionSnapshot& snap, RowSums* rows, double* values) {
   const std::size_t m = snap.legs.size();
   const RowEntry* entries = snap.entries.data();
@@ -1111,22 +1139,22 @@ template <bool kSlopeFree>
     // The legs up to the next one added as its rows have it.
     if (linearized) {
       if (chords) {
-        at = exponents ? AddLinearizedLegs<true, true>(snap, at, last, rows, values, step)
-                       : AddLinearizedLegs<true, false>(snap, at, last, rows, values, step);
+        at = exponents ? AddLinearizedLegs<true, true, kSet>(snap, at, last, rows, values, step)
+                       : AddLinearizedLegs<true, false, kSet>(snap, at, last, rows, values, step);
       } else {
 #if defined(__SSE2__)
         if (exponents) {
-          at = slopeFree ? AddLinearizedLegPairs<true>(snap, at, last, rows, values, step)
-                         : AddLinearizedLegPairs<false>(snap, at, last, rows, values, step);
+          at = slopeFree ? AddLinearizedLegPairs<true, kSet>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<false, kSet>(snap, at, last, rows, values, step);
         }
 #endif
-        at = exponents ? AddLinearizedLegs<false, true>(snap, at, last, rows, values, step)
-                       : AddLinearizedLegs<false, false>(snap, at, last, rows, values, step);
+        at = exponents ? AddLinearizedLegs<false, true, kSet>(snap, at, last, rows, values, step)
+                       : AddLinearizedLegs<false, false, kSet>(snap, at, last, rows, values, step);
       }
     }
     if (at == last) break;
     const std::size_t l = at->leg;
-    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], rows, values)) {
+    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], rows, values, !kSet)) {
       ok = false;
     }
     ++at;
@@ -1139,8 +1167,8 @@ template <bool kSlopeFree>
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
 // loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
 // are cleared once read, and row 0's, for the next assembly. A diagonal's place takes no value but
-// its row's (the legs add into the couplings' places only), and the values were cleared before: it
-// is set to the row's diagonal, which is what adding it to 0 gives.
+// its row's (the legs add into the couplings' places only): it is set to the row's diagonal, which
+// is what adding it to the cleared value 0 gives, whether or not the values were cleared.
 void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
@@ -1182,16 +1210,20 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   if (!sameFlowPass || !snap.Fits()) snap.Take();
   snap.stepsTaken = false;
   if (!FindMatrixPlaces(snap, lib)) return false;
-  GatherLegRows(snap);
+  GatherLegRows(snap, lib.StoredEntries());
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
   // Every row is plain or a spray's or relief valve's (GatherLegRows): the last finishing left
   // them all cleared.
   if (!snap.rowSumsClear || snap.rowSums.size() != n) snap.rowSums.assign(n, RowSums{});
   snap.rowSumsClear = false;
-  lib.ClearValues();
   // The places are the library's own (every diagonal has one): the values are added in place.
+  // Where every place is one row's diagonal or one leg's coupling alone, each is set as clearing
+  // and adding would set it, and the values are not cleared first.
+  const bool set = snap.placesWrittenOnce;
+  if (!set) lib.ClearValues();
   double* values = lib.ValuesByPlace();
-  const bool ok = AddLegsToRows(snap, snap.rowSums.data(), values);
+  const bool ok = set ? AddLegsToRows<true>(snap, snap.rowSums.data(), values)
+                      : AddLegsToRows<false>(snap, snap.rowSums.data(), values);
   snap.stepsTaken = snap.linearized;
   double* imbalance = nullptr;
   if (b) {

@@ -603,6 +603,8 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       if (linearized) SOLVMOD::StartPressureLoop();
       if (state == 2) SOLVMOD::RefreshLinearizedLegResistances();
       ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+      // Whatever the values held before, the assembly gives each place its own value alone.
+      std::fill_n(SOLVMOD::MatrixLib.ValuesByPlace(), SOLVMOD::MatrixLib.StoredEntries(), 12345.0);
       std::vector<double> b;
       ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
       const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
