@@ -99,21 +99,29 @@ struct NarrowBlock {
 // pivot.
 // Width: the block's width known to the compiler (0: wt), so that the loops over its columns
 // unroll.
+// Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
+// c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
+// a zero pivot.
+[[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
+  double* xc = xt + At(c) * At(nrt);
+  for (int k = first; k < c; ++k) {
+    const double* xk = xt + At(k) * At(nrt);
+    const double factor = xk[c] * pivots[k];
+    if (factor == 0.0) continue;
+    for (int a = c; a < end; ++a) xc[a] -= xk[a] * factor;
+  }
+  const double pivot = xc[c];
+  if (pivot == 0.0) return false;
+  pivots[c] = pivot;
+  for (int a = c + 1; a < end; ++a) xc[a] /= pivot;
+  return true;
+}
+
 template <int Width = 0>
 [[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int runtimeWidth, int nrt, double* pivots) {
   const int wt = Width > 0 ? Width : runtimeWidth;
   for (int c = 0; c < wt; ++c) {
-    double* xc = xt + At(c) * At(nrt);
-    for (int k = 0; k < c; ++k) {
-      const double* xk = xt + At(k) * At(nrt);
-      const double factor = xk[c] * pivots[k];
-      if (factor == 0.0) continue;
-      for (int a = c; a < nrt; ++a) xc[a] -= xk[a] * factor;
-    }
-    const double pivot = xc[c];
-    if (pivot == 0.0) return false;
-    pivots[c] = pivot;
-    for (int a = c + 1; a < nrt; ++a) xc[a] /= pivot;
+    if (!ColumnFrom(xt, nrt, pivots, 0, c, nrt)) return false;
   }
   return true;
 }
@@ -131,22 +139,7 @@ template <int Width = 0>
 [[gnu::always_inline]] inline bool FactoriseWideColumns(double* xt, int wt, int nrt, double* pivots, double* factors,
                                                         unsigned char* dense) {
   const auto column = [&](int c) { return xt + At(c) * At(nrt); };
-  // Column c from the columns first .. c - 1 on its rows c .. end - 1, then its pivot, and its
-  // rows below the diagonal up to end divided by it.
-  const auto columnFrom = [&](int first, int c, int end) {
-    double* xc = column(c);
-    for (int k = first; k < c; ++k) {
-      const double* xk = column(k);
-      const double factor = xk[c] * pivots[k];
-      if (factor == 0.0) continue;
-      for (int a = c; a < end; ++a) xc[a] -= xk[a] * factor;
-    }
-    const double pivot = xc[c];
-    if (pivot == 0.0) return false;
-    pivots[c] = pivot;
-    for (int a = c + 1; a < end; ++a) xc[a] /= pivot;
-    return true;
-  };
+  const auto columnFrom = [&](int first, int c, int end) { return ColumnFrom(xt, nrt, pivots, first, c, end); };
   int c0 = 0;
   for (; c0 + 4 <= wt; c0 += 4) {
     // The factors of the columns k before the four for each of them, four times over (for a
