@@ -125,6 +125,14 @@ struct LegState {
   // How the leg's end pressures (first minus last) move with its own flow where an end's
   // stagnation set pressure follows the leg's flow (the dynamic pressure of its pipe).
   double endSlope = 0.0;
+
+  // What the leg's costing leaves: its resistance, its added pressure and its pump slopes.
+  void TakeCosting(const CLegObject& leg, double resistance) {
+    r = resistance;
+    added = leg.dPAddLeg();
+    slope = leg.PumpSlopeLeg;
+    slopeFlow = leg.PumpSlopeFlow;
+  }
 };
 
 // A linearized leg's step as the assembly works it out at the linearized flow q: the step
@@ -308,10 +316,7 @@ struct JunctionSnapshot {
       if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
         state.type = leg->LegType;
         state.flow = leg->FlowLeg;
-        state.r = leg->RLeg;
-        state.added = leg->dPAddLeg();
-        state.slope = leg->PumpSlopeLeg;
-        state.slopeFlow = leg->PumpSlopeFlow;
+        state.TakeCosting(*leg, leg->RLeg);
         state.endSlope = 0.0;
         slopeBits |= std::bit_cast<std::uint64_t>(state.slope) | std::bit_cast<std::uint64_t>(state.slopeFlow);
       } else {
@@ -1684,11 +1689,10 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           leg.RLeg = r;
           if constexpr (kReadLegs) leg.AddedTYPressureInLeg = 0.0;
           LegState& state = states[l];
-          state.r = r;
           if constexpr (kReadLegs) {
-            state.added = leg.dPAddLeg();
-            state.slope = leg.PumpSlopeLeg;
-            state.slopeFlow = leg.PumpSlopeFlow;
+            state.TakeCosting(leg, r);
+          } else {
+            state.r = r;
           }
           if (std::isnan(e)) {
             if (state.type == 0) unknown = true;
@@ -1730,10 +1734,7 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         leg.AddedTYPressureInLeg = 0.0;
         exponents[l] = e;
         LegState& state = states[l];
-        state.r = r;
-        state.added = leg.dPAddLeg();
-        state.slope = leg.PumpSlopeLeg;
-        state.slopeFlow = leg.PumpSlopeFlow;
+        state.TakeCosting(leg, r);
         if (std::isnan(e)) {
           if (state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
@@ -1852,10 +1853,7 @@ namespace {
     for (std::size_t l = m; l-- > 1;) {
       const CLegObject& leg = *legs[l];
       LegState& state = states[l];
-      state.r = leg.RLeg;
-      state.added = leg.dPAddLeg();
-      state.slope = leg.PumpSlopeLeg;
-      state.slopeFlow = leg.PumpSlopeFlow;
+      state.TakeCosting(leg, leg.RLeg);
       const double e = exponents[l];
       if (std::isnan(e)) {
         if (state.type == 0) costedTwice.push_back(static_cast<std::int16_t>(l));
@@ -1938,10 +1936,7 @@ namespace {
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
     if (flowsWritten) leg.FlowLeg = kept[l];
-    state.r = leg.RLeg;
-    state.added = leg.dPAddLeg();
-    state.slope = leg.PumpSlopeLeg;
-    state.slopeFlow = leg.PumpSlopeFlow;
+    state.TakeCosting(leg, leg.RLeg);
     if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
   };
   if (writtenLegs) {
