@@ -206,6 +206,16 @@ bool JctLossModelFollowsFlowSign(std::int16_t jctIndex) {
   return (lossType == 0 || lossType == 1) && jct.DesignFactor >= 0.0f;
 }
 
+namespace {
+
+// The junction's base area ratio that divides its curves' factors squared, 1 where it has none.
+double CurveAreaRatio(const CJctCommon& jct) {
+  const float ratio = jct.BaseAreaRatio();
+  return ratio != 0.0f ? static_cast<double>(ratio) : 1.0;
+}
+
+}  // namespace
+
 float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
                        std::int16_t refPipe, double area) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
@@ -219,16 +229,12 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
     multiplier = Multiplier(refPipe, lossType, -1);
   }
   // The base area ratio divides the curves' factors alone: it is looked up, once, only for them.
-  const auto areaRatio = [&jct] {
-    const float ratio = jct.BaseAreaRatio();
-    return ratio != 0.0f ? static_cast<double>(ratio) : 1.0;
-  };
   switch (lossType) {
     case 0:
     case 1: return static_cast<float>(multiplier * Row(0, jctIndex));
     case 2: {
       const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
-      const double ratio = areaRatio();
+      const double ratio = CurveAreaRatio(jct);
       return static_cast<float>(multiplier * EvalJctKCurve(jctIndex, x) / (ratio * ratio));
     }
     case 3:
@@ -260,7 +266,7 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
         k = 2.0 * dp / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area / (massFlow * massFlow) *
             scale;
       }
-      const double ratio = areaRatio();
+      const double ratio = CurveAreaRatio(jct);
       return static_cast<float>(k / (ratio * ratio));
     }
     case 4: return static_cast<float>(TubeBundleK(jctIndex, massFlow, refPipe));
@@ -321,8 +327,7 @@ float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, do
                           : 0.0;
     }
   }
-  const float baseRatio = jct.BaseAreaRatio();
-  const double ratio = baseRatio != 0.0f ? static_cast<double>(baseRatio) : 1.0;
+  const double ratio = CurveAreaRatio(jct);
   return static_cast<float>(k / (ratio * ratio));
 }
 
