@@ -178,25 +178,6 @@ class CJctCommon {
   // each entry), the list sized once: an index held where the model's pipe has the entry's number
   // is kept, the host looks up the others.
   void TakePipeIndexes(const CJctHost& host);
-  // The pipe index, negative for a pipe that leaves the junction (inline in every pass of the
-  // set-up over the junctions' pipes).
-  [[gnu::always_inline]] std::int16_t PipeIndexSigned(std::int16_t i) const {
-    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-    if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
-    const std::int16_t index = pipeIndices_[static_cast<std::size_t>(i)];
-    if (index <= 0) return index;
-    const bool leaves = static_cast<std::size_t>(i) < pipeNumbers_.size() && pipeNumbers_[static_cast<std::size_t>(i)] < 0;
-    return leaves ? static_cast<std::int16_t>(-index) : index;
-  }
-  // The entries' pipe list indexes, PipeIndex(i) at [i], with held set to the last entry that
-  // holds one: PipeIndex is 0 past it.
-  const std::int16_t* PipeIndexEntries(std::int16_t& held) const {
-    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-    const std::size_t size = pipeIndices_.size();
-    held = size == 0 || last < 1 ? std::int16_t{0}
-                                 : static_cast<std::int16_t>(std::min<std::size_t>(static_cast<std::size_t>(last), size - 1));
-    return pipeIndices_.data();
-  }
   // The entries as PipeIndexSigned reads them, its bounds taken once: Signed(i) is
   // PipeIndexSigned(i) while the junction's entries are not changed, for passes over the entries
   // of every junction whose stores would otherwise have the bounds read again after each one.
@@ -215,9 +196,21 @@ class CJctCommon {
       return at < numberCount && numbers[at] < 0 ? static_cast<std::int16_t>(-index) : index;
     }
   };
-  SignedEntries SignedPipeEntries() const {
+  [[gnu::always_inline]] SignedEntries SignedPipeEntries() const {
     return SignedEntries{pipeIndices_.data(), pipeNumbers_.data(), pipeIndices_.size(), pipeNumbers_.size(),
                          IsSlotLayout() ? std::int16_t{3} : numberOfPipes_};
+  }
+  // The pipe index, negative for a pipe that leaves the junction (inline in every pass of the
+  // set-up over the junctions' pipes).
+  [[gnu::always_inline]] std::int16_t PipeIndexSigned(std::int16_t i) const { return SignedPipeEntries().Signed(i); }
+  // The entries' pipe list indexes, PipeIndex(i) at [i], with held set to the last entry that
+  // holds one: PipeIndex is 0 past it.
+  const std::int16_t* PipeIndexEntries(std::int16_t& held) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    const std::size_t size = pipeIndices_.size();
+    held = size == 0 || last < 1 ? std::int16_t{0}
+                                 : static_cast<std::int16_t>(std::min<std::size_t>(static_cast<std::size_t>(last), size - 1));
+    return pipeIndices_.data();
   }
   // PipeIndexSigned of entries 1 to count, put from out on (never into the junction's own lists);
   // the end of what was put.
