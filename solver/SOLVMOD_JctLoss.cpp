@@ -28,7 +28,6 @@
 #include "model/pipes/CPipe.h"
 
 #include <cmath>
-#include <typeinfo>
 #include <utility>
 
 namespace SOLVMOD {
@@ -62,14 +61,6 @@ struct LossModel {
   std::int16_t curveFitType = 1;  // 2: the resistance curve is the junction's X-Y data set
   double lossMultiplier = 1.0;
 };
-
-// The junction's type object as the valve or component class it derives from, when it is of the
-// class its type code stands for: told by its typeid alone, without searching its bases.
-template <class Base, class Own>
-const Base* OwnClassAs(const CJctType* slot) {
-  return slot != nullptr && typeid(*slot) == typeid(Own) ? static_cast<const Base*>(static_cast<const Own*>(slot))
-                                                         : nullptr;
-}
 
 void TakeValveModel(const CJctLossValve& valve, LossModel& model) {
   model.lossType = valve.LossType;

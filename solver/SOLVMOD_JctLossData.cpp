@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace SOLVMOD {
 
@@ -325,11 +324,9 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
 // their type at once, any other class by the cast.
 const CJctLossValve* LossValveOf(const CJctCommon& jct) {
   const CJctType* type = jct.SpecificJunctionType();
-  if (!type) return nullptr;
-  const std::type_info& held = typeid(*type);
-  if (held == typeid(CJctValve)) return static_cast<const CJctValve*>(type);
-  if (held == typeid(CJctCheckValve)) return static_cast<const CJctCheckValve*>(type);
-  if (held == typeid(CJctReliefValve)) return static_cast<const CJctReliefValve*>(type);
+  if (const auto* valve = OwnClassAs<CJctLossValve, CJctValve>(type)) return valve;
+  if (const auto* valve = OwnClassAs<CJctLossValve, CJctCheckValve>(type)) return valve;
+  if (const auto* valve = OwnClassAs<CJctLossValve, CJctReliefValve>(type)) return valve;
   return dynamic_cast<const CJctLossValve*>(type);
 }
 
