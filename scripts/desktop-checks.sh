@@ -11,7 +11,8 @@
 # The checks' window pictures go to <tree>/test-output/desktop (apart from those of the offscreen
 # runs) and stay there; a failure names the failed checks and adds a picture of the whole screen as
 # it was when the checks ended. The screen and openbox are started for the run and ended with it.
-# DESKTOP_CHECKS_LIMIT (seconds, 300 by default) ends a run that hangs.
+# DESKTOP_CHECKS_LIMIT (seconds, 300 by default) ends a run that hangs. Exits 0 when every check
+# passed, 1 when one failed and 3 when no screen could be started to run them on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,7 +41,7 @@ finish() {
     kill "$checks_pid" 2>/dev/null || true
     wait "$checks_pid" 2>/dev/null || true
   fi
-  [ -n "$display" ] && scripts/desktop.sh stop "$display"
+  if [ -n "$display" ]; then scripts/desktop.sh stop "$display"; fi
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
@@ -66,7 +67,12 @@ run_checks() {
   [ "$status" -eq 0 ] && ! grep -q "^\[  FAILED  \]" "$runlog"
 }
 
-display=$(scripts/desktop.sh start)
+# A machine on which no virtual screen with openbox comes up in three tries cannot run these checks
+# at all: that ends the run with status 3 and says so, apart from a check that failed (status 1).
+if ! display=$(scripts/desktop.sh start); then
+  echo "desktop checks: NOT RUN: no virtual screen with openbox could be started here" >&2
+  exit 3
+fi
 # Runs one set of checks, and the ones that failed once more; 0 when each passed in one of the runs.
 run_set() {
   local checks="$1" log="$2" start=$SECONDS elapsed failed
