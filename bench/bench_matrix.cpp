@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/matrix/Kernels.h"
 #include "platform/matrix/MatrixLib.h"
 #include "solver/GaussElimMod.h"
 
@@ -132,6 +133,39 @@ static void SparseFactoriseAndSolve(benchmark::State& state) {
   }
 }
 BENCHMARK(SparseFactoriseAndSolve)->Arg(100)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// The same on the plain loops (avx2 0) and on their AVX2 copies (avx2 1, where the processor has
+// AVX2; see platform/matrix/Kernels.h), side by side: grids of about 1,000 and 9,999 unknowns
+// (the supernodal factor) and a long grid four junctions deep (the band factor).
+static void SparseFactoriseAndSolveByCopy(benchmark::State& state) {
+  const Grid g{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const bool avx2 = state.range(2) != 0;
+  const bool taken = matrixlib::TakesAvx2Kernels();
+  if (matrixlib::TakeAvx2Kernels(avx2) != avx2) {
+    matrixlib::TakeAvx2Kernels(taken);
+    state.SkipWithError("no AVX2 copies on this processor");
+    return;
+  }
+  matrixlib::MatrixLib lib;
+  AnalyseGrid(lib, g);
+  AssembleGrid(lib, g);
+  const std::vector<double> rhs = RightSide(g.Size());
+  for (auto _ : state) {
+    std::vector<double> b = rhs;
+    if (!lib.Solve(b)) state.SkipWithError("the sparse solve failed");
+    benchmark::DoNotOptimize(b.data());
+  }
+  matrixlib::TakeAvx2Kernels(taken);
+}
+BENCHMARK(SparseFactoriseAndSolveByCopy)
+    ->ArgNames({"rows", "cols", "avx2"})
+    ->Args({40, 25, 0})
+    ->Args({40, 25, 1})
+    ->Args({101, 99, 0})
+    ->Args({101, 99, 1})
+    ->Args({4, 2500, 0})
+    ->Args({4, 2500, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The dense matrix methods (1 pivoting elimination, 2 LU decomposition, 3 Gauss-Jordan) and the
 // matrix library's dense entry (0), each on a fresh copy of the matrix: small sizes only.

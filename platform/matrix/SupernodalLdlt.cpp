@@ -4,13 +4,13 @@
 #include <array>
 #include <utility>
 
-// The build defines RUREVUV_MATRIX_CLONES where the compiler can make AVX2 copies of a function,
-// one of which the loader picks for the processor. The results do not depend on the copy: no
-// floating-point contraction is allowed, and every sum keeps its order.
-#if defined(RUREVUV_MATRIX_CLONES)
-#define MATRIX_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define MATRIX_KERNEL
+#include "platform/matrix/Kernels.h"
+
+// The build defines RUREVUV_MATRIX_AVX2 where the compiler can build a function for AVX2: the
+// factorisations and the substitution are each written once, as a body inlined into a plain copy
+// and an AVX2 one (see Kernels.h).
+#if defined(RUREVUV_MATRIX_AVX2)
+#define AVX2_COPY __attribute__((target("avx2")))
 #endif
 
 // The substitutions' loops run over a block's few columns or rows below: the compiler's vector
@@ -589,8 +589,7 @@ bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
 
 bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
 
-MATRIX_KERNEL OWN_CLEARING bool SupernodalLdlt::FactoriseFrom(const double* source) {
-  if (!replayBlockEnd_.empty()) return Replay(source);
+[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
@@ -784,7 +783,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-MATRIX_KERNEL SCALAR_LOOPS_OWN_CLEARING bool SupernodalLdlt::Replay(const double* source) {
+[[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
   const double* const pivots = pivots_.data();
   const ReplayEntry* const entries = replayEntries_.data();
@@ -932,7 +931,7 @@ constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFix
 
 }  // namespace
 
-MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
+[[gnu::always_inline]] inline void SupernodalLdlt::Substitute(double* x) const {
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int s = 0; s < blocks; ++s) {
     const int f = first_[At(s)], w = first_[At(s) + 1] - f;
@@ -979,8 +978,49 @@ MATRIX_KERNEL SCALAR_LOOPS void SupernodalLdlt::SolveInPlace(double* x) const {
   }
 }
 
+// The plain and the AVX2 copies of the bodies above, and the choice between them.
+struct SupernodalLdlt::Copies {
+  [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source) {
+    return f.FactoriseBlocks(source);
+  }
+  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source) {
+    return f.Replay(source);
+  }
+  [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
+#if defined(AVX2_COPY)
+  [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source) {
+    return f.FactoriseBlocks(source);
+  }
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
+                                                                             const double* source) {
+    return f.Replay(source);
+  }
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
+    f.Substitute(x);
+  }
+#endif
+};
+
+bool SupernodalLdlt::FactoriseFrom(const double* source) {
+  const bool replays = !replayBlockEnd_.empty();
+#if defined(AVX2_COPY)
+  if (TakesAvx2Kernels()) return replays ? Copies::ReplayAvx2(*this, source) : Copies::FactoriseAvx2(*this, source);
+#endif
+  return replays ? Copies::Replay(*this, source) : Copies::Factorise(*this, source);
+}
+
+void SupernodalLdlt::SolveInPlace(double* x) const {
+#if defined(AVX2_COPY)
+  if (TakesAvx2Kernels()) {
+    Copies::SolveAvx2(*this, x);
+    return;
+  }
+#endif
+  Copies::Solve(*this, x);
+}
+
 }  // namespace matrixlib
-#undef MATRIX_KERNEL
+#undef AVX2_COPY
 #undef SCALAR_LOOPS
 #undef OWN_CLEARING
 #undef SCALAR_LOOPS_OWN_CLEARING

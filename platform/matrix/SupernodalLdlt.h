@@ -144,9 +144,14 @@ class SupernodalLdlt {
   std::vector<ReplayEntry> replayEntries_;
   std::vector<std::uint32_t> replayBlockEnd_;  // one past each block's last column in replayColumns_
   void WriteReplay(std::size_t replayUpTo);
-  // Both factorisations, from the values in place (source null) or from the caller's.
+  // Both factorisations, from the values in place (source null) or from the caller's: the
+  // block-by-block one and the replay, each a body of its plain and its AVX2 copy (Copies, see
+  // Kernels.h), as is the substitution.
   bool FactoriseFrom(const double* source);
+  bool FactoriseBlocks(const double* source);
   bool Replay(const double* source);
+  void Substitute(double* x) const;
+  struct Copies;
   // The caller's values by block, as ReadFrom names them: block t takes
   // source[loadFrom_[q]] at loadAt_[q] of its panel for q in loadStart_[t] .. loadStart_[t + 1] - 1.
   std::vector<std::uint32_t> loadAt_;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/matrix/BandLdlt.h"
 #include "platform/matrix/Dissection.h"
+#include "platform/matrix/Kernels.h"
 #include "platform/matrix/MatrixLib.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
@@ -595,6 +597,76 @@ TEST(MatrixFactors, TheReplayedFactorisationLeavesTheBitsOfTheBlockByBlockOne) {
     PutSupernodal(blockByBlock, s);
     EXPECT_FALSE(replayed.Factorise());
     EXPECT_FALSE(blockByBlock.Factorise());
+  }
+}
+
+TEST(MatrixFactors, TheAvx2CopiesLeaveTheBitsOfThePlainLoops) {
+  // On a processor with AVX2 the factorisations and the substitution run as AVX2 copies of the
+  // plain loops: replayed or block by block, in the systems' own order and dissected (wide blocks
+  // of many rows), on values with couplings of +0 and -0 among them, both copies must leave the
+  // same factor and solution to the last bit. Without AVX2 the plain loops are taken both times.
+  struct Restore {
+    bool avx2 = matrixlib::TakesAvx2Kernels();
+    ~Restore() { matrixlib::TakeAvx2Kernels(avx2); }
+  } restore;
+  EXPECT_FALSE(matrixlib::TakeAvx2Kernels(false));
+  if (!matrixlib::TakeAvx2Kernels(true)) std::printf("No AVX2 copies on this processor: the plain loops alone\n");
+  std::vector<System> systems = Patterns();
+  systems.push_back(Grid("square grid of 31 rows", 31, 31));
+  systems.push_back(Grid("grid beyond the replayed factors", 23, 37, 5));
+  systems.push_back(Band(200, 3));
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (System s : systems) {
+    std::vector<int> outer, inner, own(At(s.n)), dissected;
+    WholePattern(s, outer, inner);
+    for (int k = 0; k < s.n; ++k) own[At(k)] = k;
+    matrixlib::DissectionOrdering(s.n, outer.data(), inner.data(), dissected);
+    for (const std::vector<int>* sequence : {&own, &dissected}) {
+      std::vector<int> position(At(s.n));
+      for (int k = 0; k < s.n; ++k) position[At((*sequence)[At(k)])] = k;
+      System ordered{s.what, s.n, {}, {}, {}};
+      for (const auto& [i, j] : s.couplings) ordered.couplings.emplace_back(position[At(i)], position[At(j)]);
+      std::vector<int> orderedOuter, orderedInner, upperOuter(1, 0), upperInner;
+      WholePattern(ordered, orderedOuter, orderedInner);
+      for (int j = 0; j < s.n; ++j) {
+        for (int q = orderedOuter[At(j)]; q < orderedOuter[At(j) + 1] && orderedInner[At(q)] <= j; ++q) {
+          upperInner.push_back(orderedInner[At(q)]);
+        }
+        upperOuter.push_back(static_cast<int>(upperInner.size()));
+      }
+      for (const std::size_t replayUpTo : {std::numeric_limits<std::size_t>::max(), std::size_t{0}}) {
+        SCOPED_TRACE(std::string(s.what) + (sequence == &own ? ", own order" : ", dissected") +
+                     (replayUpTo > 0 ? ", replayed" : ", block by block"));
+        SupernodalLdlt factor;
+        factor.Analyse(s.n, upperOuter.data(), upperInner.data(), replayUpTo);
+        std::vector<std::size_t> places;
+        for (int i = 0; i < s.n; ++i) places.push_back(factor.Place(i, i));
+        for (const auto& [i, j] : ordered.couplings) places.push_back(factor.Place(std::max(i, j), std::min(i, j)));
+        factor.ReadFrom(places);
+        for (const int zeros : {0, 3}) {
+          ordered.SetValues(zeros == 0 ? 1.0 : -1.5);
+          for (std::size_t k = 0; zeros > 0 && k < ordered.coupling.size(); k += At(zeros)) {
+            ordered.coupling[k] = k % 2 == 0 ? 0.0 : -0.0;
+          }
+          std::vector<double> values = ordered.diagonal;
+          values.insert(values.end(), ordered.coupling.begin(), ordered.coupling.end());
+          std::vector<double> factors[2], solutions[2];
+          for (const bool avx2 : {false, true}) {
+            matrixlib::TakeAvx2Kernels(avx2);
+            ASSERT_TRUE(factor.Factorise(values.data()));
+            factors[avx2].assign(factor.Values(), factor.Values() + factor.StoredEntries());
+            solutions[avx2] = ordered.RightSide();
+            factor.SolveInPlace(solutions[avx2].data());
+          }
+          for (std::size_t k = 0; k < factor.StoredEntries(); ++k) {
+            ASSERT_EQ(bits(factors[1][k]), bits(factors[0][k])) << "entry " << k << ", zeros " << zeros;
+          }
+          for (int i = 0; i < s.n; ++i) {
+            ASSERT_EQ(bits(solutions[1][At(i)]), bits(solutions[0][At(i)])) << "unknown " << i << ", zeros " << zeros;
+          }
+        }
+      }
+    }
   }
 }
 
