@@ -14,6 +14,15 @@
 #define NO_PAIRED_LOADS
 #endif
 
+#include "platform/matrix/Kernels.h"
+
+// The build defines RUREVUV_MATRIX_AVX2 where the compiler can build a function for AVX2: the
+// rows' loops of the factorisation and of the substitutions are each written once, as a body
+// inlined into a plain copy and an AVX2 one (see Kernels.h).
+#if defined(RUREVUV_MATRIX_AVX2)
+#define AVX2_COPY __attribute__((target("avx2")))
+#endif
+
 namespace matrixlib {
 
 namespace {
@@ -150,11 +159,27 @@ struct Rows {
 template <int Width>
 struct FactoriseRows {
   static int Run(const double* source, Rows a, Rows b, bool checked, int runtimeWidth) {
+#if defined(AVX2_COPY)
+    if (TakesAvx2Kernels()) {
+      return checked ? BothAvx2<true>(source, a, b, runtimeWidth) : BothAvx2<false>(source, a, b, runtimeWidth);
+    }
+#endif
     return checked ? Both<true>(source, a, b, runtimeWidth) : Both<false>(source, a, b, runtimeWidth);
   }
 
   template <bool Checked>
   NO_PAIRED_LOADS static int Both(const double* source, Rows a, Rows b, int runtimeWidth) {
+    return BothRows<Checked>(source, a, b, runtimeWidth);
+  }
+#if defined(AVX2_COPY)
+  template <bool Checked>
+  NO_PAIRED_LOADS AVX2_COPY static int BothAvx2(const double* source, Rows a, Rows b, int runtimeWidth) {
+    return BothRows<Checked>(source, a, b, runtimeWidth);
+  }
+#endif
+
+  template <bool Checked>
+  [[gnu::always_inline]] static int BothRows(const double* source, Rows a, Rows b, int runtimeWidth) {
     const int width = Width > 0 ? Width : runtimeWidth;
     const std::size_t stride = Idx(width) + 1;
     double ga[Width > 0 ? Width : 1], gb[Width > 0 ? Width : 1];
@@ -443,7 +468,22 @@ struct PairedBack {
 // values. The spans of one call both take their right sides from x or both gather them.
 template <int Width>
 struct Substitute {
-  NO_PAIRED_LOADS static std::uint64_t Run(bool backward, Span a, Span b, int runtimeWidth) {
+  static std::uint64_t Run(bool backward, Span a, Span b, int runtimeWidth) {
+#if defined(AVX2_COPY)
+    if (TakesAvx2Kernels()) return RunAvx2(backward, a, b, runtimeWidth);
+#endif
+    return RunPlain(backward, a, b, runtimeWidth);
+  }
+  NO_PAIRED_LOADS static std::uint64_t RunPlain(bool backward, Span a, Span b, int runtimeWidth) {
+    return Through(backward, a, b, runtimeWidth);
+  }
+#if defined(AVX2_COPY)
+  NO_PAIRED_LOADS AVX2_COPY static std::uint64_t RunAvx2(bool backward, Span a, Span b, int runtimeWidth) {
+    return Through(backward, a, b, runtimeWidth);
+  }
+#endif
+
+  [[gnu::always_inline]] static std::uint64_t Through(bool backward, Span& a, Span& b, int runtimeWidth) {
     if constexpr (Width > 0) {
       if (!backward) {
         if (a.rhs != nullptr) {
@@ -552,9 +592,29 @@ auto ForWidth(int width, Args... args) {
 // 0 with the or'ed bits' sign in notFinite.
 template <int Width>
 struct FactoriseAndSubstitute {
-  NO_PAIRED_LOADS static int Run(const double* source, const std::uint32_t* from, double* factor, double* inverse,
-                                 double* x, int n, const double* rhs, const std::uint32_t* rhsAt,
-                                 std::uint64_t& notFinite) {
+  static int Run(const double* source, const std::uint32_t* from, double* factor, double* inverse, double* x, int n,
+                 const double* rhs, const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
+#if defined(AVX2_COPY)
+    if (TakesAvx2Kernels()) return RunAvx2(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+#endif
+    return RunPlain(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+  }
+  NO_PAIRED_LOADS static int RunPlain(const double* source, const std::uint32_t* from, double* factor,
+                                      double* inverse, double* x, int n, const double* rhs,
+                                      const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
+    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+  }
+#if defined(AVX2_COPY)
+  NO_PAIRED_LOADS AVX2_COPY static int RunAvx2(const double* source, const std::uint32_t* from, double* factor,
+                                               double* inverse, double* x, int n, const double* rhs,
+                                               const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
+    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+  }
+#endif
+
+  [[gnu::always_inline]] static int AllRows(const double* source, const std::uint32_t* from, double* factor,
+                                            double* inverse, double* x, int n, const double* rhs,
+                                            const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
     constexpr std::size_t stride = static_cast<std::size_t>(Width) + 1;
     double g[Width > 0 ? Width : 1];
     // The forward sums of the last Width rows, oldest first; the rows before row 0 are zeros.
@@ -826,3 +886,4 @@ void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {
 
 }  // namespace matrixlib
 #undef NO_PAIRED_LOADS
+#undef AVX2_COPY

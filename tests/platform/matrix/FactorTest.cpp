@@ -670,6 +670,64 @@ TEST(MatrixFactors, TheAvx2CopiesLeaveTheBitsOfThePlainLoops) {
   }
 }
 
+TEST(MatrixFactors, TheBandsAvx2CopiesLeaveTheBitsOfThePlainLoops) {
+  // The band's factorisation and substitutions as the AVX2 copies and the plain loops take them:
+  // every unrolled width and a wider one, bands factorised from the top and from both ends, by
+  // Factorise and SolveRightSide and by the one pass, and a band whose pivot overflows (factorised
+  // again unchecked): the same pivots' outcome and the same solution to the last bit.
+  struct Restore {
+    bool avx2 = matrixlib::TakesAvx2Kernels();
+    ~Restore() { matrixlib::TakeAvx2Kernels(avx2); }
+  } restore;
+  std::vector<System> systems = {Grid("long grid", 4, 60), Chain(2)};
+  for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {
+    systems.push_back(Band(3 * width + 2, width));
+    systems.push_back(Band(64 + 9 * width, width));
+  }
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (System s : systems) {
+    SCOPED_TRACE(testing::Message() << s.what << " of " << s.n);
+    const BothFactors factors(s);
+    std::vector<std::uint32_t> at(At(s.n + factors.band.Width()), 0);
+    for (int i = 0; i < s.n; ++i) at[factors.band.Slot(i)] = static_cast<std::uint32_t>(i);
+    for (const double scale : {1.0, -3.25, 0.0}) {
+      s.SetValues(scale == 0.0 ? 1.0 : scale);
+      if (scale == 0.0) {
+        // Pivots that overflow: [-1e308 1e308; 1e308 1e308] at the top left.
+        s.diagonal[0] = -1e308;
+        s.diagonal[1] = 1e308;
+        for (std::size_t k = 0; k < s.couplings.size(); ++k) {
+          if (s.couplings[k] == std::pair<int, int>{0, 1} || s.couplings[k] == std::pair<int, int>{1, 0}) s.coupling[k] = 1e308;
+        }
+      }
+      const std::vector<double> values = BandValues(s);
+      const std::vector<double> rhs = s.RightSide();
+      bool factorised[2], inOnePass[2];
+      std::vector<double> apart[2], together[2];
+      for (const bool avx2 : {false, true}) {
+        matrixlib::TakeAvx2Kernels(avx2);
+        BandLdlt band = factors.band;
+        factorised[avx2] = band.Factorise(values.data());
+        if (factorised[avx2]) {
+          band.SolveRightSide(rhs.data(), at.data());
+          apart[avx2].assign(band.Solution(), band.Solution() + band.Size() + (band.FromBothEnds() ? band.Width() : 0));
+        }
+        inOnePass[avx2] = !band.FromBothEnds() && band.Width() <= BandLdlt::kUnrolledWidth &&
+                          band.FactoriseAndSolve(values.data(), rhs.data(), at.data());
+        if (inOnePass[avx2]) together[avx2].assign(band.Solution(), band.Solution() + band.Size());
+      }
+      ASSERT_EQ(factorised[1], factorised[0]) << "scale " << scale;
+      ASSERT_EQ(inOnePass[1], inOnePass[0]) << "scale " << scale;
+      for (const auto* solution : {&apart, &together}) {
+        ASSERT_EQ((*solution)[1].size(), (*solution)[0].size());
+        for (std::size_t i = 0; i < (*solution)[0].size(); ++i) {
+          ASSERT_EQ(bits((*solution)[1][i]), bits((*solution)[0][i])) << "slot " << i << ", scale " << scale;
+        }
+      }
+    }
+  }
+}
+
 TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutInPlace) {
   // The factor that clears each block and takes the caller's values as its turn comes must leave
   // the bits of the one whose values were put in place after ClearValues, replayed or block by
