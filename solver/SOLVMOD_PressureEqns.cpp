@@ -1728,7 +1728,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (type == 1) costedSo = false;
         return type == 0 ? linearFlow[plain[k]] : leg.FlowLeg;
       },
-      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r, double e) {
+      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
+                                                   double e) __attribute__((always_inline)) {
         const std::size_t l = static_cast<std::size_t>(plain[k]);
         leg.RLeg = r;
         leg.AddedTYPressureInLeg = 0.0;
