@@ -407,9 +407,10 @@ void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<do
 // exponent's division) that would otherwise hold up the legs after it; taken step by step over a
 // block, the steps of many legs overlap. A block's records stay in the cache from one step to
 // the next. Every value is worked out with the same operations as a leg costed alone.
-// Where neither end losses nor flow-free pipes are taken, nothing is left to do to a leg's results
-// once its resistance is known: each leg is handed on as soon as it is costed (the legs whose terms
-// were listed after the others of their block), its exponent divided out on the way.
+// Where no flow-free pipes are taken, nothing is left to do to a leg's results once its resistance
+// is known: each leg is handed on as soon as it is costed (the legs whose terms were listed after
+// the others of their block), its exponent divided out on the way (unknown where
+// legSlopeUnknown marks it).
 // CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
 // not read), and with pipes of kHeldFlowFree (withFlowFree) or without any.
 template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, class FlowOf, class Done>
@@ -438,16 +439,23 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
   const char* const legFlowFree = withSlope && withFlowFree ? held.legFlowFree : nullptr;
   double listedEnds[kBlock];
   double flows[kBlock];  // by leg of the block, where legFlowFree is read
-  constexpr bool kHandOnAtOnce = !withEnds && !withFlowFree;
+  constexpr bool kHandOnAtOnce = !withFlowFree;
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
     // Leg i of the block costs legR with slope legSlope: handed on (kHandOnAtOnce), with the
-    // exponent as the division below takes it (+0 where legR is not above 0), or kept for it.
+    // exponent as the division below takes it (+0 where legR is not above 0) and as
+    // legSlopeUnknown has it, or kept for them.
     const auto costed = [&](int i, double legR, double legSlope) {
       if constexpr (kHandOnAtOnce) {
         const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
-        done(*legObjects[l], l, legR, withSlope ? (legR > 0.0 ? legSlope / legR : 0.0) : legSlope);
+        double e = legSlope;
+        if (withSlope) {
+          e = withEnds && legSlopeUnknown && legSlopeUnknown[l] ? std::numeric_limits<double>::quiet_NaN()
+              : legR > 0.0                                      ? legSlope / legR
+                                                                : 0.0;
+        }
+        done(*legObjects[l], l, legR, e);
       } else {
         r[i] = legR;
         slope[i] = legSlope;
