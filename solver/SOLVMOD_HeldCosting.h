@@ -407,6 +407,10 @@ void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<do
 // exponent's division) that would otherwise hold up the legs after it; taken step by step over a
 // block, the steps of many legs overlap. A block's records stay in the cache from one step to
 // the next. Every value is worked out with the same operations as a leg costed alone.
+// Where no flow-free pipes are taken, nothing is left to do to a leg's results once its resistance
+// is known: each leg is handed on as soon as it is costed (the legs whose terms were listed after
+// the others of their block), its exponent divided out on the way (unknown where
+// legSlopeUnknown marks it).
 // CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
 // not read), and with pipes of kHeldFlowFree (withFlowFree) or without any.
 template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, class FlowOf, class Done>
@@ -435,9 +439,28 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
   const char* const legFlowFree = withSlope && withFlowFree ? held.legFlowFree : nullptr;
   double listedEnds[kBlock];
   double flows[kBlock];  // by leg of the block, where legFlowFree is read
+  constexpr bool kHandOnAtOnce = !withFlowFree;
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
+    // Leg i of the block costs legR with slope legSlope: handed on (kHandOnAtOnce), with the
+    // exponent as the division below takes it (+0 where legR is not above 0) and as
+    // legSlopeUnknown has it, or kept for them.
+    const auto costed = [&](int i, double legR, double legSlope) {
+      if constexpr (kHandOnAtOnce) {
+        const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
+        double e = legSlope;
+        if (withSlope) {
+          e = withEnds && legSlopeUnknown && legSlopeUnknown[l] ? std::numeric_limits<double>::quiet_NaN()
+              : legR > 0.0                                      ? legSlope / legR
+                                                                : 0.0;
+        }
+        done(*legObjects[l], l, legR, e);
+      } else {
+        r[i] = legR;
+        slope[i] = legSlope;
+      }
+    };
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
       const double flow = flowOf(*legObjects[l], l);
@@ -460,8 +483,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
-            r[i] = 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance);
-            slope[i] = 0.0 + h.lastExponent * h.lastResistance;
+            costed(i, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
+                   0.0 + h.lastExponent * h.lastResistance);
           } else {
             listed[listedCount] = &h;
             listedLeg[listedCount] = i;
@@ -496,18 +519,17 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
           legSlope += costing.exponent * costing.resistance;
         }
       }
-      r[i] = legR;
-      slope[i] = legSlope;
+      costed(i, legR, legSlope);
     }
     for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);
       const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
-      const int i = listedLeg[k];
-      r[i] = 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance);
-      slope[i] = 0.0 + costing.exponent * costing.resistance;
+      costed(listedLeg[k], 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
+             0.0 + costing.exponent * costing.resistance);
     }
+    if constexpr (kHandOnAtOnce) continue;
     if (withSlope) {
       int i = 0;
 #if defined(__SSE2__)

@@ -1412,9 +1412,57 @@ template <bool kOwnLaw>
     const LegStep* const end = snap.steps.data() + snap.stepCount;
     // The steps from step on, measured while a test is still open (kMeasured) or not at all once
     // both have failed; returns where it stopped.
+#if defined(__SSE2__)
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 absLimit = _mm_set1_ps(absTolerance);
+    const __m128 relLimit = _mm_set1_ps(relTolerance);
+    // The steps from step on two at a time while they are of two legs one after the other from l,
+    // neither of its own law: each lane takes its step with the operations of one step, and
+    // the two steps are measured as test measures each (the tests are decided by any failing
+    // leg, so the order they are taken in does not matter). Returns where it stopped.
+    const auto stepPairsFrom = [&](auto measured, const LegStep* step) {
+      constexpr bool kMeasured = decltype(measured)::value;
+      static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
+      for (; end - step >= 2; step += 2) {
+        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
+        const LegStep& a = step[0];
+        const LegStep& b = step[1];
+        if (a.leg != l || b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
+        const __m128d first = _mm_set_pd(pressure[static_cast<std::size_t>(b.first)],
+                                         pressure[static_cast<std::size_t>(a.first)]);
+        const __m128d last = _mm_set_pd(pressure[static_cast<std::size_t>(b.last)],
+                                        pressure[static_cast<std::size_t>(a.last)]);
+        const __m128d d = _mm_add_pd(_mm_sub_pd(first, last), _mm_set_pd(b.added, a.added));
+        const __m128d stepA = _mm_loadu_pd(&a.conductance);  // (conductance, loss)
+        const __m128d stepB = _mm_loadu_pd(&b.conductance);
+        double* const q = linearFlow + l;
+        const __m128d before = _mm_loadu_pd(q);
+        const __m128d after = _mm_add_pd(
+            before, _mm_mul_pd(_mm_unpacklo_pd(stepA, stepB), _mm_sub_pd(d, _mm_unpackhi_pd(stepA, stepB))));
+        _mm_storeu_pd(q, after);
+        l += 2;
+        if constexpr (kMeasured) {
+          // Lanes 2 and 3 hold zeros and are left out.
+          const __m128 q1 = _mm_cvtpd_ps(before);
+          const __m128 change = _mm_and_ps(_mm_sub_ps(_mm_cvtpd_ps(after), q1), magnitude);
+          const __m128 nonzero = _mm_cmpneq_ps(q1, zero);
+          const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
+                                            _mm_andnot_ps(nonzero, change));
+          if (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3) flowAbsPassed = false;
+          if (_mm_movemask_ps(_mm_cmpgt_ps(relative, relLimit)) & 3) flowRelPassed = false;
+        }
+      }
+      return step;
+    };
+#endif
     const auto stepFrom = [&](auto measured, const LegStep* step) {
       constexpr bool kMeasured = decltype(measured)::value;
       for (; step < end; ++step) {
+#if defined(__SSE2__)
+        step = stepPairsFrom(measured, step);
+        if (step == end) break;
+#endif
         if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
         const std::size_t leg = step->leg;
         if (leg != l) {
@@ -1728,7 +1776,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (type == 1) costedSo = false;
         return type == 0 ? linearFlow[plain[k]] : leg.FlowLeg;
       },
-      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r, double e) {
+      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
+                                                   double e) __attribute__((always_inline)) {
         const std::size_t l = static_cast<std::size_t>(plain[k]);
         leg.RLeg = r;
         leg.AddedTYPressureInLeg = 0.0;
