@@ -37,14 +37,25 @@ std::string GetRunTimeErrorText(std::int16_t errorNumber);
 std::int16_t RunTimeErrorNumber(const std::exception& error);
 // Adds a line at the end of the progress message list.
 void AddProgressMessage(const std::string& text);
+void AddProgressMessage(const char* text);
 // The status display at the end of a run: the success display for 0, the error or failure line
 // with its caption otherwise, nothing for -3.
 void ShowRunStatusMessage();
 void ShowConvergedMessage();
+// The status of a run whose set-up step failed with `error`: -5, or 9 for an index out of range
+// on the first attempt, so that the run driver tries again quietly. True when the error is to
+// be reported.
+bool TakeSetupStepError(const std::exception& error);
 // Runs a step of a run's set-up. A run-time error ends it with status -5 and hands its text to
-// `report`, except an index out of range on the first attempt, which sets status 9 so that the
-// run driver tries again quietly.
-void RunSetupStepTrapped(const std::function<void()>& step, const std::function<void(const std::string&)>& report);
+// `report`, except an index out of range on the first attempt (see TakeSetupStepError).
+template <class Step, class Report>
+void RunSetupStepTrapped(Step&& step, Report&& report) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    if (TakeSetupStepError(error)) report(std::string(error.what()));
+  }
+}
 
 }  // namespace SOLVMOD
 

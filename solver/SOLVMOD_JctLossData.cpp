@@ -39,9 +39,9 @@ namespace {
 struct LossCurve {
   std::int16_t lossType = 0;
   std::int16_t flowType = 0;
-  std::string flowUnits;
+  const std::string* flowUnits = nullptr;  // the type's own texts, which outlive the curve
   std::int16_t pressureType = 0;
-  std::string pressureUnits;
+  const std::string* pressureUnits = nullptr;
   std::int16_t curveFitType = 1;
   std::array<float, 5> constants{};
 };
@@ -51,9 +51,9 @@ LossCurve CurveOf(const T& type, std::int16_t lossType) {
   LossCurve curve;
   curve.lossType = lossType;
   curve.flowType = type.FlowType;
-  curve.flowUnits = type.FlowUnits;
+  curve.flowUnits = &type.FlowUnits;
   curve.pressureType = type.PressureType;
-  curve.pressureUnits = type.PressureUnits;
+  curve.pressureUnits = &type.PressureUnits;
   curve.curveFitType = type.CurveFitType;
   for (std::int16_t i = 0; i <= 4; ++i) curve.constants[static_cast<std::size_t>(i)] = type.CurveFitConstant(i);
   return curve;
@@ -82,8 +82,8 @@ void SetCurveLoss(std::int16_t j, const CJctCommon& jct, const LossCurve& curve,
   if (curve.curveFitType != 2) {
     std::array<float, 5> c{};
     for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<float>(curve.constants[i] * multiplier);
-    SetJctCurveFitSolverConstants(j, curve.lossType, curve.flowType, curve.flowUnits, curve.pressureType,
-                                  curve.pressureUnits, c);
+    SetJctCurveFitSolverConstants(j, curve.lossType, curve.flowType, *curve.flowUnits, curve.pressureType,
+                                  *curve.pressureUnits, c);
     return;
   }
   CRawDataManager& manager = COMPDATA::RawDataManager();
@@ -156,8 +156,8 @@ void SetReliefValveLossData(std::int16_t j, const CJctCommon& jct, CJctReliefVal
         // Pressure drop against Cv: the coefficients stay in pressure, not in flow.
         const double factor =
             curve.pressureType == 0
-                ? HeadToPressureFactor(jct.PipeIndex(1), kGravityConstant, true) * Units::LengthToFeetFactor(curve.pressureUnits)
-                : Units::ConvertPressure(1.0f, curve.pressureUnits, "psid");
+                ? HeadToPressureFactor(jct.PipeIndex(1), kGravityConstant, true) * Units::LengthToFeetFactor(*curve.pressureUnits)
+                : Units::ConvertPressure(1.0f, *curve.pressureUnits, "psid");
         for (std::size_t i = 0; i <= 4; ++i) SetRow(i, j, curve.constants[i] * multiplier * factor);
       }
       if (valve.ValveType == 3) {

@@ -225,16 +225,26 @@ void SetProgressCaption(const std::string& caption) {
   if (ProgressForm) ProgressForm->setCaption(caption);
 }
 
+// The progress window's message list takes the line just added to ProgressMessages.
+void ShowAddedProgressMessage() {
+  IterateForm* form = ProgressForm;
+  if (!form) return;
+  ui::ListBox& list = form->LST_Message;
+  list.addItem(ProgressMessages.back());
+  list.topIndex = list.listCount() - 1;
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
+}
+
 }  // namespace
 
 void AddProgressMessage(const std::string& text) {
   ProgressMessages.push_back(text);
-  IterateForm* form = ProgressForm;
-  if (!form) return;
-  ui::ListBox& list = form->LST_Message;
-  list.addItem(text);
-  list.topIndex = list.listCount() - 1;
-  if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
+  ShowAddedProgressMessage();
+}
+
+void AddProgressMessage(const char* text) {
+  ProgressMessages.emplace_back(text);
+  ShowAddedProgressMessage();
 }
 
 void ShowRelaxation() {

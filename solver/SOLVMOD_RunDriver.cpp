@@ -87,17 +87,13 @@ std::function<void()>& ExtendedModelCheck() {
 
 void SetExtendedModelCheck(std::function<void()> check) { ExtendedModelCheck() = std::move(check); }
 
-void RunSetupStepTrapped(const std::function<void()>& step, const std::function<void(const std::string&)>& report) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    RunStatus = -5;
-    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
-      RunStatus = 9;
-      return;
-    }
-    report(error.what());
+bool TakeSetupStepError(const std::exception& error) {
+  if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
+    RunStatus = 9;
+    return false;
   }
+  RunStatus = -5;
+  return true;
 }
 
 // The present date and time in the system's general date form: month, day and year without

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,11 @@ bool FindPressureUnit(const std::string& unit, PressureUnit& found, std::string&
   thread_local std::array<Known, 8> known;
   thread_local std::size_t next = 0;
   thread_local std::size_t used = 0;
+  // psia itself, the solver's unit (and an empty name's), is told without a search.
+  if (unit.empty() || (unit.size() == 4 && std::memcmp(unit.data(), "psia", 4) == 0)) {
+    found = PressureUnit{};
+    return true;
+  }
   for (std::size_t i = 0; i < used; ++i) {
     if (known[i].name == unit) {
       found = known[i].unit;

@@ -629,14 +629,29 @@ float MassFlowFactor(const std::string& units, bool toBase) {
   return Lookup(kMassFlowToLbmPerSecTable, name, toBase, "mass flow rate");
 }
 
+// The density unit found last in the table is told by its name as given: a run converts the
+// system's density, and every pipe's own, in one unit. "S.G. air" is no row of the table, so a
+// name found there is never it, whatever the air's density.
 float DensityFactor(const std::string& units, bool toBase) {
+  struct Memo {
+    std::string name;
+    const FactorRow* row = nullptr;
+  };
+  thread_local Memo memo;
+  if (memo.row && memo.name.size() == units.size() && std::memcmp(memo.name.data(), units.data(), units.size()) == 0) {
+    return toBase ? memo.row->toBase : memo.row->fromBase;
+  }
   const std::string_view trimmed = detail::TrimView(units);
   if (detail::EqualsNoCase(trimmed, "S.G. air") && AirDensity > 0.0f) {
     return toBase ? AirDensity : static_cast<float>(1.0 / static_cast<double>(AirDensity));
   }
   // A name without blanks around it is looked up as it is, without a trimmed copy.
-  if (trimmed.size() == units.size()) return Lookup(kDensityToLbmPerFt3Table, units, toBase, "density");
-  return Lookup(kDensityToLbmPerFt3Table, std::string(trimmed), toBase, "density");
+  const FactorRow* row = trimmed.size() == units.size() ? FindRow(kDensityToLbmPerFt3Table, units, true)
+                                                        : FindRow(kDensityToLbmPerFt3Table, std::string(trimmed), true);
+  if (!row) return Lookup(kDensityToLbmPerFt3Table, std::string(trimmed), toBase, "density");
+  memo.name = units;
+  memo.row = row;
+  return toBase ? row->toBase : row->fromBase;
 }
 
 // Besides "U.S. Dollars", every unit of the monetary family found by exact name converts by its

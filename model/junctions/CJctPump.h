@@ -406,6 +406,7 @@ class CJctPump : public CJctType, public CJctTransientData {
   // curves, whose set could have changed.
   bool WorkingImpellersHold(const std::vector<std::int16_t>& list) const;
   std::vector<WorkingImpeller> impellers_;   // [0..n-1] for impellers 1..n
+  std::vector<std::int16_t> configOrder_;    // the configurations the set-up of the curves works from
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
   // The working curves are those the last set-up adjusted, with what it adjusted them for (bits

@@ -148,7 +148,9 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
   }
   if (c->EffCurveFitType == 1) {
     if (maxFlow == 0.0f) {
-      std::vector<float> head(static_cast<std::size_t>(std::max<std::int16_t>(c->NumCurveFitConsts, 0)));
+      // The head curve's constants, in a buffer every call fills afresh.
+      thread_local std::vector<float> head;
+      head.resize(static_cast<std::size_t>(std::max<std::int16_t>(c->NumCurveFitConsts, 0)));
       for (std::size_t i = 0; i < head.size(); ++i) head[i] = c->CurveFitConstant(static_cast<std::int16_t>(i));
       maxFlow = head.empty() ? 0.0f : CommonNumbers::FindPolynomialRoot(head, c->NumCurveFitConsts, 0);
       if (maxFlow <= 0.0f) maxFlow = c->MaxGraphX > 0.0f ? c->MaxGraphX : 50.0f;
@@ -324,16 +326,23 @@ void CJctPump::SetupSolverCurves() {
     impellers_.clear();
     return;
   }
-  // The current configuration first, then the others at its speed; equal diameters keep that order.
-  std::vector<std::int16_t> list{CurrentConfig};
+  // The current configuration first, then the others at its speed; equal diameters keep that order
+  // (an insertion by diameter, each after those not larger).
+  std::vector<std::int16_t>& list = configOrder_;
+  list.assign(1, CurrentConfig);
   if (impellerVariationType_ == 2) {
     const std::string rpm = CommonNumbers::NumberToText(current->RPM);
     for (std::int16_t i = 1; i <= numConfigs_; ++i) {
       if (i != CurrentConfig && CommonNumbers::NumberToText(PumpConfig(i)->RPM) == rpm) list.push_back(i);
     }
   }
-  std::stable_sort(list.begin(), list.end(),
-                   [this](std::int16_t a, std::int16_t b) { return PumpConfig(a)->ImpellerDia < PumpConfig(b)->ImpellerDia; });
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    const std::int16_t index = list[k];
+    const float dia = PumpConfig(index)->ImpellerDia;
+    std::size_t at = k;
+    for (; at > 0 && dia < PumpConfig(list[at - 1])->ImpellerDia; --at) list[at] = list[at - 1];
+    list[at] = index;
+  }
   if (WorkingImpellersHold(list)) {
     // The copies stand; the adjusted curves start again from them, as new copies would, unless
     // they are still those the last set-up made from them for the same inputs.

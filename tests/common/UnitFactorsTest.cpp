@@ -513,6 +513,38 @@ TEST_F(UnitFactors, ASharedVolumeFlowUnitConvertsAsItsName) {
   EXPECT_NE(g_lastWarning.find("volumetric flow rate conversion routine"), std::string::npos);
 }
 
+// A density unit converts as its name does whatever was asked before it (the last one found is
+// remembered): names of one length, a name with blanks, and "S.G. air", which follows the air's
+// density of the moment; an unknown name warns every time.
+TEST_F(UnitFactors, ADensityUnitConvertsAsItsNameWhateverWasAskedBefore) {
+  const float air = Units::AirDensity;
+  const struct {
+    const char* name;
+    float airDensity;
+    float toBase;
+    float fromBase;
+  } cases[] = {
+      {"kg/m3", 0.08f, 0.062427964f, 16.018461f},  {"g/cm3", 0.08f, 62.427967f, 0.016018461f},
+      {" kg/m3 ", 0.08f, 0.062427964f, 16.018461f}, {"S.G. air", 0.08f, 0.08f, 12.5f},
+      {"S.G. air", 0.1f, 0.1f, 10.0f},              {"S.G.", 0.1f, 62.375f, 0.016032064f},
+      {"S.G. water", 0.1f, 62.375f, 0.016032064f},  {"kg/m3", 0.1f, 0.062427964f, 16.018461f},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      Units::AirDensity = c.airDensity;
+      EXPECT_FLOAT_EQ(Units::DensityToLbmPerFt3Factor(c.name), c.toBase);
+      EXPECT_FLOAT_EQ(Units::LbmPerFt3ToDensityFactor(c.name), c.fromBase);
+    }
+  }
+  Units::AirDensity = air;
+  EXPECT_FALSE(g_warned) << g_lastWarning;
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(Units::DensityToLbmPerFt3Factor("kg/m^3"), 1.0f);
+  EXPECT_EQ(g_beeps, 2);
+  EXPECT_NE(g_lastWarning.find("density conversion routine"), std::string::npos);
+  EXPECT_NE(g_lastWarning.find("      kg/m^3"), std::string::npos);
+}
+
 // A name that two tables hold converts by the table asked, however the lookups follow one another.
 TEST_F(UnitFactors, ANameOfTwoTablesConvertsByTheTableAsked) {
   for (int pass = 0; pass < 3; ++pass) {

@@ -2,6 +2,7 @@
 // curves in solver units, controls, power chain and the shared type members.
 #include "tests/model/junctions/PumpTestSupport.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -444,6 +445,28 @@ TEST_F(PumpWorkingCurveTest, ImpellerSizesBetweenAndBeyondTheConfigurations) {
                           y10 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2));
   EXPECT_NEAR(headAt(9.5f), expected, 1e-3);
   EXPECT_NEAR(headAt(9.0f), 100.0, 1e-3);  // at an impeller: its own curve
+}
+
+// The working impellers run by diameter; among equal diameters the current configuration comes
+// first and the others keep their order, whichever configuration is current at the set-up.
+TEST_F(PumpWorkingCurveTest, EqualDiametersPutTheCurrentConfigurationFirst) {
+  CJctPump& pump = AddPump(1);
+  for (float dia : {10.0f, 8.0f, 9.0f, 8.0f}) AddConfig(pump, 1750.0f, dia, {100.0f});
+  pump.SpeedSolver = 1.0f;
+  pump.SetImpellerData(-9.0f);
+  pump.ImpellerSizeSolver = 9.0f / 12.0f;
+  const struct {
+    std::int16_t current;
+    std::array<std::int16_t, 4> order;
+  } cases[] = {{4, {4, 2, 3, 1}}, {2, {2, 4, 3, 1}}, {1, {2, 4, 3, 1}}};
+  for (const auto& c : cases) {
+    pump.CurrentConfig = c.current;
+    pump.SetupSolverCurves();
+    ASSERT_EQ(pump.NumImpellersAtRPM(), 4);
+    for (std::int16_t k = 1; k <= 4; ++k) {
+      EXPECT_EQ(pump.ImpellerConfigIndex(k), c.order[static_cast<std::size_t>(k - 1)]) << "current " << c.current;
+    }
+  }
 }
 
 TEST_F(PumpWorkingCurveTest, FixedModelsUseTheirNominalValues) {
