@@ -41,12 +41,7 @@ bool IsPressureBoundaryType(const CJctCommon& jct) {
 // Legs that hold more than one internal relief valve are reported; false when any does.
 bool CheckInternalReliefValves() {
   // Without any relief valve no leg has two: the legs' junctions are not looked at.
-  bool anyReliefValve = false;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !anyReliefValve; ++j) {
-    const CJctCommon* jct = PathJct(j);
-    anyReliefValve = jct && jct->JctType == kPathReliefValve;
-  }
-  if (!anyReliefValve) return true;
+  if (!ModelHasJunctionType(kPathReliefValve)) return true;
   bool passed = true;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
@@ -134,8 +129,12 @@ void FindIsolatedPressureBoundaries() {
   IsolatedPressureJcts.assign(1, 0);
   IsolatedPressureEndJcts.assign(1, 0);
   IsolatedPressureValues.assign(1, 0.0);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) PathJct(j)->JctDoneStatus = 0;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
+  // list order, and the marks the walks leave on other junctions stand unread.
+  constexpr std::uint32_t kPressureBoundaries = JunctionTypeBit(kPathReservoir) | JunctionTypeBit(kPathAssignedPressure);
+  const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kPressureBoundaries);
+  for (const std::int16_t j : boundaries) PathJct(j)->JctDoneStatus = 0;
+  for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
     if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
         jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
