@@ -300,8 +300,10 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   ClosingCandidates& candidates = Candidates();
   candidates.jcts.clear();
   candidates.pipes.clear();
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon* jct = JctAt(j);
+  // The reset's stores change no list or count.
+  const ListsAtHand lists;
+  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
+    CJctCommon* jct = lists.Jct(j);
     if (!jct) continue;
     const std::int16_t s = jct->ModelStatus;
     if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
@@ -311,8 +313,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     }
     if (MayClose(*jct)) candidates.jcts.push_back(j);
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (CPipe* pipe = PipeAt(p)) {
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    if (CPipe* pipe = lists.Pipe(p)) {
       pipe->ModelStatus = 0;
       if (!pipe->PipeClosedBy.empty()) {
         closedAtStart = true;

@@ -67,8 +67,15 @@ bool CheckInternalReliefValves() {
   return passed;
 }
 
+// The legs the last walk of a region marked done, each once.
+std::vector<std::int16_t>& WalkedLegs() {
+  static std::vector<std::int16_t> walked;
+  return walked;
+}
+
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
-// boundary. Walks the legs not yet done; a boundary found is marked visited.
+// boundary. Walks the legs not yet done, listing those it marks (WalkedLegs); a boundary found is
+// marked visited.
 bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
   // The walk's list keeps its room from one boundary and run to the next.
   static std::vector<std::pair<std::int16_t, std::int16_t>> pending;
@@ -79,6 +86,7 @@ bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
     CLegObject* leg = Leg(l);
     if (!leg || leg->LegDoneStatus != 0) continue;
     leg->LegDoneStatus = 1;
+    WalkedLegs().push_back(l);
     const std::int16_t far = leg->GetOtherJctIndex(from);
     CJctCommon* jct = PathJct(far);
     if (!jct) continue;
@@ -134,13 +142,23 @@ void FindIsolatedPressureBoundaries() {
   constexpr std::uint32_t kPressureBoundaries = JunctionTypeBit(kPathReservoir) | JunctionTypeBit(kPathAssignedPressure);
   const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kPressureBoundaries);
   for (const std::int16_t j : boundaries) PathJct(j)->JctDoneStatus = 0;
+  bool legsMarked = false;
+  std::vector<std::int16_t>& walked = WalkedLegs();
   for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
     if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
         jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
       continue;
     }
-    for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+    // Every walk starts from the legs' marks set afresh: closed legs done, the others not. After
+    // the first, only the legs the last walk marked are set back (no leg's type changes here).
+    if (legsMarked) {
+      for (const std::int16_t l : walked) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+    } else {
+      for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+      legsMarked = true;
+    }
+    walked.clear();
     const std::int16_t legIndex = jct.LegsAtJct(1);
     const CLegObject* leg = Leg(legIndex);
     if (!leg || leg->LegDoneStatus != 0) continue;
