@@ -2,6 +2,7 @@
 // network that hang from a single pressure boundary without flow, whose legs become static
 // chains with their end pressures.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include <string>
 #include <vector>
@@ -138,10 +139,16 @@ void FindIsolatedPressureBoundaries() {
   IsolatedPressureEndJcts.assign(1, 0);
   IsolatedPressureValues.assign(1, 0.0);
   // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
-  // list order, and the marks the walks leave on other junctions stand unread.
-  constexpr std::uint32_t kPressureBoundaries = JunctionTypeBit(kPathReservoir) | JunctionTypeBit(kPathAssignedPressure);
-  const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kPressureBoundaries);
-  for (const std::int16_t j : boundaries) PathJct(j)->JctDoneStatus = 0;
+  // list order, and the marks the walks leave on other junctions stand unread. They are found
+  // among the kinds that can be a boundary, the list the initialization asks for.
+  constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
+                                           JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
+                                           JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                           JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
+  const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kBoundaryKinds);
+  for (const std::int16_t j : boundaries) {
+    if (CJctCommon& jct = *PathJct(j); IsPressureBoundaryType(jct)) jct.JctDoneStatus = 0;
+  }
   bool legsMarked = false;
   std::vector<std::int16_t>& walked = WalkedLegs();
   for (const std::int16_t j : boundaries) {
