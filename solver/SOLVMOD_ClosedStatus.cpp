@@ -236,12 +236,40 @@ OpenSpreading& LastOpenSpreading() {
   return spreading;
 }
 
+// The junctions and pipes of the model that the closing passes of a status look at, in list order.
+struct ClosingCandidates {
+  std::vector<std::int16_t> jcts;
+  std::vector<std::int16_t> pipes;
+};
+
+ClosingCandidates& Candidates() {
+  static ClosingCandidates candidates;
+  return candidates;
+}
+
+// A junction the closing pass can close: one out of the solution or closed by its condition (1, 2,
+// a three-way valve's 3 or 4), one held closed (status 5), a relief valve, or a dead end or tank,
+// which may end a system curve.
+bool MayClose(const CJctCommon& jct) {
+  const std::int16_t special = jct.SpecialConditionSolver;
+  if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
+  switch (jct.JctType) {
+    case kThreeWayValve: return special == 3 || special == 4;
+    case kReliefValve:
+    case kDeadEnd:
+    case kReservoir: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   // Legs split at closures are built again once the closures are known, unless nothing was
   // closed before the first build nor after the closures: the second build would repeat the first.
-  const bool openBefore = splitAtClosures && rebuildLegs && NothingClosed();
+  // The build writes no closed-by text: whether any stood is read by the reset below, before it
+  // clears them (without legs nothing asks).
+  const bool askOpenBefore = splitAtClosures && rebuildLegs;
   if (rebuildLegs) DetermineConnectivity(!splitAtClosures, showMessage);
   const bool keptAsRead = rebuildLegs && LegsKeptAsRead;
   const std::uint32_t readingNumber = LegWalkReadingNumber;
@@ -265,26 +293,41 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     return;
   }
 
-  // Reset.
+  // Reset. The junctions and pipes that may close below are listed as the reset meets them: what
+  // makes one of them close (its type, its solver condition, a status of 5) no closing changes.
   const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon* jct = JctAt(j);
+  bool closedAtStart = false;
+  ClosingCandidates& candidates = Candidates();
+  candidates.jcts.clear();
+  candidates.pipes.clear();
+  // The reset's stores change no list or count.
+  const ListsAtHand lists;
+  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
+    CJctCommon* jct = lists.Jct(j);
     if (!jct) continue;
     const std::int16_t s = jct->ModelStatus;
     if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
-    if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
+    if (!jct->JctClosedBy.empty()) {
+      closedAtStart = true;
+      if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
+    }
+    if (MayClose(*jct)) candidates.jcts.push_back(j);
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (CPipe* pipe = PipeAt(p)) {
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    if (CPipe* pipe = lists.Pipe(p)) {
       pipe->ModelStatus = 0;
-      pipe->PipeClosedBy.clear();
+      if (!pipe->PipeClosedBy.empty()) {
+        closedAtStart = true;
+        pipe->PipeClosedBy.clear();
+      }
+      if (pipe->SpecialConditionSolver == 1) candidates.pipes.push_back(p);
     }
   }
+  const bool openBefore = askOpenBefore && !closedAtStart;
 
   // Junctions that close.
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  for (const std::int16_t j : candidates.jcts) {
     CJctCommon* jct = JctAt(j);
-    if (!jct) continue;
     if (jct->SpecialConditionSolver == 2 && jct->JctType != kThreeWayValve) {
       jct->ModelStatus = 2;
       continue;
@@ -317,9 +360,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   }
 
   // Pipes that close.
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+  for (const std::int16_t p : candidates.pipes) {
     CPipe* pipe = PipeAt(p);
-    if (!pipe || pipe->SpecialConditionSolver != 1) continue;
     closedBefore = true;
     const std::string token = "P" + std::to_string(pipe->Number());
     if (Leg(Magnitude(pipe->PipeInWhichLeg))) {

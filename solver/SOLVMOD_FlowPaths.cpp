@@ -2,6 +2,7 @@
 // network that hang from a single pressure boundary without flow, whose legs become static
 // chains with their end pressures.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include <string>
 #include <vector>
@@ -41,12 +42,7 @@ bool IsPressureBoundaryType(const CJctCommon& jct) {
 // Legs that hold more than one internal relief valve are reported; false when any does.
 bool CheckInternalReliefValves() {
   // Without any relief valve no leg has two: the legs' junctions are not looked at.
-  bool anyReliefValve = false;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !anyReliefValve; ++j) {
-    const CJctCommon* jct = PathJct(j);
-    anyReliefValve = jct && jct->JctType == kPathReliefValve;
-  }
-  if (!anyReliefValve) return true;
+  if (!ModelHasJunctionType(kPathReliefValve)) return true;
   bool passed = true;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
@@ -72,8 +68,15 @@ bool CheckInternalReliefValves() {
   return passed;
 }
 
+// The legs the last walk of a region marked done, each once.
+std::vector<std::int16_t>& WalkedLegs() {
+  static std::vector<std::int16_t> walked;
+  return walked;
+}
+
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
-// boundary. Walks the legs not yet done; a boundary found is marked visited.
+// boundary. Walks the legs not yet done, listing those it marks (WalkedLegs); a boundary found is
+// marked visited.
 bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
   // The walk's list keeps its room from one boundary and run to the next.
   static std::vector<std::pair<std::int16_t, std::int16_t>> pending;
@@ -84,6 +87,7 @@ bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
     CLegObject* leg = Leg(l);
     if (!leg || leg->LegDoneStatus != 0) continue;
     leg->LegDoneStatus = 1;
+    WalkedLegs().push_back(l);
     const std::int16_t far = leg->GetOtherJctIndex(from);
     CJctCommon* jct = PathJct(far);
     if (!jct) continue;
@@ -134,14 +138,34 @@ void FindIsolatedPressureBoundaries() {
   IsolatedPressureJcts.assign(1, 0);
   IsolatedPressureEndJcts.assign(1, 0);
   IsolatedPressureValues.assign(1, 0.0);
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) PathJct(j)->JctDoneStatus = 0;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+  // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
+  // list order, and the marks the walks leave on other junctions stand unread. They are found
+  // among the kinds that can be a boundary, the list the initialization asks for.
+  constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
+                                           JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
+                                           JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                           JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
+  const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kBoundaryKinds);
+  for (const std::int16_t j : boundaries) {
+    if (CJctCommon& jct = *PathJct(j); IsPressureBoundaryType(jct)) jct.JctDoneStatus = 0;
+  }
+  bool legsMarked = false;
+  std::vector<std::int16_t>& walked = WalkedLegs();
+  for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
     if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
         jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
       continue;
     }
-    for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+    // Every walk starts from the legs' marks set afresh: closed legs done, the others not. After
+    // the first, only the legs the last walk marked are set back (no leg's type changes here).
+    if (legsMarked) {
+      for (const std::int16_t l : walked) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+    } else {
+      for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+      legsMarked = true;
+    }
+    walked.clear();
     const std::int16_t legIndex = jct.LegsAtJct(1);
     const CLegObject* leg = Leg(legIndex);
     if (!leg || leg->LegDoneStatus != 0) continue;

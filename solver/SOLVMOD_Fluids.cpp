@@ -440,6 +440,7 @@ void SetupSolverInputSteps(bool show) {
       }
     }
   }
+  const double clampedSystemTemperature = ClampTemperature(systemTemperature);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     // A pipe connected at one end only still takes that end's elevation from its junction.
@@ -482,10 +483,19 @@ void SetupSolverInputSteps(bool show) {
         }
       }
     }
-    if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
-    if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
+    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
+      // The limits stand through the loop: the system's temperature is clamped once.
+      const double clamped = mode == 0 && !systemTemperatureByPipe ? clampedSystemTemperature : ClampTemperature(t1);
+      if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = clamped;
+      if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = clamped;
+    }
   }
-  SetEnergyBoundaryJcts();
+  // Only the energy balance reads the energy boundaries; without one no list stands.
+  if (IsHeatTransferMode()) {
+    SetEnergyBoundaryJcts();
+  } else {
+    IsEnergyBoundaryJct.clear();
+  }
 
   // Temperature codes and reference states of the fluids.
   const std::int16_t fluids = mode == 3 ? std::max<std::int16_t>(sys.NumFluids, 1) : std::int16_t{1};

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace SOLVMOD {
 
@@ -281,14 +283,30 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
 
 }  // namespace
 
+namespace {
+
+// The list at the size given, every value 0: a list that has its size already is cleared by its
+// bytes (a 0 is all zero bits) instead of value by value.
+template <class T>
+void Zeroed(std::vector<T>& list, std::size_t size) {
+  static_assert(std::is_floating_point_v<T>);
+  if (list.size() == size) {
+    std::memset(list.data(), 0, size * sizeof(T));
+  } else {
+    list.assign(size, T{0});
+  }
+}
+
+}  // namespace
+
 void SizeJctSolverArrays() {
   const auto jcts = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
   const auto pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
-  for (auto& row : JctLossData) row.assign(jcts, 0.0f);
-  JctExitPressure.assign(jcts, 0.0f);
-  JctBoundaryTemperatures.assign(jcts, 0.0);
+  for (auto& row : JctLossData) Zeroed(row, jcts);
+  Zeroed(JctExitPressure, jcts);
+  Zeroed(JctBoundaryTemperatures, jcts);
   for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
-    list->assign(pipes, 0.0f);
+    Zeroed(*list, pipes);
   }
 }
 
@@ -369,6 +387,8 @@ void SetJctSpecificData(bool forceUpdate) {
   }
   SetJctLossData(0, true);
   const SysPropsData& sys = COMPDATA::SysProps;
+  // Only a heat-transfer model has the junctions' heat-transfer data to set.
+  const bool heatTransfer = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *JctAt(j);
     jct.FlowJct = 0.0;
@@ -423,7 +443,7 @@ void SetJctSpecificData(bool forceUpdate) {
         break;
       default: break;
     }
-    SetJctHeatTransferData(j, jct);
+    if (heatTransfer) SetJctHeatTransferData(j, jct);
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 }

@@ -1,6 +1,8 @@
 // Closed status spread from closed pipes and junctions, and the leg types that follow.
 #include "tests/solver/NetworkFixture.h"
 
+#include "model/junctions/CJctReservoir.h"
+
 namespace {
 
 using ClosedStatusTest = NetworkFixture;
@@ -54,6 +56,30 @@ TEST_F(ClosedStatusTest, BranchClosesWhenOnlyOneWayIsLeft) {
   EXPECT_NE(branch.JctClosedBy.find("P2"), std::string::npos);
   EXPECT_EQ(p3.ModelStatus, 4);
   EXPECT_EQ(p3.PipeClosedBy, "P1P2");
+}
+
+// A tank that is no reference pressure and a dead end each end a system curve: with one pipe,
+// either closes the line to the pressure beyond it, though neither is out of the solution by its
+// condition.
+TEST_F(ClosedStatusTest, JunctionsClosingByTheirKindCloseTheirLines) {
+  for (const std::int16_t kind : {kReservoir, kDeadEnd}) {
+    SCOPED_TRACE(kind);
+    NetworkFixture::TearDown();
+    SetUp();
+    CJctCommon& end = Jct(kind, 1);
+    if (kind == kReservoir) end.TypedSlot<CJctReservoir>(kReservoir)->IsReferencePressure = false;
+    Jct(kBranch, 2);
+    CJctCommon& beyond = Jct(kAssignedPressure, 3);
+    CPipe& p1 = Pipe(1, 1, 2);
+    CPipe& p2 = Pipe(2, 2, 3);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    for (const CPipe* pipe : {&p1, &p2}) {
+      EXPECT_EQ(pipe->ModelStatus, 3);
+      EXPECT_EQ(pipe->PipeClosedBy, "J1");
+    }
+    EXPECT_EQ(beyond.JctClosedBy, "J1");
+  }
 }
 
 TEST_F(ClosedStatusTest, PressureJunctionWithAllPipesClosed) {
