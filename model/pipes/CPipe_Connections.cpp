@@ -1,5 +1,6 @@
 // The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
 // from the junctions and the inclination of the pipe and its segments.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -224,7 +225,23 @@ void CPipe::SetPipeOrientation() {
       PipeAngle = 0.0f;
       PipeSineValue = 0.0f;
       PipeCosineValue = 1.0f;
-    } else if (Close(std::fabs(zu - zd), segLengthFeet(1))) {
+      return;
+    }
+    // A sloping segment of some length sets all four values from its elevations and length
+    // alone: the ones worked out last are taken again while those are the same bits.
+    const float length = segLengthFeet(1);
+    const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
+                                               std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
+                                               std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
+                                               std::bit_cast<std::uint32_t>(length)};
+    if (slope_.orientation >= 0 && slope_.from == from) {
+      PipeOrientation = slope_.orientation;
+      PipeAngle = slope_.angle;
+      PipeSineValue = slope_.sine;
+      PipeCosineValue = slope_.cosine;
+      return;
+    }
+    if (Close(std::fabs(zu - zd), length)) {
       const float sign = zd > zu ? 1.0f : -1.0f;
       PipeOrientation = 1;
       PipeAngle = sign * 90.0f;
@@ -234,9 +251,11 @@ void CPipe::SetPipeOrientation() {
       // The segment from the upstream junction's elevation at the pipe, held above, to its own
       // end elevation, as GetPipeAngleValues takes it.
       PipeOrientation = 2;
-      AngleValues(zu, segEndElevFeet(1), segLengthFeet(1), PipeAngle, PipeSineValue, PipeCosineValue);
+      AngleValues(zu, segEndElevFeet(1), length, PipeAngle, PipeSineValue, PipeCosineValue);
       if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
     }
+    // A segment without length may leave the angle as it was: it is worked out every time.
+    if (length != 0.0f) slope_ = SlopeWorkedOut{from, PipeAngle, PipeSineValue, PipeCosineValue, PipeOrientation};
     return;
   }
   bool allHorizontal = true;
