@@ -111,12 +111,14 @@ void CPipe::SetEndElevationsToJcts() {
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
   // Each end's junction elevation is kept for the set-up's later readers (JctEndElevationFeet).
-  const auto jctElevation = [this](const CJctCommon& jct, int end, float& value, const std::string*& units) {
+  // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
+  const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
+                                   const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
     jctEndElevFeet_[end] = feet;
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
-    if (!IsSpecified(*units)) return false;
+    if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
     value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : Units::SharedFeetToLengthFactor(jct.ElevationUnitsText()));
     return true;
   };
@@ -132,7 +134,7 @@ void CPipe::SetEndElevationsToJcts() {
   if (up) {
     float value = 0.0f;
     const std::string* unitsAt = nullptr;
-    if (jctElevation(*up, 0, value, unitsAt)) {
+    if (jctElevation(*up, 0, ownSpecified, value, unitsAt)) {
       const std::string& units = *unitsAt;
       if (ownSpecified) {
         // The same unit converts by 1.
@@ -162,7 +164,7 @@ void CPipe::SetEndElevationsToJcts() {
     float value = 0.0f;
     const std::string* units = nullptr;
     float& last = segEndElev(numLengthSegments_);
-    if (!jctElevation(*down, 1, value, units)) {
+    if (!jctElevation(*down, 1, ownSpecified, value, units)) {
       last = 0.0f;
     } else if (ownSpecified && !sameUnits(elevationUnits_, *units)) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
