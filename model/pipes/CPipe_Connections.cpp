@@ -222,28 +222,36 @@ void CPipe::SetPipeOrientation() {
   if (!up || !down) return;
   if (numLengthSegments_ == 1) {
     const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
-    if (Close(zu, zd)) {
+    const auto horizontal = [this] {
       PipeOrientation = 0;
       PipeAngle = 0.0f;
       PipeSineValue = 0.0f;
       PipeCosineValue = 1.0f;
+    };
+    if (zu == zd) [[likely]] {
+      horizontal();
       return;
     }
-    // A sloping segment of some length sets all four values from its elevations and length
+    // Any other segment of some length sets all four values from its elevations and length
     // alone: the ones worked out last are taken again while those are the same bits.
     const float length = segLengthFeet(1);
     const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
                                                std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
                                                std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
                                                std::bit_cast<std::uint32_t>(length)};
-    if (slope_.orientation >= 0 && slope_.from == from) {
+    const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
+      return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
+    };
+    if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
       PipeOrientation = slope_.orientation;
       PipeAngle = slope_.angle;
       PipeSineValue = slope_.sine;
       PipeCosineValue = slope_.cosine;
       return;
     }
-    if (Close(std::fabs(zu - zd), length)) {
+    if (CommonNumbers::AreValuesClose(zu, zd, 0.99999)) {
+      horizontal();
+    } else if (Close(std::fabs(zu - zd), length)) {
       const float sign = zd > zu ? 1.0f : -1.0f;
       PipeOrientation = 1;
       PipeAngle = sign * 90.0f;

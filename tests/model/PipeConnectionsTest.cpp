@@ -156,6 +156,7 @@ TEST_F(PipeConnectionsTest, InclinationAfterAChangeIsTheOneWorkedOutAfresh) {
       {"upstream junction raised", 100.0f, 4.0f, false, false},
       {"downstream end moved", 100.0f, 0.0f, true, false},
       {"rise as long as the segment", 10.0f, 0.0f, false, false},
+      {"level within closeness", 100.0f, 10.0001f, false, false},
       {"segment without length", 0.0f, 0.0f, false, false},
       {"values overwritten", 100.0f, 0.0f, false, true},
   };
