@@ -396,7 +396,8 @@ namespace SOLVMOD {
 extern std::array<std::vector<float>, 5> JctLossData;
 extern std::vector<float> JctExitPressure;
 extern std::vector<double> JctBoundaryTemperatures;
-// Junction loss factors by pipe end, 1-based by pipe index.
+// Junction loss factors by pipe end, 1-based by pipe index; stored by SetJctPipeLossFactors and
+// cleared by SizeJctSolverArrays only (a junction without factors stores nothing into cleared lists).
 extern std::vector<float> KInAtUpstreamEnd, KOutAtUpstreamEnd, KInAtDownstreamEnd, KOutAtDownstreamEnd;
 // The model has junctions whose state is checked after a solution.
 extern bool HasSpecialStateJcts;

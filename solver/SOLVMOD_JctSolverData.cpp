@@ -44,6 +44,10 @@ namespace {
 
 constexpr double kGpmPerCfs = 1.0 / 0.0022280100000000003;
 
+// The pipe-end loss factor lists hold only the zeros they were sized with: no junction has stored
+// a factor into them since (SetJctPipeLossFactors is their one writer besides the sizing).
+bool pipeEndFactorsCleared = true;
+
 
 
 bool InRange(const std::vector<float>& values, std::int16_t index) {
@@ -308,6 +312,7 @@ void SizeJctSolverArrays() {
   for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
     Zeroed(*list, pipes);
   }
+  pipeEndFactorsCleared = true;
 }
 
 bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
@@ -323,6 +328,9 @@ void SetJctPipeLossFactors(std::int16_t jctIndex) {
   if (!jct) return;
   const JctTypeValues::PipeLossFactors factors(*jct);
   const bool zero = factors.AllZero();
+  // Zeros stored over the zeros of cleared lists leave them as they are.
+  if (zero && pipeEndFactorsCleared) return;
+  if (!zero) pipeEndFactorsCleared = false;
   // The entries and the lists' length are read once: the factors' stores change neither.
   const CJctCommon::SignedEntries entries = jct->SignedPipeEntries();
   const std::int16_t pipes = jct->NumberOfPipes();

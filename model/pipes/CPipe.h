@@ -894,6 +894,15 @@ class alignas(64) CPipe {
   // (SetEndElevationsToJcts), 0 for none.
   float jctEndElevFeet_[2] = {0.0f, 0.0f};
   std::int16_t jctEndIndex_[2] = {0, 0};
+  // The inclination SetPipeOrientation last worked out for one sloping segment, with the bits of
+  // the elevations and length it was worked out from (upstream and downstream junction, segment
+  // end, segment length): the same bits give the same inclination.
+  struct SlopeWorkedOut {
+    std::array<std::uint32_t, 4> from{};
+    float angle = 0.0f, sine = 0.0f, cosine = 1.0f;
+    std::int16_t orientation = -1;  // -1: none worked out
+  };
+  SlopeWorkedOut slope_;
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

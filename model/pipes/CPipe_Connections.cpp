@@ -1,5 +1,6 @@
 // The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
 // from the junctions and the inclination of the pipe and its segments.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -110,12 +111,14 @@ void CPipe::SetEndElevationsToJcts() {
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
   // Each end's junction elevation is kept for the set-up's later readers (JctEndElevationFeet).
-  const auto jctElevation = [this](const CJctCommon& jct, int end, float& value, const std::string*& units) {
+  // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
+  const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
+                                   const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
     jctEndElevFeet_[end] = feet;
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
-    if (!IsSpecified(*units)) return false;
+    if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
     value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : Units::SharedFeetToLengthFactor(jct.ElevationUnitsText()));
     return true;
   };
@@ -131,7 +134,7 @@ void CPipe::SetEndElevationsToJcts() {
   if (up) {
     float value = 0.0f;
     const std::string* unitsAt = nullptr;
-    if (jctElevation(*up, 0, value, unitsAt)) {
+    if (jctElevation(*up, 0, ownSpecified, value, unitsAt)) {
       const std::string& units = *unitsAt;
       if (ownSpecified) {
         // The same unit converts by 1.
@@ -161,7 +164,7 @@ void CPipe::SetEndElevationsToJcts() {
     float value = 0.0f;
     const std::string* units = nullptr;
     float& last = segEndElev(numLengthSegments_);
-    if (!jctElevation(*down, 1, value, units)) {
+    if (!jctElevation(*down, 1, ownSpecified, value, units)) {
       last = 0.0f;
     } else if (ownSpecified && !sameUnits(elevationUnits_, *units)) {
       last = value * Units::GetUnitConversionFactor(Units::kLength, *units, elevationUnits_);
@@ -219,12 +222,36 @@ void CPipe::SetPipeOrientation() {
   if (!up || !down) return;
   if (numLengthSegments_ == 1) {
     const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
-    if (Close(zu, zd)) {
+    const auto horizontal = [this] {
       PipeOrientation = 0;
       PipeAngle = 0.0f;
       PipeSineValue = 0.0f;
       PipeCosineValue = 1.0f;
-    } else if (Close(std::fabs(zu - zd), segLengthFeet(1))) {
+    };
+    if (zu == zd) [[likely]] {
+      horizontal();
+      return;
+    }
+    // Any other segment of some length sets all four values from its elevations and length
+    // alone: the ones worked out last are taken again while those are the same bits.
+    const float length = segLengthFeet(1);
+    const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
+                                               std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
+                                               std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
+                                               std::bit_cast<std::uint32_t>(length)};
+    const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
+      return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
+    };
+    if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
+      PipeOrientation = slope_.orientation;
+      PipeAngle = slope_.angle;
+      PipeSineValue = slope_.sine;
+      PipeCosineValue = slope_.cosine;
+      return;
+    }
+    if (CommonNumbers::AreValuesClose(zu, zd, 0.99999)) {
+      horizontal();
+    } else if (Close(std::fabs(zu - zd), length)) {
       const float sign = zd > zu ? 1.0f : -1.0f;
       PipeOrientation = 1;
       PipeAngle = sign * 90.0f;
@@ -234,9 +261,11 @@ void CPipe::SetPipeOrientation() {
       // The segment from the upstream junction's elevation at the pipe, held above, to its own
       // end elevation, as GetPipeAngleValues takes it.
       PipeOrientation = 2;
-      AngleValues(zu, segEndElevFeet(1), segLengthFeet(1), PipeAngle, PipeSineValue, PipeCosineValue);
+      AngleValues(zu, segEndElevFeet(1), length, PipeAngle, PipeSineValue, PipeCosineValue);
       if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
     }
+    // A segment without length may leave the angle as it was: it is worked out every time.
+    if (length != 0.0f) slope_ = SlopeWorkedOut{from, PipeAngle, PipeSineValue, PipeCosineValue, PipeOrientation};
     return;
   }
   bool allHorizontal = true;

@@ -1,5 +1,7 @@
 // A pipe's ends bound to the junctions under them, end elevations and inclination.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "model/junctions/CJctCommon.h"
@@ -136,4 +138,62 @@ TEST_F(PipeConnectionsTest, KeptEndElevationsFollowTheJunctionsTheyWereReadAt) {
   pipe.SetPipeOrientation();
   EXPECT_EQ(pipe.PipeOrientation, 2);
   EXPECT_NEAR(pipe.PipeSineValue, 0.23, 1e-6);
+}
+
+// A pipe working out its inclination again after a change of its segment, of its ends or of the
+// junctions' elevations finds to the bit what a pipe working it out for the first time finds.
+TEST_F(PipeConnectionsTest, InclinationAfterAChangeIsTheOneWorkedOutAfresh) {
+  struct Change {
+    const char* name;
+    float length;     // the segment's length after the change
+    float raise;      // added to the upstream junction's elevation
+    bool moveDown;    // the downstream end moved to a third junction
+    bool overwrite;   // the values overwritten in between
+  };
+  const Change changes[] = {
+      {"nothing", 100.0f, 0.0f, false, false},
+      {"segment length", 150.0f, 0.0f, false, false},
+      {"upstream junction raised", 100.0f, 4.0f, false, false},
+      {"downstream end moved", 100.0f, 0.0f, true, false},
+      {"rise as long as the segment", 10.0f, 0.0f, false, false},
+      {"level within closeness", 100.0f, 10.0001f, false, false},
+      {"segment without length", 0.0f, 0.0f, false, false},
+      {"values overwritten", 100.0f, 0.0f, false, true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const auto first = static_cast<std::int16_t>(GLOBAL::NumJcts + 1);
+    CJctCommon& up = AddJunction(first, 0.0f, 0.0f, 10.0f);
+    AddJunction(static_cast<std::int16_t>(first + 1), 1000.0f, 0.0f, 20.0f);
+    AddJunction(static_cast<std::int16_t>(first + 2), 2000.0f, 0.0f, 35.0f);
+    const auto setEnds = [first](CPipe& pipe, float length, std::int16_t down) {
+      pipe.SetLengthUnits("feet");
+      pipe.ClearAllLengthSegments();
+      pipe.AddLengthSegment(length, 0.0f);
+      pipe.UpstreamJctLabel = pipe.UpstreamJctIndex = first;
+      pipe.DownstreamJctLabel = pipe.DownstreamJctIndex = down;
+      pipe.SetEndElevationsToJcts();
+    };
+    CPipe& kept = AddPipe(static_cast<std::int16_t>(GLOBAL::NumPipes + 1));
+    setEnds(kept, 100.0f, static_cast<std::int16_t>(first + 1));
+    kept.SetPipeOrientation();
+    ASSERT_EQ(kept.PipeOrientation, 2);
+
+    const auto down = static_cast<std::int16_t>(first + (c.moveDown ? 2 : 1));
+    up.SetElevation(10.0f + c.raise);
+    setEnds(kept, c.length, down);
+    if (c.overwrite) {
+      kept.PipeOrientation = 0;
+      kept.PipeAngle = kept.PipeSineValue = 0.0f;
+      kept.PipeCosineValue = 1.0f;
+    }
+    kept.SetPipeOrientation();
+    CPipe& fresh = AddPipe(static_cast<std::int16_t>(GLOBAL::NumPipes + 1));
+    setEnds(fresh, c.length, down);
+    fresh.SetPipeOrientation();
+    EXPECT_EQ(kept.PipeOrientation, fresh.PipeOrientation);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeAngle), std::bit_cast<std::uint32_t>(fresh.PipeAngle));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeSineValue), std::bit_cast<std::uint32_t>(fresh.PipeSineValue));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeCosineValue), std::bit_cast<std::uint32_t>(fresh.PipeCosineValue));
+  }
 }

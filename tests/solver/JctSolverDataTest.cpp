@@ -5,6 +5,7 @@
 #include "app/MDI_Form.h"
 #include "platform/ui/Harness.h"
 
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -215,6 +216,57 @@ TEST_F(JctLossDataTest, ReducedPassFollowsPipeSizesOnly) {
   EXPECT_EQ(SOLVMOD::JctLossData[1][3], 99.0f);
   SOLVMOD::SetJctLossData(3, true);
   EXPECT_FLOAT_EQ(SOLVMOD::JctLossData[1][3], 0.5f);
+}
+
+// The pipe-end loss factors a branch stores follow its factors from one pass to the next, the
+// lists sized again or not: a branch whose values were cleared leaves zeros, new factors are
+// stored, as in lists sized afresh for the pass.
+TEST_F(JctLossDataTest, PipeEndFactorsFollowTheBranchFromPassToPass) {
+  Pressure(1, 114.7);
+  CJctBranch& branch = *Jct(kBranch, 2).TypedSlot<CJctBranch>(kBranch);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.25, 100.0);
+  Line(2, 2, 3, 0.25, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const auto lists = [] {
+    return std::vector<std::vector<float>>{SOLVMOD::KInAtUpstreamEnd, SOLVMOD::KOutAtUpstreamEnd,
+                                           SOLVMOD::KInAtDownstreamEnd, SOLVMOD::KOutAtDownstreamEnd};
+  };
+  const auto fresh = [&] {
+    SOLVMOD::SizeJctSolverArrays();
+    SOLVMOD::SetJctLossData(0, true);
+    return lists();
+  };
+  // Factors set, or the branch's pipe values cleared (a branch holding none).
+  const auto setFactors = [&](float kIn, float kOut) {
+    if (kIn == 0.0f && kOut == 0.0f) {
+      std::string name;
+      std::int16_t maxPipes = 0, special = 0;
+      branch.InitializeJctType(name, maxPipes, special);
+      return;
+    }
+    branch.SetK_In(1, kIn);
+    branch.SetK_Out(2, kOut);
+  };
+  setFactors(0.5f, 0.3f);
+  const std::vector<std::vector<float>> withFactors = fresh();
+  ASSERT_NE(withFactors, std::vector<std::vector<float>>(4, std::vector<float>(3, 0.0f)));
+  setFactors(0.0f, 0.0f);
+  const std::vector<std::vector<float>> without = fresh();
+  EXPECT_EQ(without, std::vector<std::vector<float>>(4, std::vector<float>(3, 0.0f)));
+
+  // Each change with the lists as the last pass left them, then in lists sized again.
+  for (const bool sized : {false, true}) {
+    SCOPED_TRACE(sized ? "sized again" : "as left");
+    setFactors(0.5f, 0.3f);
+    if (sized) SOLVMOD::SizeJctSolverArrays();
+    SOLVMOD::SetJctLossData(0, true);
+    EXPECT_EQ(lists(), withFactors);
+    setFactors(0.0f, 0.0f);
+    if (sized) SOLVMOD::SizeJctSolverArrays();
+    SOLVMOD::SetJctLossData(0, true);
+    EXPECT_EQ(lists(), without);
+  }
 }
 
 // Set pressures given as a grade line use the model's gravity, those given as pressures are
