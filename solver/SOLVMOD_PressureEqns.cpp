@@ -1051,7 +1051,10 @@ template <bool kChords, bool kExponents, bool kSet>
 // the law and the law is the law, and r q|q| plus +0 times q is r q|q| (both are zeros of q's
 // sign where one is a zero). Only where q is infinite does the loss differ (NaN against an
 // infinity), and there the conductance is 0, so the flow and the step are NaN either way.
-template <bool kSlopeFree, bool kSet>
+// kChords (with kSlopeFree alone, where every leg's slope and end slope are 0): a lane whose leg is
+// marked for the chord takes the chord's conductance, as StepConductanceOf does. kExponents: every
+// leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it).
+template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -1059,6 +1062,10 @@ template <bool kSlopeFree, bool kSet>
   const double* linearFlow = snap.linearFlow.data();
   const double* pressure = snap.pressure.data();
   const double* exponent = snap.exponent.data();
+  const std::size_t exponents = snap.exponent.size();
+  const char* chord = snap.chord.data();
+  const std::size_t chords = snap.chord.size();
+  static_assert(!kChords || kSlopeFree);
   const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
   const __m128d least = _mm_set1_pd(1.0e-6);
   const __m128d two = _mm_set1_pd(2.0);
@@ -1078,7 +1085,9 @@ template <bool kSlopeFree, bool kSet>
     const __m128d r = _mm_set_pd(legB.r, legA.r);
     const __m128d added = _mm_set_pd(legB.added, legA.added);
     const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
-    const __m128d e = _mm_set_pd(exponent[b.leg], exponent[a.leg]);
+    const __m128d e = kExponents ? _mm_set_pd(exponent[b.leg], exponent[a.leg])
+                                 : _mm_set_pd(b.leg < exponents ? exponent[b.leg] : 0.0,
+                                              a.leg < exponents ? exponent[a.leg] : 0.0);
     const __m128d d = _mm_add_pd(_mm_sub_pd(_mm_set_pd(pressure[b.first], pressure[a.first]),
                                             _mm_set_pd(pressure[b.last], pressure[a.last])),
                                  added);
@@ -1087,7 +1096,14 @@ template <bool kSlopeFree, bool kSet>
     const __m128d friction = _mm_mul_pd(_mm_mul_pd(_mm_add_pd(two, e), r), _mm_max_pd(least, absQ));
     __m128d c;
     __m128d loss;
-    if constexpr (kSlopeFree) {
+    if constexpr (kChords) {
+      // The chord's conductance, 1 / (r max(|q|, 1e-6)), where the leg is marked for it.
+      const __m128d marked = _mm_castsi128_pd(_mm_set_epi64x(b.leg < chords && chord[b.leg] ? -1 : 0,
+                                                             a.leg < chords && chord[a.leg] ? -1 : 0));
+      const __m128d chordLaw = _mm_mul_pd(r, _mm_max_pd(least, absQ));
+      c = _mm_div_pd(one, _mm_or_pd(_mm_and_pd(marked, chordLaw), _mm_andnot_pd(marked, friction)));
+      loss = _mm_mul_pd(_mm_mul_pd(r, q), absQ);
+    } else if constexpr (kSlopeFree) {
       c = _mm_div_pd(one, friction);
       loss = _mm_mul_pd(_mm_mul_pd(r, q), absQ);
     } else {
@@ -1144,6 +1160,12 @@ template <bool kSet>
     // The legs up to the next one added as its rows have it.
     if (linearized) {
       if (chords) {
+#if defined(__SSE2__)
+        if (slopeFree) {
+          at = exponents ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
+        }
+#endif
         at = exponents ? AddLinearizedLegs<true, true, kSet>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<true, false, kSet>(snap, at, last, rows, values, step);
       } else {
