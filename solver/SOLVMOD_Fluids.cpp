@@ -393,8 +393,9 @@ void SetEnergyBoundaryJcts() {
 }
 
 namespace {
-// The steps of the input set-up; SetupSolverInput runs them and reports a failure.
-void SetupSolverInputSteps(bool show);
+// The steps of the input set-up; SetupSolverInput runs them and reports a failure. A function of
+// its own: inlined into the trapped call, its passes over the pipes come out slower.
+[[gnu::noinline]] void SetupSolverInputSteps(bool show);
 }  // namespace
 
 void SetupSolverInput(bool show) {

@@ -536,27 +536,47 @@ float Lookup(std::span<const FactorRow> rows, const std::string& units, bool toB
   return 1.0f;
 }
 
-// The length unit found last, by name as given, apart from the other families: a run converts
-// every pipe's elevations and lengths, and every junction's elevation, in one or two length units.
-float LengthFactor(const std::string& units, bool toBase) {
+// The two units of a family found last, by name as given, apart from the other families: a run
+// converts every pipe's elevations and lengths, and every junction's elevation, in one or two
+// length units, and its flows and viscosities in one or two of theirs. An unknown name is never
+// remembered, so that it warns every time.
+struct RecentUnits {
   struct Memo {
     std::string name;
     const FactorRow* row = nullptr;
   };
-  // Two of them: a model's pipes and junctions often keep their lengths in two units.
-  thread_local std::array<Memo, 2> memo;
-  thread_local std::size_t older = 0;
-  for (const Memo& m : memo) {
+  std::array<Memo, 2> memo;
+  std::size_t older = 0;
+};
+
+float RecentFactor(RecentUnits& recent, std::span<const FactorRow> rows, const std::string& units, bool toBase,
+                   std::string_view word) {
+  for (const RecentUnits::Memo& m : recent.memo) {
     if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
       return toBase ? m.row->toBase : m.row->fromBase;
     }
   }
-  const FactorRow* row = FindRow(kLengthToFeetTable, units, true);
-  if (!row) return Lookup(kLengthToFeetTable, units, toBase, "length");
-  memo[older].name = units;
-  memo[older].row = row;
-  older = 1 - older;
+  const FactorRow* row = FindRow(rows, units, true);
+  if (!row) return Lookup(rows, units, toBase, word);
+  recent.memo[recent.older].name = units;
+  recent.memo[recent.older].row = row;
+  recent.older = 1 - recent.older;
   return toBase ? row->toBase : row->fromBase;
+}
+
+float LengthFactor(const std::string& units, bool toBase) {
+  thread_local RecentUnits recent;
+  return RecentFactor(recent, kLengthToFeetTable, units, toBase, "length");
+}
+
+float VolFlowFactor(const std::string& units, bool toBase) {
+  thread_local RecentUnits recent;
+  return RecentFactor(recent, kVolFlowToCfsTable, units, toBase, "volumetric flow rate");
+}
+
+float ViscosityFactor(const std::string& units, bool toBase) {
+  thread_local RecentUnits recent;
+  return RecentFactor(recent, kViscosityToBaseTable, units, toBase, "viscosity");
 }
 
 // The factor of a shared text from a pair's table: the two texts found last, by their kept copy
@@ -697,12 +717,8 @@ float FpsToVelocityFactor(const std::string& units) {
   return Lookup(kVelocityToFpsTable, units, false, "velocity");
 }
 
-float VolFlowToCfsFactor(const std::string& units) {
-  return Lookup(kVolFlowToCfsTable, units, true, "volumetric flow rate");
-}
-float CfsToVolFlowFactor(const std::string& units) {
-  return Lookup(kVolFlowToCfsTable, units, false, "volumetric flow rate");
-}
+float VolFlowToCfsFactor(const std::string& units) { return VolFlowFactor(units, true); }
+float CfsToVolFlowFactor(const std::string& units) { return VolFlowFactor(units, false); }
 float SharedVolFlowToCfsFactor(const SharedText& units) { return SharedVolFlowFactor(units, true); }
 float SharedCfsToVolFlowFactor(const SharedText& units) { return SharedVolFlowFactor(units, false); }
 
@@ -775,12 +791,8 @@ float BaseToResistanceFactor(const std::string& units) {
   return Lookup(kResistanceToBaseTable, units, false, "resistance");
 }
 
-float ViscosityToBaseFactor(const std::string& units) {
-  return Lookup(kViscosityToBaseTable, units, true, "viscosity");
-}
-float BaseToViscosityFactor(const std::string& units) {
-  return Lookup(kViscosityToBaseTable, units, false, "viscosity");
-}
+float ViscosityToBaseFactor(const std::string& units) { return ViscosityFactor(units, true); }
+float BaseToViscosityFactor(const std::string& units) { return ViscosityFactor(units, false); }
 
 float MonetaryToDollarsFactor(const std::string& units) { return MonetaryFactor(units, true); }
 float DollarsToMonetaryFactor(const std::string& units) { return MonetaryFactor(units, false); }

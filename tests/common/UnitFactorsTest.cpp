@@ -545,6 +545,37 @@ TEST_F(UnitFactors, ADensityUnitConvertsAsItsNameWhateverWasAskedBefore) {
   EXPECT_NE(g_lastWarning.find("      kg/m^3"), std::string::npos);
 }
 
+// The same of volumetric flow and viscosity units, two of each family remembered: three names of
+// one length in turn, so that each is asked after it was put out.
+TEST_F(UnitFactors, FlowAndViscosityUnitsConvertAsTheirNamesWhateverWasAskedBefore) {
+  const struct {
+    FactorFn toBase, fromBase;
+    const char* name;
+    float to, from;
+  } cases[] = {
+      {&Units::VolFlowToCfsFactor, &Units::CfsToVolFlowFactor, "gal/min", 0.00222801f, 448.83102f},
+      {&Units::VolFlowToCfsFactor, &Units::CfsToVolFlowFactor, "ft3/sec", 1.0f, 1.0f},
+      {&Units::VolFlowToCfsFactor, &Units::CfsToVolFlowFactor, "gal/sec", 0.1336806f, 7.480517f},
+      {&Units::VolFlowToCfsFactor, &Units::CfsToVolFlowFactor, " GAL/MIN ", 0.00222801f, 448.83102f},
+      {&Units::ViscosityToBaseFactor, &Units::BaseToViscosityFactor, "kg/sec-m", 0.67196906f, 1.4881637f},
+      {&Units::ViscosityToBaseFactor, &Units::BaseToViscosityFactor, "lbm/s-ft", 1.0f, 1.0f},
+      {&Units::ViscosityToBaseFactor, &Units::BaseToViscosityFactor, "lbf-s/ft2", 32.17404f, 0.03108096f},
+      {&Units::ViscosityToBaseFactor, &Units::BaseToViscosityFactor, "kg/sec-m", 0.67196906f, 1.4881637f},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(c.toBase(c.name), c.to);
+      EXPECT_EQ(c.fromBase(c.name), c.from);
+    }
+  }
+  EXPECT_FALSE(g_warned) << g_lastWarning;
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(Units::VolFlowToCfsFactor("gpm"), 1.0f);
+  EXPECT_EQ(Units::ViscosityToBaseFactor("cP"), 1.0f);
+  EXPECT_EQ(g_beeps, 3);
+  EXPECT_NE(g_lastWarning.find("viscosity conversion routine"), std::string::npos);
+}
+
 // A name that two tables hold converts by the table asked, however the lookups follow one another.
 TEST_F(UnitFactors, ANameOfTwoTablesConvertsByTheTableAsked) {
   for (int pass = 0; pass < 3; ++pass) {
