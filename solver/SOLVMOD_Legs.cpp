@@ -588,20 +588,25 @@ void WalkReading::Keep(bool clean) {
 }
 
 bool WalkReading::RecordsStand() const {
+  // The comparison only reads: the lists' places and counts are read once, and each junction's
+  // legs straight from its entries.
+  const ListsAtHand lists;
   const std::int16_t* r = records.data();
   const std::int16_t* const end = r + records.size();
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = JctAt(j);
+  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
+    const CJctCommon* jct = lists.Jct(j);
     if (!jct) continue;
     const std::int16_t legs = jct->NumLegsAtJct();
     if (end - r < legs + 3 || legs < 0 || *r++ != legs) return false;
-    for (std::int16_t i = 1; i <= legs; ++i) {
-      if (*r++ != jct->LegsAtJctSigned(i)) return false;
+    const std::int16_t* const entries = jct->LegsAtJctEntries() + 1;
+    for (std::int16_t i = 0; i < legs; ++i) {
+      if (r[i] != entries[i]) return false;
     }
+    r += legs;
     if (*r++ != jct->NumClosedLegsAtJct || *r++ != jct->JctInWhichLeg) return false;
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = PipeAt(p);
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    const CPipe* pipe = lists.Pipe(p);
     if (!pipe) continue;
     if (r == end || *r++ != pipe->PipeInWhichLeg) return false;
   }

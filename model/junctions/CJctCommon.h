@@ -253,6 +253,9 @@ class CJctCommon {
     return i >= 1 && i <= numLegsAtJct_ ? legs_[static_cast<std::size_t>(i)] : 0;
   }
   std::int16_t NumLegsAtJct() const { return numLegsAtJct_; }
+  // The signed indexes of the legs at the junction, LegsAtJctSigned(i) at [i] for i from 1 to
+  // NumLegsAtJct.
+  const std::int16_t* LegsAtJctEntries() const { return legs_.data(); }
   std::int16_t NumOpenLegsAtJct() const { return static_cast<std::int16_t>(numLegsAtJct_ - NumClosedLegsAtJct); }
   std::int16_t NumClosedLegsAtJct = 0;
   std::int16_t JctInWhichLeg = 0;
