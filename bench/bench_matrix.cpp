@@ -120,8 +120,8 @@ static void SparseAssembly(benchmark::State& state) {
 }
 BENCHMARK(SparseAssembly)->Arg(100)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
-static void SparseFactoriseAndSolve(benchmark::State& state) {
-  const Grid g = GridOf(static_cast<int>(state.range(0)));
+// Factorisation and solve of one assembled grid, timed round after round.
+static void TimeFactoriseAndSolve(benchmark::State& state, const Grid& g) {
   matrixlib::MatrixLib lib;
   AnalyseGrid(lib, g);
   AssembleGrid(lib, g);
@@ -131,6 +131,10 @@ static void SparseFactoriseAndSolve(benchmark::State& state) {
     if (!lib.Solve(b)) state.SkipWithError("the sparse solve failed");
     benchmark::DoNotOptimize(b.data());
   }
+}
+
+static void SparseFactoriseAndSolve(benchmark::State& state) {
+  TimeFactoriseAndSolve(state, GridOf(static_cast<int>(state.range(0))));
 }
 BENCHMARK(SparseFactoriseAndSolve)->Arg(100)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
@@ -146,15 +150,7 @@ static void SparseFactoriseAndSolveByCopy(benchmark::State& state) {
     state.SkipWithError("no AVX2 copies on this processor");
     return;
   }
-  matrixlib::MatrixLib lib;
-  AnalyseGrid(lib, g);
-  AssembleGrid(lib, g);
-  const std::vector<double> rhs = RightSide(g.Size());
-  for (auto _ : state) {
-    std::vector<double> b = rhs;
-    if (!lib.Solve(b)) state.SkipWithError("the sparse solve failed");
-    benchmark::DoNotOptimize(b.data());
-  }
+  TimeFactoriseAndSolve(state, g);
   matrixlib::TakeAvx2Kernels(taken);
 }
 BENCHMARK(SparseFactoriseAndSolveByCopy)
