@@ -781,17 +781,11 @@ void HoldPipeCostingValues(bool hold) {
   held.held = false;
   held.count = 0;
   ++held.stamp;
-  if (!hold) {
-    // A model of many pipes gives its values' memory back; a small one keeps them for the next
-    // solution (a design evaluation of the optimizer is a solution), which keeps each pipe's
-    // values that still stand for it (KeepsHeldValues) and reads the others afresh.
-    constexpr std::size_t kKeptEntries = 4096;
-    if (held.pipes.capacity() > kKeptEntries || held.costs.capacity() > kKeptEntries) {
-      std::vector<HeldPipe>().swap(held.pipes);
-      std::vector<HeldCost>().swap(held.costs);
-    }
-    return;
-  }
+  // The values are kept for the next solution of the run (a design evaluation of the optimizer is
+  // a solution), which keeps each pipe's values that still stand for it (KeepsHeldValues) and
+  // reads the others afresh; a model of many pipes gives their memory back when the run ends
+  // (ReleaseHeldCostingValues).
+  if (!hold) return;
   // Only a Newtonian fluid of constant properties keeps its pipes' values
   // through a solution.
   if (COMPDATA::SysProps.PropertyVariation != 0) return;
@@ -832,6 +826,15 @@ void HoldPipeCostingValues(bool hold) {
   held.held = true;
   held.count = count;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
+}
+
+void ReleaseHeldCostingValues() {
+  HeldPipes& held = Held();
+  // A small model keeps them for its next run as well.
+  constexpr std::size_t kKeptEntries = 4096;
+  if (held.held || (held.pipes.capacity() <= kKeptEntries && held.costs.capacity() <= kKeptEntries)) return;
+  std::vector<HeldPipe>().swap(held.pipes);
+  std::vector<HeldCost>().swap(held.costs);
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -489,14 +490,36 @@ void ResolveKnownFlowLegs() {
   AssignJunctionEquations();
 }
 
-bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
+namespace {
+
+// LegFlowIsTheDefaultGuess with the factor of settling slurries given.
+[[gnu::always_inline]] inline bool FlowIsTheDefaultGuess(const CLegObject& leg, double slurryFactor) {
   if (leg.FlowLeg == 0.0) return false;
-  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   // While a solution holds its pipes' values (constant properties), the density and area held are
   // the pipe's own: read from the compact held list instead of the pipe's record.
   double flow = 0.0;
   if (!HeldDefaultGuessFlow(leg.PipeIndex(1), flow)) flow = DefaultLegFlow(leg);
   return leg.FlowLeg == slurryFactor * flow;
+}
+
+}  // namespace
+
+bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
+  return FlowIsTheDefaultGuess(leg, WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0);
+}
+
+bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
+  marks.clear();
+  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  for (std::size_t l = 1; l < m; ++l) {
+    const CLegObject& leg = *legs[l];
+    if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || !FlowIsTheDefaultGuess(leg, slurryFactor)) continue;
+    if (marks.empty()) marks.assign(m, 0);
+    marks[l] = 1;
+  }
+  return !marks.empty();
 }
 
 void InitializeModel(bool display) {
