@@ -218,6 +218,9 @@ std::uint32_t HeldPipeEndsStamp();
 // A leg's default first flow in the pipe (kDefaultGuessVelocity in it, see LegFlowIsTheDefaultGuess)
 // from the density and area the held values were read with; false when they are not held.
 bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow);
+// The same by pipe list index for every pipe of the list (0 at index 0 and where the list holds no
+// pipe), for a pass over many legs; empty when they are not held.
+const std::vector<double>& HeldDefaultGuessFlows();
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);

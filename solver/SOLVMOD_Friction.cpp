@@ -652,6 +652,9 @@ struct HeldPipes {
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
+  // By pipe list index while held, the default first flows (HeldPipe::defaultFlow, 0 where the
+  // list holds no pipe), side by side for the pass over every leg that looks for them.
+  std::vector<double> defaultFlows;
   std::uint32_t endsStamp = 0;
   // The system's non-Newtonian corrections the entries were read under: they decide the laws
   // held, so a reading under others keeps no entry.
@@ -804,6 +807,8 @@ void HoldPipeCostingValues(bool hold) {
   }
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
+  held.defaultFlows.resize(count);
+  double* const defaultFlows = held.defaultFlows.data();
   std::uint64_t* const last = held.lastEnds.data();
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
@@ -822,6 +827,7 @@ void HoldPipeCostingValues(bool hold) {
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
+    defaultFlows[p] = pipes[p].pipe ? pipes[p].defaultFlow : 0.0;
   }
   held.held = true;
   held.count = count;
@@ -835,6 +841,7 @@ void ReleaseHeldCostingValues() {
   if (held.held || (held.pipes.capacity() <= kKeptEntries && held.costs.capacity() <= kKeptEntries)) return;
   std::vector<HeldPipe>().swap(held.pipes);
   std::vector<HeldCost>().swap(held.costs);
+  std::vector<double>().swap(held.defaultFlows);
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
@@ -846,6 +853,12 @@ bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow) {
   if (!h.pipe || h.pipe != PipeAt(pipeIndex)) return false;
   flow = h.defaultFlow;
   return true;
+}
+
+const std::vector<double>& HeldDefaultGuessFlows() {
+  static const std::vector<double> none;
+  const HeldPipes& held = Held();
+  return held.held ? held.defaultFlows : none;
 }
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }

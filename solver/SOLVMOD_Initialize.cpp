@@ -382,7 +382,6 @@ void ResolveKnownFlowLegs() {
   // legs that change below.
   const std::int16_t jcts = GLOBAL::NumJcts;
   static std::vector<std::int32_t> fixedEnds;
-  fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
   auto countEnds = [jcts](const CLegObject& leg) {
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
@@ -394,10 +393,12 @@ void ResolveKnownFlowLegs() {
     }
     return true;
   };
+  // The counts are made from the first such leg on: without one, nothing below reads them.
   bool anyFixed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
     if (leg.LegType == 0) continue;
+    if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
     countEnds(leg);
     anyFixed = true;
   }
@@ -406,7 +407,7 @@ void ResolveKnownFlowLegs() {
   // order, only at the legs still to be looked at, which are those a pass over every leg would
   // find a flow for.
   static std::vector<char> toLookAt;  // by leg
-  toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
+  if (anyFixed) toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
   auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
     toLookAt[static_cast<std::size_t>(l)] = 1;
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
@@ -490,11 +491,9 @@ void ResolveKnownFlowLegs() {
   AssignJunctionEquations();
 }
 
-namespace {
-
-// LegFlowIsTheDefaultGuess with the factor of settling slurries given.
-[[gnu::always_inline]] inline bool FlowIsTheDefaultGuess(const CLegObject& leg, double slurryFactor) {
+bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
   if (leg.FlowLeg == 0.0) return false;
+  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   // While a solution holds its pipes' values (constant properties), the density and area held are
   // the pipe's own: read from the compact held list instead of the pipe's record.
   double flow = 0.0;
@@ -502,20 +501,18 @@ namespace {
   return leg.FlowLeg == slurryFactor * flow;
 }
 
-}  // namespace
-
-bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
-  return FlowIsTheDefaultGuess(leg, WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0);
-}
-
 bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
   marks.clear();
   const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them.
+  const std::vector<double>& held = HeldDefaultGuessFlows();
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject& leg = *legs[l];
-    if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || !FlowIsTheDefaultGuess(leg, slurryFactor)) continue;
+    if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
+    const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
+    if (leg.FlowLeg != slurryFactor * (p < held.size() ? held[p] : DefaultLegFlow(leg))) continue;
     if (marks.empty()) marks.assign(m, 0);
     marks[l] = 1;
   }
