@@ -309,7 +309,10 @@ double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config) {
 
 }  // namespace
 
-bool IsIsolatedPressureEndJct(std::int16_t jctIndex) { return FindIsolatedPressureJct(jctIndex, 2) > 0; }
+// Without isolated pressures there is no list to look in: every junction of the model asks.
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex) {
+  return NumIsolatedPressures > 0 && FindIsolatedPressureJct(jctIndex, 2) > 0;
+}
 
 float GetSlurryDepositionVelocity(std::int16_t pipeIndex) {
   CPipe* pipe = PipeAt(pipeIndex);
@@ -396,7 +399,7 @@ void ResolveKnownFlowLegs() {
   // The counts are made from the first such leg on: without one, nothing below reads them.
   bool anyFixed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Leg(l);
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 0) continue;
     if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
     countEnds(leg);
