@@ -229,6 +229,9 @@ std::uint32_t HeldPipeEndsStamp();
 // A leg's default first flow in the pipe (kDefaultGuessVelocity in it, see LegFlowIsTheDefaultGuess)
 // from the density and area the held values were read with; false when they are not held.
 bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow);
+// The same by pipe list index for every pipe of the list (0 at index 0 and where the list holds no
+// pipe), for a pass over many legs; empty when they are not held.
+const std::vector<double>& HeldDefaultGuessFlows();
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);
@@ -370,6 +373,9 @@ void ReleasePressureEquationLists();
 void ReleaseLegResistanceLists();
 void ReleaseFlowCheckLists();
 void ReleaseFrictionConstants();
+// The held costing values (HoldPipeCostingValues) stay from one solution of a run to the next; a
+// model of many pipes gives their memory back here, once the run has ended.
+void ReleaseHeldCostingValues();
 void ResetJunctionStates(bool clearClosedBy);
 void SortPipesAndJunctionsByNumber();
 void SaveRecentOutput();
@@ -550,6 +556,10 @@ void StartPressureLoop(bool carryOver = false, bool firstPass = false);
 // True when the leg's flow is the guess the initialization gives a leg without one of the user's:
 // kDefaultGuessVelocity in its first pipe, doubled where settling slurries are modelled.
 bool LegFlowIsTheDefaultGuess(const CLegObject& leg);
+// Marks, by leg index, the variable legs without a pump slope whose flow is the default guess
+// (LegFlowIsTheDefaultGuess): marks holds NumLegs + 1 entries, 1 at those legs, when there is one
+// (true), and is left empty otherwise.
+bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks);
 // The velocity of the default leg flow guess, ft/s.
 inline constexpr double kDefaultGuessVelocity = 5.0;
 // Whether the next flow pass can go on with the linearized flows of the last one: under automatic

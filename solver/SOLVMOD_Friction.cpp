@@ -652,6 +652,9 @@ struct HeldPipes {
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
+  // By pipe list index while held, the default first flows (HeldPipe::defaultFlow, 0 where the
+  // list holds no pipe), side by side for the pass over every leg that looks for them.
+  std::vector<double> defaultFlows;
   std::uint32_t endsStamp = 0;
   // The system's non-Newtonian corrections the entries were read under: they decide the laws
   // held, so a reading under others keeps no entry.
@@ -781,17 +784,11 @@ void HoldPipeCostingValues(bool hold) {
   held.held = false;
   held.count = 0;
   ++held.stamp;
-  if (!hold) {
-    // A model of many pipes gives its values' memory back; a small one keeps them for the next
-    // solution (a design evaluation of the optimizer is a solution), which keeps each pipe's
-    // values that still stand for it (KeepsHeldValues) and reads the others afresh.
-    constexpr std::size_t kKeptEntries = 4096;
-    if (held.pipes.capacity() > kKeptEntries || held.costs.capacity() > kKeptEntries) {
-      std::vector<HeldPipe>().swap(held.pipes);
-      std::vector<HeldCost>().swap(held.costs);
-    }
-    return;
-  }
+  // The values are kept for the next solution of the run (a design evaluation of the optimizer is
+  // a solution), which keeps each pipe's values that still stand for it (KeepsHeldValues) and
+  // reads the others afresh; a model of many pipes gives their memory back when the run ends
+  // (ReleaseHeldCostingValues).
+  if (!hold) return;
   // Only a Newtonian fluid of constant properties keeps its pipes' values
   // through a solution.
   if (COMPDATA::SysProps.PropertyVariation != 0) return;
@@ -810,6 +807,8 @@ void HoldPipeCostingValues(bool hold) {
   }
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
+  held.defaultFlows.resize(count);
+  double* const defaultFlows = held.defaultFlows.data();
   std::uint64_t* const last = held.lastEnds.data();
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
@@ -828,10 +827,21 @@ void HoldPipeCostingValues(bool hold) {
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
+    defaultFlows[p] = pipes[p].pipe ? pipes[p].defaultFlow : 0.0;
   }
   held.held = true;
   held.count = count;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
+}
+
+void ReleaseHeldCostingValues() {
+  HeldPipes& held = Held();
+  // A small model keeps them for its next run as well.
+  constexpr std::size_t kKeptEntries = 4096;
+  if (held.held || (held.pipes.capacity() <= kKeptEntries && held.costs.capacity() <= kKeptEntries)) return;
+  std::vector<HeldPipe>().swap(held.pipes);
+  std::vector<HeldCost>().swap(held.costs);
+  std::vector<double>().swap(held.defaultFlows);
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
@@ -843,6 +853,12 @@ bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow) {
   if (!h.pipe || h.pipe != PipeAt(pipeIndex)) return false;
   flow = h.defaultFlow;
   return true;
+}
+
+const std::vector<double>& HeldDefaultGuessFlows() {
+  static const std::vector<double> none;
+  const HeldPipes& held = Held();
+  return held.held ? held.defaultFlows : none;
 }
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -308,7 +309,10 @@ double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config) {
 
 }  // namespace
 
-bool IsIsolatedPressureEndJct(std::int16_t jctIndex) { return FindIsolatedPressureJct(jctIndex, 2) > 0; }
+// Without isolated pressures there is no list to look in: every junction of the model asks.
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex) {
+  return NumIsolatedPressures > 0 && FindIsolatedPressureJct(jctIndex, 2) > 0;
+}
 
 float GetSlurryDepositionVelocity(std::int16_t pipeIndex) {
   CPipe* pipe = PipeAt(pipeIndex);
@@ -381,7 +385,6 @@ void ResolveKnownFlowLegs() {
   // legs that change below.
   const std::int16_t jcts = GLOBAL::NumJcts;
   static std::vector<std::int32_t> fixedEnds;
-  fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
   auto countEnds = [jcts](const CLegObject& leg) {
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
@@ -393,10 +396,12 @@ void ResolveKnownFlowLegs() {
     }
     return true;
   };
+  // The counts are made from the first such leg on: without one, nothing below reads them.
   bool anyFixed = false;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Leg(l);
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 0) continue;
+    if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
     countEnds(leg);
     anyFixed = true;
   }
@@ -405,7 +410,7 @@ void ResolveKnownFlowLegs() {
   // order, only at the legs still to be looked at, which are those a pass over every leg would
   // find a flow for.
   static std::vector<char> toLookAt;  // by leg
-  toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
+  if (anyFixed) toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
   auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
     toLookAt[static_cast<std::size_t>(l)] = 1;
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
@@ -497,6 +502,24 @@ bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
   double flow = 0.0;
   if (!HeldDefaultGuessFlow(leg.PipeIndex(1), flow)) flow = DefaultLegFlow(leg);
   return leg.FlowLeg == slurryFactor * flow;
+}
+
+bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
+  marks.clear();
+  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them.
+  const std::vector<double>& held = HeldDefaultGuessFlows();
+  for (std::size_t l = 1; l < m; ++l) {
+    const CLegObject& leg = *legs[l];
+    if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
+    const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
+    if (leg.FlowLeg != slurryFactor * (p < held.size() ? held[p] : DefaultLegFlow(leg))) continue;
+    if (marks.empty()) marks.assign(m, 0);
+    marks[l] = 1;
+  }
+  return !marks.empty();
 }
 
 void InitializeModel(bool display) {

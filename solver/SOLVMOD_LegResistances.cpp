@@ -1466,6 +1466,42 @@ struct WalkLegEnds {
   bool betweenBranches = false;
   bool onePipe = false;
 };
+// Whether both loss factors of each end of a pipe are 0 (EndWithoutLoss for an end the walk's list
+// already knows to be a branch's), by pipe list index: bit 1 the upstream end's, bit 2 the
+// downstream end's. The walk asks it at both ends of every pipe it passes; nothing in the walk
+// writes the factors, so the bits are worked out again only when the factors differ from those
+// they were worked out of.
+struct BranchEndLosses {
+  std::vector<float> factors[4];  // in and out at the upstream end, in and out at the downstream end
+  std::vector<std::uint8_t> free;  // NumPipes + 1 entries at least
+
+  void Refresh() {
+    const std::vector<float>* const now[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
+                                              &KOutAtDownstreamEnd};
+    std::size_t n = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+    bool same = free.size() >= n;
+    for (int i = 0; i < 4; ++i) {
+      const std::vector<float>& f = *now[i];
+      n = std::max(n, f.size());
+      same = same && factors[i].size() == f.size() &&
+             (f.empty() || std::memcmp(factors[i].data(), f.data(), f.size() * sizeof(float)) == 0);
+    }
+    if (same) return;
+    for (int i = 0; i < 4; ++i) factors[i] = *now[i];
+    auto zero = [](const std::vector<float>& f, std::size_t at) { return at >= f.size() || f[at] == 0.0f; };
+    free.assign(n, 0);
+    for (std::size_t at = 0; at < n; ++at) {
+      free[at] = static_cast<std::uint8_t>((zero(factors[0], at) && zero(factors[1], at) ? 1 : 0) |
+                                           (zero(factors[2], at) && zero(factors[3], at) ? 2 : 0));
+    }
+  }
+
+  // For a pipe p of the list, at its upstream end or its downstream end.
+  [[gnu::always_inline]] bool WithoutLoss(std::int16_t p, bool upstreamEnd) const {
+    return (free[static_cast<std::size_t>(p)] & (upstreamEnd ? 1 : 2)) != 0;
+  }
+};
+
 struct WalkLists {
   std::uint32_t generation = 0;
   std::int16_t pipes = -1;
@@ -1475,6 +1511,7 @@ struct WalkLists {
   std::vector<WalkLegEnds> leg;    // by leg index
   std::vector<std::int16_t> toOutflow;  // the legs whose last junction is an outflow, in leg order
   std::vector<std::int16_t> known;  // the known-flow legs waiting for an end pressure (working list)
+  BranchEndLosses losses;  // kept from walk to walk, whatever the legs' build
 
   bool Current() const {
     return generation == LegBuildGeneration && pipes == GLOBAL::NumPipes && jcts == GLOBAL::NumJcts &&
@@ -1557,31 +1594,6 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
 [[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe) {
   return HeadToPressureFactorOf(pipe.rho(), Gravity);
 }
-
-// The pipe-end loss factors the walk reads at branches, taken once a walk (nothing in the walk
-// writes them). WithoutLoss is true when both loss factors of pipe p's end at a branch are 0
-// (EndWithoutLoss for an end the walk's list already knows to be a branch's): the upstream end's
-// where the branch is the pipe's upstream junction.
-struct BranchEndLosses {
-  struct List {
-    const float* at;
-    std::size_t size;
-  };
-  List list[4];  // in and out at the upstream end, in and out at the downstream end
-
-  BranchEndLosses()
-      : list{{KInAtUpstreamEnd.data(), KInAtUpstreamEnd.size()},
-             {KOutAtUpstreamEnd.data(), KOutAtUpstreamEnd.size()},
-             {KInAtDownstreamEnd.data(), KInAtDownstreamEnd.size()},
-             {KOutAtDownstreamEnd.data(), KOutAtDownstreamEnd.size()}} {}
-
-  [[gnu::always_inline]] bool WithoutLoss(std::int16_t p, bool upstreamEnd) const {
-    const std::size_t at = static_cast<std::size_t>(p);
-    const List& in = list[upstreamEnd ? 0 : 2];
-    const List& out = list[upstreamEnd ? 1 : 3];
-    return (at >= in.size || in.at[at] == 0.0f) && (at >= out.size || out.at[at] == 0.0f);
-  }
-};
 
 // The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
 // in the direction of its flow: each step takes the branches' loss and elevation terms as the full
@@ -1794,7 +1806,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // elevations and the junctions' types from the lists kept per leg build.
   const std::vector<WalkPipe>& walkPipes = walk.pipe;
   const WalkLegEnds* const legEnds = walk.leg.data();
-  const BranchEndLosses losses;
+  BranchEndLosses& losses = walk.losses;
+  losses.Refresh();
   const LegPipeTable& table = LegPipes();
   // What the walk reads and writes of the pipes of the leg a few ahead and of their ends.
   auto fetchSlots = [&table, walkPipes = walkPipes.data(), known = walkPipes.size()](std::int16_t ahead) {

@@ -665,7 +665,9 @@ bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
 // flow set: whether it takes an equation follows from its legs, their types and its model status
 // alone.
 bool PlainBranch(std::int16_t j, const CJctCommon& jct) {
-  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow && !IsIsolatedPressureEndJct(j);
+  // Without isolated pressures no junction ends a static chain.
+  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow &&
+         (NumIsolatedPressures < 1 || !IsIsolatedPressureEndJct(j));
 }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
@@ -2241,7 +2243,9 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   if (carryOver && snap.linearFlow.size() == m && snap.ExponentsCurrent()) return;
   FlowSteps().known = 0;
-  snap.linearFlow.assign(m, 0.0);
+  // Every entry from 1 on is written below.
+  snap.linearFlow.resize(m);
+  snap.linearFlow[0] = 0.0;
   snap.chord.clear();
   if (snap.legs.size() != m || !snap.ExponentsCurrent()) snap.ForgetCostings();
   snap.exponentGeneration = LegStructureGeneration;
@@ -2252,16 +2256,15 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
   const bool slurryPossible =
       sys.PropertyVariation != 0 ||
       (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel);
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  for (std::size_t l = 1; l < m; ++l) snap.linearFlow[l] = legs[l]->FlowLeg;
+  if (!firstPass || !MarkVariableLegsAtTheDefaultGuess(snap.chord) || !slurryPossible) return;
+  bool anyChord = false;
   for (std::size_t l = 1; l < m; ++l) {
-    const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
-    if (!leg) continue;
-    snap.linearFlow[l] = leg->FlowLeg;
-    if (firstPass && leg->LegType == 0 && leg->PumpSlopeLeg == 0.0 && LegFlowIsTheDefaultGuess(*leg) &&
-        !(slurryPossible && CarriesSettlingSlurry(*leg))) {
-      if (snap.chord.size() != m) snap.chord.assign(m, 0);
-      snap.chord[l] = 1;
-    }
+    if (snap.chord[l] && CarriesSettlingSlurry(*legs[l])) snap.chord[l] = 0;
+    anyChord = anyChord || snap.chord[l];
   }
+  if (!anyChord) snap.chord.clear();
 }
 
 }  // namespace SOLVMOD

@@ -145,6 +145,7 @@ void ReleaseSolveWorkspace() {
   ReleaseLegResistanceLists();
   ReleaseFlowCheckLists();
   ReleaseFrictionConstants();
+  ReleaseHeldCostingValues();
   // The matrix, its factors and the run's working lists were freed: the system takes their memory
   // back.
   SystemMemory::ReturnFreed();

@@ -5,20 +5,37 @@
 #include "common/WORKMOD_Common.h"
 #include "solver/CLegObject.h"
 
+#include <memory>
+
 namespace SOLVMOD {
 
+namespace {
+
+// The first variable leg from l on whose resistance is not above 0 (NumLegs + 1 when there is
+// none).
+int NextZeroFrictionLeg(int l) {
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  for (; l <= NumLegs; ++l) {
+    const CLegObject& leg = *legs[l];
+    if (leg.LegType == 0 && !(leg.RLeg > 0.0)) return l;
+  }
+  return NumLegs + 1;
+}
+
+}  // namespace
+
 bool HasZeroFrictionLegs() {
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (Leg(l)->LegType == 0 && Leg(l)->RLeg <= 0.0) return true;
+    if (legs[l]->LegType == 0 && legs[l]->RLeg <= 0.0) return true;
   }
   return false;
 }
 
 bool CheckZeroFrictionLegs() {
   std::vector<std::string> lines;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const CLegObject& leg = *Leg(l);
-    if (leg.LegType != 0 || leg.RLeg > 0.0) continue;
+  for (int l = NextZeroFrictionLeg(1); l <= NumLegs; l = NextZeroFrictionLeg(l + 1)) {
+    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     auto number = [](std::int16_t tag) { return (tag < 0 ? "" : " ") + std::to_string(tag); };
     const std::int16_t first = leg.PipeTag(1);
     const std::int16_t last = leg.PipeTag(leg.NumPipes());

@@ -1993,6 +1993,18 @@ TEST_F(SteadySolutionTest, TheDefaultGuessFollowsTheFirstPipesDensityAndAreaAcro
   CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(first.PipeInWhichLeg)));
   ASSERT_EQ(leg.PipeIndex(1), 1);
   auto defaultFlow = [&first] { return SOLVMOD::kDefaultGuessVelocity * first.rho() * first.Area(3); };
+  // The pass over every leg finds the leg as the test of the leg alone does.
+  const std::size_t at = static_cast<std::size_t>(std::abs(first.PipeInWhichLeg));
+  auto atGuess = [&leg, at] {
+    std::vector<char> marks;
+    const bool any = SOLVMOD::MarkVariableLegsAtTheDefaultGuess(marks);
+    EXPECT_EQ(any, !marks.empty());
+    const bool marked = at < marks.size() && marks[at] != 0;
+    EXPECT_EQ(marked, SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+    return marked;
+  };
+  ASSERT_EQ(leg.LegType, 0);
+  ASSERT_EQ(leg.PumpSlopeLeg, 0.0);
   struct Change {
     const char* name;
     std::function<void()> apply;
@@ -2008,15 +2020,15 @@ TEST_F(SteadySolutionTest, TheDefaultGuessFollowsTheFirstPipesDensityAndAreaAcro
       SOLVMOD::HoldPipeCostingValues(held);
       double heldFlow = 0.0;
       ASSERT_EQ(SOLVMOD::HeldDefaultGuessFlow(1, heldFlow), held);
-      EXPECT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      EXPECT_TRUE(atGuess());
       // The next solution holds the values again.
       change.apply();
       ASSERT_NE(defaultFlow(), leg.FlowLeg);
       SOLVMOD::HoldPipeCostingValues(false);
       SOLVMOD::HoldPipeCostingValues(held);
-      EXPECT_FALSE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      EXPECT_FALSE(atGuess());
       leg.FlowLeg = defaultFlow();
-      EXPECT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(leg));
+      EXPECT_TRUE(atGuess());
       SOLVMOD::HoldPipeCostingValues(false);
     }
   }
