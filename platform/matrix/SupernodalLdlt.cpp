@@ -74,22 +74,29 @@ struct NarrowBlock {
   // panel is target (nrt rows, first column ft).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
+    // The pivots four times over, read once for all the columns.
+    Lanes d[Width];
+    for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     for (int b = p1; b < p2; ++b) {
-      // The factors four times over, each lane's product that of the scalar c[k]: formed from
-      // the entries as they are read, before the rows (when they were widened from the scalars,
-      // the compiler built them again for every four rows).
-      Lanes f[Width];
       double c[Width];
-      for (int k = 0; k < Width; ++k) {
-        f[k] = Splat(values[At(k) * stride + At(b)]) * Splat(pivots[k]);
-        c[k] = f[k][0];
-      }
       double* column = target + At(rows[b] - ft) * At(nrt);
       int a = b;
-      for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
-        Lanes sum = Load(values + a) * f[0];
-        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
-        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+      if (Width > 1 && rowCount - b >= 8) {
+        // The factors four times over, each lane's product that of the scalar c[k]: formed from
+        // the entries as they are read, before the rows (when they were widened from the
+        // scalars, the compiler built them again for every four rows).
+        Lanes f[Width];
+        for (int k = 0; k < Width; ++k) {
+          f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
+          c[k] = f[k][0];
+        }
+        for (; a + 4 <= rowCount; a += 4) {
+          Lanes sum = Load(values + a) * f[0];
+          for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
+          for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+        }
+      } else {
+        for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       }
       for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
