@@ -86,18 +86,14 @@ struct NarrowBlock {
         // the entries as they are read, before the rows (when they were widened from the
         // scalars, the compiler built them again for every four rows).
         Lanes f[Width];
-        for (int k = 0; k < Width; ++k) {
-          f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
-          c[k] = f[k][0];
-        }
+        for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
         for (; a + 4 <= rowCount; a += 4) {
           Lanes sum = Load(values + a) * f[0];
           for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
           for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
         }
-      } else {
-        for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       }
+      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
         for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
