@@ -74,16 +74,26 @@ struct NarrowBlock {
   // panel is target (nrt rows, first column ft).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
+    // The pivots four times over, read once for all the columns.
+    Lanes d[Width];
+    for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     for (int b = p1; b < p2; ++b) {
       double c[Width];
-      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       double* column = target + At(rows[b] - ft) * At(nrt);
       int a = b;
-      for (; Width > 1 && rowCount - b >= 8 && a + 4 <= rowCount; a += 4) {
-        Lanes sum = Load(values + a) * Splat(c[0]);
-        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * Splat(c[k]);
-        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+      if (Width > 1 && rowCount - b >= 8) {
+        // The factors four times over, each lane's product that of the scalar c[k]: formed from
+        // the entries as they are read, before the rows (when they were widened from the
+        // scalars, the compiler built them again for every four rows).
+        Lanes f[Width];
+        for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
+        for (; a + 4 <= rowCount; a += 4) {
+          Lanes sum = Load(values + a) * f[0];
+          for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
+          for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+        }
       }
+      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
       for (; a < rowCount; ++a) {
         double sum = values[At(a)] * c[0];
         for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
@@ -192,20 +202,24 @@ template <int Width = 0>
     for (int j = 0; j < 3; ++j) {
       for (int q = j + 1; q < 4; ++q) own[j][q] = x[j][c0 + q] * pivots[c0 + j];
     }
+    // The four pivots, four times over, read once: the stores below are not known to the
+    // compiler to leave them as they are.
+    Lanes d[4];
+    for (int q = 0; q < 4; ++q) d[q] = Splat(pivots[c0 + q]);
     int a = c0 + 4;
     for (; a + 4 <= nrt; a += 4) {
       Lanes v0, v1, v2, v3;
       fromEarlier(a, v0, v1, v2, v3);
-      v0 /= Splat(pivots[c0]);
+      v0 /= d[0];
       if (own[0][1] != 0.0) v1 -= v0 * Splat(own[0][1]);
-      v1 /= Splat(pivots[c0 + 1]);
+      v1 /= d[1];
       if (own[0][2] != 0.0) v2 -= v0 * Splat(own[0][2]);
       if (own[1][2] != 0.0) v2 -= v1 * Splat(own[1][2]);
-      v2 /= Splat(pivots[c0 + 2]);
+      v2 /= d[2];
       if (own[0][3] != 0.0) v3 -= v0 * Splat(own[0][3]);
       if (own[1][3] != 0.0) v3 -= v1 * Splat(own[1][3]);
       if (own[2][3] != 0.0) v3 -= v2 * Splat(own[2][3]);
-      v3 /= Splat(pivots[c0 + 3]);
+      v3 /= d[3];
       Store(x[0] + a, v0);
       Store(x[1] + a, v1);
       Store(x[2] + a, v2);
