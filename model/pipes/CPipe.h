@@ -903,6 +903,10 @@ class alignas(64) CPipe {
     std::int16_t orientation = -1;  // -1: none worked out
   };
   SlopeWorkedOut slope_;
+  // SetPipeOrientation of one segment whose ends are at different elevations, and of several
+  // segments: out of line, so that the path of a level segment saves no registers.
+  void SetSlopedSegmentOrientation(double zu, double zd);
+  void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

@@ -220,58 +220,66 @@ void CPipe::SetPipeOrientation() {
   const CJctCommon* up = JctAt(UpstreamJctIndex);
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   if (!up || !down) return;
-  if (numLengthSegments_ == 1) {
-    const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
-    const auto horizontal = [this] {
-      PipeOrientation = 0;
-      PipeAngle = 0.0f;
-      PipeSineValue = 0.0f;
-      PipeCosineValue = 1.0f;
-    };
-    if (zu == zd) [[likely]] {
-      horizontal();
-      return;
-    }
-    // Any other segment of some length sets all four values from its elevations and length
-    // alone: the ones worked out last are taken again while those are the same bits.
-    const float length = segLengthFeet(1);
-    const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
-                                               std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
-                                               std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
-                                               std::bit_cast<std::uint32_t>(length)};
-    const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
-      return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
-    };
-    if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
-      PipeOrientation = slope_.orientation;
-      PipeAngle = slope_.angle;
-      PipeSineValue = slope_.sine;
-      PipeCosineValue = slope_.cosine;
-      return;
-    }
-    if (CommonNumbers::AreValuesClose(zu, zd, 0.99999)) {
-      horizontal();
-    } else if (Close(std::fabs(zu - zd), length)) {
-      const float sign = zd > zu ? 1.0f : -1.0f;
-      PipeOrientation = 1;
-      PipeAngle = sign * 90.0f;
-      PipeSineValue = sign;
-      PipeCosineValue = 0.0f;
-    } else {
-      // The segment from the upstream junction's elevation at the pipe, held above, to its own
-      // end elevation, as GetPipeAngleValues takes it.
-      PipeOrientation = 2;
-      AngleValues(zu, segEndElevFeet(1), length, PipeAngle, PipeSineValue, PipeCosineValue);
-      if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
-    }
-    // A segment without length may leave the angle as it was: it is worked out every time.
-    if (length != 0.0f) slope_ = SlopeWorkedOut{from, PipeAngle, PipeSineValue, PipeCosineValue, PipeOrientation};
+  if (numLengthSegments_ != 1) {
+    SetSegmentsOrientation(*up, *down);
     return;
   }
+  const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
+  if (zu != zd) [[unlikely]] {
+    SetSlopedSegmentOrientation(zu, zd);
+    return;
+  }
+  PipeOrientation = 0;
+  PipeAngle = 0.0f;
+  PipeSineValue = 0.0f;
+  PipeCosineValue = 1.0f;
+}
+
+[[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(double zu, double zd) {
+  // Any other segment of some length sets all four values from its elevations and length
+  // alone: the ones worked out last are taken again while those are the same bits.
+  const float length = segLengthFeet(1);
+  const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
+                                             std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
+                                             std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
+                                             std::bit_cast<std::uint32_t>(length)};
+  const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
+    return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
+  };
+  if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
+    PipeOrientation = slope_.orientation;
+    PipeAngle = slope_.angle;
+    PipeSineValue = slope_.sine;
+    PipeCosineValue = slope_.cosine;
+    return;
+  }
+  if (CommonNumbers::AreValuesClose(zu, zd, 0.99999)) {
+    PipeOrientation = 0;
+    PipeAngle = 0.0f;
+    PipeSineValue = 0.0f;
+    PipeCosineValue = 1.0f;
+  } else if (Close(std::fabs(zu - zd), length)) {
+    const float sign = zd > zu ? 1.0f : -1.0f;
+    PipeOrientation = 1;
+    PipeAngle = sign * 90.0f;
+    PipeSineValue = sign;
+    PipeCosineValue = 0.0f;
+  } else {
+    // The segment from the upstream junction's elevation at the pipe, held above, to its own
+    // end elevation, as GetPipeAngleValues takes it.
+    PipeOrientation = 2;
+    AngleValues(zu, segEndElevFeet(1), length, PipeAngle, PipeSineValue, PipeCosineValue);
+    if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
+  }
+  // A segment without length may leave the angle as it was: it is worked out every time.
+  if (length != 0.0f) slope_ = SlopeWorkedOut{from, PipeAngle, PipeSineValue, PipeCosineValue, PipeOrientation};
+}
+
+[[gnu::noinline]] void CPipe::SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down) {
   bool allHorizontal = true;
   for (std::int16_t i = 1; i <= numLengthSegments_ && PipeOrientation != 3; ++i) {
-    const double start = i == 1 ? JctEndElevationFeet(*up, UpstreamJctIndex) : segEndElevFeet(i - 1);
-    const double end = i == numLengthSegments_ ? JctEndElevationFeet(*down, DownstreamJctIndex) : segEndElevFeet(i);
+    const double start = i == 1 ? JctEndElevationFeet(up, UpstreamJctIndex) : segEndElevFeet(i - 1);
+    const double end = i == numLengthSegments_ ? JctEndElevationFeet(down, DownstreamJctIndex) : segEndElevFeet(i);
     if (Close(start, end)) {
       if (i == 1 || allHorizontal) PipeOrientation = 0;
       continue;
