@@ -1136,8 +1136,6 @@ void UpdateJunctionBoundaryData(std::int16_t jctIndex, bool resetConditions, boo
 // A spray whose openings have no discharge area passes nothing: as a run is set up, one without a
 // solver condition is closed, as a change of its area to zero between solutions closes it.
 void CloseSpraysWithoutOpening();
-// The same for one junction: a spray without a solver condition and without an opening is closed.
-void CloseSprayWithoutOpening(CJctCommon& jct);
 
 }  // namespace SOLVMOD
 

@@ -28,8 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
 namespace SOLVMOD {
 
@@ -287,30 +285,14 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
 
 }  // namespace
 
-namespace {
-
-// The list at the size given, every value 0: a list that has its size already is cleared by its
-// bytes (a 0 is all zero bits) instead of value by value.
-template <class T>
-void Zeroed(std::vector<T>& list, std::size_t size) {
-  static_assert(std::is_floating_point_v<T>);
-  if (list.size() == size) {
-    std::memset(list.data(), 0, size * sizeof(T));
-  } else {
-    list.assign(size, T{0});
-  }
-}
-
-}  // namespace
-
 void SizeJctSolverArrays() {
   const auto jcts = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
   const auto pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
-  for (auto& row : JctLossData) Zeroed(row, jcts);
-  Zeroed(JctExitPressure, jcts);
-  Zeroed(JctBoundaryTemperatures, jcts);
+  for (auto& row : JctLossData) row.assign(jcts, 0.0f);
+  JctExitPressure.assign(jcts, 0.0f);
+  JctBoundaryTemperatures.assign(jcts, 0.0);
   for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
-    Zeroed(*list, pipes);
+    list->assign(pipes, 0.0f);
   }
   pipeEndFactorsCleared = true;
 }

@@ -167,14 +167,10 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   // list are read once (the elevations' stores are no junction's or list's).
   std::int16_t held = 0;
   const std::int16_t* const entries = jct.PipeIndexEntries(held);
-  const std::unique_ptr<CPipe>* const list = GLOBAL::PipeList.data();
-  const std::size_t listSize = GLOBAL::PipeList.size();
-  const std::int16_t numPipes = GLOBAL::NumPipes;
+  const ListsAtHand lists;
   for (std::int16_t k = 1; k <= pipes; ++k) {
     // As PipeAt(jct.PipeIndex(k)).
-    const std::int16_t index = k <= held ? entries[k] : std::int16_t{0};
-    if (index < 1 || index > numPipes || static_cast<std::size_t>(index) >= listSize) continue;
-    if (const CPipe* pipe = list[index].get()) {
+    if (const CPipe* pipe = lists.Pipe(k <= held ? entries[k] : std::int16_t{0})) {
       const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
       put(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
     }

@@ -194,26 +194,20 @@ void SetupTolerances() {
   MaxIterations = control.MaxIterations;
 }
 
-namespace {
-
-// A pump that controls a pressure only once it is exceeded starts out not controlling.
-void ResetPressureControlledPump(CJctCommon& jct) {
-  CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-  if (!pump) return;
-  try {
-    if (pump->ControlIfExceeded() > 0 &&
-        (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+void ResetPressureControlledPumps() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
+    if (!pump) continue;
+    try {
+      if (pump->ControlIfExceeded() > 0 &&
+          (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+        pump->SetIsPumpControlling(false);
+      }
+    } catch (const std::exception&) {
       pump->SetIsPumpControlling(false);
     }
-  } catch (const std::exception&) {
-    pump->SetIsPumpControlling(false);
   }
-}
-
-}  // namespace
-
-void ResetPressureControlledPumps() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) ResetPressureControlledPump(*GLOBAL::JctList[static_cast<std::size_t>(j)]);
 }
 
 void InitializePumpSolverVariables(bool forceUpdate) {
@@ -243,12 +237,8 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     SetupTemperatureLimits();
     SetupSolverInput(show);
     if (RunStatus != 0) return;
-    // The pumps' reset and the sprays' closing in one pass: each reads and sets its own junction.
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-      ResetPressureControlledPump(jct);
-      CloseSprayWithoutOpening(jct);
-    }
+    ResetPressureControlledPumps();
+    CloseSpraysWithoutOpening();
     SetModelStatus(splitAtClosures, show, rebuildLegs);
     if (RunStatus != 0) return;
     if (multiFluid && !SetupFluidGroups(show)) {

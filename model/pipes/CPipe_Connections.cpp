@@ -253,7 +253,7 @@ void CPipe::SetPipeOrientation() {
     PipeCosineValue = slope_.cosine;
     return;
   }
-  if (CommonNumbers::AreValuesClose(zu, zd, 0.99999)) {
+  if (Close(zu, zd)) {
     PipeOrientation = 0;
     PipeAngle = 0.0f;
     PipeSineValue = 0.0f;
