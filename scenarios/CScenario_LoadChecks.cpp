@@ -4,6 +4,7 @@
 // Each check may let the user stop the loading. Last, the pipe ends that the drawing did not
 // let keep the junction their records name are reported.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/CMainWindow.h"
@@ -225,16 +226,19 @@ std::vector<std::string> RecordedConnections::Lost() const {
     lines.push_back("Pipe " + std::to_string(pipe) + ", " + end + " end: recorded at junction " + std::to_string(recorded) +
                     (now == 0 ? ", left unconnected" : ", joined to junction " + std::to_string(now) + " instead"));
   };
+  // The pipes by number, found once: a search per recorded end made opening a model of many
+  // thousand pipes take time in the square of its size. The first pipe of a number is the one
+  // kept, as the search found it.
+  std::unordered_map<std::int16_t, const CPipe*> byNumber;
+  byNumber.reserve(ends_.size());
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    if (const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get())
+      byNumber.emplace(static_cast<std::int16_t>(p->Number()), p);
+  }
   for (const Ends& e : ends_) {
-    const CPipe* pipe = nullptr;
-    for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
-      const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
-      if (p && p->Number() == e.pipe) {
-        pipe = p;
-        break;
-      }
-    }
-    if (!pipe) continue;
+    const auto found = byNumber.find(e.pipe);
+    if (found == byNumber.end()) continue;
+    const CPipe* pipe = found->second;
     describe(e.pipe, "inlet", e.upstream, pipe->UpstreamJctLabel);
     describe(e.pipe, "outlet", e.downstream, pipe->DownstreamJctLabel);
   }
