@@ -157,10 +157,11 @@ void* Allocate(std::size_t bytes, std::size_t alignment) {
 void Release(void* memory, std::size_t bytes, std::size_t alignment) noexcept {
   if (memory == nullptr) return;
   if (!FitsPool(bytes, alignment)) {
+    // The unsized forms: not every compiler declares the sized ones by default.
     if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-      ::operator delete(memory, bytes, std::align_val_t{alignment});
+      ::operator delete(memory, std::align_val_t{alignment});
     } else {
-      ::operator delete(memory, bytes);
+      ::operator delete(memory);
     }
     return;
   }
