@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/ObjectPool.h"
+
 // What a leg holds besides its walk (its pipes and junctions, their counts): every value a new
 // leg starts with, as the member defaults give it.
 struct CLegValues {
@@ -38,6 +40,11 @@ struct CLegValues {
 class CLegObject : public CLegValues {
  public:
   CLegObject() { ReinitializeLeg(); }
+  // A large model's legs lie together in large pages, beside one another in the order made.
+  static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes, alignof(CLegObject)); }
+  static void operator delete(void* memory, std::size_t bytes) noexcept {
+    ObjectPool::Release(memory, bytes, alignof(CLegObject));
+  }
 
   // The leg as a new one, keeping its lists' storage: legs are built again in every run.
   void ResetForReuse();

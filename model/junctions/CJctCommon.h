@@ -19,6 +19,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "platform/memory/ObjectPool.h"
 
 class CCostItem;
 class CJctHost;
@@ -31,6 +32,12 @@ class CJctCommon {
   ~CJctCommon();
   CJctCommon(const CJctCommon&) = delete;
   CJctCommon& operator=(const CJctCommon&) = delete;
+  // A large model's junctions lie together in large pages: the run's set-up passes over all of
+  // them.
+  static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes, alignof(CJctCommon)); }
+  static void operator delete(void* memory, std::size_t bytes) noexcept {
+    ObjectPool::Release(memory, bytes, alignof(CJctCommon));
+  }
 
   // ---- identity and type ---------------------------------------------------------------------
   // Texts shared by many junctions, each held once (see SharedText).

@@ -25,9 +25,18 @@
 
 #include <array>
 
+#include "platform/memory/ObjectPool.h"
+
 namespace JunctionTypes {
 
 namespace {
+
+// The factory of a built-in type: its objects, with their reference counts, come from the object
+// pool, beside the other junctions' type objects.
+template <class Type>
+std::shared_ptr<CJctType> Made() {
+  return std::allocate_shared<Type>(ObjectPool::Allocator<Type>());
+}
 
 std::array<Factory, 28>& Factories() {
   static std::array<Factory, 28> factories;
@@ -55,35 +64,35 @@ std::shared_ptr<CJctType> Create(std::int16_t code) {
 std::shared_ptr<CJctType> CreateOrStandIn(std::int16_t code) {
   if (!IsTypeCode(code)) return nullptr;
   std::shared_ptr<CJctType> type = Create(code);
-  if (!type) type = std::make_shared<CJctTypeNotBuilt>(code);
+  if (!type) type = std::allocate_shared<CJctTypeNotBuilt>(ObjectPool::Allocator<CJctTypeNotBuilt>(), code);
   return type;
 }
 
 void RegisterBuiltInTypes() {
   // One line per type class, as the classes are added.
-  Register(1, [] { return std::make_shared<CJctBranch>(); });
-  Register(2, [] { return std::make_shared<CJctReservoir>(); });
-  Register(3, [] { return std::make_shared<CJctFlowKnown>(); });
-  Register(4, [] { return std::make_shared<CJctPressureKnown>(); });
-  Register(7, [] { return std::make_shared<CJctTeeWye>(); });
-  Register(11, [] { return std::make_shared<CJctDeadEnd>(); });
-  Register(16, [] { return std::make_shared<CJctSpray>(); });
-  Register(17, [] { return std::make_shared<CJctPump>(); });
-  Register(18, [] { return std::make_shared<CJctJetPump>(); });
-  Register(8, [] { return std::make_shared<CJctValve>(); });
-  Register(9, [] { return std::make_shared<CJctControlValve>(); });
-  Register(10, [] { return std::make_shared<CJctCheckValve>(); });
-  Register(21, [] { return std::make_shared<CJctReliefValve>(); });
-  Register(27, [] { return std::make_shared<CJctThreeWayValve>(); });
-  Register(19, [] { return std::make_shared<CJctVolBal>(); });
+  Register(1, Made<CJctBranch>);
+  Register(2, Made<CJctReservoir>);
+  Register(3, Made<CJctFlowKnown>);
+  Register(4, Made<CJctPressureKnown>);
+  Register(7, Made<CJctTeeWye>);
+  Register(11, Made<CJctDeadEnd>);
+  Register(16, Made<CJctSpray>);
+  Register(17, Made<CJctPump>);
+  Register(18, Made<CJctJetPump>);
+  Register(8, Made<CJctValve>);
+  Register(9, Made<CJctControlValve>);
+  Register(10, Made<CJctCheckValve>);
+  Register(21, Made<CJctReliefValve>);
+  Register(27, Made<CJctThreeWayValve>);
+  Register(19, Made<CJctVolBal>);
   // Loss components.
-  Register(5, [] { return std::make_shared<CJctAreaChange>(); });
-  Register(6, [] { return std::make_shared<CJctElbow>(); });
-  Register(12, [] { return std::make_shared<CJctOrifice>(); });
-  Register(13, [] { return std::make_shared<CJctVenturi>(); });
-  Register(14, [] { return std::make_shared<CJctScreen>(); });
-  Register(15, [] { return std::make_shared<CJctHeatExch>(); });
-  Register(20, [] { return std::make_shared<CJctGenComp>(); });
+  Register(5, Made<CJctAreaChange>);
+  Register(6, Made<CJctElbow>);
+  Register(12, Made<CJctOrifice>);
+  Register(13, Made<CJctVenturi>);
+  Register(14, Made<CJctScreen>);
+  Register(15, Made<CJctHeatExch>);
+  Register(20, Made<CJctGenComp>);
 }
 
 }  // namespace JunctionTypes

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "platform/memory/ObjectPool.h"
 
 class CJctCommon;
 class CRawDataSet;
@@ -75,6 +77,13 @@ class alignas(64) CPipe {
   ~CPipe();
   CPipe(const CPipe&) = delete;
   CPipe& operator=(const CPipe&) = delete;
+  // A large model's pipes lie together in large pages: the run's set-up passes over all of them.
+  static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+    return ObjectPool::Allocate(bytes, static_cast<std::size_t>(alignment));
+  }
+  static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept {
+    ObjectPool::Release(memory, bytes, static_cast<std::size_t>(alignment));
+  }
 
   // ---- identity and place in the model ----
   std::int16_t Number() const { return number_; }
