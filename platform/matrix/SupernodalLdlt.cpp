@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "platform/matrix/Kernels.h"
@@ -682,8 +683,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           }
           double* target[4];
           for (int q = 0; q < 4; ++q) target[q] = xt + At(rs[b + q] - ft) * At(nrt);
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
+          // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
+          // which each column takes those from its diagonal on.
+          const auto fourRows = [&](int a, auto diagonal) {
             Lanes s0{}, s1{}, s2{}, s3{};
             for (int k = 0; k < ws; ++k) {
               const Lanes v = Load(ls + At(k) * stride + At(b + a));
@@ -696,8 +698,13 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             const Lanes sum[4] = {s0, s1, s2, s3};
             for (int lane = 0; lane < 4; ++lane) {
               const int place = places[b - p1 + a + lane];
-              for (int q = 0; q <= std::min(3, a + lane); ++q) target[q][place] -= sum[q][lane];
+              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place] -= sum[q][lane];
             }
+          };
+          int a = 0;
+          if (length >= 4) {
+            fourRows(0, std::true_type{});
+            for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
           }
           for (; a < length; ++a) {
             double sum[4] = {0.0, 0.0, 0.0, 0.0};
@@ -877,7 +884,13 @@ template <int Width>
   const double* v = x + f;
   for (int c = 0; c < w; ++c) {
     const double* lc = l + At(c) * At(nr);
-    for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
+    int a = c + 1;
+    if constexpr (Width == 0) {
+      // A wide block's own rows four at a time, each as the scalar loop takes it.
+      const Lanes vc = Splat(v[c]);
+      for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+    }
+    for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
   }
   int a = w;
   for (; a + 4 <= nr; a += 4) {
