@@ -58,6 +58,8 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline Lanes Splat(double x) { return Lanes{x, x, x, x}; }
 
+[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -115,8 +117,6 @@ struct NarrowBlock {
 // a zero pivot.
 // FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
 // a block of rows known to the compiler are written out in full without it).
-[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
-
 template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
@@ -696,9 +696,17 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
               s3 += v * Load(f + 12);
             }
             const Lanes sum[4] = {s0, s1, s2, s3};
+            const int* place = places + (b - p1 + a);
+            if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
+              // Four rows that follow each other in the target too.
+              for (int q = 0; q < 4; ++q) {
+                double* to = target[q] + place[0];
+                Store(to, Load(to) - sum[q]);
+              }
+              return;
+            }
             for (int lane = 0; lane < 4; ++lane) {
-              const int place = places[b - p1 + a + lane];
-              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place] -= sum[q][lane];
+              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
             }
           };
           int a = 0;
@@ -730,7 +738,12 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           for (; a + 4 <= length; a += 4) {
             Lanes sum{};
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
-            for (int lane = 0; lane < 4; ++lane) target[places[b - p1 + a + lane]] -= sum[lane];
+            const int* place = places + (b - p1 + a);
+            if (place[3] - place[0] == 3) {
+              Store(target + place[0], Load(target + place[0]) - sum);
+            } else {
+              for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
+            }
           }
           for (; a < length; ++a) {
             double sum = 0.0;
