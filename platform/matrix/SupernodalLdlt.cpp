@@ -74,15 +74,16 @@ struct NarrowBlock {
   const int* places;
 
   // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
-  // panel is target (nrt rows, first column ft).
+  // panel is target (nrt rows).
   template <int Width>
-  [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
+  [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
     // The pivots four times over, read once for all the columns.
     Lanes d[Width];
     for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     for (int b = p1; b < p2; ++b) {
       double c[Width];
-      double* column = target + At(rows[b] - ft) * At(nrt);
+      // Row b is column places[b - p1] of the target, whose columns are its first rows.
+      double* column = target + At(places[b - p1]) * At(nrt);
       int a = b;
       if (Width > 1 && rowCount - b >= 8) {
         // The factors four times over, each lane's product that of the scalar c[k]: formed from
@@ -659,10 +660,10 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
       if (ws <= 4) {
         const NarrowBlock block{ls, stride, ds, rs, nrs, places};
         switch (ws) {
-          case 1: block.Update<1>(p1, p2, xt, ft, nrt); break;
-          case 2: block.Update<2>(p1, p2, xt, ft, nrt); break;
-          case 3: block.Update<3>(p1, p2, xt, ft, nrt); break;
-          default: block.Update<4>(p1, p2, xt, ft, nrt); break;
+          case 1: block.Update<1>(p1, p2, xt, nrt); break;
+          case 2: block.Update<2>(p1, p2, xt, nrt); break;
+          case 3: block.Update<3>(p1, p2, xt, nrt); break;
+          default: block.Update<4>(p1, p2, xt, nrt); break;
         }
       } else {
         // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
@@ -682,7 +683,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(from[q] * ds[k]));
           }
           double* target[4];
-          for (int q = 0; q < 4; ++q) target[q] = xt + At(rs[b + q] - ft) * At(nrt);
+          for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
           // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
           // which each column takes those from its diagonal on.
           const auto fourRows = [&](int a, auto diagonal) {
@@ -732,7 +733,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             factors[reaching] = c;
             columns[reaching++] = At(k) * stride;
           }
-          double* target = xt + At(rs[b] - ft) * At(nrt);
+          double* target = xt + At(places[b - p1]) * At(nrt);
           const int length = nrs - b;
           int a = 0;
           for (; a + 4 <= length; a += 4) {
