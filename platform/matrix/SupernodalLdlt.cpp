@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "platform/matrix/Kernels.h"
@@ -57,6 +58,8 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline Lanes Splat(double x) { return Lanes{x, x, x, x}; }
 
+[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -71,15 +74,16 @@ struct NarrowBlock {
   const int* places;
 
   // The contributions to the target columns rows[p1] .. rows[p2 - 1] of the target block whose
-  // panel is target (nrt rows, first column ft).
+  // panel is target (nrt rows).
   template <int Width>
-  [[gnu::always_inline]] void Update(int p1, int p2, double* target, int ft, int nrt) const {
+  [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
     // The pivots four times over, read once for all the columns.
     Lanes d[Width];
     for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     for (int b = p1; b < p2; ++b) {
       double c[Width];
-      double* column = target + At(rows[b] - ft) * At(nrt);
+      // Row b is column places[b - p1] of the target, whose columns are its first rows.
+      double* column = target + At(places[b - p1]) * At(nrt);
       int a = b;
       if (Width > 1 && rowCount - b >= 8) {
         // The factors four times over, each lane's product that of the scalar c[k]: formed from
@@ -112,31 +116,47 @@ struct NarrowBlock {
 // Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
 // c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
 // a zero pivot.
+// FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
+// a block of rows known to the compiler are written out in full without it).
+template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
   for (int k = first; k < c; ++k) {
     const double* xk = xt + At(k) * At(nrt);
     const double factor = xk[c] * pivots[k];
     if (factor == 0.0) continue;
-    for (int a = c; a < end; ++a) xc[a] -= xk[a] * factor;
+    int a = c;
+    if constexpr (FourRows) {
+      const Lanes f = Splat(factor);
+      for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) - Load(xk + a) * f);
+      // At most three rows left.
+      for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] -= xk[a] * factor;
+    } else {
+      for (; a < end; ++a) xc[a] -= xk[a] * factor;
+    }
   }
   const double pivot = xc[c];
   if (pivot == 0.0) return false;
   pivots[c] = pivot;
-  for (int a = c + 1; a < end; ++a) xc[a] /= pivot;
-  return true;
-}
-
-template <int Width = 0>
-[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int runtimeWidth, int nrt, double* pivots) {
-  const int wt = Width > 0 ? Width : runtimeWidth;
-  for (int c = 0; c < wt; ++c) {
-    if (!ColumnFrom(xt, nrt, pivots, 0, c, nrt)) return false;
+  int a = c + 1;
+  if constexpr (FourRows) {
+    const Lanes d = Splat(pivot);
+    for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) / d);
+    for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] /= pivot;
+  } else {
+    for (; a < end; ++a) xc[a] /= pivot;
   }
   return true;
 }
 
-[[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
+template <int Width = 0, bool FourRows = false>
+[[gnu::always_inline]] inline bool FactoriseColumns(double* xt, int runtimeWidth, int nrt, double* pivots) {
+  const int wt = Width > 0 ? Width : runtimeWidth;
+  for (int c = 0; c < wt; ++c) {
+    if (!ColumnFrom<FourRows>(xt, nrt, pivots, 0, c, nrt)) return false;
+  }
+  return true;
+}
 
 // The columns of a wide block as FactoriseColumns takes them, every entry with the same operations
 // in the same order, four columns at a time: the four columns' rows, four at a time, are held
@@ -149,7 +169,7 @@ template <int Width = 0>
 [[gnu::always_inline]] inline bool FactoriseWideColumns(double* xt, int wt, int nrt, double* pivots, double* factors,
                                                         unsigned char* dense) {
   const auto column = [&](int c) { return xt + At(c) * At(nrt); };
-  const auto columnFrom = [&](int first, int c, int end) { return ColumnFrom(xt, nrt, pivots, first, c, end); };
+  const auto columnFrom = [&](int first, int c, int end) { return ColumnFrom<true>(xt, nrt, pivots, first, c, end); };
   int c0 = 0;
   for (; c0 + 4 <= wt; c0 += 4) {
     // The factors of the columns k before the four for each of them, four times over (for a
@@ -503,7 +523,8 @@ void SupernodalLdlt::ScheduleUpdates() {
       const int p1 = nextRow[At(s)];
       int p2 = p1;
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
-      updates_.push_back({s, p1, p2, places_.size()});
+      updates_.push_back({s, p1, p2, first_[At(s)], first_[At(s) + 1] - first_[At(s)], nrs, rowStart_[At(s)],
+                          valueStart_[At(s)], places_.size()});
       for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
       nextRow[At(s)] = p2;
       if (p2 < nrs) wait(s, rs[p2]);
@@ -537,6 +558,15 @@ void SupernodalLdlt::ClearValues() { std::fill(values_.begin(), values_.end(), 0
 
 void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   const int blocks = static_cast<int>(first_.size()) - 1;
+  readPlace_.clear();
+  loadsAtOnce_ = Replays() || values_.size() <= kLoadedAtOnce;
+  if (loadsAtOnce_) {
+    readPlace_.assign(places.begin(), places.end());
+    loadAt_.clear();
+    loadFrom_.clear();
+    loadStart_.assign(At(blocks) + 1, 0);
+    return;
+  }
   loadStart_.assign(At(blocks) + 1, 0);
   std::vector<std::uint32_t> blockOfPlace(places.size());
   // The block of a place: the first block whose panel reaches into the place's run of values
@@ -565,8 +595,6 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
     loadAt_[q] = static_cast<std::uint32_t>(places[k] - valueStart_[t]);
     loadFrom_[q] = static_cast<std::uint32_t>(k);
   }
-  readPlace_.clear();
-  if (Replays()) readPlace_.assign(places.begin(), places.end());
 }
 
 // Written into the factorisations (and their processor's copies), so that a panel of a few
@@ -605,24 +633,25 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
 
 [[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source) {
   const int blocks = static_cast<int>(first_.size()) - 1;
+  const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
+  if (source != nullptr && loadsAtOnce_) LoadAll(source);
   for (int t = 0; t < blocks; ++t) {
     const int ft = first_[At(t)];
     const int wt = first_[At(t) + 1] - ft;
     const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
     double* xt = values_.data() + valueStart_[At(t)];
-    if (source != nullptr) LoadBlock(t, xt, source);
+    if (loadsByBlock) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
     // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates_.data() + updateStart_[At(t) + 1];
     for (const BlockUpdate* update = updates_.data() + updateStart_[At(t)]; update < updatesEnd; ++update) {
-      const int s = update->block;
-      const int* rs = rows_.data() + rowStart_[At(s)];
-      const int nrs = rowStart_[At(s) + 1] - rowStart_[At(s)];
-      const int ws = first_[At(s) + 1] - first_[At(s)];
-      const double* ls = values_.data() + valueStart_[At(s)];
-      const double* ds = pivots_.data() + first_[At(s)];
+      const int* rs = rows_.data() + update->rowStart;
+      const int nrs = update->rowCount;
+      const int ws = update->width;
+      const double* ls = values_.data() + update->valueStart;
+      const double* ds = pivots_.data() + update->first;
       const auto stride = At(nrs);
       const int p1 = update->p1;
       const int p2 = update->p2;
@@ -631,16 +660,19 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
       if (ws <= 4) {
         const NarrowBlock block{ls, stride, ds, rs, nrs, places};
         switch (ws) {
-          case 1: block.Update<1>(p1, p2, xt, ft, nrt); break;
-          case 2: block.Update<2>(p1, p2, xt, ft, nrt); break;
-          case 3: block.Update<3>(p1, p2, xt, ft, nrt); break;
-          default: block.Update<4>(p1, p2, xt, ft, nrt); break;
+          case 1: block.Update<1>(p1, p2, xt, nrt); break;
+          case 2: block.Update<2>(p1, p2, xt, nrt); break;
+          case 3: block.Update<3>(p1, p2, xt, nrt); break;
+          default: block.Update<4>(p1, p2, xt, nrt); break;
         }
       } else {
         // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
         // rows from the first of them (the few sums above a column's diagonal are not used),
         // each added up over the block's columns in their order and scattered; the columns left
         // over one at a time, leaving out the block's columns that do not reach them.
+        // The four columns' factors for each of the block's columns, each four times over
+        // (factors[16 k + 4 q + lane]), so that the products take them as they are stored.
+        double* const fourFactors = wideFactors_.data();
         double* factors = sums_.data();
         std::size_t* columns = reachingColumns_.data();
         int b = p1;
@@ -648,31 +680,46 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           const int length = nrs - b;
           for (int k = 0; k < ws; ++k) {
             const double* from = ls + At(k) * stride + At(b);
-            for (int q = 0; q < 4; ++q) factors[4 * k + q] = from[q] * ds[k];
+            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(from[q] * ds[k]));
           }
           double* target[4];
-          for (int q = 0; q < 4; ++q) target[q] = xt + At(rs[b + q] - ft) * At(nrt);
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
+          for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
+          // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
+          // which each column takes those from its diagonal on.
+          const auto fourRows = [&](int a, auto diagonal) {
             Lanes s0{}, s1{}, s2{}, s3{};
             for (int k = 0; k < ws; ++k) {
               const Lanes v = Load(ls + At(k) * stride + At(b + a));
-              s0 += v * Splat(factors[4 * k]);
-              s1 += v * Splat(factors[4 * k + 1]);
-              s2 += v * Splat(factors[4 * k + 2]);
-              s3 += v * Splat(factors[4 * k + 3]);
+              const double* f = fourFactors + 16 * At(k);
+              s0 += v * Load(f);
+              s1 += v * Load(f + 4);
+              s2 += v * Load(f + 8);
+              s3 += v * Load(f + 12);
             }
             const Lanes sum[4] = {s0, s1, s2, s3};
-            for (int lane = 0; lane < 4; ++lane) {
-              const int place = places[b - p1 + a + lane];
-              for (int q = 0; q <= std::min(3, a + lane); ++q) target[q][place] -= sum[q][lane];
+            const int* place = places + (b - p1 + a);
+            if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
+              // Four rows that follow each other in the target too.
+              for (int q = 0; q < 4; ++q) {
+                double* to = target[q] + place[0];
+                Store(to, Load(to) - sum[q]);
+              }
+              return;
             }
+            for (int lane = 0; lane < 4; ++lane) {
+              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
+            }
+          };
+          int a = 0;
+          if (length >= 4) {
+            fourRows(0, std::true_type{});
+            for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
           }
           for (; a < length; ++a) {
             double sum[4] = {0.0, 0.0, 0.0, 0.0};
             for (int k = 0; k < ws; ++k) {
               const double v = ls[At(k) * stride + At(b + a)];
-              for (int q = 0; q < 4; ++q) sum[q] += v * factors[4 * k + q];
+              for (int q = 0; q < 4; ++q) sum[q] += v * fourFactors[16 * At(k) + 4 * At(q)];
             }
             const int place = places[b - p1 + a];
             for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q];
@@ -686,13 +733,18 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             factors[reaching] = c;
             columns[reaching++] = At(k) * stride;
           }
-          double* target = xt + At(rs[b] - ft) * At(nrt);
+          double* target = xt + At(places[b - p1]) * At(nrt);
           const int length = nrs - b;
           int a = 0;
           for (; a + 4 <= length; a += 4) {
             Lanes sum{};
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
-            for (int lane = 0; lane < 4; ++lane) target[places[b - p1 + a + lane]] -= sum[lane];
+            const int* place = places + (b - p1 + a);
+            if (place[3] - place[0] == 3) {
+              Store(target + place[0], Load(target + place[0]) - sum);
+            } else {
+              for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
+            }
           }
           for (; a < length; ++a) {
             double sum = 0.0;
@@ -710,10 +762,10 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
       factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
     } else {
       switch (wt) {
-        case 1: factorised = FactoriseColumns<1>(xt, wt, nrt, pivots); break;
-        case 2: factorised = FactoriseColumns<2>(xt, wt, nrt, pivots); break;
-        case 3: factorised = FactoriseColumns<3>(xt, wt, nrt, pivots); break;
-        case 4: factorised = FactoriseColumns<4>(xt, wt, nrt, pivots); break;
+        case 1: factorised = FactoriseColumns<1, true>(xt, wt, nrt, pivots); break;
+        case 2: factorised = FactoriseColumns<2, true>(xt, wt, nrt, pivots); break;
+        case 3: factorised = FactoriseColumns<3, true>(xt, wt, nrt, pivots); break;
+        case 4: factorised = FactoriseColumns<4, true>(xt, wt, nrt, pivots); break;
         default: factorised = FactoriseWideColumns(xt, wt, nrt, pivots, wideFactors_.data(), wideDense_.data()); break;
       }
     }
@@ -846,7 +898,13 @@ template <int Width>
   const double* v = x + f;
   for (int c = 0; c < w; ++c) {
     const double* lc = l + At(c) * At(nr);
-    for (int a = c + 1; a < w; ++a) x[f + a] -= lc[a] * v[c];
+    int a = c + 1;
+    if constexpr (Width == 0) {
+      // A wide block's own rows four at a time, each as the scalar loop takes it.
+      const Lanes vc = Splat(v[c]);
+      for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+    }
+    for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
   }
   int a = w;
   for (; a + 4 <= nr; a += 4) {

@@ -70,6 +70,10 @@ class SupernodalLdlt {
   // Names where the caller's values lie in the factor: its value k (of places.size()) is the
   // entry at place places[k] (from Place), each entry at most once.
   void ReadFrom(const std::vector<std::size_t>& places);
+  // A factor of at most this many values stored is cleared and takes the caller's values all at
+  // once, before its first block's turn (its panels stay in the cache until their turns); a
+  // larger one block by block, as below.
+  static constexpr std::size_t kLoadedAtOnce = 16384;
   // Factorises the caller's values as ReadFrom names them, the factor's other entries from 0,
   // without ClearValues: each block's panel is cleared and takes its values when its turn comes.
   // False when a pivot is zero.
@@ -107,10 +111,17 @@ class SupernodalLdlt {
   // The updates of the factorisation, block by block: an earlier block and the range of its rows
   // (p1 .. p2 - 1) that are columns of the block it updates; block t's are
   // updates_[updateStart_[t]] .. updates_[updateStart_[t + 1] - 1], in the order they are made.
+  // Each holds what its turn reads of the earlier block, so that the turn starts from the update
+  // alone: the block's first column (its pivots), width, rows and where they and its panel start.
   struct BlockUpdate {
     int block;
     int p1;
     int p2;
+    int first;
+    int width;
+    int rowCount;
+    int rowStart;
+    std::size_t valueStart;
     std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
   };
   void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
@@ -157,7 +168,9 @@ class SupernodalLdlt {
   std::vector<std::uint32_t> loadAt_;
   std::vector<std::uint32_t> loadFrom_;
   std::vector<std::size_t> loadStart_;
-  // A replayed factor's instead: the place of each of the caller's values, all put at once.
+  // A replayed or small factor's instead: the place of each of the caller's values, all put at
+  // once before the first block's turn (see kLoadedAtOnce).
+  bool loadsAtOnce_ = false;
   std::vector<std::uint32_t> readPlace_;
   void LoadAll(const double* source);
   // Clears block t's panel at xt and puts the caller's values into it.

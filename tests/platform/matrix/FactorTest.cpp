@@ -732,10 +732,13 @@ TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutIn
   // The factor that clears each block and takes the caller's values as its turn comes must leave
   // the bits of the one whose values were put in place after ClearValues, replayed or block by
   // block, and again on the same analysis with other values: the entries outside the pattern
-  // must start from 0 again, not from the last factor.
+  // must start from 0 again, not from the last factor. Small factors take the caller's values
+  // all at once, the grid of 30 rows (in its own order) block by block.
   std::vector<System> systems = Patterns();
   systems.push_back(Grid("square grid turned", 9, 9, 40));
+  systems.push_back(Grid("grid loaded block by block", 30, 30));
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  bool byBlock = false;
   for (System s : systems) {
     SCOPED_TRACE(s.what);
     std::vector<int> outer, inner, upperOuter(1, 0), upperInner;
@@ -753,6 +756,7 @@ TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutIn
       for (int i = 0; i < s.n; ++i) places.push_back(fromCaller.Place(i, i));
       for (const auto& [i, j] : s.couplings) places.push_back(fromCaller.Place(std::max(i, j), std::min(i, j)));
       fromCaller.ReadFrom(places);
+      byBlock = byBlock || fromCaller.StoredEntries() > SupernodalLdlt::kLoadedAtOnce;
       for (const double scale : {1.0, -2.5}) {
         s.SetValues(scale);
         std::vector<double> values = s.diagonal;
@@ -770,6 +774,7 @@ TEST(MatrixFactors, FactorisingFromTheCallersValuesLeavesTheBitsOfTheValuesPutIn
       EXPECT_FALSE(fromCaller.Factorise(singular.data()));
     }
   }
+  EXPECT_TRUE(byBlock) << "no factor took its values block by block";
 }
 
 TEST(MatrixFactors, TheDissectionOrderingTakesEveryUnknownOnceAndSplitsASquareGrid) {
