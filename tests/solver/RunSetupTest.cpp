@@ -227,18 +227,16 @@ TEST_F(RunSetupTest, TolerancesFollowWhatTheyAreWorkedOutFrom) {
   struct Case {
     const char* what;
     std::function<void()> change;
+    bool sgAir = false;  // the system density in "S.G. air"
   };
+  constexpr bool sgAir = true;
   SolutionControlData& control = COMPDATA::SolutionControl;
   auto& units = COMPDATA::InputPrefs.PreferredUnits;
   const Case cases[] = {
       {"preferred volumetric flow unit", [&] { units[Units::kVolFlow] = "gal/min"; }},
       {"system density", [&] { sys.FluidDensity = 50.0f; }},
       {"density unit", [&] { sys.FluidDensityUnits = "kg/m3"; }},
-      {"air density of S.G. air", [&] {
-         sys.FluidDensityUnits = "S.G. air";
-         sys.FluidDensity = 1.0f;
-         Units::AirDensity = 0.05f;
-       }},
+      {"air density of S.G. air", [&] { Units::AirDensity = 0.05f; }, sgAir},
       {"flow kind", [&] {
          COMPDATA::InputPrefs.FlowRateType = 1;
          units[Units::kMassFlow] = "lbm/hr";
@@ -278,6 +276,7 @@ TEST_F(RunSetupTest, TolerancesFollowWhatTheyAreWorkedOutFrom) {
   for (const Case& c : cases) {
     // Fresh: the inputs changed, set up after a set-up of other relative tolerances.
     base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
     c.change();
     const float relative = control.FlowRelTol;
     control.FlowRelTol = relative * 3.0f;
@@ -286,6 +285,7 @@ TEST_F(RunSetupTest, TolerancesFollowWhatTheyAreWorkedOutFrom) {
     const std::vector<float> fresh = outputs();
     // After a set-up of the unchanged inputs, held from it.
     base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
     const std::vector<float> before = outputs();
     EXPECT_EQ(outputs(), before) << c.what;
     c.change();
