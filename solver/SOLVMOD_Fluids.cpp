@@ -28,6 +28,8 @@
 #include "solver/CLegObject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -71,6 +73,46 @@ bool IsHeatTransferMode() {
 float SystemValue(float value, const std::string& units, float (*factor)(const std::string&)) {
   return CommonStrings::IsTextSpecified(units) ? value * factor(units) : 1.0f;
 }
+
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// A value worked out from a number in a unit (and one more reading the working-out takes, such as
+// a reference density), kept while they read the same bits and text: a run's set-up works the
+// system fluid's values out again from settings that seldom change. A working-out that warned of
+// an unknown unit is not kept, so that the next one warns again.
+template <class Value>
+class KeptConversion {
+ public:
+  template <class WorkOut>
+  Value Of(float number, const std::string& units, std::uint32_t other, WorkOut workOut) {
+    const std::uint32_t bits = BitsOf(number);
+    if (held_ && bits == bits_ && other == other_ && units == units_) return value_;
+    held_ = false;
+    const std::uint32_t warnings = Units::UnknownUnitWarnings();
+    value_ = workOut();
+    bits_ = bits;
+    other_ = other;
+    units_ = units;
+    held_ = Units::UnknownUnitWarnings() == warnings;
+    return value_;
+  }
+
+ private:
+  bool held_ = false;
+  std::uint32_t bits_ = 0, other_ = 0;
+  std::string units_;
+  Value value_{};
+};
+
+// The system's temperature in Rankine, or that each pipe converts it (a unit without a scale).
+struct SystemTemperature {
+  float rankine = kDefaultTemperatureR;
+  bool byPipe = false;
+};
 
 bool IsChempakFluid(const CFluid* fluid) { return fluid && (fluid->FluidType == 2 || fluid->FluidType == 3); }
 
@@ -431,14 +473,16 @@ void SetupSolverInputSteps(bool show) {
   if (mode == 0) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-      float scale = 0.0f;
-      float offset = 0.0f;
-      Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
-      if (scale != 0.0f) {
-        systemTemperature = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine);
-      } else {
-        systemTemperatureByPipe = true;
-      }
+      static KeptConversion<SystemTemperature> kept;
+      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [&sys] {
+        float scale = 0.0f;
+        float offset = 0.0f;
+        Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
+        if (scale == 0.0f) return SystemTemperature{kDefaultTemperatureR, true};
+        return SystemTemperature{Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine), false};
+      });
+      systemTemperature = converted.rankine;
+      systemTemperatureByPipe = converted.byPipe;
     }
   }
   const double clampedSystemTemperature = ClampTemperature(systemTemperature);
@@ -531,8 +575,15 @@ void SetPipeFluidProperties() {
     if (set) return;
   }
   const SysPropsData& sys = COMPDATA::SysProps;
-  const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
-  const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
+  // A density in "S.G. air" reads the air's density.
+  static KeptConversion<float> density;
+  static KeptConversion<float> viscosity;
+  const float sysDensity = density.Of(sys.FluidDensity, sys.FluidDensityUnits, BitsOf(Units::AirDensity), [&sys] {
+    return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
+  });
+  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [&sys] {
+    return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
+  });
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
   const bool slurry = WORKMOD::IsSlurryModelActive();
   // Constant properties: the system fluid's solids at the system's state. The fractions follow

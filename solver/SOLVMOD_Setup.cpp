@@ -15,6 +15,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CRunHost.h"
 
+#include <cstring>
 #include <exception>
 
 namespace SOLVMOD {
@@ -119,7 +120,84 @@ void SetupRelaxation(bool show) {
   if (show) ShowRelaxation();
 }
 
-void SetupTolerances() {
+namespace {
+
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// What the tolerances and their display factors are worked out from besides the unit tables: the
+// tolerance settings, the preferred flow and pressure units, the system density, the head factor
+// of the first pipe, and the atmosphere and reference densities the conversions read. Floats are
+// compared by their bits.
+struct ToleranceReading {
+  SolutionControlData control;
+  std::int16_t flowRateType = 0, hglPressure = 0;
+  std::string volFlowUnits, massFlowUnits, lengthUnits, pressureUnits, densityUnits;
+  std::uint32_t density = 0, atm = 0, air = 0, standardGas = 0, normalGas = 0, headFactor = 0;
+
+  static float HeadFactor() { return HeadToPressureFactor(1, Gravity, true); }
+  void Take() {
+    const InputPrefsData& prefs = COMPDATA::InputPrefs;
+    const SysPropsData& sys = COMPDATA::SysProps;
+    control = COMPDATA::SolutionControl;
+    flowRateType = prefs.FlowRateType;
+    hglPressure = prefs.HGLPressure;
+    volFlowUnits = prefs.PreferredUnits[Units::kVolFlow];
+    massFlowUnits = prefs.PreferredUnits[Units::kMassFlow];
+    lengthUnits = prefs.PreferredUnits[Units::kLength];
+    pressureUnits = prefs.PreferredUnits[Units::kPressure];
+    densityUnits = sys.FluidDensityUnits;
+    density = BitsOf(sys.FluidDensity);
+    atm = BitsOf(sys.AtmPressurePsia);
+    air = BitsOf(Units::AirDensity);
+    standardGas = BitsOf(Units::StandardGasDensity);
+    normalGas = BitsOf(Units::NormalGasDensity);
+    headFactor = BitsOf(HeadFactor());
+  }
+  // The unit names the working-out reads with the kinds it is given (the kinds compared first):
+  // an absolute tolerance's units where it is in force, the preferred flow unit of the flow kind,
+  // the preferred pressure unit where pressures are shown.
+  bool TextsStand(const SolutionControlData& c) const {
+    const auto& units = COMPDATA::InputPrefs.PreferredUnits;
+    return (c.FlowTolType == 1 || c.FlowAbsTolUnits == control.FlowAbsTolUnits) &&
+           (c.PresTolType == 1 || c.PresAbsTolUnits == control.PresAbsTolUnits) &&
+           (c.TempAbsTol == 0.0f || c.TempAbsTolUnits == control.TempAbsTolUnits) &&
+           (flowRateType != 0 ? units[Units::kMassFlow] == massFlowUnits : units[Units::kVolFlow] == volFlowUnits) &&
+           (hglPressure == 0 || units[Units::kPressure] == pressureUnits);
+  }
+  bool Stands() const {
+    const SolutionControlData& c = COMPDATA::SolutionControl;
+    const InputPrefsData& prefs = COMPDATA::InputPrefs;
+    const SysPropsData& sys = COMPDATA::SysProps;
+    return c.FlowTolType == control.FlowTolType && c.FlowAbsTolType == control.FlowAbsTolType &&
+           c.PresTolType == control.PresTolType && c.PresAbsTolType == control.PresAbsTolType &&
+           c.TempTolType == control.TempTolType && BitsOf(c.FlowAbsTol) == BitsOf(control.FlowAbsTol) &&
+           BitsOf(c.FlowRelTol) == BitsOf(control.FlowRelTol) && BitsOf(c.PresAbsTol) == BitsOf(control.PresAbsTol) &&
+           BitsOf(c.PresRelTol) == BitsOf(control.PresRelTol) && BitsOf(c.TempAbsTol) == BitsOf(control.TempAbsTol) &&
+           BitsOf(c.TempRelTol) == BitsOf(control.TempRelTol) && prefs.FlowRateType == flowRateType &&
+           prefs.HGLPressure == hglPressure && BitsOf(sys.FluidDensity) == density &&
+           BitsOf(sys.AtmPressurePsia) == atm && BitsOf(Units::AirDensity) == air &&
+           BitsOf(Units::StandardGasDensity) == standardGas && BitsOf(Units::NormalGasDensity) == normalGas &&
+           BitsOf(HeadFactor()) == headFactor && sys.FluidDensityUnits == densityUnits &&
+           prefs.PreferredUnits[Units::kLength] == lengthUnits && TextsStand(c);
+  }
+};
+
+// The tolerances, display factors and whether a tolerance given cannot be used, as worked out last
+// from the reading kept with them.
+struct ToleranceValues {
+  float flowAbs = kNotInForce, flowRel = kNotInForce, pressureAbs = kNotInForce, pressureRel = kNotInForce;
+  float tempAbs = 1.0f, tempRel = kNotInForce, flowDisplay = 1.0f, pressureDisplay = 1.0f;
+  bool unusable = false;
+};
+
+// The tolerances and display factors from the settings, before the relaxation; true when a
+// tolerance given cannot be used.
+bool WorkOutTolerances() {
+  bool unusable = false;
   FlowAbsTolerance = FlowRelTolerance = PressureAbsTolerance = PressureRelTolerance = kNotInForce;
   TempAbsTolerance = TempRelTolerance = kNotInForce;
   FlowDisplayFactor = PressureDisplayFactor = 1.0f;
@@ -134,7 +212,7 @@ void SetupTolerances() {
     if (FlowAbsTolerance > 0.0f) {
       FlowDisplayFactor = control.FlowAbsTol / FlowAbsTolerance;
     } else {
-      RunStatus = -57;
+      unusable = true;
     }
   } else if (prefs.FlowRateType != 0) {
     const std::string unit = COMPDATA::GetDefaultFlowUnits(1);
@@ -161,7 +239,7 @@ void SetupTolerances() {
     if (PressureAbsTolerance > 0.0f) {
       PressureDisplayFactor = control.PresAbsTol / PressureAbsTolerance;
     } else {
-      RunStatus = -57;
+      unusable = true;
     }
   } else if (prefs.HGLPressure != 0 && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultPressureUnits(1, false))) {
     float absValue = 0.0f;
@@ -185,6 +263,38 @@ void SetupTolerances() {
   }
   if (control.TempTolType != 0) TempRelTolerance = control.TempRelTol;
 
+  return unusable;
+}
+
+}  // namespace
+
+void SetupTolerances() {
+  // A set-up that reads the settings and units as the last one did takes its values again. A
+  // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
+  // absolute), is not kept: the next one warns again, or reads the settings as they are now.
+  static ToleranceReading reading;
+  static ToleranceValues values;
+  static bool held = false;
+  if (!held || !reading.Stands()) {
+    held = false;
+    const std::uint32_t warnings = Units::UnknownUnitWarnings();
+    reading.Take();
+    const bool unusable = WorkOutTolerances();
+    values = ToleranceValues{FlowAbsTolerance, FlowRelTolerance, PressureAbsTolerance, PressureRelTolerance,
+                             TempAbsTolerance, TempRelTolerance, FlowDisplayFactor,    PressureDisplayFactor,
+                             unusable};
+    held = Units::UnknownUnitWarnings() == warnings && reading.Stands();
+  }
+  FlowAbsTolerance = values.flowAbs;
+  FlowRelTolerance = values.flowRel;
+  PressureAbsTolerance = values.pressureAbs;
+  PressureRelTolerance = values.pressureRel;
+  TempAbsTolerance = values.tempAbs;
+  TempRelTolerance = values.tempRel;
+  FlowDisplayFactor = values.flowDisplay;
+  PressureDisplayFactor = values.pressureDisplay;
+  if (values.unusable) RunStatus = -57;
+  const SolutionControlData& control = COMPDATA::SolutionControl;
   SetupRelaxation(false);
   if (PressureRelTolerance > 0.0f && FlowRelTolerance > 0.0f && PressureRelTolerance >= FlowRelTolerance &&
       PressureRelaxation < 1.0f) {

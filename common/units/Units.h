@@ -52,6 +52,10 @@ extern float AirDensity;
 extern float StandardGasDensity;
 extern float NormalGasDensity;
 
+// The warnings given so far of unit names the conversions do not know: a count that only grows,
+// by which a caller tells that a conversion it made warned.
+std::uint32_t UnknownUnitWarnings();
+
 // ---- lookups (family index; names without regard to case) -----------------------------------
 std::string GetUnitFamilyName(int family);
 int FindFamilyByName(const std::string& familyName);

@@ -29,7 +29,12 @@ std::string_view TrimView(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+namespace {
+std::uint32_t unknownUnitWarnings = 0;
+}  // namespace
+
 void WarnUnknownUnits(std::string_view routineWord, std::string_view unitName) {
+  ++unknownUnitWarnings;
   COMMON::Beep();
   std::string text = "An incorrect set of units was passed to the ";
   text += routineWord;
@@ -44,6 +49,8 @@ CUnitFamily* FamilyAt(int family) {
 }
 
 }  // namespace detail
+
+std::uint32_t UnknownUnitWarnings() { return detail::unknownUnitWarnings; }
 
 namespace {
 

@@ -94,7 +94,8 @@ void CPipe::SetSolidInformation() {
 
 void CPipe::FillSlurryValues(SlurryValues& s, std::int16_t fluidIndex, float lengthFeet, float idFeet,
                              float epsFeet) {
-  const float toMeters = Units::FeetToLengthFactor("meters");
+  // The table's factor of a constant name: looked up once for every pipe and fluid of every run.
+  static const float toMeters = Units::FeetToLengthFactor("meters");
   s.LengthTotalMeters = lengthFeet * toMeters;
   s.IDMeters = idFeet * toMeters;
   s.epsMeters = epsFeet * toMeters;

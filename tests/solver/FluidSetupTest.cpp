@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,79 @@ TEST_F(FluidSetupTest, ModelComponentsAreLoadedOnce) {
   SOLVMOD::RunStatus = 0;
   SOLVMOD::SetupSolverInput(false);
   EXPECT_EQ(SOLVMOD::RunStatus, -5);
+}
+
+// With constant properties, a set-up after the system fluid's temperature, density or viscosity
+// changed, in value or unit, gives the pipes what a set-up of those settings gives when nothing
+// is held from before; a unit the conversions do not know warns in every set-up.
+TEST_F(FluidSetupTest, ConstantPropertiesFollowTheSystemFluidFromRunToRun) {
+  SysPropsData& sys = COMPDATA::SysProps;
+  Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  CPipe& pipe = Pipe(1, 1, 2);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const float savedAir = Units::AirDensity;
+  auto base = [&] {
+    sys.PropertyVariation = 0;
+    sys.FluidTemperature = 60.0f;
+    sys.FluidTemperatureUnits = "deg. F";
+    sys.FluidDensity = 62.4f;
+    sys.FluidDensityUnits = "lbm/ft3";
+    sys.FluidViscosity = 1.0f;
+    sys.FluidViscosityUnits = "centipoise";
+    Units::AirDensity = savedAir;
+  };
+  auto values = [&] {
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetupSolverInput(false);
+    SOLVMOD::SetPipeFluidProperties();
+    return std::vector<double>{pipe.OutputPipeTemperature(1), pipe.OutputPipeTemperature(2), pipe.rho(), pipe.mu};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool sgAir = false;  // the system density in "S.G. air"
+  };
+  constexpr bool sgAir = true;
+  const Case cases[] = {
+      {"temperature", [&] { sys.FluidTemperature = 120.0f; }},
+      {"temperature unit", [&] { sys.FluidTemperatureUnits = "deg. C"; }},
+      {"density", [&] { sys.FluidDensity = 50.0f; }},
+      {"density unit", [&] { sys.FluidDensityUnits = "kg/m3"; }},
+      {"air density of S.G. air", [&] { Units::AirDensity = 0.05f; }, sgAir},
+      {"viscosity", [&] { sys.FluidViscosity = 2.0f; }},
+      {"viscosity unit", [&] { sys.FluidViscosityUnits = "kg/sec-m"; }},
+  };
+  for (const Case& c : cases) {
+    // Fresh: set up after a set-up of other numbers.
+    base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
+    c.change();
+    const float t = sys.FluidTemperature, rho = sys.FluidDensity, mu = sys.FluidViscosity;
+    sys.FluidTemperature = t + 7.0f;
+    sys.FluidDensity = rho * 3.0f;
+    sys.FluidViscosity = mu * 3.0f;
+    values();
+    sys.FluidTemperature = t;
+    sys.FluidDensity = rho;
+    sys.FluidViscosity = mu;
+    const std::vector<double> fresh = values();
+    base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
+    const std::vector<double> before = values();
+    EXPECT_EQ(values(), before) << c.what;
+    c.change();
+    EXPECT_NE(fresh, before) << c.what;
+    EXPECT_EQ(values(), fresh) << c.what;
+  }
+
+  base();
+  sys.FluidDensityUnits = "lbm per barrel of nothing";
+  testsupport::g_messages.clear();
+  values();
+  values();
+  EXPECT_EQ(testsupport::g_messages.size(), 2u);
+  Units::AirDensity = savedAir;
 }
 
 // A heat-transfer model of a user liquid (950 kg/m3, k 0.2 W/m-K, viscosity 1e-3 exp(300 / T)

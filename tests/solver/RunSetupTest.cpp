@@ -11,6 +11,8 @@
 #include "solver/SOLVMOD_RunDriver.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -186,6 +188,122 @@ TEST_F(RunSetupTest, TolerancesAndRelaxation) {
   EXPECT_NEAR(SOLVMOD::TempUpperLimit, 659.67, 1e-3);
   EXPECT_FLOAT_EQ(SOLVMOD::TempLowerLimit, 0.00001f);
   EXPECT_NEAR(SOLVMOD::ClampTemperature(700.0), 659.67, 1e-3);
+}
+
+// A set-up after any of the settings, preferred units, densities or the first pipe's density
+// changed gives the tolerances a set-up of those inputs gives when nothing is held from before;
+// an unknown unit warns in every set-up.
+TEST_F(RunSetupTest, TolerancesFollowWhatTheyAreWorkedOutFrom) {
+  Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  CPipe& pipe = Pipe(1, 1, 2);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const InputPrefsData savedPrefs = COMPDATA::InputPrefs;
+  SysPropsData& sys = COMPDATA::SysProps;
+  const float savedDensity = sys.FluidDensity;
+  const std::string savedDensityUnits = sys.FluidDensityUnits;
+  const float savedAir = Units::AirDensity;
+  auto base = [&] {
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::InputPrefs.FlowRateType = 0;
+    COMPDATA::InputPrefs.HGLPressure = 0;
+    COMPDATA::InputPrefs.PreferredUnits[Units::kVolFlow] = "ft3/sec";
+    COMPDATA::InputPrefs.PreferredUnits[Units::kMassFlow] = "lbm/sec";
+    COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "feet";
+    COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "psia";
+    sys.FluidDensity = 62.4f;
+    sys.FluidDensityUnits = "lbm/ft3";
+    Units::AirDensity = savedAir;
+    pipe.Setrho(62.4f);
+  };
+  auto outputs = [] {
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetupTolerances();
+    return std::vector<float>{SOLVMOD::FlowAbsTolerance,   SOLVMOD::FlowRelTolerance,  SOLVMOD::PressureAbsTolerance,
+                              SOLVMOD::PressureRelTolerance, SOLVMOD::TempAbsTolerance, SOLVMOD::TempRelTolerance,
+                              SOLVMOD::FlowDisplayFactor,  SOLVMOD::PressureDisplayFactor,
+                              static_cast<float>(SOLVMOD::RunStatus)};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool sgAir = false;  // the system density in "S.G. air"
+  };
+  constexpr bool sgAir = true;
+  SolutionControlData& control = COMPDATA::SolutionControl;
+  auto& units = COMPDATA::InputPrefs.PreferredUnits;
+  const Case cases[] = {
+      {"preferred volumetric flow unit", [&] { units[Units::kVolFlow] = "gal/min"; }},
+      {"system density", [&] { sys.FluidDensity = 50.0f; }},
+      {"density unit", [&] { sys.FluidDensityUnits = "kg/m3"; }},
+      {"air density of S.G. air", [&] { Units::AirDensity = 0.05f; }, sgAir},
+      {"flow kind", [&] {
+         COMPDATA::InputPrefs.FlowRateType = 1;
+         units[Units::kMassFlow] = "lbm/hr";
+       }},
+      {"preferred length unit", [&] { units[Units::kLength] = "meters"; }},
+      {"first pipe's density", [&] { pipe.Setrho(50.0f); }},
+      {"pressure kind", [&] {
+         COMPDATA::InputPrefs.HGLPressure = 1;
+         units[Units::kPressure] = "bar";
+       }},
+      {"absolute flow tolerance", [&] {
+         control.FlowTolType = 0;
+         control.FlowAbsTolType = 1;
+         control.FlowAbsTol = 0.5f;
+         control.FlowAbsTolUnits = "lbm/min";
+       }},
+      {"absolute pressure tolerance", [&] {
+         control.PresTolType = 0;
+         control.PresAbsTol = 0.5f;
+         control.PresAbsTolUnits = "inches";
+       }},
+      {"temperature tolerance", [&] {
+         control.TempAbsTol = 2.0f;
+         control.TempAbsTolUnits = "deg. C";
+       }},
+      {"relative tolerances", [&] {
+         control.FlowRelTol = 0.001f;
+         control.PresRelTol = 0.002f;
+       }},
+      {"unusable tolerance", [&] {
+         control.FlowTolType = 0;
+         control.FlowAbsTolType = 1;
+         control.FlowAbsTol = 0.0f;
+         control.FlowAbsTolUnits = "lbm/sec";
+       }},
+  };
+  for (const Case& c : cases) {
+    // Fresh: the inputs changed, set up after a set-up of other relative tolerances.
+    base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
+    c.change();
+    const float relative = control.FlowRelTol;
+    control.FlowRelTol = relative * 3.0f;
+    outputs();
+    control.FlowRelTol = relative;
+    const std::vector<float> fresh = outputs();
+    // After a set-up of the unchanged inputs, held from it.
+    base();
+    if (c.sgAir) sys.FluidDensityUnits = "S.G. air";
+    const std::vector<float> before = outputs();
+    EXPECT_EQ(outputs(), before) << c.what;
+    c.change();
+    EXPECT_NE(fresh, before) << c.what;
+    EXPECT_EQ(outputs(), fresh) << c.what;
+  }
+
+  base();
+  sys.FluidDensityUnits = "lbm per barrel of nothing";
+  testsupport::g_messages.clear();
+  outputs();
+  outputs();
+  EXPECT_EQ(testsupport::g_messages.size(), 2u);
+
+  COMPDATA::InputPrefs = savedPrefs;
+  sys.FluidDensity = savedDensity;
+  sys.FluidDensityUnits = savedDensityUnits;
+  Units::AirDensity = savedAir;
 }
 
 TEST_F(RunSetupTest, FluidGroupErrorsStopTheRun) {
