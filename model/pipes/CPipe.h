@@ -77,47 +77,51 @@ class alignas(64) CPipe {
   // loads the same few lines of each pipe rather than a line for each value. Each value keeps
   // its meaning and its accessors with its own group below.
  public:
-  // place in the model, status, fluid group and leg
+  // place in the model, status and fluid group
   std::int16_t UpstreamJctLabel = 0, DownstreamJctLabel = 0;
   std::int16_t SpecialConditionSolver = 0;
   std::int16_t ModelStatus = 0;
   std::int16_t SolutionStatus = 0;
   std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   std::int16_t FluidIndex = 0;
-  std::int16_t PipeInWhichLeg = 0;
+
+ private:
+  std::int16_t number_ = 0;  // identity
+
+ public:
   std::string PipeClosedBy;
   // The inclination summary (SetPipeOrientation): 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
   std::int16_t PipeOrientation = 0;
 
  private:
-  // identity and length profile
-  std::int16_t number_ = 0;
+  // length profile
   std::int16_t numLengthSegments_ = 0;
   std::int16_t numVerticies_ = 0;
 
  public:
+  std::int16_t PipeInWhichLeg = 0;
   float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
   struct SlurryValues;  // below
 
  private:
-  // solver values
-  float hToP_ = 0.0f;
-  std::array<float, 2> vp_{};
-  // length profile: the begin elevation, and the junctions' elevations of this pipe's ends and
-  // the junction indexes they were read at (SetEndElevationsToJcts), 0 for none
+  // length profile: the begin elevation, and the junction indexes of this pipe's ends and the
+  // junctions' elevations read there (SetEndElevationsToJcts), 0 for none
   float beginElevation_ = 0.0f;
   float beginElevFeet_ = 0.0f;
-  float jctEndElevFeet_[2] = {0.0f, 0.0f};
   std::int16_t jctEndIndex_[2] = {0, 0};
+  float jctEndElevFeet_[2] = {0.0f, 0.0f};
   SharedText elevationUnits_ = "None";
   // solver values: the end temperatures
   std::array<double, 2> temp_{};
-  // slurry values (see SlurryValues)
-  std::unique_ptr<SlurryValues> slurry_;
   // The vertices (x, y and z of each, vertex 1 first) and after them the length segments (the
   // length, the end elevation and the two in feet, segment 1 first) in one list: a straight
   // pipe of one segment keeps them in place, longer paths and profiles go to the heap.
   InlineList<float, 10> path_;
+  // slurry values (see SlurryValues)
+  std::unique_ptr<SlurryValues> slurry_;
+  // solver values
+  float hToP_ = 0.0f;
+  std::array<float, 2> vp_{};
 
  public:
   CPipe();
