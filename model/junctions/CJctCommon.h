@@ -27,7 +27,81 @@ class CCustomJct;
 class CRawDataSet;
 
 class CJctCommon {
+  // ---- the values the run's set-up and the solution read or write for every junction ----
+  // Their passes over all junctions (the pipe entries and legs, the type object, the statuses
+  // and closures, the fluids, the elevations, the known flows and the results) use these and
+  // little else. They are held together at the start of the record, so that in a large model
+  // such a pass loads the same few lines of each junction rather than a line for each value.
+  // Each value keeps its meaning and its accessors with its own group below.
+  // connections: [entry], as many entries as the pipes take (a tee's three slots always); a
+  // junction with up to seven pipes holds them in the record. [leg], the signed leg indices; up
+  // to seven in the record (a grid junction has four).
+  InlineList<std::int16_t, 8> pipeNumbers_{0};
+  InlineList<std::int16_t, 8> pipeIndices_{0};
+  InlineList<std::int16_t, 8> legs_{0};
+  // The type objects held, by type code (shared with a library component): the first in the
+  // record (heldCode_ 0 when none), any others apart. A junction mostly holds one.
+  std::shared_ptr<CJctType> held_;
+  std::unique_ptr<std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>>> moreHeld_;
+  CJctType* specificJunctionType_ = nullptr;
+
  public:
+  // results and solver values
+  double OutputPressureStag = 0.0;
+  double OutputTemperatureStag = 0.0;
+  double FlowJct = 0.0;
+  // status
+  LazyText JctClosedBy;
+
+ private:
+  // elevations
+  SharedText elevationUnits_ = "None";
+  float elevationFeet_ = 0.0f;
+  float elevationOutFeet_ = 0.0f;
+  float fluidDensity_ = 0.0f;
+
+ public:
+  float PipeAreaForLossSqFt = 0.0f;
+  float VaporPressure = 0.0f;
+  std::int16_t JctType = 0;
+
+ private:
+  // Small counts and flags together, so that the record holds no gaps between them.
+  std::int16_t number_ = 0;
+  std::int16_t jctIndex_ = 0;
+  std::int16_t specialCondition_ = -1;
+  std::int16_t maxNumPipes_ = 0;
+  std::int16_t numberOfPipes_ = 0;
+  std::int16_t numLegsAtJct_ = 0;
+  std::int16_t numCostTypeAmounts_ = 0;
+  std::int16_t maxParams_ = 0;
+  std::int16_t initialSpecialCondition_ = -1;
+  std::int16_t numErrors_ = 0;
+  std::int16_t heldCode_ = 0;
+  bool loadFlag_ = false;
+  // The cost type lists are as ResetCostTypeAmounts left them (for numCostTypeAmounts_ types):
+  // cleared by every change of the cost lists (EditCosts) and of the cost total.
+  bool costTypesAsReset_ = false;
+  // What parts not made read as: bits 1 and 2 event 0 and 1 as not set (else as a new
+  // junction's), bit 4 the cost total as not applicable (else 0).
+  std::uint8_t partDefaults_ = 0;
+  static constexpr std::uint8_t kCostTotalNotApplicable = 4;
+
+ public:
+  // status, legs, fluid and system curve
+  std::int16_t SpecialConditionSolver = 0;
+  std::int16_t ModelStatus = 0;
+  std::int16_t SolutionStatus = 0;
+  std::int16_t NumClosedLegsAtJct = 0;
+  std::int16_t JctInWhichLeg = 0;
+  std::int16_t JctEqnNumber = 0;
+  std::int16_t FluidIndex = 0;
+  std::int16_t FluidGroup = 0;
+  std::int16_t FluidPipeIndex = 0;
+  std::int16_t SystemCurvePipeIndexWithFlow = 0;
+  bool SystemCurveIsFixedFlow = false;
+  bool SecondElevationUsed = false;
+
   CJctCommon();
   ~CJctCommon();
   CJctCommon(const CJctCommon&) = delete;
@@ -44,7 +118,7 @@ class CJctCommon {
   SharedText CustomName = "None";
   SharedText RawDataFileName = "None";
   SharedText ScenarioName;
-  std::int16_t JctType = 0;
+  // (JctType: with the set-up's values at the top.)
   std::int16_t JctTypeIndex = 0;
   std::int16_t JctDataAppNum = 11;
   std::int16_t JctDataVersion = -1;
@@ -86,7 +160,7 @@ class CJctCommon {
   float YActual = 0.0f;
   float ZActual = 0.0f;
   float DesignFactor = 1.0f;
-  bool SecondElevationUsed = false;
+  // (SecondElevationUsed: with the set-up's values at the top.)
   SharedText ActualXYZUnits = "None";
 
   // ---- initial guesses ---------------------------------------------------------------------
@@ -100,12 +174,10 @@ class CJctCommon {
   // ---- status ------------------------------------------------------------------------------
   std::int16_t SpecialCondition() const { return specialCondition_; }
   void SetSpecialCondition(std::int16_t value);
-  std::int16_t SpecialConditionSolver = 0;
+  // (SpecialConditionSolver, JctClosedBy, ModelStatus and SolutionStatus: with the set-up's
+  // values at the top.)
   std::int16_t SpecialConditionForTimeStep = 0;
   bool JctSupportsSpecialConditions() const;
-  LazyText JctClosedBy;
-  std::int16_t ModelStatus = 0;
-  std::int16_t SolutionStatus = 0;
   std::int16_t CustomJctStatusFlag = 0;
   std::int16_t JctDoneStatus = 0;
   std::int16_t OutputGridRow = 0;
@@ -264,8 +336,7 @@ class CJctCommon {
   // NumLegsAtJct.
   const std::int16_t* LegsAtJctEntries() const { return legs_.data(); }
   std::int16_t NumOpenLegsAtJct() const { return static_cast<std::int16_t>(numLegsAtJct_ - NumClosedLegsAtJct); }
-  std::int16_t NumClosedLegsAtJct = 0;
-  std::int16_t JctInWhichLeg = 0;
+  // (NumClosedLegsAtJct and JctInWhichLeg: with the set-up's values at the top.)
 
   // ---- costs ------------------------------------------------------------------------------------
   // Removes (or with checkOnly only finds) cost databases that are no longer connected; an
@@ -411,27 +482,19 @@ class CJctCommon {
   double FluidDensity() const { return fluidDensity_; }
   void SetFluidDensity(float value) { fluidDensity_ = value; }
 
-  double OutputPressureStag = 0.0;
-  double OutputTemperatureStag = 0.0;
-  double FlowJct = 0.0;
+  // (OutputPressureStag, OutputTemperatureStag, FlowJct, PipeAreaForLossSqFt, VaporPressure,
+  // JctEqnNumber, FluidIndex, FluidGroup, FluidPipeIndex, SystemCurvePipeIndexWithFlow and
+  // SystemCurveIsFixedFlow: with the set-up's values at the top.)
   double OutputMassFlowAcc = 0.0;
   double OutputVolFlowAcc = 0.0;
   double OutputMassFlowThruAcc = 0.0;
   double OutputVolFlowThruAcc = 0.0;
   double TransientJctPressure = 0.0;
-  float PipeAreaForLossSqFt = 0.0f;
-  float VaporPressure = 0.0f;
   float SystemCurveMdot = 0.0f;
-  std::int16_t JctEqnNumber = 0;
-  std::int16_t FluidIndex = 0;
-  std::int16_t FluidGroup = 0;
-  std::int16_t FluidPipeIndex = 0;
-  std::int16_t SystemCurvePipeIndexWithFlow = 0;
   bool VRKDesignVariableDirty = false;
   bool VRKDesignVariableElevation = false;
   bool IsVRKGoal = false;
   bool IsVRKVariable = false;
-  bool SystemCurveIsFixedFlow = false;
 
   // ---- type object: binding and forwarding --------------------------------------------------
   // The active type object; null while no type is bound.
@@ -569,46 +632,19 @@ class CJctCommon {
 
   std::string name_;
   std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)
-  SharedText elevationUnits_ = "None";
   float elevation_ = 0.0f;
   float elevationOut_ = 1.0e31f;
-  float elevationFeet_ = 0.0f;
-  float elevationOutFeet_ = 0.0f;
+  // (elevationUnits_, elevationFeet_ and elevationOutFeet_ at the top)
   float imageLeft_ = 0.0f;
   float imageTop_ = 0.0f;
   float iconOffset_ = 0.0f;
   float imageSize_ = -1.0f;
-  // Small counts and flags together, so that the record holds no gaps between them.
-  std::int16_t number_ = 0;
-  std::int16_t jctIndex_ = 0;
-  std::int16_t specialCondition_ = -1;
-  std::int16_t maxNumPipes_ = 0;
-  std::int16_t numberOfPipes_ = 0;
-  std::int16_t numLegsAtJct_ = 0;
-  std::int16_t numCostTypeAmounts_ = 0;
-  std::int16_t maxParams_ = 0;
-  std::int16_t initialSpecialCondition_ = -1;
-  std::int16_t numErrors_ = 0;
-  std::int16_t heldCode_ = 0;
-  bool loadFlag_ = false;
-  // The cost type lists are as ResetCostTypeAmounts left them (for numCostTypeAmounts_ types):
-  // cleared by every change of the cost lists (EditCosts) and of the cost total.
-  bool costTypesAsReset_ = false;
-  // What parts not made read as: bits 1 and 2 event 0 and 1 as not set (else as a new
-  // junction's), bit 4 the cost total as not applicable (else 0).
-  std::uint8_t partDefaults_ = 0;
-  static constexpr std::uint8_t kCostTotalNotApplicable = 4;
-
-  // [entry], as many entries as the pipes take (a tee's three slots always); a junction with up
-  // to seven pipes holds them in the record.
-  InlineList<std::int16_t, 8> pipeNumbers_{0};
-  InlineList<std::int16_t, 8> pipeIndices_{0};
+  // (the counts and flags number_ to partDefaults_, the pipe entries pipeNumbers_ and
+  // pipeIndices_, and the legs, legs_, at the top)
   // The entry count of an emptied pipe list.
   std::size_t EmptyPipeListSize() const {
     return IsSlotLayout() ? static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 3)) + 1 : 1;
   }
-  // [leg], the signed leg indices; up to seven in the record (a grid junction has four).
-  InlineList<std::int16_t, 8> legs_{0};
 
   // [1..n]; most junctions use every database ("%ALL%"), held in the record. Only pumps have
   // energy cost databases.
@@ -691,20 +727,17 @@ class CJctCommon {
   // junction's (all 0) and the not-set form; partDefaults_ tells which of the two it reads as.
   const RunEvent& RunEventAt(std::int16_t i) const;
   std::unique_ptr<std::array<RunEvent, 2>> runEvents_;
-  float fluidDensity_ = 0.0f;
+  // (fluidDensity_ at the top)
 
   double savedTemperature_ = 0.0;
   double savedPressure_ = 0.0;
   SlotList<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
 
-  // The type objects held, by type code (shared with a library component): the first in the
-  // record (heldCode_ 0 when none), any others apart. A junction mostly holds one.
-  std::shared_ptr<CJctType> held_;
-  std::unique_ptr<std::vector<std::pair<std::int16_t, std::shared_ptr<CJctType>>>> moreHeld_;
+  // (The type objects held, held_ and moreHeld_, and the active one, specificJunctionType_, at
+  // the top.)
   std::shared_ptr<CJctType>& HeldType(std::int16_t typeCode);  // adds an empty entry if absent
   CJctType* MoreHeldSlot(std::int16_t typeCode) const;          // TypeSlot among the others
   void DropHeldType(std::int16_t typeCode);
-  CJctType* specificJunctionType_ = nullptr;
   JctDataOrigins dataOrigin_;  // [listing parameter]
 
   JctDefinedItems definedItems_;  // the common items of the last definition check

@@ -72,6 +72,59 @@ class alignas(64) CPipe {
   // Totalling the fittings keeps their K values, also for a pipe read as const.
   mutable CPipeAddLoss addLoss_;
 
+  // ---- the values the run's set-up reads or writes for every pipe ----
+  // Its passes over all pipes (the end junctions' indexes, the statuses and closures, the legs,
+  // the fluids, the end elevations and the inclination, the starting temperatures) use these
+  // and the ones above. They follow the solution's values, so that in a large model such a pass
+  // loads the same few lines of each pipe rather than a line for each value. Each value keeps
+  // its meaning and its accessors with its own group below.
+ public:
+  // place in the model, status and fluid group
+  std::int16_t UpstreamJctLabel = 0, DownstreamJctLabel = 0;
+  std::int16_t SpecialConditionSolver = 0;
+  std::int16_t ModelStatus = 0;
+  std::int16_t SolutionStatus = 0;
+  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
+  std::int16_t FluidIndex = 0;
+
+ private:
+  std::int16_t number_ = 0;  // identity
+
+ public:
+  std::string PipeClosedBy;
+  // The inclination summary (SetPipeOrientation): 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
+  std::int16_t PipeOrientation = 0;
+
+ private:
+  // length profile
+  std::int16_t numLengthSegments_ = 0;
+  std::int16_t numVerticies_ = 0;
+
+ public:
+  std::int16_t PipeInWhichLeg = 0;
+  float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
+  struct SlurryValues;  // below
+
+ private:
+  // length profile: the begin elevation, and the junction indexes of this pipe's ends and the
+  // junctions' elevations read there (SetEndElevationsToJcts), 0 for none
+  float beginElevation_ = 0.0f;
+  float beginElevFeet_ = 0.0f;
+  std::int16_t jctEndIndex_[2] = {0, 0};
+  float jctEndElevFeet_[2] = {0.0f, 0.0f};
+  SharedText elevationUnits_ = "None";
+  // solver values: the end temperatures
+  std::array<double, 2> temp_{};
+  // The vertices (x, y and z of each, vertex 1 first) and after them the length segments (the
+  // length, the end elevation and the two in feet, segment 1 first) in one list: a straight
+  // pipe of one segment keeps them in place, longer paths and profiles go to the heap.
+  InlineList<float, 10> path_;
+  // slurry values (see SlurryValues)
+  std::unique_ptr<SlurryValues> slurry_;
+  // solver values
+  float hToP_ = 0.0f;
+  std::array<float, 2> vp_{};
+
  public:
   CPipe();
   ~CPipe();
@@ -94,8 +147,8 @@ class alignas(64) CPipe {
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name);
   std::int16_t PipeIndex = 0;
-  std::int16_t UpstreamJctLabel = 0, DownstreamJctLabel = 0;
-  // (UpstreamJctIndex, DownstreamJctIndex: with the solver's values at the top.)
+  // (UpstreamJctIndex, DownstreamJctIndex: with the solver's values at the top;
+  // UpstreamJctLabel, DownstreamJctLabel: with the set-up's values there.)
   bool Defined = false;
   bool Locked = false;
   bool Selected = false;
@@ -205,8 +258,7 @@ class alignas(64) CPipe {
 
   // ---- workspace path ----
   std::int16_t VertexType = 0;
-  // The inclination summary (SetPipeOrientation): 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
-  std::int16_t PipeOrientation = 0;
+  // (PipeOrientation, the inclination summary: with the set-up's values at the top.)
   std::int16_t NumVerticies() const { return numVerticies_; }
   void SetNumVerticies(std::int16_t count);  // resizes the coordinate lists
   float Xwksp(std::int16_t v) const;
@@ -251,7 +303,7 @@ class alignas(64) CPipe {
                           float& localCosine) const;
   // The inclination summary: 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
   void SetPipeOrientation();
-  float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
+  // (PipeSineValue, PipeCosineValue and PipeAngle: with the set-up's values at the top.)
 
   // ---- design factors, diameter scaling and initial flow ----
   // (ScalingFactor, DesignFactor, DesignFactorLosses, DesignFactorHeatTransfer and
@@ -261,8 +313,8 @@ class alignas(64) CPipe {
 
   // ---- per-pipe fluid data ----
   // (Numbers first and the texts after them, so that the record packs without gaps.)
+  // (FluidIndex: with the set-up's values at the top.)
   std::int16_t FluidType = 0;
-  std::int16_t FluidIndex = 0;
   float FluidPressure = 0.0f;
   float FluidTemperature = 0.0f;
   float FluidDensity = 0.0f;
@@ -286,11 +338,8 @@ class alignas(64) CPipe {
     specialCondition_ = value;
     SpecialConditionSolver = value;
   }
-  std::int16_t SpecialConditionSolver = 0;
-  std::int16_t ModelStatus = 0;
-  std::int16_t SolutionStatus = 0;
-  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
-  std::string PipeClosedBy;
+  // (SpecialConditionSolver, ModelStatus, SolutionStatus, FluidGroup and PipeClosedBy: with the
+  // set-up's values at the top.)
 
   // ---- workspace and report display ----
   float LabelX = -999999.0f, LabelY = -999999.0f;
@@ -565,7 +614,7 @@ class alignas(64) CPipe {
   double OutputFlowAccPipe = 0.0, OutputSolidMassFlowAcc = 0.0, OutputSolidVolFlowAcc = 0.0;
   double KLJ_UpJctFlowPositive = 0.0, KLJ_DownJctFlowPositive = 0.0;
   double KLJ_UpJctFlowNegative = 0.0, KLJ_DownJctFlowNegative = 0.0;
-  std::int16_t PipeInWhichLeg = 0;
+  // (PipeInWhichLeg: with the set-up's values at the top.)
   std::int16_t NumPopUpLines = 0;  // the lines of the last FillPopUp (below)
   double OutputPressureStag(std::int16_t location) const {
     return location == 1 ? pStag_[0] : pStag_[1];
@@ -761,11 +810,8 @@ class alignas(64) CPipe {
 
   // length profile (1-based, slot 0 unused)
   SharedText lengthUnits_ = "None";
-  SharedText elevationUnits_ = "None";
-  // The vertices (x, y and z of each, vertex 1 first) and after them the length segments (the
-  // length, the end elevation and the two in feet, segment 1 first) in one list: a straight
-  // pipe of one segment keeps them in place, longer paths and profiles go to the heap.
-  InlineList<float, 10> path_;
+  // (elevationUnits_ and the list of vertices and segments, path_: with the set-up's values at
+  // the top.)
   std::size_t VertexAt(std::int32_t v) const { return static_cast<std::size_t>(v - 1) * 3; }
   std::size_t SegmentAt(std::int32_t i) const {
     return static_cast<std::size_t>(numVerticies_) * 3 + static_cast<std::size_t>(i - 1) * 4;
@@ -826,7 +872,7 @@ class alignas(64) CPipe {
   }
   std::unique_ptr<CHTResistance>& LayerSlot(std::int16_t slot);
   std::unique_ptr<CRawDataSet> rjbResistanceData_;
-  std::unique_ptr<SlurryValues> slurry_;
+  // (slurry_: with the set-up's values at the top.)
   static void FillSlurryValues(SlurryValues& values, std::int16_t fluidIndex, float lengthFeet, float idFeet,
                                float epsFeet);
 
@@ -876,8 +922,7 @@ class alignas(64) CPipe {
   double idFeet_ = 0.0;
   double ductWidthFeet_ = 0.0, ductHeightFeet_ = 0.0;
 
-  // solver values (the stagnation pressures, pStag_, at the top)
-  std::array<double, 2> temp_{};
+  // solver values (the stagnation pressures, pStag_, and the temperatures, temp_, at the top)
   // The results kept aside by an optimization run; made by the first.
   std::unique_ptr<std::array<double, 5>> recent_;
   // The read error of the last record line, the pending error text and the run's error list
@@ -897,12 +942,7 @@ class alignas(64) CPipe {
   float dim1_ = 0.0f, dim2_ = 0.0f;
   // (numParallelPipes_, solverRoughness_, eps_ and lengthTotalFeet_ at the top)
   float roughness_ = 0.0f;
-  float beginElevation_ = 0.0f;
-  float beginElevFeet_ = 0.0f;
-  // The junctions' elevations of this pipe's ends and the junction indexes they were read at
-  // (SetEndElevationsToJcts), 0 for none.
-  float jctEndElevFeet_[2] = {0.0f, 0.0f};
-  std::int16_t jctEndIndex_[2] = {0, 0};
+  // (beginElevation_, beginElevFeet_, jctEndElevFeet_ and jctEndIndex_ at the top)
   // The inclination SetPipeOrientation last worked out for one sloping segment, with the bits of
   // the elevations and length it was worked out from (upstream and downstream junction, segment
   // end, segment length): the same bits give the same inclination.
@@ -923,15 +963,11 @@ class alignas(64) CPipe {
   float solverNetDuctWidth_ = 0.0f, solverNetDuctHeight_ = 0.0f;
   float coilDRatio_ = 0.0f;
   float inputLbsMass_ = 0.0f, solverLbsMass_ = 0.0f;
-  // solver values (rho_ at the top)
-  std::array<float, 2> vp_{};
-  float hToP_ = 0.0f;
+  // (the solver values rho_, vp_ and hToP_ at the top)
   // identity, geometry, friction, profile, status, heat-transfer layers, links
   // (geometry_ and solverRoughnessType_ at the top)
-  std::int16_t number_ = 0;
+  // (number_, numLengthSegments_ and numVerticies_ at the top)
   std::int16_t roughnessType_ = 0;
-  std::int16_t numLengthSegments_ = 0;
-  std::int16_t numVerticies_ = 0;
   std::int16_t specialCondition_ = 0;
   std::array<std::int8_t, 7> layerOrder_{};  // positions 0 to 6
   std::int16_t linkData_ = 0;
