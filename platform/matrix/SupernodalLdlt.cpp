@@ -80,29 +80,38 @@ struct NarrowBlock {
     // The pivots four times over, read once for all the columns.
     Lanes d[Width];
     for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
-    for (int b = p1; b < p2; ++b) {
-      double c[Width];
+    // Each target column reaches one row of the block fewer than the one before it, so the
+    // columns reaching at least eight rows come first, and those after them take their rows one
+    // at a time without asking again.
+    int b = p1;
+    for (; Width > 1 && b < p2 && rowCount - b >= 8; ++b) {
       // Row b is column places[b - p1] of the target, whose columns are its first rows.
       double* column = target + At(places[b - p1]) * At(nrt);
       int a = b;
-      if (Width > 1 && rowCount - b >= 8) {
-        // The factors four times over, each lane's product that of the scalar c[k]: formed from
-        // the entries as they are read, before the rows (when they were widened from the
-        // scalars, the compiler built them again for every four rows).
-        Lanes f[Width];
-        for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
-        for (; a + 4 <= rowCount; a += 4) {
-          Lanes sum = Load(values + a) * f[0];
-          for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
-          for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
-        }
+      // The factors four times over, each lane's product that of the scalar c[k]: formed from
+      // the entries as they are read, before the rows (when they were widened from the
+      // scalars, the compiler built them again for every four rows).
+      Lanes f[Width];
+      for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
+      for (; a + 4 <= rowCount; a += 4) {
+        Lanes sum = Load(values + a) * f[0];
+        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
+        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
       }
-      for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
-      for (; a < rowCount; ++a) {
-        double sum = values[At(a)] * c[0];
-        for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
-        column[places[a - p1]] -= sum;
-      }
+      RowsFrom<Width>(a, b, p1, column);
+    }
+    for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, target + At(places[b - p1]) * At(nrt));
+  }
+
+  // Target column b's rows from a on, one at a time, into column.
+  template <int Width>
+  [[gnu::always_inline]] void RowsFrom(int a, int b, int p1, double* column) const {
+    double c[Width];
+    for (int k = 0; k < Width; ++k) c[k] = values[At(k) * stride + At(b)] * pivots[k];
+    for (; a < rowCount; ++a) {
+      double sum = values[At(a)] * c[0];
+      for (int k = 1; k < Width; ++k) sum += values[At(k) * stride + At(a)] * c[k];
+      column[places[a - p1]] -= sum;
     }
   }
 };
