@@ -139,6 +139,33 @@ TEST_F(RunAfterEditTest, ALossFactorSetInAJunctionsWindowIsTheOneTheNextRunSolve
   ExpectTheFreshRun(before, edited, "Trunk Main.qrl", static_cast<std::size_t>(JctNumbered(13).JctIndex() - 1), 0.1);
 }
 
+// The dead end's drawn flow (junction 13) doubled in its window between two runs: the legs whose
+// flows follow from the known flows are worked out again from the new one, and the pipe into the
+// dead end carries it.
+TEST_F(RunAfterEditTest, AFlowDrawnAtADeadEndSetInItsWindowIsTheOneTheNextRunSolvesWith) {
+  OpenTrunkMain();
+  DoNotOptimize();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  const CJctCommon& deadEnd = JctNumbered(13);
+  ASSERT_EQ(deadEnd.JctType, 3);
+  EditAt<FlowJctForm>(deadEnd.ImageCenterX(), deadEnd.ImageCenterY(), [](FlowJctForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 0);
+    u.type(f.TXT_Flow, std::to_string(2.0 * std::stod(f.TXT_Flow.text())));
+  });
+  RunToOutput();
+  const std::vector<double> edited = Results();
+  std::size_t into = 1;
+  const std::int16_t at = JctNumbered(13).JctIndex();
+  while (into < GLOBAL::PipeList.size() && GLOBAL::PipeList[into]->DownstreamJctIndex != at &&
+         GLOBAL::PipeList[into]->UpstreamJctIndex != at) {
+    ++into;
+  }
+  ASSERT_LT(into, GLOBAL::PipeList.size());
+  // The flow of the pipe into the dead end, after the junctions' pressures.
+  ExpectTheFreshRun(before, edited, "Trunk Main.qrl", GLOBAL::JctList.size() - 1 + into - 1, 1.0);
+}
+
 // The explicit friction factor of the gravity-fed example's main (pipe 1, 0.02 in the file) set
 // to 0.03 in its window: the town and the farm get less water.
 TEST_F(RunAfterEditTest, AFrictionFactorSetInAPipesWindowIsTheOneTheNextRunSolvesWith) {
