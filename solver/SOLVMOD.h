@@ -635,6 +635,8 @@ void UpdateVolumeBalanceFlows();
 // Starting pressures and flows of a run; failures through RunStatus (-5).
 void InitializeModel(bool display);
 void ResolveKnownFlowLegs();
+// Makes the next ResolveKnownFlowLegs look at every leg, as after the leg types are set afresh.
+void ForgetResolvedLegTypes();
 void SetInitialLegFlowsAndPumpRises();
 bool AnyPumpFixedFlowOrControlling();
 // True for an end junction of a static chain hanging from an isolated pressure boundary.

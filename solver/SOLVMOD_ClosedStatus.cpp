@@ -492,6 +492,7 @@ bool SetsNoLegType(const CJctCommon* jct) { return jct && jct->JctType == kBranc
 
 void SetLegTypesAndStatus(bool showMessage) {
   if (showMessage) AddProgressMessage("Determining status...");
+  ForgetResolvedLegTypes();
   // The pass sets types and statuses only: the lists of legs, junctions and pipes stay as they are.
   const ListsAtHand lists;
   const std::unique_ptr<CLegObject>* const legList = Legs.data();

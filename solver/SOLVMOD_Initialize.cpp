@@ -378,6 +378,30 @@ void SetInitialLegFlowsAndPumpRises() {
   AddInitialPumpRises();
 }
 
+namespace {
+// The leg types a pass over the legs below ended with, where a later pass could find them again:
+// whether a leg takes a flow is decided from the types of the legs at its ends, the legs' build
+// and the kinds of junction at those ends alone, never from a flow, so that a pass starting from
+// the same types changes none of them. The kinds of junction whose say in it follows a state of
+// the solution (sprays, relief valves, control valves, pumps) are not in the models it is kept
+// for. Given up whenever the types are set afresh, before which the model may have been edited.
+struct ResolvedLegTypes {
+  bool kept = false;
+  std::uint32_t generation = 0;
+  std::int16_t legs = 0;
+  std::int16_t jcts = 0;
+  std::vector<std::int16_t> types;  // by leg
+};
+ResolvedLegTypes& LastResolvedLegTypes() {
+  static ResolvedLegTypes last;
+  return last;
+}
+constexpr std::uint32_t kStateDecidedKinds = JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve) |
+                                             JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump);
+}  // namespace
+
+void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
+
 void ResolveKnownFlowLegs() {
   // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
   // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
@@ -396,9 +420,15 @@ void ResolveKnownFlowLegs() {
     }
     return true;
   };
+  ResolvedLegTypes& last = LastResolvedLegTypes();
+  bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
+                         last.jcts == jcts;
+  for (std::int16_t l = 1; l <= NumLegs && resolvedAlready; ++l) {
+    resolvedAlready = Legs[static_cast<std::size_t>(l)]->LegType == last.types[static_cast<std::size_t>(l)];
+  }
   // The counts are made from the first such leg on: without one, nothing below reads them.
   bool anyFixed = false;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+  for (std::int16_t l = 1; l <= NumLegs && !resolvedAlready; ++l) {
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 0) continue;
     if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
@@ -486,6 +516,17 @@ void ResolveKnownFlowLegs() {
           break;
         }
       }
+    }
+  }
+  // Kept only where there was a leg to look at: without one the pass above is already short.
+  if (anyFixed && !resolvedAlready && JunctionsOfTypes(kStateDecidedKinds).empty()) {
+    last.kept = true;
+    last.generation = LegBuildGeneration;
+    last.legs = NumLegs;
+    last.jcts = jcts;
+    last.types.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      last.types[static_cast<std::size_t>(l)] = Legs[static_cast<std::size_t>(l)]->LegType;
     }
   }
   SetInitialLegFlowsAndPumpRises();

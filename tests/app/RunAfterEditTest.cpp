@@ -4,6 +4,7 @@
 // the solver keeps from one run to the next may stand for the data before the edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,8 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
+#include "solver/CLegObject.h"
+#include "solver/SOLVMOD.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PumpForm.h"
@@ -137,6 +140,46 @@ TEST_F(RunAfterEditTest, ALossFactorSetInAJunctionsWindowIsTheOneTheNextRunSolve
   const std::vector<double> edited = Results();
   // The dead end's pressure, in its list place.
   ExpectTheFreshRun(before, edited, "Trunk Main.qrl", static_cast<std::size_t>(JctNumbered(13).JctIndex() - 1), 0.1);
+}
+
+// The dead end's drawn flow (junction 13) doubled in its window between two runs: the legs whose
+// flows follow from the known flows take them again, from the new one, and the pipe into the dead
+// end carries it.
+TEST_F(RunAfterEditTest, AFlowDrawnAtADeadEndSetInItsWindowIsTheOneTheNextRunSolvesWith) {
+  // Each leg's type, which tells the legs that took their flows from the known ones: a solution
+  // from legs left variable comes near the same flows.
+  const auto legTypes = [] {
+    std::vector<std::int16_t> types;
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) types.push_back(SOLVMOD::Leg(l)->LegType);
+    return types;
+  };
+  OpenTrunkMain();
+  DoNotOptimize();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  const std::vector<std::int16_t> typesBefore = legTypes();
+  ASSERT_NE(std::count(typesBefore.begin(), typesBefore.end(), 2), 0);
+  const CJctCommon& deadEnd = JctNumbered(13);
+  ASSERT_EQ(deadEnd.JctType, 3);
+  EditAt<FlowJctForm>(deadEnd.ImageCenterX(), deadEnd.ImageCenterY(), [](FlowJctForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 0);
+    u.type(f.TXT_Flow, std::to_string(2.0 * std::stod(f.TXT_Flow.text())));
+  });
+  RunToOutput();
+  const std::vector<double> edited = Results();
+  EXPECT_EQ(legTypes(), typesBefore);
+  const std::int32_t iterations[] = {SOLVMOD::TotalFlowIterations, SOLVMOD::TotalPressureIterations};
+  std::size_t into = 1;
+  const std::int16_t at = JctNumbered(13).JctIndex();
+  while (into < GLOBAL::PipeList.size() && GLOBAL::PipeList[into]->DownstreamJctIndex != at &&
+         GLOBAL::PipeList[into]->UpstreamJctIndex != at) {
+    ++into;
+  }
+  ASSERT_LT(into, GLOBAL::PipeList.size());
+  // The flow of the pipe into the dead end, after the junctions' pressures.
+  ExpectTheFreshRun(before, edited, "Trunk Main.qrl", GLOBAL::JctList.size() - 1 + into - 1, 1.0);
+  EXPECT_EQ(SOLVMOD::TotalFlowIterations, iterations[0]);
+  EXPECT_EQ(SOLVMOD::TotalPressureIterations, iterations[1]);
 }
 
 // The explicit friction factor of the gravity-fed example's main (pipe 1, 0.02 in the file) set
