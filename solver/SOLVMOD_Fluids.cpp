@@ -28,8 +28,8 @@
 #include "solver/CLegObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -74,12 +74,6 @@ float SystemValue(float value, const std::string& units, float (*factor)(const s
   return CommonStrings::IsTextSpecified(units) ? value * factor(units) : 1.0f;
 }
 
-std::uint32_t BitsOf(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 // A value worked out from a number in a unit (and one more reading the working-out takes, such as
 // a reference density), kept while they read the same bits and text: a run's set-up works the
 // system fluid's values out again from settings that seldom change. A working-out that warned of
@@ -89,7 +83,7 @@ class KeptConversion {
  public:
   template <class WorkOut>
   Value Of(float number, const std::string& units, std::uint32_t other, WorkOut workOut) {
-    const std::uint32_t bits = BitsOf(number);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(number);
     if (held_ && bits == bits_ && other == other_ && units == units_) return value_;
     held_ = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
@@ -578,9 +572,10 @@ void SetPipeFluidProperties() {
   // A density in "S.G. air" reads the air's density.
   static KeptConversion<float> density;
   static KeptConversion<float> viscosity;
-  const float sysDensity = density.Of(sys.FluidDensity, sys.FluidDensityUnits, BitsOf(Units::AirDensity), [&sys] {
-    return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
-  });
+  const float sysDensity = density.Of(
+      sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity), [&sys] {
+        return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
+      });
   const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [&sys] {
     return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   });

@@ -15,7 +15,8 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CRunHost.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <exception>
 
 namespace SOLVMOD {
@@ -122,11 +123,7 @@ void SetupRelaxation(bool show) {
 
 namespace {
 
-std::uint32_t BitsOf(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+std::uint32_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 // What the tolerances and their display factors are worked out from besides the unit tables: the
 // tolerance settings, the preferred flow and pressure units, the system density, the head factor
