@@ -37,6 +37,10 @@ struct CLegValues {
   float SmallFlow = 0.000001f;
 };
 
+// The values of a new leg, copied whole over a kept leg's (a copy from one place instead of
+// each value stored in turn).
+inline constexpr CLegValues kNewLegValues{};
+
 class CLegObject : public CLegValues {
  public:
   CLegObject() { ReinitializeLeg(); }
@@ -50,7 +54,15 @@ class CLegObject : public CLegValues {
   void ResetForReuse();
   // The leg as its walk left it, with the same pipes and junctions: the type and pump mark given,
   // everything else as a new leg has it.
-  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg);
+  // Inline: a build that keeps its legs resets every one of them in each run.
+  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg) {
+    // The walk's places and counts stay as they are; whether it started at a junction is its too.
+    const bool startMissing = StartingJctMissing;
+    static_cast<CLegValues&>(*this) = kNewLegValues;
+    StartingJctMissing = startMissing;
+    LegType = walkedType;
+    IsAPumpInLeg = pumpInLeg;
+  }
 
   // ---- building --------------------------------------------------------------------------------
   void ReinitializeLeg();

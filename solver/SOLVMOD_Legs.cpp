@@ -62,8 +62,11 @@ struct ReadingLists {
       elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
     }
   }
-  // A branch's own two elevations and the elevations of its pipes' ends at it.
-  void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes);
+  // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
+  // through the lists given. Inline in the readings' passes, which have told the junction a
+  // branch and hold the lists already.
+  [[gnu::always_inline]] inline void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex,
+                                                         std::int16_t pipes, const ListsAtHand& lists);
   // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
   template <class LastWord>
   void PutPipes(LastWord lastWord);
@@ -155,7 +158,8 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes) {
+void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
+                                       const ListsAtHand& lists) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   // Written through a pointer of its own: a store into the list could be the count's.
   std::uint32_t* z = elevations.data() + elevationCount;
@@ -167,7 +171,6 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   // list are read once (the elevations' stores are no junction's or list's).
   std::int16_t held = 0;
   const std::int16_t* const entries = jct.PipeIndexEntries(held);
-  const ListsAtHand lists;
   for (std::int16_t k = 1; k <= pipes; ++k) {
     // As PipeAt(jct.PipeIndex(k)).
     if (const CPipe* pipe = lists.Pipe(k <= held ? entries[k] : std::int16_t{0})) {
@@ -229,7 +232,7 @@ bool LegMakeUp::Retake() {
     *w++ = jct->NumClosedLegsAtJct;
     *w++ = jct->JctInWhichLeg;
     taken_.Put(start, w);
-    if (jct->JctType == kBranch) taken_.PutBranchElevations(*jct, j, slots);
+    if (jct->JctType == kBranch) taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{});
   }
   taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
   const bool same = taken_.SameAs(kept);
@@ -550,7 +553,7 @@ bool WalkReading::Take(bool includeClosed) {
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
     taken_.Put(start, w);
-    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes);
+    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists);
   }
   taken_.PutPipes([](const CPipe& pipe) -> std::int16_t { return pipe.PipeClosedBy.empty() ? 0 : 1; });
   takenWhole_ = true;
