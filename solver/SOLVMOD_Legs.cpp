@@ -63,10 +63,12 @@ struct ReadingLists {
     }
   }
   // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
-  // through the lists given. Inline in the readings' passes, which have told the junction a
-  // branch and hold the lists already.
+  // through the lists given and its entries as PipeIndexEntries gives them (entries, held).
+  // Inline in the readings' passes, which have told the junction a branch and hold the lists
+  // already.
   [[gnu::always_inline]] inline void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex,
-                                                         std::int16_t pipes, const ListsAtHand& lists);
+                                                         std::int16_t pipes, const ListsAtHand& lists,
+                                                         const std::int16_t* entries, std::int16_t held);
   // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
   template <class LastWord>
   void PutPipes(LastWord lastWord);
@@ -159,7 +161,8 @@ std::unique_ptr<CLegObject> NewLeg() {
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
 void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
-                                       const ListsAtHand& lists) {
+                                       const ListsAtHand& lists, const std::int16_t* entries,
+                                       std::int16_t held) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   // Written through a pointer of its own: a store into the list could be the count's.
   std::uint32_t* z = elevations.data() + elevationCount;
@@ -169,13 +172,11 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   put(jct.JctElevation(2));
   // A branch is no reservoir: a pipe's end read at it is the one held. The entries and the pipe
   // list are read once (the elevations' stores are no junction's or list's).
-  std::int16_t held = 0;
-  const std::int16_t* const entries = jct.PipeIndexEntries(held);
   for (std::int16_t k = 1; k <= pipes; ++k) {
     // As PipeAt(jct.PipeIndex(k)).
     if (const CPipe* pipe = lists.Pipe(k <= held ? entries[k] : std::int16_t{0})) {
-      const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
-      put(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
+      const float* end = pipe->HeldJctEndElevationFeet(jctIndex);
+      put(end ? *end : pipe->JctEndElevationFeet(jct, jctIndex));
     }
   }
   elevationCount += static_cast<std::size_t>(z - start);
@@ -232,7 +233,11 @@ bool LegMakeUp::Retake() {
     *w++ = jct->NumClosedLegsAtJct;
     *w++ = jct->JctInWhichLeg;
     taken_.Put(start, w);
-    if (jct->JctType == kBranch) taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{});
+    if (jct->JctType == kBranch) {
+      std::int16_t held = 0;
+      const std::int16_t* const entries = jct->PipeIndexEntries(held);
+      taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{}, entries, held);
+    }
   }
   taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
   const bool same = taken_.SameAs(kept);
@@ -503,13 +508,20 @@ bool WalkReading::Take(bool includeClosed) {
       taken_.PutWord(-1);
       continue;
     }
+    // The junction's counts and entries are read before the words are put: a store of a word
+    // could be one into the junction as far as the compiler knows, which would have them read
+    // again after it.
     const std::int16_t type = jct->JctType;
     const std::int16_t pipes = jct->NumberOfPipes();
+    const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
+    const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
+    std::int16_t held = 0;
+    const std::int16_t* const entries = jct->PipeIndexEntries(held);
     w = taken_.RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     std::int16_t* const start = w;
     *w++ = type;
-    *w++ = jct->Number();
+    *w++ = number;
     *w++ = pipes;
     if (slotLayout) {
       // The walk's positions skip the empty slots.
@@ -518,7 +530,8 @@ bool WalkReading::Take(bool includeClosed) {
         *w++ = jct->PipeIndexSigned(s);
       }
     } else {
-      w = jct->PutPipeIndexesSigned(w, pipes);
+      // As PutPipeIndexesSigned(w, pipes).
+      for (std::int16_t i = 1; i <= pipes; ++i) *w++ = signedEntries.Signed(i);
     }
     std::int16_t roles = 0;
     if (jct->SystemCurveIsFixedFlow) roles |= 1;
@@ -553,7 +566,7 @@ bool WalkReading::Take(bool includeClosed) {
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
     taken_.Put(start, w);
-    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists);
+    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists, entries, held);
   }
   taken_.PutPipes([](const CPipe& pipe) -> std::int16_t { return pipe.PipeClosedBy.empty() ? 0 : 1; });
   takenWhole_ = true;
