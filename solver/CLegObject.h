@@ -97,7 +97,11 @@ class CLegObject : public CLegValues {
   }
   std::int16_t LastJctIndex() const {
     if (numJcts_ == 0) return 0;
-    if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) return JctIndex(numPipes_);
+    if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) {
+      // As JctIndex(numPipes_): the position is within the junction count here.
+      const auto at = static_cast<std::size_t>(numPipes_);
+      return at < places_.size() ? places_[at].jctIndex : std::int16_t{0};
+    }
     return 0;
   }
   std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const {
@@ -120,13 +124,17 @@ class CLegObject : public CLegValues {
     const std::int16_t p = PipeIndexSigned(i);
     return static_cast<std::int16_t>(p < 0 ? -p : p);
   }
+  // The counts are never below 0 (they only grow from 0 in a build): a position taken without
+  // sign is inside one of them with a single comparison, a negative one coming out past it.
   std::int16_t PipeIndexSigned(std::int16_t i) const {
-    return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeIndex : 0;
+    return static_cast<std::size_t>(i) - 1 < static_cast<std::size_t>(numPipes_)
+               ? places_[static_cast<std::size_t>(i)].pipeIndex
+               : std::int16_t{0};
   }
   std::int16_t JctIndex(std::int16_t i) const {
-    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < places_.size()
+    return static_cast<std::size_t>(i) <= static_cast<std::size_t>(numJcts_) && static_cast<std::size_t>(i) < places_.size()
                ? places_[static_cast<std::size_t>(i)].jctIndex
-               : 0;
+               : std::int16_t{0};
   }
   std::int16_t JctTag(std::int16_t i) const;
 
