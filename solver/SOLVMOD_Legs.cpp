@@ -399,6 +399,40 @@ std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool
   return returnSigned ? jct.PipeIndexSigned(slot) : jct.PipeIndex(slot);
 }
 
+namespace {
+
+// Whether TakePipeIndexes would leave the junction's entries as they stand: the index list as long
+// as it makes it, place 0 and every entry without a number holding no pipe, and every numbered
+// entry holding the index of a pipe of its number in the lists given. Such a junction is passed
+// by; any other takes its indexes.
+bool PipeIndexesStand(const CJctCommon& jct, const ListsAtHand& lists) {
+  const CJctCommon::SignedEntries entries = jct.SignedPipeEntries();
+  const std::size_t last = entries.last > 0 ? static_cast<std::size_t>(entries.last) : 0;
+  std::size_t size = entries.numberCount;
+  if (entries.last >= 1) size = std::max(size, last + 1);
+  if (entries.indexCount != size) return false;
+  if (size == 0) return true;
+  if (entries.indexes[0] != 0) return false;
+  const std::size_t numbered = std::min(entries.numberCount, last + 1);
+  std::size_t k = 1;
+  for (; k < numbered; ++k) {
+    const std::int16_t number = entries.numbers[k];
+    const std::int16_t held = entries.indexes[k];
+    if (number == 0) {
+      if (held != 0) return false;
+      continue;
+    }
+    const CPipe* pipe = lists.Pipe(held);
+    if (!pipe || pipe->Number() != Magnitude(number)) return false;
+  }
+  for (; k < size; ++k) {
+    if (entries.indexes[k] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   CJctHost& host = JunctionModel::Host();
   // The ends' and entries' stores change no list or count.
@@ -421,7 +455,7 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   if (mode == 0 || mode == 1) {
     for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? lists.numJcts : index); ++j) {
       CJctCommon* jct = lists.Jct(j);
-      if (!jct) continue;
+      if (!jct || PipeIndexesStand(*jct, lists)) continue;
       jct->TakePipeIndexes(host);
     }
   }
