@@ -127,14 +127,13 @@ class CLegObject : public CLegValues {
   // The counts are never below 0 (they only grow from 0 in a build): a position taken without
   // sign is inside one of them with a single comparison, a negative one coming out past it.
   std::int16_t PipeIndexSigned(std::int16_t i) const {
-    return static_cast<std::size_t>(i) - 1 < static_cast<std::size_t>(numPipes_)
-               ? places_[static_cast<std::size_t>(i)].pipeIndex
-               : std::int16_t{0};
+    const auto at = static_cast<std::size_t>(i);
+    return at - 1 < static_cast<std::size_t>(numPipes_) ? places_[at].pipeIndex : std::int16_t{0};
   }
   std::int16_t JctIndex(std::int16_t i) const {
-    return static_cast<std::size_t>(i) <= static_cast<std::size_t>(numJcts_) && static_cast<std::size_t>(i) < places_.size()
-               ? places_[static_cast<std::size_t>(i)].jctIndex
-               : std::int16_t{0};
+    const auto at = static_cast<std::size_t>(i);
+    return at <= static_cast<std::size_t>(numJcts_) && at < places_.size() ? places_[at].jctIndex
+                                                                            : std::int16_t{0};
   }
   std::int16_t JctTag(std::int16_t i) const;
 

@@ -163,7 +163,8 @@ bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.
 // entries.Signed(i) for i from 1 to count, put from out on; the end of what was put. The bounds
 // are taken once for the whole run of entries: the entries with a number, those with an index
 // only, and those past the list or the last entry, which hold no pipe.
-std::int16_t* PutSignedEntries(std::int16_t* out, const CJctCommon::SignedEntries& entries, std::int16_t count) {
+std::int16_t* PutSignedEntries(std::int16_t* out, const CJctCommon::SignedEntries& entries,
+                               std::int16_t count) {
   if (count < 1) return out;
   const auto wanted = static_cast<std::size_t>(count);
   const std::size_t last = entries.last > 0 ? static_cast<std::size_t>(entries.last) : 0;

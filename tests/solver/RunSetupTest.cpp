@@ -414,7 +414,9 @@ TEST_F(RunSetupTest, JunctionEntriesFollowTheirPipesWhenTheListIsReordered) {
   Pipe(3, 1, 4);
   const auto entries = [&branch] {
     std::vector<std::int16_t> signedIndexes;
-    for (std::int16_t k = 1; k <= branch.NumberOfPipes(); ++k) signedIndexes.push_back(branch.PipeIndexSigned(k));
+    for (std::int16_t k = 1; k <= branch.NumberOfPipes(); ++k) {
+      signedIndexes.push_back(branch.PipeIndexSigned(k));
+    }
     return signedIndexes;
   };
   SOLVMOD::SetConnectionIndexes(0, 0);
