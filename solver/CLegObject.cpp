@@ -42,15 +42,6 @@ void CLegObject::ResetForReuse() {
   ReinitializeLeg();
 }
 
-void CLegObject::ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg) {
-  // The walk's places and counts stay as they are; whether it started at a junction is its too.
-  const bool startMissing = StartingJctMissing;
-  static_cast<CLegValues&>(*this) = CLegValues{};
-  StartingJctMissing = startMissing;
-  LegType = walkedType;
-  IsAPumpInLeg = pumpInLeg;
-}
-
 void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t leadingPipeIndex) {
   if (jctTag == 0 || jctIndex == 0) return;
   std::int16_t position = numJcts_;

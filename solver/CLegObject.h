@@ -37,6 +37,10 @@ struct CLegValues {
   float SmallFlow = 0.000001f;
 };
 
+// The values of a new leg, copied whole over a kept leg's (a copy from one place instead of
+// each value stored in turn).
+inline constexpr CLegValues kNewLegValues{};
+
 class CLegObject : public CLegValues {
  public:
   CLegObject() { ReinitializeLeg(); }
@@ -50,7 +54,15 @@ class CLegObject : public CLegValues {
   void ResetForReuse();
   // The leg as its walk left it, with the same pipes and junctions: the type and pump mark given,
   // everything else as a new leg has it.
-  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg);
+  // Inline: a build that keeps its legs resets every one of them in each run.
+  void ResetKeepingWalk(std::int16_t walkedType, bool pumpInLeg) {
+    // The walk's places and counts stay as they are; whether it started at a junction is its too.
+    const bool startMissing = StartingJctMissing;
+    static_cast<CLegValues&>(*this) = kNewLegValues;
+    StartingJctMissing = startMissing;
+    LegType = walkedType;
+    IsAPumpInLeg = pumpInLeg;
+  }
 
   // ---- building --------------------------------------------------------------------------------
   void ReinitializeLeg();
@@ -85,7 +97,11 @@ class CLegObject : public CLegValues {
   }
   std::int16_t LastJctIndex() const {
     if (numJcts_ == 0) return 0;
-    if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) return JctIndex(numPipes_);
+    if ((numJcts_ == numPipes_ + 1 && !StartingJctMissing) || numJcts_ == numPipes_) {
+      // As JctIndex(numPipes_): the position is within the junction count here.
+      const auto at = static_cast<std::size_t>(numPipes_);
+      return at < places_.size() ? places_[at].jctIndex : std::int16_t{0};
+    }
     return 0;
   }
   std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const {
@@ -108,13 +124,16 @@ class CLegObject : public CLegValues {
     const std::int16_t p = PipeIndexSigned(i);
     return static_cast<std::int16_t>(p < 0 ? -p : p);
   }
+  // The counts are never below 0 (they only grow from 0 in a build): a position taken without
+  // sign is inside one of them with a single comparison, a negative one coming out past it.
   std::int16_t PipeIndexSigned(std::int16_t i) const {
-    return i >= 1 && i <= numPipes_ ? places_[static_cast<std::size_t>(i)].pipeIndex : 0;
+    const auto at = static_cast<std::size_t>(i);
+    return at - 1 < static_cast<std::size_t>(numPipes_) ? places_[at].pipeIndex : std::int16_t{0};
   }
   std::int16_t JctIndex(std::int16_t i) const {
-    return i >= 0 && i <= numJcts_ && static_cast<std::size_t>(i) < places_.size()
-               ? places_[static_cast<std::size_t>(i)].jctIndex
-               : 0;
+    const auto at = static_cast<std::size_t>(i);
+    return at <= static_cast<std::size_t>(numJcts_) && at < places_.size() ? places_[at].jctIndex
+                                                                            : std::int16_t{0};
   }
   std::int16_t JctTag(std::int16_t i) const;
 

@@ -47,13 +47,22 @@ struct ListsAtHand {
   const std::unique_ptr<CPipe>* pipes = GLOBAL::PipeList.data();
   std::size_t pipeListSize = GLOBAL::PipeList.size();
   std::int16_t numPipes = GLOBAL::NumPipes;
+  // The last index that is both within the count and in the list (0 for none): Jct and Pipe
+  // answer for 1 to it, told with one comparison.
+  std::size_t jctBound = Bound(numJcts, jctListSize);
+  std::size_t pipeBound = Bound(numPipes, pipeListSize);
 
+  static std::size_t Bound(std::int16_t count, std::size_t listSize) {
+    const std::size_t counted = count > 0 ? static_cast<std::size_t>(count) : 0;
+    return listSize == 0 ? 0 : (counted < listSize ? counted : listSize - 1);
+  }
+  // index - 1 taken without sign: an index below 1 comes out past every bound.
   CJctCommon* Jct(std::int16_t index) const {
-    if (index < 1 || index > numJcts || static_cast<std::size_t>(index) >= jctListSize) return nullptr;
+    if (static_cast<std::size_t>(index) - 1 >= jctBound) return nullptr;
     return jcts[index].get();
   }
   CPipe* Pipe(std::int16_t index) const {
-    if (index < 1 || index > numPipes || static_cast<std::size_t>(index) >= pipeListSize) return nullptr;
+    if (static_cast<std::size_t>(index) - 1 >= pipeBound) return nullptr;
     return pipes[index].get();
   }
 };

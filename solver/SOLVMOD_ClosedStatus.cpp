@@ -498,8 +498,10 @@ void SetLegTypesAndStatus(bool showMessage) {
   const std::unique_ptr<CLegObject>* const legList = Legs.data();
   const std::size_t legListSize = Legs.size();
   const std::int16_t numLegs = NumLegs;
+  // The legs at 1 to legBound are both counted and in the list: one comparison tells them.
+  const std::size_t legBound = ListsAtHand::Bound(numLegs, legListSize);
   const auto legAt = [&](std::int16_t legIndex) -> CLegObject* {
-    if (legIndex < 1 || legIndex > numLegs || static_cast<std::size_t>(legIndex) >= legListSize) return nullptr;
+    if (static_cast<std::size_t>(legIndex) - 1 >= legBound) return nullptr;
     return legList[legIndex].get();
   };
   for (std::int16_t l = 1; l <= numLegs; ++l) {

@@ -62,8 +62,13 @@ struct ReadingLists {
       elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
     }
   }
-  // A branch's own two elevations and the elevations of its pipes' ends at it.
-  void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes);
+  // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
+  // through the lists given and its entries as PipeIndexEntries gives them (entries, held).
+  // Inline in the readings' passes, which have told the junction a branch and hold the lists
+  // already.
+  [[gnu::always_inline]] inline void PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex,
+                                                         std::int16_t pipes, const ListsAtHand& lists,
+                                                         const std::int16_t* entries, std::int16_t held);
   // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
   template <class LastWord>
   void PutPipes(LastWord lastWord);
@@ -155,7 +160,34 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes) {
+// entries.Signed(i) for i from 1 to count, put from out on; the end of what was put. The bounds
+// are taken once for the whole run of entries: the entries with a number, those with an index
+// only, and those past the list or the last entry, which hold no pipe.
+std::int16_t* PutSignedEntries(std::int16_t* out, const CJctCommon::SignedEntries& entries,
+                               std::int16_t count) {
+  if (count < 1) return out;
+  const auto wanted = static_cast<std::size_t>(count);
+  const std::size_t last = entries.last > 0 ? static_cast<std::size_t>(entries.last) : 0;
+  std::size_t withIndex = std::min(wanted, last);
+  if (entries.indexCount == 0) {
+    withIndex = 0;
+  } else {
+    withIndex = std::min(withIndex, entries.indexCount - 1);
+  }
+  const std::size_t withNumber = entries.numberCount == 0 ? 0 : std::min(withIndex, entries.numberCount - 1);
+  std::size_t i = 1;
+  for (; i <= withNumber; ++i) {
+    const std::int16_t index = entries.indexes[i];
+    *out++ = index > 0 && entries.numbers[i] < 0 ? static_cast<std::int16_t>(-index) : index;
+  }
+  for (; i <= withIndex; ++i) *out++ = entries.indexes[i];
+  for (; i <= wanted; ++i) *out++ = 0;
+  return out;
+}
+
+void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
+                                       const ListsAtHand& lists, const std::int16_t* entries,
+                                       std::int16_t held) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   // Written through a pointer of its own: a store into the list could be the count's.
   std::uint32_t* z = elevations.data() + elevationCount;
@@ -165,14 +197,12 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
   put(jct.JctElevation(2));
   // A branch is no reservoir: a pipe's end read at it is the one held. The entries and the pipe
   // list are read once (the elevations' stores are no junction's or list's).
-  std::int16_t held = 0;
-  const std::int16_t* const entries = jct.PipeIndexEntries(held);
-  const ListsAtHand lists;
-  for (std::int16_t k = 1; k <= pipes; ++k) {
-    // As PipeAt(jct.PipeIndex(k)).
-    if (const CPipe* pipe = lists.Pipe(k <= held ? entries[k] : std::int16_t{0})) {
-      const float* held = pipe->HeldJctEndElevationFeet(jctIndex);
-      put(held ? *held : pipe->JctEndElevationFeet(jct, jctIndex));
+  // As PipeAt(jct.PipeIndex(k)) for k from 1 to pipes: past held there is no pipe.
+  const std::int16_t withEntries = held < pipes ? held : pipes;
+  for (std::int16_t k = 1; k <= withEntries; ++k) {
+    if (const CPipe* pipe = lists.Pipe(entries[k])) {
+      const float* end = pipe->HeldJctEndElevationFeet(jctIndex);
+      put(end ? *end : pipe->JctEndElevationFeet(jct, jctIndex));
     }
   }
   elevationCount += static_cast<std::size_t>(z - start);
@@ -229,7 +259,11 @@ bool LegMakeUp::Retake() {
     *w++ = jct->NumClosedLegsAtJct;
     *w++ = jct->JctInWhichLeg;
     taken_.Put(start, w);
-    if (jct->JctType == kBranch) taken_.PutBranchElevations(*jct, j, slots);
+    if (jct->JctType == kBranch) {
+      std::int16_t held = 0;
+      const std::int16_t* const entries = jct->PipeIndexEntries(held);
+      taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{}, entries, held);
+    }
   }
   taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
   const bool same = taken_.SameAs(kept);
@@ -366,6 +400,40 @@ std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool
   return returnSigned ? jct.PipeIndexSigned(slot) : jct.PipeIndex(slot);
 }
 
+namespace {
+
+// Whether TakePipeIndexes would leave the junction's entries as they stand: the index list as long
+// as it makes it, place 0 and every entry without a number holding no pipe, and every numbered
+// entry holding the index of a pipe of its number in the lists given. Such a junction is passed
+// by; any other takes its indexes.
+bool PipeIndexesStand(const CJctCommon& jct, const ListsAtHand& lists) {
+  const CJctCommon::SignedEntries entries = jct.SignedPipeEntries();
+  const std::size_t last = entries.last > 0 ? static_cast<std::size_t>(entries.last) : 0;
+  std::size_t size = entries.numberCount;
+  if (entries.last >= 1) size = std::max(size, last + 1);
+  if (entries.indexCount != size) return false;
+  if (size == 0) return true;
+  if (entries.indexes[0] != 0) return false;
+  const std::size_t numbered = std::min(entries.numberCount, last + 1);
+  std::size_t k = 1;
+  for (; k < numbered; ++k) {
+    const std::int16_t number = entries.numbers[k];
+    const std::int16_t held = entries.indexes[k];
+    if (number == 0) {
+      if (held != 0) return false;
+      continue;
+    }
+    const CPipe* pipe = lists.Pipe(held);
+    if (!pipe || pipe->Number() != Magnitude(number)) return false;
+  }
+  for (; k < size; ++k) {
+    if (entries.indexes[k] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   CJctHost& host = JunctionModel::Host();
   // The ends' and entries' stores change no list or count.
@@ -388,7 +456,7 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   if (mode == 0 || mode == 1) {
     for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? lists.numJcts : index); ++j) {
       CJctCommon* jct = lists.Jct(j);
-      if (!jct) continue;
+      if (!jct || PipeIndexesStand(*jct, lists)) continue;
       jct->TakePipeIndexes(host);
     }
   }
@@ -500,13 +568,20 @@ bool WalkReading::Take(bool includeClosed) {
       taken_.PutWord(-1);
       continue;
     }
+    // The junction's counts and entries are read before the words are put: a store of a word
+    // could be one into the junction as far as the compiler knows, which would have them read
+    // again after it.
     const std::int16_t type = jct->JctType;
     const std::int16_t pipes = jct->NumberOfPipes();
+    const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
+    const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
+    std::int16_t held = 0;
+    const std::int16_t* const entries = jct->PipeIndexEntries(held);
     w = taken_.RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     std::int16_t* const start = w;
     *w++ = type;
-    *w++ = jct->Number();
+    *w++ = number;
     *w++ = pipes;
     if (slotLayout) {
       // The walk's positions skip the empty slots.
@@ -515,7 +590,8 @@ bool WalkReading::Take(bool includeClosed) {
         *w++ = jct->PipeIndexSigned(s);
       }
     } else {
-      w = jct->PutPipeIndexesSigned(w, pipes);
+      // As PutPipeIndexesSigned(w, pipes).
+      w = PutSignedEntries(w, signedEntries, pipes);
     }
     std::int16_t roles = 0;
     if (jct->SystemCurveIsFixedFlow) roles |= 1;
@@ -550,7 +626,7 @@ bool WalkReading::Take(bool includeClosed) {
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
     taken_.Put(start, w);
-    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes);
+    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists, entries, held);
   }
   taken_.PutPipes([](const CPipe& pipe) -> std::int16_t { return pipe.PipeClosedBy.empty() ? 0 : 1; });
   takenWhole_ = true;

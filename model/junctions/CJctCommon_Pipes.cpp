@@ -50,16 +50,20 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
   if (last >= 1) size = std::max(size, static_cast<std::size_t>(last) + 1);
   // An entry keeps the index it holds while the model's pipe there still has the entry's number
   // (a number names one pipe): the host is asked for pipes that moved in the list.
-  pipeIndices_.resize(size, 0);
+  if (pipeIndices_.size() != size) pipeIndices_.resize(size, 0);
+  if (size == 0) return;
   const std::size_t pipes = std::min(GLOBAL::PipeList.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
+  // The entries with a number, from 1; those past them, and place 0, hold no pipe.
   const std::size_t numbered = std::min(pipeNumbers_.size(), static_cast<std::size_t>(std::max<std::int16_t>(last, 0)) + 1);
   // The lists' places are read once: the entries' stores and the host's look-ups move none of
   // them.
   std::int16_t* const indexes = pipeIndices_.data();
   const std::int16_t* const numbers = pipeNumbers_.data();
   const std::unique_ptr<CPipe>* const list = GLOBAL::PipeList.data();
-  for (std::size_t k = 0; k < size; ++k) {
-    const std::int16_t number = k >= 1 && k < numbered ? numbers[k] : std::int16_t{0};
+  indexes[0] = 0;
+  std::size_t k = 1;
+  for (; k < numbered; ++k) {
+    const std::int16_t number = numbers[k];
     std::int16_t& index = indexes[k];
     if (number == 0) {
       index = 0;
@@ -69,6 +73,7 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
     const CPipe* pipe = index > 0 && held < pipes ? list[held].get() : nullptr;
     if (!pipe || pipe->Number() != Magnitude(number)) index = host.GetPipeIndex(number);
   }
+  for (; k < size; ++k) indexes[k] = 0;
 }
 
 std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {

@@ -401,6 +401,43 @@ TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   EXPECT_EQ(second.UpstreamJctIndex, 2);
 }
 
+// A junction's entries are found again at each run too: after the pipe list was reordered each
+// entry follows its pipe's number, an entry whose pipe left the list holds none, and a pipe added
+// to the junction takes its place among the entries; a run over unchanged lists keeps them.
+TEST_F(RunSetupTest, JunctionEntriesFollowTheirPipesWhenTheListIsReordered) {
+  CJctCommon& branch = Jct(kBranch, 1);
+  Jct(kElbow, 2);
+  Jct(kElbow, 3);
+  Jct(kElbow, 4);
+  Pipe(1, 1, 2);
+  Pipe(2, 3, 1);
+  Pipe(3, 1, 4);
+  const auto entries = [&branch] {
+    std::vector<std::int16_t> signedIndexes;
+    for (std::int16_t k = 1; k <= branch.NumberOfPipes(); ++k) {
+      signedIndexes.push_back(branch.PipeIndexSigned(k));
+    }
+    return signedIndexes;
+  };
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(entries(), (std::vector<std::int16_t>{-1, 2, -3}));
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(entries(), (std::vector<std::int16_t>{-1, 2, -3}));
+
+  std::swap(GLOBAL::PipeList[1], GLOBAL::PipeList[3]);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(entries(), (std::vector<std::int16_t>{-3, 2, -1}));
+
+  GLOBAL::PipeList.erase(GLOBAL::PipeList.begin() + 2);  // pipe 2
+  GLOBAL::NumPipes = 2;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(entries(), (std::vector<std::int16_t>{-2, 0, -1}));
+
+  Pipe(5, 3, 1);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(entries(), (std::vector<std::int16_t>{-2, 0, -1, 3}));
+}
+
 TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {
   CJctCommon& exchanger = Jct(kHeatExchanger, 1);
   CJctCommon& spray = Jct(kSpray, 2);
