@@ -695,6 +695,14 @@ float LengthToFeetFactor(const std::string& units) { return LengthFactor(units, 
 float FeetToLengthFactor(const std::string& units) { return LengthFactor(units, false); }
 float SharedLengthToFeetFactor(const SharedText& units) { return SharedLengthFactor(units, true); }
 float SharedFeetToLengthFactor(const SharedText& units) { return SharedLengthFactor(units, false); }
+bool SharedLengthFactors(const SharedText& units, float& toFeet, float& fromFeet) {
+  // The row SharedLengthFactor finds for the text.
+  const FactorRow* row = FindRow(kLengthToFeetTable, units.str(), true);
+  if (!row) return false;
+  toFeet = row->toBase;
+  fromFeet = row->fromBase;
+  return true;
+}
 
 float AreaToSqFeetFactor(const std::string& units) {
   return Lookup(kAreaToSqFeetTable, units, true, "area");

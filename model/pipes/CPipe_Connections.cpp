@@ -7,6 +7,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/units/HeldLengthUnit.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -112,6 +113,9 @@ void CPipe::SetEndElevationsToJcts() {
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
   // Each end's junction elevation is kept for the set-up's later readers (JctEndElevationFeet).
   // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
+  // A junction's shared unit text converts by the factor held for it (the junctions of a model
+  // share one or two units).
+  thread_local Units::HeldLengthUnit held;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -119,7 +123,7 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : Units::SharedFeetToLengthFactor(jct.ElevationUnitsText()));
+    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : held.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
   // A junction's unit is a shared text like the pipe's own: one kept copy is one text.
@@ -130,6 +134,26 @@ void CPipe::SetEndElevationsToJcts() {
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
   // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
   // junction's unit it takes is a specified one).
+  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
+  // table knows (so a specified one): each end's elevation converts by the same factor, as the
+  // general steps below and UpdateElevationsFeet take it.
+  if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
+    const SharedText& units = elevationUnits_;
+    if (&up->ElevationUnitsText().str() == &units.str() && &down->ElevationUnitsText().str() == &units.str() &&
+        held.Known(units)) {
+      const float upFeet = up->PipeElevationFeet(number_);
+      const float downFeet = down->PipeElevationFeet(number_);
+      jctEndElevFeet_[0] = upFeet;
+      jctEndElevFeet_[1] = downFeet;
+      const float fromFeet = held.FromFeet();
+      beginElevation_ = upFeet * fromFeet;
+      segEndElev(numLengthSegments_) = downFeet * fromFeet;
+      const float toFeet = held.ToFeet();
+      beginElevFeet_ = beginElevation_ * toFeet;
+      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+      return;
+    }
+  }
   bool ownSpecified = IsSpecified(elevationUnits_);
   if (up) {
     float value = 0.0f;
