@@ -131,9 +131,10 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   }
 
   // 3. Elevations in feet.
-  if (CommonStrings::IsTextSpecified(elevationUnits_)) {
-    // The junctions of a model share one or two elevation units: their factors are held.
-    thread_local Units::HeldLengthUnit held;
+  // The junctions of a model share one or two elevation units: their factors are held (a unit
+  // the table knows is a specified text).
+  thread_local Units::HeldLengthUnit held;
+  if (held.Known(elevationUnits_) || CommonStrings::IsTextSpecified(elevationUnits_)) {
     elevationFeet_ = elevation_ * held.ToFeet(elevationUnits_);
     if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
   }
