@@ -132,8 +132,6 @@ void CPipe::SetEndElevationsToJcts() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
-  // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
-  // junction's unit it takes is a specified one).
   // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
   // table knows (so a specified one): each end's elevation converts by the same factor, as the
   // general steps below and UpdateElevationsFeet take it.
@@ -154,6 +152,8 @@ void CPipe::SetEndElevationsToJcts() {
       return;
     }
   }
+  // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
+  // junction's unit it takes is a specified one).
   bool ownSpecified = IsSpecified(elevationUnits_);
   if (up) {
     float value = 0.0f;
