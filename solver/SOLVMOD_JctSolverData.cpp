@@ -320,7 +320,8 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
 namespace {
 // The junction's factors stored at its pipes' ends. A function of its own, so that the junctions
 // without factors over cleared lists, most of them, leave SetJctPipeLossFactors at once.
-[[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct, const JctTypeValues::PipeLossFactors& factors) {
+[[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct,
+                                            const JctTypeValues::PipeLossFactors& factors) {
   const bool zero = factors.AllZero();
   if (!zero) pipeEndFactorsCleared = false;
   // The entries and the lists' length are read once: the factors' stores change neither.

@@ -15,7 +15,9 @@ class HeldLengthUnit {
  public:
   // The factors of LengthToFeetFactor and FeetToLengthFactor for the text, the same bits.
   float ToFeet(const SharedText& units) { return Known(units) ? toFeet_ : SharedLengthToFeetFactor(units); }
-  float FromFeet(const SharedText& units) { return Known(units) ? fromFeet_ : SharedFeetToLengthFactor(units); }
+  float FromFeet(const SharedText& units) {
+    return Known(units) ? fromFeet_ : SharedFeetToLengthFactor(units);
+  }
 
   // Whether the table knows the text's unit (a known unit is a specified text); ToFeet() and
   // FromFeet() are then its factors.

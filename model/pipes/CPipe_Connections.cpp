@@ -137,8 +137,8 @@ void CPipe::SetEndElevationsToJcts() {
   // general steps below and UpdateElevationsFeet take it.
   if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
     const SharedText& units = elevationUnits_;
-    if (&up->ElevationUnitsText().str() == &units.str() && &down->ElevationUnitsText().str() == &units.str() &&
-        held.Known(units)) {
+    if (&up->ElevationUnitsText().str() == &units.str() &&
+        &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
       const float upFeet = up->PipeElevationFeet(number_);
       const float downFeet = down->PipeElevationFeet(number_);
       jctEndElevFeet_[0] = upFeet;
