@@ -241,14 +241,22 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 }
 
 void CPipe::SetPipeOrientation() {
-  const CJctCommon* up = JctAt(UpstreamJctIndex);
-  const CJctCommon* down = JctAt(DownstreamJctIndex);
+  // Both ends' junctions as JctAt finds them, the list and its bounds read once.
+  const auto& list = GLOBAL::JctList;
+  const std::int16_t count = GLOBAL::NumJcts;
+  const auto listed = static_cast<std::int16_t>(list.size());
+  const auto at = [&list, count, listed](std::int16_t index) -> const CJctCommon* {
+    return index >= 1 && index <= count && index < listed ? list[static_cast<std::size_t>(index)].get() : nullptr;
+  };
+  const CJctCommon* up = at(UpstreamJctIndex);
+  const CJctCommon* down = at(DownstreamJctIndex);
   if (!up || !down) return;
   if (numLengthSegments_ != 1) {
     SetSegmentsOrientation(*up, *down);
     return;
   }
-  const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
+  // Floats compare as the doubles they widen to.
+  const float zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   if (zu != zd) [[unlikely]] {
     SetSlopedSegmentOrientation(zu, zd);
     return;
