@@ -24,6 +24,22 @@ CJctCommon* JctAt(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
 }
 
+// The junctions at a pipe's two end indexes as JctAt finds each, the list and its bounds read once.
+struct EndJcts {
+  const CJctCommon* up;
+  const CJctCommon* down;
+};
+EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
+  const auto& list = GLOBAL::JctList;
+  const std::int16_t count = GLOBAL::NumJcts;
+  const auto listed = static_cast<std::int16_t>(list.size());
+  const auto at = [&list, count, listed](std::int16_t index) -> const CJctCommon* {
+    if (index < 1 || index > count || index >= listed) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+  };
+  return EndJcts{at(upIndex), at(downIndex)};
+}
+
 // The place of the junction of a number, through the junction number map.
 std::int16_t JctIndexOf(std::int16_t number) { return WORKMOD::GetJctIndex(number); }
 
@@ -241,15 +257,7 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 }
 
 void CPipe::SetPipeOrientation() {
-  // Both ends' junctions as JctAt finds them, the list and its bounds read once.
-  const auto& list = GLOBAL::JctList;
-  const std::int16_t count = GLOBAL::NumJcts;
-  const auto listed = static_cast<std::int16_t>(list.size());
-  const auto at = [&list, count, listed](std::int16_t index) -> const CJctCommon* {
-    return index >= 1 && index <= count && index < listed ? list[static_cast<std::size_t>(index)].get() : nullptr;
-  };
-  const CJctCommon* up = at(UpstreamJctIndex);
-  const CJctCommon* down = at(DownstreamJctIndex);
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
   if (!up || !down) return;
   if (numLengthSegments_ != 1) {
     SetSegmentsOrientation(*up, *down);
