@@ -164,7 +164,12 @@ void CPipe::SetEndElevationsToJcts() {
       segEndElev(numLengthSegments_) = downFeet * fromFeet;
       const float toFeet = held.ToFeet();
       beginElevFeet_ = beginElevation_ * toFeet;
-      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+      if (numLengthSegments_ == 1) {
+        // Most pipes have one segment: its end is the downstream end.
+        segEndElevFeet(1) = segEndElev(1) * toFeet;
+      } else {
+        for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+      }
       return;
     }
   }
