@@ -401,7 +401,7 @@ void SetJctSpecificData(bool forceUpdate) {
   // Only a heat-transfer model has the junctions' heat-transfer data to set.
   const bool heatTransfer = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *JctAt(j);
+    CJctCommon& jct = JctRef(j);
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
@@ -486,7 +486,7 @@ void UpdateJctSolverData() {
     jct.FlowJct = flow;
   };
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *JctAt(j);
+    CJctCommon& jct = JctRef(j);
     switch (jct.JctType) {
       case 1:
         if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
