@@ -262,8 +262,9 @@ bool SetupFluidGroups(bool show) {
       jct.FluidGroup = 0;
       jct.FluidPipeIndex = 0;
     }
+    // Every leg of the count is in the list (as the pipes and junctions are in theirs).
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      CLegObject& leg = *Leg(l);
+      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
       leg.FluidIndex = 1;
       leg.FluidGroup = 0;
       leg.FluidPipeIndex = 0;

@@ -215,13 +215,10 @@ void SetLossComponentData(std::int16_t j, const CJctCommon& jct, const CJctLossC
   }
 }
 
+// The loss data of a junction other than a branch, reservoir or assigned pressure (SetJctLossData
+// stores their pipe-end factors itself, without this function's larger frame).
 void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
   switch (jct.JctType) {
-    case 1:
-    case 2:
-    case 4:
-      if (full) SetJctPipeLossFactors(j);
-      break;
     case 3:
       if (const auto* flow = jct.TypedSlot<CJctFlowKnown>(3); flow && full) {
         SetRow(0, j, flow->LossValue / AreaRatioSquared(jct));
@@ -397,7 +394,15 @@ void SetJctLossData(std::int16_t jctIndex, bool full) {
     // loss is based on a connected pipe.
     const CJctType* type = jct.SpecificJunctionType();
     if (full || (jct.PipeAreaForLossSqFt > 0.0f && type && type->BaseAreaType() <= 1)) jct.UpdatePipeAreaForLoss(3);
-    SetLossDataOf(j, jct, full);
+    switch (jct.JctType) {
+      case 1:
+      case 2:
+      case 4:
+        // A branch, reservoir or assigned pressure has only its pipe-end factors, set by a full pass.
+        if (full) SetJctPipeLossFactors(j);
+        break;
+      default: SetLossDataOf(j, jct, full); break;
+    }
   }
 }
 

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace SOLVMOD {
 
@@ -47,6 +48,17 @@ constexpr double kGpmPerCfs = 1.0 / 0.0022280100000000003;
 bool pipeEndFactorsCleared = true;
 
 
+
+// A list set to size zeros: one it has the size of already is cleared in place, by its bytes
+// (the zero of a float or double is all bits 0), instead of value by value.
+template <class T>
+void ZerosOfSize(std::vector<T>& list, std::size_t size) {
+  if (list.size() == size) {
+    std::memset(list.data(), 0, size * sizeof(T));
+  } else {
+    list.assign(size, T{});
+  }
+}
 
 bool InRange(const std::vector<float>& values, std::int16_t index) {
   return index >= 1 && static_cast<std::size_t>(index) < values.size();
@@ -288,11 +300,11 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
 void SizeJctSolverArrays() {
   const auto jcts = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
   const auto pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
-  for (auto& row : JctLossData) row.assign(jcts, 0.0f);
-  JctExitPressure.assign(jcts, 0.0f);
-  JctBoundaryTemperatures.assign(jcts, 0.0);
+  for (auto& row : JctLossData) ZerosOfSize(row, jcts);
+  ZerosOfSize(JctExitPressure, jcts);
+  ZerosOfSize(JctBoundaryTemperatures, jcts);
   for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
-    list->assign(pipes, 0.0f);
+    ZerosOfSize(*list, pipes);
   }
   pipeEndFactorsCleared = true;
 }
@@ -305,17 +317,16 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
   return !pressureOnly && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
 }
 
-void SetJctPipeLossFactors(std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return;
-  const JctTypeValues::PipeLossFactors factors(*jct);
+namespace {
+// The junction's factors stored at its pipes' ends. A function of its own, so that the junctions
+// without factors over cleared lists, most of them, leave SetJctPipeLossFactors at once.
+[[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct,
+                                            const JctTypeValues::PipeLossFactors& factors) {
   const bool zero = factors.AllZero();
-  // Zeros stored over the zeros of cleared lists leave them as they are.
-  if (zero && pipeEndFactorsCleared) return;
   if (!zero) pipeEndFactorsCleared = false;
   // The entries and the lists' length are read once: the factors' stores change neither.
-  const CJctCommon::SignedEntries entries = jct->SignedPipeEntries();
-  const std::int16_t pipes = jct->NumberOfPipes();
+  const CJctCommon::SignedEntries entries = jct.SignedPipeEntries();
+  const std::int16_t pipes = jct.NumberOfPipes();
   const std::size_t listSize = KInAtUpstreamEnd.size();
   for (std::int16_t i = 1; i <= pipes; ++i) {
     const std::int16_t signedPipe = entries.Signed(i);
@@ -333,6 +344,16 @@ void SetJctPipeLossFactors(std::int16_t jctIndex) {
       KOutAtUpstreamEnd[at] = kOut;
     }
   }
+}
+}  // namespace
+
+void SetJctPipeLossFactors(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return;
+  const JctTypeValues::PipeLossFactors factors(*jct);
+  // Zeros stored over the zeros of cleared lists leave them as they are.
+  if (factors.AllZero() && pipeEndFactorsCleared) return;
+  StorePipeLossFactors(*jct, factors);
 }
 
 void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
@@ -380,7 +401,7 @@ void SetJctSpecificData(bool forceUpdate) {
   // Only a heat-transfer model has the junctions' heat-transfer data to set.
   const bool heatTransfer = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *JctAt(j);
+    CJctCommon& jct = JctRef(j);
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
@@ -465,7 +486,7 @@ void UpdateJctSolverData() {
     jct.FlowJct = flow;
   };
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *JctAt(j);
+    CJctCommon& jct = JctRef(j);
     switch (jct.JctType) {
       case 1:
         if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);

@@ -79,6 +79,9 @@ float FeetToLengthFactor(const std::string& units);
 // kept copy, so that a pass over every pipe or junction compares no characters.
 float SharedLengthToFeetFactor(const SharedText& units);
 float SharedFeetToLengthFactor(const SharedText& units);
+// Both factors of a shared text when the table knows its unit; false, reporting nothing, when it
+// does not (the factor functions above report it).
+bool SharedLengthFactors(const SharedText& units, float& toFeet, float& fromFeet);
 float AreaToSqFeetFactor(const std::string& units);
 float SqFeetToAreaFactor(const std::string& units);
 float VolumeToCuFeetFactor(const std::string& units);

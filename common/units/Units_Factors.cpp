@@ -643,9 +643,27 @@ double GasFlowToLbmPerSec(const std::string& name) {
 }
 
 float MassFlowFactor(const std::string& units, bool toBase) {
+  // The two table units found last, by their names as given: a run's branches and pumps give
+  // their mass flows in one or two units. A gas flow unit is never remembered, its factor follows
+  // the reference gas densities; any other name's factor is its table row's alone.
+  thread_local RecentUnits recent;
+  for (const RecentUnits::Memo& m : recent.memo) {
+    if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
+      return toBase ? m.row->toBase : m.row->fromBase;
+    }
+  }
   const std::string name = detail::Trim(units);
   const double gas = GasFlowToLbmPerSec(name);
   if (gas > 0.0) return static_cast<float>(toBase ? gas : 1.0 / gas);
+  if (!IsGasFlowUnit(name)) {
+    // The row Lookup finds for the name.
+    if (const FactorRow* row = FindRow(kMassFlowToLbmPerSecTable, name, true)) {
+      recent.memo[recent.older].name = units;
+      recent.memo[recent.older].row = row;
+      recent.older = 1 - recent.older;
+      return toBase ? row->toBase : row->fromBase;
+    }
+  }
   return Lookup(kMassFlowToLbmPerSecTable, name, toBase, "mass flow rate");
 }
 
@@ -695,6 +713,14 @@ float LengthToFeetFactor(const std::string& units) { return LengthFactor(units, 
 float FeetToLengthFactor(const std::string& units) { return LengthFactor(units, false); }
 float SharedLengthToFeetFactor(const SharedText& units) { return SharedLengthFactor(units, true); }
 float SharedFeetToLengthFactor(const SharedText& units) { return SharedLengthFactor(units, false); }
+bool SharedLengthFactors(const SharedText& units, float& toFeet, float& fromFeet) {
+  // The row SharedLengthFactor finds for the text.
+  const FactorRow* row = FindRow(kLengthToFeetTable, units.str(), true);
+  if (!row) return false;
+  toFeet = row->toBase;
+  fromFeet = row->fromBase;
+  return true;
+}
 
 float AreaToSqFeetFactor(const std::string& units) {
   return Lookup(kAreaToSqFeetTable, units, true, "area");

@@ -7,6 +7,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/units/HeldLengthUnit.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
@@ -78,7 +79,6 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
 }
 
 void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag, SystemFluidHeld& fluid) {
-  CJctHost& host = JunctionModel::Host();
   // 1. Special condition and vapour pressure for the run.
   SpecialConditionSolver = specialCondition_;
   SpecialConditionForTimeStep = specialCondition_;
@@ -131,8 +131,11 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   }
 
   // 3. Elevations in feet.
-  if (CommonStrings::IsTextSpecified(elevationUnits_)) {
-    elevationFeet_ = elevation_ * Units::SharedLengthToFeetFactor(elevationUnits_);
+  // The junctions of a model share one or two elevation units: their factors are held (a unit
+  // the table knows is a specified text).
+  thread_local Units::HeldLengthUnit held;
+  if (held.Known(elevationUnits_) || CommonStrings::IsTextSpecified(elevationUnits_)) {
+    elevationFeet_ = elevation_ * held.ToFeet(elevationUnits_);
     if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
   }
 
@@ -140,6 +143,8 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   // Only a transient run reads the type's events and tables.
   auto* family = solverType == 0 ? dynamic_cast<CJctTransientData*>(type) : nullptr;
   if (solverType == 0) {
+    // Only a transient run asks the host (for its start time and the watched objects' indices).
+    CJctHost& host = JunctionModel::Host();
     if (clearMessagesFlag) {
       ClearTransientMessages();
       TransientDataExtrapolated = false;

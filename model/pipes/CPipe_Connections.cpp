@@ -7,6 +7,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/units/HeldLengthUnit.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -21,6 +22,22 @@ CJctCommon* JctAt(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts || index >= static_cast<std::int16_t>(GLOBAL::JctList.size()))
     return nullptr;
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+// The junctions at a pipe's two end indexes as JctAt finds each, the list and its bounds read once.
+struct EndJcts {
+  const CJctCommon* up;
+  const CJctCommon* down;
+};
+EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
+  const auto& list = GLOBAL::JctList;
+  const std::int16_t count = GLOBAL::NumJcts;
+  const auto listed = static_cast<std::int16_t>(list.size());
+  const auto at = [&list, count, listed](std::int16_t index) -> const CJctCommon* {
+    if (index < 1 || index > count || index >= listed) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+  };
+  return EndJcts{at(upIndex), at(downIndex)};
 }
 
 // The place of the junction of a number, through the junction number map.
@@ -112,6 +129,9 @@ void CPipe::SetEndElevationsToJcts() {
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
   // Each end's junction elevation is kept for the set-up's later readers (JctEndElevationFeet).
   // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
+  // A junction's shared unit text converts by the factor held for it (the junctions of a model
+  // share one or two units).
+  thread_local Units::HeldLengthUnit held;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -119,7 +139,7 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : Units::SharedFeetToLengthFactor(jct.ElevationUnitsText()));
+    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : held.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
   // A junction's unit is a shared text like the pipe's own: one kept copy is one text.
@@ -128,6 +148,31 @@ void CPipe::SetEndElevationsToJcts() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
+  // table knows (so a specified one): each end's elevation converts by the same factor, as the
+  // general steps below and UpdateElevationsFeet take it.
+  if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
+    const SharedText& units = elevationUnits_;
+    if (&up->ElevationUnitsText().str() == &units.str() &&
+        &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
+      const float upFeet = up->PipeElevationFeet(number_);
+      const float downFeet = down->PipeElevationFeet(number_);
+      jctEndElevFeet_[0] = upFeet;
+      jctEndElevFeet_[1] = downFeet;
+      const float fromFeet = held.FromFeet();
+      beginElevation_ = upFeet * fromFeet;
+      segEndElev(numLengthSegments_) = downFeet * fromFeet;
+      const float toFeet = held.ToFeet();
+      beginElevFeet_ = beginElevation_ * toFeet;
+      if (numLengthSegments_ == 1) {
+        // Most pipes have one segment: its end is the downstream end.
+        segEndElevFeet(1) = segEndElev(1) * toFeet;
+      } else {
+        for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+      }
+      return;
+    }
+  }
   // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
   // junction's unit it takes is a specified one).
   bool ownSpecified = IsSpecified(elevationUnits_);
@@ -217,14 +262,14 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 }
 
 void CPipe::SetPipeOrientation() {
-  const CJctCommon* up = JctAt(UpstreamJctIndex);
-  const CJctCommon* down = JctAt(DownstreamJctIndex);
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
   if (!up || !down) return;
   if (numLengthSegments_ != 1) {
     SetSegmentsOrientation(*up, *down);
     return;
   }
-  const double zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
+  // Floats compare as the doubles they widen to.
+  const float zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   if (zu != zd) [[unlikely]] {
     SetSlopedSegmentOrientation(zu, zd);
     return;

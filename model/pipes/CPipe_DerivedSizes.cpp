@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/units/HeldLengthUnit.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/database/CPipeMaterial.h"
@@ -597,7 +598,9 @@ void CPipe::UpdateElevationsFeet() { UpdateElevationsFeet(IsSpecified(elevationU
 
 void CPipe::UpdateElevationsFeet(bool unitsSpecified) {
   if (!unitsSpecified) return;
-  const float factor = Units::SharedLengthToFeetFactor(elevationUnits_);
+  // The pipes of a model share one or two elevation units: their factors are held.
+  thread_local Units::HeldLengthUnit held;
+  const float factor = held.ToFeet(elevationUnits_);
   beginElevFeet_ = beginElevation_ * factor;
   for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * factor;
 }

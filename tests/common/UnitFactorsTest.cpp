@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/COMMON.h"
@@ -617,6 +618,39 @@ TEST_F(UnitFactors, CustomCurrenciesConvertByTheirMultiplier) {
   g_warned = false;
   EXPECT_EQ(Units::DollarsToMonetaryFactor("Token"), 1.0f);
   EXPECT_TRUE(g_warned);
+}
+
+// Mass flow units remembered from one look-up to the next convert as a first look-up of their
+// names does (on a new thread, which remembers none), whatever was asked before; a gas flow unit
+// follows a change of the reference gas density, and an unknown name warns every time.
+TEST_F(UnitFactors, MassFlowUnitsConvertAsTheirNamesWhateverWasAskedBefore) {
+  const char* const names[] = {"kg/sec", "lbm/sec", "kg/hr", " KG/SEC ", "lbm/sec"};
+  const auto factors = [&names] {
+    std::vector<float> values;
+    for (const char* name : names) {
+      values.push_back(Units::MassFlowToLbmPerSecFactor(name));
+      values.push_back(Units::LbmPerSecToMassFlowFactor(name));
+    }
+    return values;
+  };
+  for (int pass = 0; pass < 2; ++pass) factors();
+  const std::vector<float> remembered = factors();
+  std::vector<float> first;
+  std::thread([&] { first = factors(); }).join();
+  EXPECT_EQ(remembered, first);
+
+  const float standard = Units::StandardGasDensity;
+  const float before = Units::MassFlowToLbmPerSecFactor("scfm");
+  Units::StandardGasDensity = 2.0f * standard;
+  const float after = Units::MassFlowToLbmPerSecFactor("scfm");
+  float afresh = 0.0f;
+  std::thread([&] { afresh = Units::MassFlowToLbmPerSecFactor("scfm"); }).join();
+  Units::StandardGasDensity = standard;
+  EXPECT_EQ(after, afresh);
+  EXPECT_NE(after, before);
+  EXPECT_FALSE(g_warned) << g_lastWarning;
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(Units::MassFlowToLbmPerSecFactor("kg/fortnight"), 1.0f);
+  EXPECT_EQ(g_beeps, 2);
 }
 
 TEST_F(UnitFactors, GasFlowUnitsGoThroughTheReferenceGasDensities) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
@@ -195,5 +196,54 @@ TEST_F(PipeConnectionsTest, InclinationAfterAChangeIsTheOneWorkedOutAfresh) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeAngle), std::bit_cast<std::uint32_t>(fresh.PipeAngle));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeSineValue), std::bit_cast<std::uint32_t>(fresh.PipeSineValue));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(kept.PipeCosineValue), std::bit_cast<std::uint32_t>(fresh.PipeCosineValue));
+  }
+}
+
+// The length factors held for the unit texts met last follow a change of unit: after each change
+// of the junctions' and the pipe's units, the junction and pipe elevations a set-up reads are to
+// the bit those of a reading on a new thread, which holds no factors yet.
+TEST_F(PipeConnectionsTest, ElevationsAfterAChangeOfUnitsAreTheOnesReadAfresh) {
+  struct Units {
+    const char* junctions;
+    const char* pipe;
+  };
+  const Units changes[] = {
+      {"feet", "feet"},     {"meters", "meters"}, {"meters", "feet"}, {"inches", "None"},
+      {"furlongs", "feet"}, {"feet", "furlongs"}, {"cm", "cm"},       {"feet", "feet"},
+  };
+  CJctCommon& j1 = AddJunction(1, 0.0f, 0.0f, 10.0f);
+  CJctCommon& j2 = AddJunction(2, 1000.0f, 0.0f, 20.5f);
+  CPipe& kept = AddPipeFromJunction1To2(100.0f);
+  CPipe& fresh = AddPipe(2);
+  fresh.SetLengthUnits("feet");
+  fresh.AddLengthSegment(100.0f, 0.0f);
+  fresh.UpstreamJctLabel = fresh.UpstreamJctIndex = 1;
+  fresh.DownstreamJctLabel = fresh.DownstreamJctIndex = 2;
+  struct Read {
+    std::string units;
+    std::uint32_t bits[6];
+  };
+  const auto read = [&](CPipe& pipe) {
+    j1.SetupInitialSolverData(1, false);
+    j2.SetupInitialSolverData(1, false);
+    pipe.SetEndElevationsToJcts();
+    return Read{pipe.ElevationUnits(),
+                {std::bit_cast<std::uint32_t>(pipe.BeginElevation()),
+                 std::bit_cast<std::uint32_t>(pipe.LengthSegmentEndElev(1)),
+                 std::bit_cast<std::uint32_t>(pipe.LengthSegmentEndElevFeet(0)),
+                 std::bit_cast<std::uint32_t>(pipe.LengthSegmentEndElevFeet(1)),
+                 std::bit_cast<std::uint32_t>(pipe.JctEndElevationFeet(j1, 1)),
+                 std::bit_cast<std::uint32_t>(pipe.JctEndElevationFeet(j2, 2))}};
+  };
+  for (const Units& c : changes) {
+    SCOPED_TRACE(std::string(c.junctions) + " / " + c.pipe);
+    for (CJctCommon* jct : {&j1, &j2}) jct->SetElevationUnits(c.junctions);
+    kept.SetElevationUnits(c.pipe);
+    const Read afterChange = read(kept);
+    fresh.SetElevationUnits(c.pipe);
+    Read afresh;
+    std::thread([&] { afresh = read(fresh); }).join();
+    EXPECT_EQ(afterChange.units, afresh.units);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(afterChange.bits[i], afresh.bits[i]) << "value " << i;
   }
 }
