@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace SOLVMOD {
 
@@ -53,8 +54,9 @@ bool pipeEndFactorsCleared = true;
 // (the zero of a float or double is all bits 0), instead of value by value.
 template <class T>
 void ZerosOfSize(std::vector<T>& list, std::size_t size) {
+  static_assert(std::is_floating_point_v<T>, "only a list of numbers is cleared by its bytes");
   if (list.size() == size) {
-    std::memset(list.data(), 0, size * sizeof(T));
+    if (size != 0) std::memset(list.data(), 0, size * sizeof(T));
   } else {
     list.assign(size, T{});
   }
