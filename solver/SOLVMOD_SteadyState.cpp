@@ -21,6 +21,7 @@
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -283,15 +284,16 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
 // Whether every pressure the equations solved for and every leg flow is finite and of a size a
 // network can have (below 1E+10 psi and 1E+12 lbm/s).
 bool SolvedStateIsPhysical() {
-  for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
-    const double p = JctRef(EqnJct[static_cast<std::size_t>(row)]).OutputPressureStag;
-    if (!std::isfinite(p) || std::fabs(p) > 1e10) return false;
+  // A value that is not finite fails the comparison with the bound as one beyond it does.
+  const std::size_t rows = std::min(static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) + 1, EqnJct.size());
+  bool physical = true;
+  for (std::size_t row = 1; row < rows; ++row) {
+    physical &= std::fabs(JctRef(EqnJct[row]).OutputPressureStag) <= 1e10;
   }
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const double q = Leg(l)->FlowLeg;
-    if (!std::isfinite(q) || std::fabs(q) > 1e12) return false;
-  }
-  return true;
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  for (std::size_t l = 1; l < m; ++l) physical &= std::fabs(legs[l]->FlowLeg) <= 1e12;
+  return physical;
 }
 
 }  // namespace
