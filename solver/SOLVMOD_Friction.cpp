@@ -817,13 +817,14 @@ void HoldPipeCostingValues(bool hold) {
   for (std::size_t p = 1; p < count; ++p) {
     if (fetchAhead && p + kRecordsAhead < count) FetchHeldPipeValues(PipeAt(static_cast<std::int16_t>(p + kRecordsAhead)));
     const std::int16_t index = static_cast<std::int16_t>(p);
-    if (kept && !KeepsHeldValues(index, pipes[p], costs[p])) {
+    if (kept) {
+      // An entry kept is the one the last reading left: its ends and default flow are those that
+      // reading noted for it.
+      if (KeepsHeldValues(index, pipes[p], costs[p])) continue;
       pipes[p] = HeldPipe{};
       costs[p] = HeldCost{};
-      ReadHeldPipe(index, pipes[p], costs[p]);
-    } else if (!kept) {
-      ReadHeldPipe(index, pipes[p], costs[p]);
     }
+    ReadHeldPipe(index, pipes[p], costs[p]);
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;

@@ -48,7 +48,8 @@ double GradeElevation(const CJctCommon& jct) {
 }
 
 // The factor of the junction's first pipe (HeadToPressureFactor at the run's gravity), read in place.
-double HeadToPressure(const CJctCommon& jct, double head) {
+// Inline: the first guesses take it for every junction.
+[[gnu::always_inline]] inline double HeadToPressure(const CJctCommon& jct, double head) {
   const CPipe* pipe = PipeAt(jct.PipeIndex(1));
   const float factor = HeadToPressureFactorOf(pipe ? pipe->rho() : 0.0, Gravity);
   return factor * (head - GradeElevation(jct)) + AtmPressure;
@@ -366,8 +367,10 @@ void SetInitialLegFlowsAndPumpRises() {
   // The pump pressures of every leg are cleared in the same pass: the first flows do not read them.
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  // A small model's legs stay in the cache: its pass asks for nothing ahead (FetchesAhead).
+  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
   for (std::size_t l = 1; l < m; ++l) {
-    if (l + kRecordsAhead < m) {
+    if (fetchAhead && l + kRecordsAhead < m) {
       FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
       FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
     }

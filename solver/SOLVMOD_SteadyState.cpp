@@ -21,6 +21,7 @@
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -37,9 +38,17 @@ struct ReferenceSearchInputs {
   std::vector<char> closed;
   std::vector<char> sets;
 
+  static std::size_t LegCount() { return static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1; }
+  static std::size_t JctCount() { return static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1; }
+  static char SetsPressure(const CJctCommon& jct, std::size_t j) {
+    if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) return 0;
+    const std::int16_t index = static_cast<std::int16_t>(j);
+    return IsPressureSetJct(index) || IsFixedPressureJct(index) ? 1 : 0;
+  }
+
   void Take() {
-    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    const std::size_t m = LegCount();
+    const std::size_t n = JctCount();
     closed.assign(m, 0);
     // The records lie apart: each is asked for a few places ahead of its reading.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
@@ -56,11 +65,31 @@ struct ReferenceSearchInputs {
         FetchLine(&ahead.JctType);
         FetchLine(&ahead.SystemCurveIsFixedFlow);
       }
-      const CJctCommon& jct = *GLOBAL::JctList[j];
-      if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) continue;
-      const std::int16_t index = static_cast<std::int16_t>(j);
-      sets[j] = IsPressureSetJct(index) || IsFixedPressureJct(index) ? 1 : 0;
+      sets[j] = SetsPressure(*GLOBAL::JctList[j], j);
     }
+  }
+
+  // Whether a Take now would find what this one holds, read in the same order without writing.
+  bool StillHold() const {
+    const std::size_t m = LegCount();
+    const std::size_t n = JctCount();
+    if (closed.size() != m || sets.size() != n) return false;
+    const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
+    for (std::size_t l = 1; l < m; ++l) {
+      if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
+      if ((legs[l]->LegType == 4 ? 1 : 0) != closed[l]) return false;
+    }
+    const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
+    for (std::size_t j = 1; j < n; ++j) {
+      if (fetchJcts && j + kRecordsAhead < n) {
+        const CJctCommon& ahead = *GLOBAL::JctList[j + kRecordsAhead];
+        FetchLine(&ahead.JctType);
+        FetchLine(&ahead.SystemCurveIsFixedFlow);
+      }
+      if (SetsPressure(*GLOBAL::JctList[j], j) != sets[j]) return false;
+    }
+    return true;
   }
 };
 
@@ -74,14 +103,10 @@ bool EveryOpenPartHasAReferencePressure() {
   static std::uint32_t build = 0;
   static bool answer = false;
   static ReferenceSearchInputs last;
-  static ReferenceSearchInputs now;
-  now.Take();
-  if (build != 0 && build == LegBuildGeneration && now.closed == last.closed && now.sets == last.sets) {
-    return answer;
-  }
-  answer = SearchOpenParts(now.sets);
+  if (build != 0 && build == LegBuildGeneration && last.StillHold()) return answer;
+  last.Take();
+  answer = SearchOpenParts(last.sets);
   build = LegBuildGeneration;
-  std::swap(now, last);
   return answer;
 }
 
@@ -259,15 +284,16 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
 // Whether every pressure the equations solved for and every leg flow is finite and of a size a
 // network can have (below 1E+10 psi and 1E+12 lbm/s).
 bool SolvedStateIsPhysical() {
-  for (std::int16_t row = 1; row <= MatrixSize && static_cast<std::size_t>(row) < EqnJct.size(); ++row) {
-    const double p = JctRef(EqnJct[static_cast<std::size_t>(row)]).OutputPressureStag;
-    if (!std::isfinite(p) || std::fabs(p) > 1e10) return false;
+  // A value that is not finite fails the comparison with the bound as one beyond it does.
+  const std::size_t rows = std::min(static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) + 1, EqnJct.size());
+  bool physical = true;
+  for (std::size_t row = 1; row < rows; ++row) {
+    physical &= std::fabs(JctRef(EqnJct[row]).OutputPressureStag) <= 1e10;
   }
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const double q = Leg(l)->FlowLeg;
-    if (!std::isfinite(q) || std::fabs(q) > 1e12) return false;
-  }
-  return true;
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  for (std::size_t l = 1; l < m; ++l) physical &= std::fabs(legs[l]->FlowLeg) <= 1e12;
+  return physical;
 }
 
 }  // namespace

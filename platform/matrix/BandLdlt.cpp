@@ -830,10 +830,37 @@ void BandLdlt::SolveInPlace(double* x) {
   for (int i = 0; i < n_; ++i) x[i] = solution[Slot(i)];
 }
 
+namespace {
+
+// The or'ed NotFiniteBit of count values, eight ors kept apart so that the loop takes several
+// values an instruction where the processor can.
+[[gnu::always_inline]] inline std::uint64_t NotFiniteBits(const double* values, std::size_t count) {
+  constexpr std::size_t kApart = 8;
+  std::uint64_t any[kApart] = {};
+  std::size_t i = 0;
+  for (; i + kApart <= count; i += kApart) {
+    for (std::size_t k = 0; k < kApart; ++k) any[k] |= NotFiniteBit(values[i + k]);
+  }
+  for (; i < count; ++i) any[0] |= NotFiniteBit(values[i]);
+  std::uint64_t all = 0;
+  for (std::size_t k = 0; k < kApart; ++k) all |= any[k];
+  return all;
+}
+
+std::uint64_t NotFiniteBitsPlain(const double* values, std::size_t count) { return NotFiniteBits(values, count); }
+#if defined(AVX2_COPY)
+AVX2_COPY std::uint64_t NotFiniteBitsAvx2(const double* values, std::size_t count) {
+  return NotFiniteBits(values, count);
+}
+#endif
+
+}  // namespace
+
 bool AllFinite(const double* values, std::size_t count) {
-  std::uint64_t any = 0;
-  for (std::size_t i = 0; i < count; ++i) any |= NotFiniteBit(values[i]);
-  return (any >> 63) == 0;
+#if defined(AVX2_COPY)
+  if (TakesAvx2Kernels()) return (NotFiniteBitsAvx2(values, count) >> 63) == 0;
+#endif
+  return (NotFiniteBitsPlain(values, count) >> 63) == 0;
 }
 
 void BandLdlt::SolveRightSide(const double* rhs, const std::uint32_t* rhsAt) {

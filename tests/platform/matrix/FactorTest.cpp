@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -366,6 +367,36 @@ TEST(MatrixFactors, TheBandFactorRefusesAValueNotFiniteWhereverItLies) {
   PutSupernodal(overflowing.supernodal, chain);
   ASSERT_TRUE(overflowing.supernodal.Factorise());
   EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
+}
+
+TEST(MatrixFactors, TheFinitenessCheckFindsAValueNotFiniteWhereverItLiesInBothCopies) {
+  // The check reads the values a few at a time and the rest one by one: a value that is not
+  // finite at any place of runs shorter and longer than those groups fails it, in the plain loop
+  // and in its AVX2 copy; the largest, the smallest and the signed zeros pass.
+  struct Restore {
+    bool avx2 = matrixlib::TakesAvx2Kernels();
+    ~Restore() { matrixlib::TakeAvx2Kernels(avx2); }
+  } restore;
+  const double finite[] = {0.0, -0.0, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(), -1.5};
+  const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity()};
+  for (const bool avx2 : {false, true}) {
+    matrixlib::TakeAvx2Kernels(avx2);
+    for (std::size_t count = 0; count <= 27; ++count) {
+      std::vector<double> values(count);
+      for (std::size_t k = 0; k < count; ++k) values[k] = finite[k % std::size(finite)];
+      SCOPED_TRACE(std::to_string(count) + (avx2 ? " values, AVX2" : " values, plain"));
+      EXPECT_TRUE(matrixlib::AllFinite(values.data(), count));
+      for (std::size_t at = 0; at < count; ++at) {
+        for (const double value : bad) {
+          std::vector<double> spoilt = values;
+          spoilt[at] = value;
+          EXPECT_FALSE(matrixlib::AllFinite(spoilt.data(), count)) << "at " << at << ": " << value;
+        }
+      }
+    }
+  }
 }
 
 TEST(MatrixFactors, ALongBandFactorisedFromBothEndsSolvesAsTheDenseMatrixAndFailsWhereItsPivotIsZero) {
