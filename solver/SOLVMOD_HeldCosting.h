@@ -463,6 +463,7 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
         slope[i] = legSlope;
       }
     };
+    // The same, inlined or called as the compiler chooses (without kInlineDone).
     const auto costedByChoice = [&](int i, double legR, double legSlope) { costedHere(i, legR, legSlope); };
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
@@ -583,7 +584,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
 }
 
 // CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
-// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one).
+// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
+// kInlineDone as CostHeldLegsOf takes it.
 template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
