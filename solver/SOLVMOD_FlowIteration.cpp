@@ -309,15 +309,22 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       newFlowList[lawLeg[k]] = flows[0];
       if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
     }
-    for (std::size_t at = start; at < end; ++at) {
+    // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
+    // (adaptive, the same for every leg: a loop is made for each).
+    const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
       CLegObject& leg = *legs[at];
       const double previous = oldFlows[at];
       const double newFlow = newFlowList[at];
-      if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
+      if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
       const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
       leg.FlowLeg = relaxed;
       const float before = static_cast<float>(previous);
       tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+    };
+    if (adaptive) {
+      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
+    } else {
+      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
     }
   }
   const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
