@@ -217,9 +217,10 @@ struct ChangeTests {
   }
 };
 
-// The leg's flow relaxed by w from previous towards newFlow (0 when the new flow is 0).
-double Relaxed(double previous, double newFlow, double w) {
-  return newFlow == 0.0 ? 0.0 : (1.0 - w) * (previous - newFlow) + newFlow;
+// The leg's flow relaxed from previous towards newFlow (0 when the new flow is 0), keep being 1 - w
+// for the relaxation w: the part of the change it leaves out.
+double Relaxed(double previous, double newFlow, double keep) {
+  return newFlow == 0.0 ? 0.0 : keep * (previous - newFlow) + newFlow;
 }
 
 }  // namespace
@@ -250,6 +251,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // flow FlowRelaxation gives it, tested as it is made; a lowered pass takes its flows again.
   const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
   const double ceiling = FlowRelaxation;
+  const double ceilingKeeps = 1.0 - ceiling;
   ChangeTests tests;
   // Its sums stay in registers through the loop when it is a plain local.
   FlowRelaxationOfPass relaxationOfPass(m, lists.spareSteps);
@@ -307,15 +309,22 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       newFlowList[lawLeg[k]] = flows[0];
       if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
     }
-    for (std::size_t at = start; at < end; ++at) {
+    // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
+    // (adaptive, the same for every leg: a loop is made for each).
+    const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
       CLegObject& leg = *legs[at];
       const double previous = oldFlows[at];
       const double newFlow = newFlowList[at];
-      if (adaptive) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
-      const double relaxed = Relaxed(previous, newFlow, ceiling);
+      if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
+      const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
       leg.FlowLeg = relaxed;
       const float before = static_cast<float>(previous);
       tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+    };
+    if (adaptive) {
+      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
+    } else {
+      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
     }
   }
   const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
@@ -323,11 +332,12 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
     // FlowRelaxation (a new flow of 0 is taken as it is).
     tests = ChangeTests{};
+    const double keeps = 1.0 - w;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       const std::size_t at = static_cast<std::size_t>(l);
       const double newFlow = newFlows[at];
       const double previous = old[at];
-      const double relaxed = Relaxed(previous, newFlow, w);
+      const double relaxed = Relaxed(previous, newFlow, keeps);
       Legs[at]->FlowLeg = relaxed;
       const float before = static_cast<float>(previous);
       const float change = newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)

@@ -412,8 +412,10 @@ void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<do
 // the others of their block), its exponent divided out on the way (unknown where
 // legSlopeUnknown marks it).
 // CostHeldLegs for legs with end losses (withEnds) or without any (the lists of ends are then
-// not read), and with pipes of kHeldFlowFree (withFlowFree) or without any.
-template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, class FlowOf, class Done>
+// not read), and with pipes of kHeldFlowFree (withFlowFree) or without any. kInlineDone: what
+// takes each leg's results is written out at every place a leg is handed on, for a caller whose
+// done is short enough; else the compiler chooses.
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                   Done done) {
   CostingStarts starts;
@@ -446,7 +448,7 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
     // Leg i of the block costs legR with slope legSlope: handed on (kHandOnAtOnce), with the
     // exponent as the division below takes it (+0 where legR is not above 0) and as
     // legSlopeUnknown has it, or kept for them.
-    const auto costed = [&](int i, double legR, double legSlope) {
+    const auto costedHere = [&](int i, double legR, double legSlope) __attribute__((always_inline)) {
       if constexpr (kHandOnAtOnce) {
         const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
         double e = legSlope;
@@ -461,6 +463,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
         slope[i] = legSlope;
       }
     };
+    // The same, inlined or called as the compiler chooses (without kInlineDone).
+    const auto costedByChoice = [&](int i, double legR, double legSlope) { costedHere(i, legR, legSlope); };
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
       const double flow = flowOf(*legObjects[l], l);
@@ -483,8 +487,13 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
-            costed(i, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
-                   0.0 + h.lastExponent * h.lastResistance);
+            const double legR = 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance);
+            const double legSlope = 0.0 + h.lastExponent * h.lastResistance;
+            if constexpr (kInlineDone) {
+              costedHere(i, legR, legSlope);
+            } else {
+              costedByChoice(i, legR, legSlope);
+            }
           } else {
             listed[listedCount] = &h;
             listedLeg[listedCount] = i;
@@ -519,15 +528,24 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
           legSlope += costing.exponent * costing.resistance;
         }
       }
-      costed(i, legR, legSlope);
+      if constexpr (kInlineDone) {
+        costedHere(i, legR, legSlope);
+      } else {
+        costedByChoice(i, legR, legSlope);
+      }
     }
     for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);
       const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
-      costed(listedLeg[k], 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
-             0.0 + costing.exponent * costing.resistance);
+      const double legR = 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance);
+      const double legSlope = 0.0 + costing.exponent * costing.resistance;
+      if constexpr (kInlineDone) {
+        costedHere(listedLeg[k], legR, legSlope);
+      } else {
+        costedByChoice(listedLeg[k], legR, legSlope);
+      }
     }
     if constexpr (kHandOnAtOnce) continue;
     if (withSlope) {
@@ -566,20 +584,21 @@ template <bool withSlope, bool withEnds, bool withFlowFree, class LegObjects, cl
 }
 
 // CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
-// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one).
-template <bool withSlope, class LegObjects, class FlowOf, class Done>
+// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
+// kInlineDone as CostHeldLegsOf takes it.
+template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
   if (held.legFlowFree) {
     if (held.endAhead) {
-      CostHeldLegsOf<withSlope, true, true>(held, legObjects, flowOf, done);
+      CostHeldLegsOf<withSlope, true, true, kInlineDone>(held, legObjects, flowOf, done);
     } else {
-      CostHeldLegsOf<withSlope, false, true>(held, legObjects, flowOf, done);
+      CostHeldLegsOf<withSlope, false, true, kInlineDone>(held, legObjects, flowOf, done);
     }
   } else if (held.endAhead) {
-    CostHeldLegsOf<withSlope, true, false>(held, legObjects, flowOf, done);
+    CostHeldLegsOf<withSlope, true, false, kInlineDone>(held, legObjects, flowOf, done);
   } else {
-    CostHeldLegsOf<withSlope, false, false>(held, legObjects, flowOf, done);
+    CostHeldLegsOf<withSlope, false, false, kInlineDone>(held, legObjects, flowOf, done);
   }
 }
 

@@ -279,6 +279,10 @@ struct JunctionSnapshot {
   void NoteExponent(std::size_t l, double r, double e) {
     if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
   }
+  // The same, always written out where it is called.
+  [[gnu::always_inline]] void NoteExponentHere(std::size_t l, double r, double e) {
+    if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
+  }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   // The junctions' types and the legs' ends stand while the legs do: Take reads them again only
@@ -1793,7 +1797,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
   const std::int16_t* const plain = split.plain;
   double* const exponents = lawExponent.data();
   bool costedSo = true;
-  CostHeldLegs<true>(
+  // Each plain leg's results are taken where it is costed, without a call.
+  CostHeldLegs<true, true>(
       split.held, split.legObjects,
       [linearFlow, plain, &costedSo](const CLegObject& leg, std::int16_t k) {
         const std::int16_t type = leg.LegType;
@@ -1811,7 +1816,7 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (std::isnan(e)) {
           if (state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
-          snap.NoteExponent(l, r, e);
+          snap.NoteExponentHere(l, r, e);
         }
       });
   return costedSo;
