@@ -46,18 +46,19 @@ struct ReferenceSearchInputs {
     return IsPressureSetJct(index) || IsFixedPressureJct(index) ? 1 : 0;
   }
 
-  void Take() {
+  // Reads, in order, whether each leg is closed (onLeg(l, value)) and whether each junction sets
+  // its pressure (onJct(j, value)), the records asked for a few places ahead of their reading
+  // (they lie apart); stops with false at the first call that returns false.
+  template <class OnLeg, class OnJct>
+  static bool Read(OnLeg onLeg, OnJct onJct) {
     const std::size_t m = LegCount();
     const std::size_t n = JctCount();
-    closed.assign(m, 0);
-    // The records lie apart: each is asked for a few places ahead of its reading.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
     for (std::size_t l = 1; l < m; ++l) {
       if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
-      closed[l] = legs[l]->LegType == 4 ? 1 : 0;
+      if (!onLeg(l, static_cast<char>(legs[l]->LegType == 4 ? 1 : 0))) return false;
     }
-    sets.assign(n, 0);
     const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchJcts && j + kRecordsAhead < n) {
@@ -65,31 +66,30 @@ struct ReferenceSearchInputs {
         FetchLine(&ahead.JctType);
         FetchLine(&ahead.SystemCurveIsFixedFlow);
       }
-      sets[j] = SetsPressure(*GLOBAL::JctList[j], j);
+      if (!onJct(j, SetsPressure(*GLOBAL::JctList[j], j))) return false;
     }
+    return true;
+  }
+
+  void Take() {
+    closed.assign(LegCount(), 0);
+    sets.assign(JctCount(), 0);
+    Read(
+        [this](std::size_t l, char value) {
+          closed[l] = value;
+          return true;
+        },
+        [this](std::size_t j, char value) {
+          sets[j] = value;
+          return true;
+        });
   }
 
   // Whether a Take now would find what this one holds, read in the same order without writing.
   bool StillHold() const {
-    const std::size_t m = LegCount();
-    const std::size_t n = JctCount();
-    if (closed.size() != m || sets.size() != n) return false;
-    const std::unique_ptr<CLegObject>* const legs = Legs.data();
-    const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
-    for (std::size_t l = 1; l < m; ++l) {
-      if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
-      if ((legs[l]->LegType == 4 ? 1 : 0) != closed[l]) return false;
-    }
-    const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
-    for (std::size_t j = 1; j < n; ++j) {
-      if (fetchJcts && j + kRecordsAhead < n) {
-        const CJctCommon& ahead = *GLOBAL::JctList[j + kRecordsAhead];
-        FetchLine(&ahead.JctType);
-        FetchLine(&ahead.SystemCurveIsFixedFlow);
-      }
-      if (SetsPressure(*GLOBAL::JctList[j], j) != sets[j]) return false;
-    }
-    return true;
+    if (closed.size() != LegCount() || sets.size() != JctCount()) return false;
+    return Read([this](std::size_t l, char value) { return closed[l] == value; },
+                [this](std::size_t j, char value) { return sets[j] == value; });
   }
 };
 
