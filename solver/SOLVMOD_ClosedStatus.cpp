@@ -512,7 +512,32 @@ void SetLegTypesAndStatus(bool showMessage) {
     const std::int16_t last = leg.LastJctIndex();
     CJctCommon* const firstJct = lists.Jct(first);
     const bool plainFirst = SetsNoLegType(firstJct);
-    const bool plainLast = SetsNoLegType(lists.Jct(last));
+    CJctCommon* const lastJct = lists.Jct(last);
+    const bool plainLast = SetsNoLegType(lastJct);
+    // Most legs are one pipe between two such branches, the walk ending at the far one: the
+    // walk below comes down to the pipe's closure and three stores, made here in its order. A
+    // far junction with no legs, or one whose legs are all closed while the pipe is open, has the
+    // walk go on past it.
+    if (plainFirst && plainLast && leg.NumPipes() == 1) {
+      CPipe* const pipe = lists.Pipe(leg.PipeIndex(1));
+      // The far junction is the last one, told a plain branch already, but for a pipe that does
+      // not run between the leg's two ends.
+      const std::int16_t next = pipe ? pipe->GetOtherJctIndex(first) : std::int16_t{0};
+      CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
+      if (pipe && (next == last || SetsNoLegType(nextJct)) && nextJct->NumLegsAtJct() > 0) {
+        const bool closed = !pipe->PipeClosedBy.empty();
+        if (closed || nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
+          const std::int16_t closedStatus = closed ? 8 : 0;
+          if (closed) leg.LegType = 4;
+          if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
+            firstJct->SolutionStatus = IsPressureSetJct(first) ? 0 : closedStatus;
+          }
+          pipe->SolutionStatus = closedStatus;
+          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = closedStatus;
+          continue;
+        }
+      }
+    }
     if (!plainFirst) {
       if (IsActiveControlValveType1(first)) {
         leg.LegType = 1;

@@ -419,9 +419,6 @@ bool CheckSpecialJunctionStates(std::int16_t mode, std::int32_t timeIndex) {
   bool closedLegFailure = false;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    CLegObject* up = nullptr;
-    CLegObject* down = nullptr;
-    UpDownLegs(jct, up, down);
     switch (jct.JctType) {
       case kStateControlValve: {
         auto* valve = jct.TypedSlot<CJctControlValve>(kStateControlValve);
@@ -536,6 +533,10 @@ bool CheckSpecialJunctionStates(std::int16_t mode, std::int32_t timeIndex) {
         if (only != 0) break;
         auto* pump = jct.TypedSlot<CJctPump>(kStatePump);
         if (!pump) break;
+        // Only a pump asks for the legs at it: the other junctions' tests read their own legs.
+        CLegObject* up = nullptr;
+        CLegObject* down = nullptr;
+        UpDownLegs(jct, up, down);
         if (pump->PumpType() == 0 && jct.JctClosedBy.empty() && !pump->IsPumpControlling()) {
           const std::int16_t exceeded = pump->ControlIfExceeded();
           if (pump->IsControlDischargePressurePump()) {
