@@ -401,6 +401,103 @@ ResolvedLegTypes& LastResolvedLegTypes() {
 }
 constexpr std::uint32_t kStateDecidedKinds = JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve) |
                                              JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump);
+
+// The legs the last search below found a flow for, in the order it found them, with the types the
+// legs started from and what of each junction the search's choices read (its kind, its number of
+// pipes, whether a system curve fixes its flow). Which legs take a flow, from which end and as
+// which type, follows from those and the legs' build alone, never from a flow: a later resolution
+// from the same types, build and junctions makes the same choices in the same order, and only the
+// flows are summed again. Kept only for models without the kinds of junction whose say follows a
+// state of the solution, and compared in full before each use, so that an edit between two runs
+// that changes a choice is seen.
+struct ResolutionSteps {
+  struct JctKind {
+    std::int16_t type = 0;
+    std::int16_t pipes = 0;
+    bool fixedFlowCurve = false;
+    bool operator==(const JctKind&) const = default;
+  };
+  struct Step {
+    std::int16_t leg = 0;
+    std::int16_t jct = 0;
+    std::int16_t type = 0;
+  };
+  bool kept = false;
+  std::uint32_t generation = 0;
+  std::int16_t legs = 0;
+  std::vector<std::int16_t> startTypes;  // by leg
+  std::vector<JctKind> kinds;            // by junction
+  std::vector<Step> steps;
+
+  static JctKind KindOf(const CJctCommon& jct) {
+    return JctKind{jct.JctType, jct.NumberOfPipes(), jct.SystemCurveIsFixedFlow};
+  }
+  // Whether the legs and junctions stand as they did when the steps were found.
+  bool Stand() const {
+    if (!kept || generation != LegBuildGeneration || legs != NumLegs ||
+        kinds.size() != static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1) {
+      return false;
+    }
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      if (Legs[static_cast<std::size_t>(l)]->LegType != startTypes[static_cast<std::size_t>(l)]) return false;
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (!(KindOf(JctRef(j)) == kinds[static_cast<std::size_t>(j)])) return false;
+    }
+    return JunctionsOfTypes(kStateDecidedKinds).empty();
+  }
+  // Takes the legs' types and the junctions as the search starts from them.
+  void Start() {
+    kept = false;
+    generation = LegBuildGeneration;
+    legs = NumLegs;
+    startTypes.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      startTypes[static_cast<std::size_t>(l)] = Legs[static_cast<std::size_t>(l)]->LegType;
+    }
+    kinds.resize(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) kinds[static_cast<std::size_t>(j)] = KindOf(JctRef(j));
+    steps.clear();
+  }
+};
+ResolutionSteps& LastResolutionSteps() {
+  static ResolutionSteps last;
+  return last;
+}
+
+// The flow a leg takes from the other legs at the junction at one of its ends: the junction's own
+// known flow (a branch's) and theirs, signed by their directions there.
+double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
+  double sum = jct.JctType == kBranch && jct.FlowJct != 0.0 ? jct.FlowJct : 0.0;
+  double sign = 0.0;
+  for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+    const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
+    const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
+    if (m == l) {
+      sign = Sign(signedLeg);
+      continue;
+    }
+    if (const CLegObject* other = Leg(m)) sum += Sign(signedLeg) * other->FlowLeg;
+  }
+  return -sign * sum;
+}
+
+// Adds a step the search took (kept out of line: the search's loop stays as short as it was).
+[[gnu::noinline]] void AddStep(ResolutionSteps& steps, std::int16_t leg, std::int16_t jct, std::int16_t type) {
+  steps.steps.push_back({leg, jct, type});
+}
+
+// Takes the last search's steps again where the legs and junctions stand as they did for it:
+// false, changing nothing, where they do not.
+[[gnu::noinline]] bool TakeStepsAgain(const ResolutionSteps& steps) {
+  if (!steps.Stand()) return false;
+  for (const ResolutionSteps::Step& step : steps.steps) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(step.leg)];
+    leg.LegType = step.type;
+    leg.FlowLeg = FlowFromLegsAt(JctRef(step.jct), step.leg);
+  }
+  return true;
+}
 }  // namespace
 
 void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
@@ -429,9 +526,12 @@ void ResolveKnownFlowLegs() {
   for (std::int16_t l = 1; l <= NumLegs && resolvedAlready; ++l) {
     resolvedAlready = Legs[static_cast<std::size_t>(l)]->LegType == last.types[static_cast<std::size_t>(l)];
   }
+  // The same choices as the last search: only the flows are taken again, in its order.
+  ResolutionSteps& steps = LastResolutionSteps();
+  const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
   // The counts are made from the first such leg on: without one, nothing below reads them.
   bool anyFixed = false;
-  for (std::int16_t l = 1; l <= NumLegs && !resolvedAlready; ++l) {
+  for (std::int16_t l = 1; l <= NumLegs && !resolvedAlready && !replayed; ++l) {
     const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
     if (leg.LegType == 0) continue;
     if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
@@ -455,6 +555,13 @@ void ResolveKnownFlowLegs() {
       }
     }
   };
+  // The search's choices are kept where nothing of the solution's state has a say in them.
+  const bool recording = anyFixed && JunctionsOfTypes(kStateDecidedKinds).empty();
+  if (recording) {
+    steps.Start();
+  } else if (anyFixed) {
+    steps.kept = false;
+  }
   // Without a non-variable leg every leg would be passed over.
   for (bool changed = anyFixed; changed;) {
     changed = false;
@@ -506,6 +613,7 @@ void ResolveKnownFlowLegs() {
           if (leg.LegType == 0) countEnds(leg);
           leg.LegType = 2;
           leg.FlowLeg = -sign * sum;
+          if (recording) AddStep(steps, l, j, 2);
           changedAtEnds(leg, l);
           changed = true;
           break;
@@ -514,6 +622,7 @@ void ResolveKnownFlowLegs() {
           countEnds(leg);
           leg.LegType = 1;
           leg.FlowLeg = -sign * sum;
+          if (recording) AddStep(steps, l, j, 1);
           changedAtEnds(leg, l);
           changed = true;
           break;
@@ -521,8 +630,10 @@ void ResolveKnownFlowLegs() {
       }
     }
   }
-  // Kept only where there was a leg to look at: without one the pass above is already short.
-  if (anyFixed && !resolvedAlready && JunctionsOfTypes(kStateDecidedKinds).empty()) {
+  if (recording) steps.kept = true;
+  // Kept only where there was a leg to look at: without one the pass above is already short. The
+  // steps taken again were kept for a model without the kinds of junction that have a say.
+  if (recording || replayed) {
     last.kept = true;
     last.generation = LegBuildGeneration;
     last.legs = NumLegs;

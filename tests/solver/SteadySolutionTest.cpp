@@ -1932,6 +1932,50 @@ TEST_F(SteadySolutionTest, KnownOutflowsSettleEveryLegOfATreeInAnyLegOrder) {
   }
 }
 
+// The legs of a tree take their known flows again on each run: outflows and a branch's demand
+// changed between runs give every leg the sum beyond it, as the first run's search gives it.
+TEST_F(SteadySolutionTest, KnownFlowsChangedBetweenRunsSettleTheLegsAsTheFirstRunDoes) {
+  // Tank 1 -> branch 10, which feeds outflow 3 and branch 11, which feeds outflows 4 and 5.
+  Pressure(1, 50.0);
+  Jct(kBranch, 10);
+  CJctBranch& demand = *Jct(kBranch, 11).TypedSlot<CJctBranch>(kBranch);
+  CJctFlowKnown* outflows[3] = {};
+  for (const std::int16_t number : {3, 4, 5}) {
+    CJctFlowKnown& outflow = *Jct(kAssignedFlow, number).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    outflow.SetPosition(1);
+    outflow.FlowUnits = "lbm/sec";
+    outflows[number - 3] = &outflow;
+  }
+  const std::pair<std::int16_t, std::int16_t> lines[] = {{1, 10}, {10, 3}, {10, 11}, {11, 4}, {11, 5}};
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    Line(static_cast<std::int16_t>(i + 1), lines[i].first, lines[i].second, 0.5, 100.0);
+  }
+  struct Run {
+    const char* edit;
+    double outflows[3];  // lbm/s at 3, 4 and 5
+    double demand;       // lbm/s taken at branch 11
+    double flows[5];     // lbm/s in pipes 1 to 5
+  };
+  const Run runs[] = {
+      {"first run", {10.0, 5.0, 3.0}, 0.0, {18.0, 10.0, 8.0, 5.0, 3.0}},
+      {"outflows changed", {4.0, 6.0, 1.0}, 0.0, {11.0, 4.0, 7.0, 6.0, 1.0}},
+      {"a demand at the branch", {4.0, 6.0, 1.0}, 2.0, {13.0, 4.0, 9.0, 6.0, 1.0}},
+      {"the demand taken off again", {10.0, 5.0, 3.0}, 0.0, {18.0, 10.0, 8.0, 5.0, 3.0}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.edit);
+    for (int i = 0; i < 3; ++i) outflows[i]->FlowSolver = run.outflows[i];
+    demand.BoundaryFlowSolver = -run.demand;
+    SOLVMOD::SetJctSpecificData(false);
+    Initialize();
+    SOLVMOD::ResolveKnownFlowLegs();
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_NE(SOLVMOD::Leg(l)->LegType, 0) << "leg " << l;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), run.flows[i], 1e-9) << "pipe " << i + 1;
+    }
+  }
+}
+
 // On a solution's first flow pass a leg at the default guess takes its first step along the chord
 // of its law, 1 / (r |q|), about twice the tangent's conductance, unless it carries a settling
 // slurry, whose flow must stay above its deposition velocity: with constant properties every pipe
