@@ -465,6 +465,13 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
     };
     // The same, inlined or called as the compiler chooses (without kInlineDone).
     const auto costedByChoice = [&](int i, double legR, double legSlope) { costedHere(i, legR, legSlope); };
+    const auto costed = [&](int i, double legR, double legSlope) __attribute__((always_inline)) {
+      if constexpr (kInlineDone) {
+        costedHere(i, legR, legSlope);
+      } else {
+        costedByChoice(i, legR, legSlope);
+      }
+    };
     for (int i = 0; i < n; ++i) {
       const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
       const double flow = flowOf(*legObjects[l], l);
@@ -487,13 +494,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
-            const double legR = 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance);
-            const double legSlope = 0.0 + h.lastExponent * h.lastResistance;
-            if constexpr (kInlineDone) {
-              costedHere(i, legR, legSlope);
-            } else {
-              costedByChoice(i, legR, legSlope);
-            }
+            costed(i, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
+                   0.0 + h.lastExponent * h.lastResistance);
           } else {
             listed[listedCount] = &h;
             listedLeg[listedCount] = i;
@@ -528,24 +530,15 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
           legSlope += costing.exponent * costing.resistance;
         }
       }
-      if constexpr (kInlineDone) {
-        costedHere(i, legR, legSlope);
-      } else {
-        costedByChoice(i, legR, legSlope);
-      }
+      costed(i, legR, legSlope);
     }
     for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);
       const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
-      const double legR = 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance);
-      const double legSlope = 0.0 + costing.exponent * costing.resistance;
-      if constexpr (kInlineDone) {
-        costedHere(listedLeg[k], legR, legSlope);
-      } else {
-        costedByChoice(listedLeg[k], legR, legSlope);
-      }
+      costed(listedLeg[k], 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
+             0.0 + costing.exponent * costing.resistance);
     }
     if constexpr (kHandOnAtOnce) continue;
     if (withSlope) {

@@ -160,31 +160,6 @@ std::unique_ptr<CLegObject> NewLeg() {
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 
-// entries.Signed(i) for i from 1 to count, put from out on; the end of what was put. The bounds
-// are taken once for the whole run of entries: the entries with a number, those with an index
-// only, and those past the list or the last entry, which hold no pipe.
-std::int16_t* PutSignedEntries(std::int16_t* out, const CJctCommon::SignedEntries& entries,
-                               std::int16_t count) {
-  if (count < 1) return out;
-  const auto wanted = static_cast<std::size_t>(count);
-  const std::size_t last = entries.last > 0 ? static_cast<std::size_t>(entries.last) : 0;
-  std::size_t withIndex = std::min(wanted, last);
-  if (entries.indexCount == 0) {
-    withIndex = 0;
-  } else {
-    withIndex = std::min(withIndex, entries.indexCount - 1);
-  }
-  const std::size_t withNumber = entries.numberCount == 0 ? 0 : std::min(withIndex, entries.numberCount - 1);
-  std::size_t i = 1;
-  for (; i <= withNumber; ++i) {
-    const std::int16_t index = entries.indexes[i];
-    *out++ = index > 0 && entries.numbers[i] < 0 ? static_cast<std::int16_t>(-index) : index;
-  }
-  for (; i <= withIndex; ++i) *out++ = entries.indexes[i];
-  for (; i <= wanted; ++i) *out++ = 0;
-  return out;
-}
-
 void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
                                        const ListsAtHand& lists, const std::int16_t* entries,
                                        std::int16_t held) {
@@ -591,7 +566,7 @@ bool WalkReading::Take(bool includeClosed) {
       }
     } else {
       // As PutPipeIndexesSigned(w, pipes).
-      w = PutSignedEntries(w, signedEntries, pipes);
+      w = signedEntries.Put(w, pipes);
     }
     std::int16_t roles = 0;
     if (jct->SystemCurveIsFixedFlow) roles |= 1;

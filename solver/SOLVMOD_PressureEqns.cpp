@@ -276,13 +276,11 @@ struct JunctionSnapshot {
   }
   // The leg l (below the legs' count) costs r at its flow, with the exponent e there (kept as it was
   // when either is unknown).
-  void NoteExponent(std::size_t l, double r, double e) {
-    if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
-  }
-  // The same, always written out where it is called.
+  // Written out where it is called; NoteExponent is the same, inlined as the compiler chooses.
   [[gnu::always_inline]] void NoteExponentHere(std::size_t l, double r, double e) {
     if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
   }
+  void NoteExponent(std::size_t l, double r, double e) { NoteExponentHere(l, r, e); }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   // The junctions' types and the legs' ends stand while the legs do: Take reads them again only

@@ -547,20 +547,32 @@ struct RecentUnits {
   };
   std::array<Memo, 2> memo;
   std::size_t older = 0;
+
+  // The row remembered for the name as given, or null.
+  const FactorRow* Find(const std::string& units) const {
+    for (const Memo& m : memo) {
+      if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
+        return m.row;
+      }
+    }
+    return nullptr;
+  }
+  // Remembers the row found for the name, in place of the older of the two.
+  void Keep(const std::string& units, const FactorRow* row) {
+    memo[older].name = units;
+    memo[older].row = row;
+    older = 1 - older;
+  }
 };
 
 float RecentFactor(RecentUnits& recent, std::span<const FactorRow> rows, const std::string& units, bool toBase,
                    std::string_view word) {
-  for (const RecentUnits::Memo& m : recent.memo) {
-    if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
-      return toBase ? m.row->toBase : m.row->fromBase;
-    }
+  const FactorRow* row = recent.Find(units);
+  if (!row) {
+    row = FindRow(rows, units, true);
+    if (!row) return Lookup(rows, units, toBase, word);
+    recent.Keep(units, row);
   }
-  const FactorRow* row = FindRow(rows, units, true);
-  if (!row) return Lookup(rows, units, toBase, word);
-  recent.memo[recent.older].name = units;
-  recent.memo[recent.older].row = row;
-  recent.older = 1 - recent.older;
   return toBase ? row->toBase : row->fromBase;
 }
 
@@ -647,20 +659,14 @@ float MassFlowFactor(const std::string& units, bool toBase) {
   // their mass flows in one or two units. A gas flow unit is never remembered, its factor follows
   // the reference gas densities; any other name's factor is its table row's alone.
   thread_local RecentUnits recent;
-  for (const RecentUnits::Memo& m : recent.memo) {
-    if (m.row && m.name.size() == units.size() && std::memcmp(m.name.data(), units.data(), units.size()) == 0) {
-      return toBase ? m.row->toBase : m.row->fromBase;
-    }
-  }
+  if (const FactorRow* row = recent.Find(units)) return toBase ? row->toBase : row->fromBase;
   const std::string name = detail::Trim(units);
   const double gas = GasFlowToLbmPerSec(name);
   if (gas > 0.0) return static_cast<float>(toBase ? gas : 1.0 / gas);
   if (!IsGasFlowUnit(name)) {
     // The row Lookup finds for the name.
     if (const FactorRow* row = FindRow(kMassFlowToLbmPerSecTable, name, true)) {
-      recent.memo[recent.older].name = units;
-      recent.memo[recent.older].row = row;
-      recent.older = 1 - recent.older;
+      recent.Keep(units, row);
       return toBase ? row->toBase : row->fromBase;
     }
   }

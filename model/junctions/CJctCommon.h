@@ -274,6 +274,25 @@ class CJctCommon {
       if (index <= 0) return index;
       return at < numberCount && numbers[at] < 0 ? static_cast<std::int16_t>(-index) : index;
     }
+    // Signed(i) for i from 1 to count, put from out on; the end of what was put. The bounds are
+    // taken once for the whole run of entries: the entries with a number, those with an index
+    // only, and those past the list or the last entry, which hold no pipe.
+    std::int16_t* Put(std::int16_t* out, std::int16_t count) const {
+      if (count < 1) return out;
+      const auto wanted = static_cast<std::size_t>(count);
+      const std::size_t lastEntry = last > 0 ? static_cast<std::size_t>(last) : 0;
+      std::size_t withIndex = std::min(wanted, lastEntry);
+      withIndex = indexCount == 0 ? 0 : std::min(withIndex, indexCount - 1);
+      const std::size_t withNumber = numberCount == 0 ? 0 : std::min(withIndex, numberCount - 1);
+      std::size_t i = 1;
+      for (; i <= withNumber; ++i) {
+        const std::int16_t index = indexes[i];
+        *out++ = index > 0 && numbers[i] < 0 ? static_cast<std::int16_t>(-index) : index;
+      }
+      for (; i <= withIndex; ++i) *out++ = indexes[i];
+      for (; i <= wanted; ++i) *out++ = 0;
+      return out;
+    }
   };
   [[gnu::always_inline]] SignedEntries SignedPipeEntries() const {
     return SignedEntries{pipeIndices_.data(), pipeNumbers_.data(), pipeIndices_.size(), pipeNumbers_.size(),
@@ -294,9 +313,7 @@ class CJctCommon {
   // PipeIndexSigned of entries 1 to count, put from out on (never into the junction's own lists);
   // the end of what was put.
   std::int16_t* PutPipeIndexesSigned(std::int16_t* out, std::int16_t count) const {
-    const SignedEntries entries = SignedPipeEntries();
-    for (std::int16_t i = 1; i <= count; ++i) *out++ = entries.Signed(i);
-    return out;
+    return SignedPipeEntries().Put(out, count);
   }
   std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
   std::int16_t GetUpstreamPipeIndex() const;

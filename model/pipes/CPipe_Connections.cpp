@@ -18,11 +18,13 @@
 
 namespace {
 
-CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || index >= static_cast<std::int16_t>(GLOBAL::JctList.size()))
-    return nullptr;
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+// The junction at a list index of the list given, of count junctions, or null outside them.
+CJctCommon* JctIn(const std::vector<std::unique_ptr<CJctCommon>>& list, std::int16_t count, std::int16_t index) {
+  if (index < 1 || index > count || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
 }
+
+CJctCommon* JctAt(std::int16_t index) { return JctIn(GLOBAL::JctList, GLOBAL::NumJcts, index); }
 
 // The junctions at a pipe's two end indexes as JctAt finds each, the list and its bounds read once.
 struct EndJcts {
@@ -32,12 +34,7 @@ struct EndJcts {
 EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
   const auto& list = GLOBAL::JctList;
   const std::int16_t count = GLOBAL::NumJcts;
-  const auto listed = static_cast<std::int16_t>(list.size());
-  const auto at = [&list, count, listed](std::int16_t index) -> const CJctCommon* {
-    if (index < 1 || index > count || index >= listed) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-  };
-  return EndJcts{at(upIndex), at(downIndex)};
+  return EndJcts{JctIn(list, count, upIndex), JctIn(list, count, downIndex)};
 }
 
 // The place of the junction of a number, through the junction number map.
