@@ -397,6 +397,10 @@ struct JunctionSnapshot {
   // pressures, slopes and types from their states. Cleared where the loop starts, the legs'
   // states are taken afresh, or the legs are costed otherwise.
   bool costingReadLegs = false;
+  // What the costing from the held values took for the legs (LegsCostedFromHeldValues) where it
+  // read them: it stands with costingReadLegs, as nothing in the loop changes what it was taken
+  // from (the leg build, the held values and the system's properties).
+  HeldLegs costingLegs;
 
   // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
   // numbers, for the lists gathered from them.
@@ -1741,8 +1745,10 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
 // be found by costing it twice): the costing, which gives the same again, is then left to the
 // full refresh.
 bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
-  HeldLegs held;
-  if (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size()) {
+  const bool readLegsBefore = snap.costingReadLegs;
+  HeldLegs& held = snap.costingLegs;
+  if (!readLegsBefore &&
+      (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size())) {
     return false;
   }
   const double* const flow = snap.linearFlow.data();
@@ -1750,7 +1756,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   bool unknown = false;
   // The first costing of a pressure loop reads the legs' added pressures, slopes and types (the
   // added losses of tees cleared) into their states; a later one of the same loop finds them
-  // standing there and writes only the resistances.
+  // standing there, with the held legs the first one was given, and writes only the resistances.
   const auto cost = [&](auto readLegs) {
     constexpr bool kReadLegs = decltype(readLegs)::value;
     CostHeldLegs<true>(
@@ -1775,7 +1781,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           }
         });
   };
-  if (snap.costingReadLegs) {
+  if (readLegsBefore) {
     cost(std::false_type{});
   } else {
     snap.costingReadLegs = true;
