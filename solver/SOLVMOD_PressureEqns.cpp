@@ -294,6 +294,7 @@ struct JunctionSnapshot {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
+    placesFound = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
@@ -342,6 +343,7 @@ struct JunctionSnapshot {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
+    placesFound = false;
     statesTaken = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
@@ -436,6 +438,10 @@ struct JunctionSnapshot {
   std::size_t LeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
+  // True once an assembly has found the matrix places and the legs' rows standing (FindMatrixPlaces,
+  // GatherLegRows) since the states were last taken: the later assemblies of the same flow pass
+  // take them as they are, as nothing in a pressure loop changes the pattern or the legs.
+  bool placesFound = false;
   // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
   bool slopesZero = false;
 };
@@ -1009,6 +1015,15 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
   snap.placesWrittenOnce = once;
 }
 
+// The matrix places (FindMatrixPlaces) and the legs' rows (GatherLegRows) for the snapshot's
+// states, noted as found (placesFound); false when the places are not found.
+[[gnu::noinline]] bool FindPlacesAndLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
+  if (!FindMatrixPlaces(snap, lib)) return false;
+  GatherLegRows(snap, lib.StoredEntries());
+  snap.placesFound = true;
+  return true;
+}
+
 // The linearized legs from at up to the first that is not one, or whose rows have it (kByRows), or
 // last, in a loop without calls: each leg's flow and step conductance at the snapshot's pressures,
 // worked out once for both its ends, from the driving pressure in the leg's direction as the row
@@ -1244,8 +1259,7 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
   snap.stepsTaken = false;
-  if (!FindMatrixPlaces(snap, lib)) return false;
-  GatherLegRows(snap, lib.StoredEntries());
+  if (!snap.placesFound && !FindPlacesAndLegRows(snap, lib)) return false;
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
   // Every row is plain or a spray's or relief valve's (GatherLegRows): the last finishing left
   // them all cleared.
