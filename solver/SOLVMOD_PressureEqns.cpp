@@ -400,9 +400,11 @@ struct JunctionSnapshot {
   // states are taken afresh, or the legs are costed otherwise.
   bool costingReadLegs = false;
   // What the costing from the held values took for the legs (LegsCostedFromHeldValues) where it
-  // read them: it stands with costingReadLegs, as nothing in the loop changes what it was taken
-  // from (the leg build, the held values and the system's properties).
+  // read them, with the held values' stamp of then: it stands with costingReadLegs while the values
+  // are held as they were, as nothing else in the loop changes what it was taken from (the leg
+  // build and the system's properties).
   HeldLegs costingLegs;
+  std::uint32_t costingLegsStamp = 0;
 
   // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
   // numbers, for the lists gathered from them.
@@ -1759,12 +1761,14 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
 // be found by costing it twice): the costing, which gives the same again, is then left to the
 // full refresh.
 bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
-  const bool readLegsBefore = snap.costingReadLegs;
+  const std::uint32_t stamp = PipeCostingValuesStamp();
+  const bool readLegsBefore = snap.costingReadLegs && snap.costingLegsStamp == stamp;
   HeldLegs& held = snap.costingLegs;
   if (!readLegsBefore &&
       (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size())) {
     return false;
   }
+  snap.costingLegsStamp = stamp;
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
