@@ -294,6 +294,7 @@ struct JunctionSnapshot {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
+    placesFound = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
@@ -342,6 +343,7 @@ struct JunctionSnapshot {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
+    placesFound = false;
     statesTaken = false;
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
@@ -397,6 +399,12 @@ struct JunctionSnapshot {
   // pressures, slopes and types from their states. Cleared where the loop starts, the legs'
   // states are taken afresh, or the legs are costed otherwise.
   bool costingReadLegs = false;
+  // What the costing from the held values took for the legs (LegsCostedFromHeldValues) where it
+  // read them, with the held values' stamp of then: it stands with costingReadLegs while the values
+  // are held as they were, as nothing else in the loop changes what it was taken from (the leg
+  // build and the system's properties).
+  HeldLegs costingLegs;
+  std::uint32_t costingLegsStamp = 0;
 
   // Counts the takings of the standing lists (TakeStanding) and the changes of the equation
   // numbers, for the lists gathered from them.
@@ -432,6 +440,10 @@ struct JunctionSnapshot {
   std::size_t LeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
+  // True once an assembly has found the matrix places and the legs' rows standing (FindMatrixPlaces,
+  // GatherLegRows) since the states were last taken: the later assemblies of the same flow pass
+  // take them as they are, as nothing in a pressure loop changes the pattern or the legs.
+  bool placesFound = false;
   // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
   bool slopesZero = false;
 };
@@ -1005,6 +1017,15 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
   snap.placesWrittenOnce = once;
 }
 
+// The matrix places (FindMatrixPlaces) and the legs' rows (GatherLegRows) for the snapshot's
+// states, noted as found (placesFound); false when the places are not found.
+[[gnu::noinline]] bool FindPlacesAndLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
+  if (!FindMatrixPlaces(snap, lib)) return false;
+  GatherLegRows(snap, lib.StoredEntries());
+  snap.placesFound = true;
+  return true;
+}
+
 // The linearized legs from at up to the first that is not one, or whose rows have it (kByRows), or
 // last, in a loop without calls: each leg's flow and step conductance at the snapshot's pressures,
 // worked out once for both its ends, from the driving pressure in the leg's direction as the row
@@ -1240,8 +1261,7 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   JunctionSnapshot& snap = Snapshot();
   if (!sameFlowPass || !snap.Fits()) snap.Take();
   snap.stepsTaken = false;
-  if (!FindMatrixPlaces(snap, lib)) return false;
-  GatherLegRows(snap, lib.StoredEntries());
+  if (!snap.placesFound && !FindPlacesAndLegRows(snap, lib)) return false;
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
   // Every row is plain or a spray's or relief valve's (GatherLegRows): the last finishing left
   // them all cleared.
@@ -1741,16 +1761,20 @@ void ForgetEndSlopes(JunctionSnapshot& snap) {
 // be found by costing it twice): the costing, which gives the same again, is then left to the
 // full refresh.
 bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
-  HeldLegs held;
-  if (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size()) {
+  const std::uint32_t stamp = PipeCostingValuesStamp();
+  const bool readLegsBefore = snap.costingReadLegs && snap.costingLegsStamp == stamp;
+  HeldLegs& held = snap.costingLegs;
+  if (!readLegsBefore &&
+      (!LegsCostedFromHeldValues(held) || static_cast<std::size_t>(held.legCount) + 1 != snap.legs.size())) {
     return false;
   }
+  snap.costingLegsStamp = stamp;
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
   bool unknown = false;
   // The first costing of a pressure loop reads the legs' added pressures, slopes and types (the
   // added losses of tees cleared) into their states; a later one of the same loop finds them
-  // standing there and writes only the resistances.
+  // standing there, with the held legs the first one was given, and writes only the resistances.
   const auto cost = [&](auto readLegs) {
     constexpr bool kReadLegs = decltype(readLegs)::value;
     CostHeldLegs<true>(
@@ -1775,7 +1799,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           }
         });
   };
-  if (snap.costingReadLegs) {
+  if (readLegsBefore) {
     cost(std::false_type{});
   } else {
     snap.costingReadLegs = true;
