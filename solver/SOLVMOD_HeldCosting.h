@@ -609,10 +609,12 @@ bool TakeAvx2Costing(bool wanted);
 // function of its own, so that a costing pass's caller does not make room for both. The AVX2 copy
 // takes in everything it calls that can be inlined, the caller's flowOf and done among them: the
 // compiler would otherwise call some of them leg by leg, as functions built for another processor.
+// Its vectors are kept to two lanes: the registers' upper halves then stay clear, and the calls of
+// the logarithm and the powers need not clear them first.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SOLVMOD_COSTING_AVX2 1
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] __attribute__((target("avx2"), flatten)) void CostHeldLegsAvx2(const HeldLegs& held,
+[[gnu::noinline]] __attribute__((target("avx2", "prefer-vector-width=128"), flatten)) void CostHeldLegsAvx2(const HeldLegs& held,
                                                                                  LegObjects legObjects, FlowOf flowOf,
                                                                                  Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
