@@ -580,8 +580,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
 // with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
 // kInlineDone as CostHeldLegsOf takes it.
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::always_inline]] inline void CostHeldLegsBody(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
-                                                    Done done) {
+[[gnu::always_inline]] inline void CostHeldLegsBody(const HeldLegs& held, LegObjects legObjects,
+                                                    FlowOf flowOf, Done done) {
   if (held.legFlowFree) {
     if (held.endAhead) {
       CostHeldLegsOf<withSlope, true, true, kInlineDone>(held, legObjects, flowOf, done);
@@ -614,13 +614,13 @@ bool TakeAvx2Costing(bool wanted);
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SOLVMOD_COSTING_AVX2 1
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] __attribute__((target("avx2", "prefer-vector-width=128"), flatten)) void CostHeldLegsAvx2(const HeldLegs& held,
-                                                                                 LegObjects legObjects, FlowOf flowOf,
-                                                                                 Done done) {
+[[gnu::noinline]] __attribute__((target("avx2", "prefer-vector-width=128"), flatten)) void
+CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf, Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf, Done done) {
+[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                         Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 #endif

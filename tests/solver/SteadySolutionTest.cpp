@@ -1000,7 +1000,9 @@ TEST_F(GridNetworkTest, BothCopiesOfTheLegCostingGiveTheSameSolution) {
     ~Restore() { SOLVMOD::TakeAvx2Costing(avx2); }
   } restore;
   EXPECT_FALSE(SOLVMOD::TakeAvx2Costing(false));
-  if (!SOLVMOD::TakeAvx2Costing(true)) std::printf("No AVX2 copy on this processor: the plain costing alone\n");
+  if (!SOLVMOD::TakeAvx2Costing(true)) {
+    std::printf("No AVX2 copy on this processor: the plain costing alone\n");
+  }
   enum Law { kColebrook, kHazenWilliams, kWithExplicitFactors };
   const auto solve = [this](bool avx2, bool pumped, Law law) {
     NetworkFixture::TearDown();
@@ -1020,13 +1022,17 @@ TEST_F(GridNetworkTest, BothCopiesOfTheLegCostingGiveTheSameSolution) {
       bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
       bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
     }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
+    }
     return bits;
   };
   for (const bool pumped : {false, true}) {
     for (const Law law : {kColebrook, kHazenWilliams, kWithExplicitFactors}) {
-      SCOPED_TRACE(std::string(pumped ? "pumped, " : "fed from a tank, ") +
-                   (law == kColebrook ? "Colebrook" : law == kHazenWilliams ? "Hazen-Williams" : "explicit factors"));
+      const char* const laws = law == kColebrook       ? "Colebrook"
+                               : law == kHazenWilliams ? "Hazen-Williams"
+                                                       : "explicit factors";
+      SCOPED_TRACE(std::string(pumped ? "pumped, " : "fed from a tank, ") + laws);
       const std::vector<std::uint64_t> plain = solve(false, pumped, law);
       ASSERT_GT(plain[1], 3u);
       EXPECT_EQ(solve(true, pumped, law), plain);
