@@ -613,9 +613,15 @@ bool TakeAvx2Costing(bool wanted);
 // the logarithm and the powers need not clear them first.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SOLVMOD_COSTING_AVX2 1
+// clang takes no vector width in a target: it keeps its own.
+#if defined(__clang__)
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
+#else
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
+#endif
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] __attribute__((target("avx2", "prefer-vector-width=128"), flatten)) void
-CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf, Done done) {
+[[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects,
+                                                           FlowOf flowOf, Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
