@@ -242,6 +242,30 @@ double ColebrookIterated(double reT, double relRough) {
   }
 }
 
+namespace {
+
+bool ProcessorHasAvx2() {
+#if defined(SOLVMOD_COSTING_AVX2)
+  // The processor's features are read here, possibly before the library's own start-up has.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+const bool kProcessorHasAvx2 = ProcessorHasAvx2();
+bool costingTakesAvx2 = kProcessorHasAvx2;
+
+}  // namespace
+
+bool CostingTakesAvx2() { return costingTakesAvx2; }
+
+bool TakeAvx2Costing(bool wanted) {
+  costingTakesAvx2 = wanted && kProcessorHasAvx2;
+  return costingTakesAvx2;
+}
+
 bool SlurryFrictionOutputsKept() { return WORKMOD::IsSlurryModelActive() && CPipe::PipesHoldSlurryValues(); }
 
 void ReleaseFrictionConstants() { std::vector<HazenWilliamsConstant>().swap(HazenWilliamsConstants()); }

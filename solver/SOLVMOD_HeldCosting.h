@@ -579,9 +579,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
 // CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
 // with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
 // kInlineDone as CostHeldLegsOf takes it.
-template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
-[[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
-                                                Done done) {
+template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+[[gnu::always_inline]] inline void CostHeldLegsBody(const HeldLegs& held, LegObjects legObjects,
+                                                    FlowOf flowOf, Done done) {
   if (held.legFlowFree) {
     if (held.endAhead) {
       CostHeldLegsOf<withSlope, true, true, kInlineDone>(held, legObjects, flowOf, done);
@@ -593,6 +593,57 @@ template <bool withSlope, bool kInlineDone = false, class LegObjects, class Flow
   } else {
     CostHeldLegsOf<withSlope, false, false, kInlineDone>(held, legObjects, flowOf, done);
   }
+}
+
+// Whether CostHeldLegs takes its AVX2 copy: where it was built and the processor has AVX2.
+bool CostingTakesAvx2();
+// Takes the AVX2 copy where it was built and the processor has AVX2 (true), or the plain one
+// (false); returns whether the AVX2 copy is now taken. Only for comparing the two: not to be called
+// while legs are costed.
+bool TakeAvx2Costing(bool wanted);
+
+// The legs' costing is built twice where the compiler can: for every x86-64 processor, and for
+// those with AVX2, whose three-operand forms of the same scalar operations leave out most of the
+// register copies of the Colebrook steps and the exponents. Both copies make the same operations in
+// the same order (the build fuses no multiply and add), so they leave the same bits. Each is a
+// function of its own, so that a costing pass's caller does not make room for both. The AVX2 copy
+// takes in everything it calls that can be inlined, the caller's flowOf and done among them: the
+// compiler would otherwise call some of them leg by leg, as functions built for another processor.
+// Its vectors are kept to two lanes: the registers' upper halves then stay clear, and the calls of
+// the logarithm and the powers need not clear them first.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SOLVMOD_COSTING_AVX2 1
+// clang takes no vector width in a target: it keeps its own.
+#if defined(__clang__)
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
+#else
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
+#endif
+template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects,
+                                                           FlowOf flowOf, Done done) {
+  CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+}
+template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                         Done done) {
+  CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+}
+#endif
+
+// CostHeldLegsBody in the copy the processor takes (CostingTakesAvx2).
+template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
+[[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                Done done) {
+#if defined(SOLVMOD_COSTING_AVX2)
+  if (CostingTakesAvx2()) {
+    CostHeldLegsAvx2<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+  } else {
+    CostHeldLegsPlain<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+  }
+#else
+  CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+#endif
 }
 
 }  // namespace SOLVMOD

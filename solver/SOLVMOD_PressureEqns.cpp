@@ -1783,7 +1783,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           const std::int16_t type = kReadLegs ? leg.LegType : states[l].type;
           return type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
         },
-        [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r, double e) {
+        [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r,
+                                  double e) __attribute__((always_inline)) {
           leg.RLeg = r;
           if constexpr (kReadLegs) leg.AddedTYPressureInLeg = 0.0;
           LegState& state = states[l];

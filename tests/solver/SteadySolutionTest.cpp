@@ -26,9 +26,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -984,6 +986,57 @@ TEST_F(GridNetworkTest, APumpedGridsPlainLegsCostedApartGiveTheFullCostingsSolut
     EXPECT_NE(std::find(others.begin(), others.end(), JctByNumber(4)->JctInWhichLeg), others.end());
     EXPECT_GT(split.held.legCount, 3 * static_cast<int>(others.size()));
     SOLVMOD::HoldPipeCostingValues(false);
+  }
+}
+
+// The legs' costing has a plain copy and, where the processor has AVX2, a copy of its own: grids
+// fed from a tank and through a pump and a reducing valve (every leg costed together, and the plain
+// legs apart from the others), of Colebrook pipes, of Hazen-Williams pipes and of Colebrook pipes
+// with some of an explicit factor among them, must be solved by both to the last bit, in as many
+// iterations.
+TEST_F(GridNetworkTest, BothCopiesOfTheLegCostingGiveTheSameSolution) {
+  struct Restore {
+    bool avx2 = SOLVMOD::CostingTakesAvx2();
+    ~Restore() { SOLVMOD::TakeAvx2Costing(avx2); }
+  } restore;
+  EXPECT_FALSE(SOLVMOD::TakeAvx2Costing(false));
+  if (!SOLVMOD::TakeAvx2Costing(true)) {
+    std::printf("No AVX2 copy on this processor: the plain costing alone\n");
+  }
+  enum Law { kColebrook, kHazenWilliams, kWithExplicitFactors };
+  const auto solve = [this](bool avx2, bool pumped, Law law) {
+    NetworkFixture::TearDown();
+    SetUp();
+    BuildGrid(4, 6, pumped ? 0.002f : 0.0f, pumped);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const bool explicitFactor = law == kWithExplicitFactors && p % 5 == 0;
+      PipeAt(p).SetRoughnessType(law == kHazenWilliams ? 3 : explicitFactor ? 4 : 0);
+      PipeAt(p).SetRoughness(law == kHazenWilliams ? 130.0f : explicitFactor ? 0.02f : 0.00015f);
+    }
+    SOLVMOD::TakeAvx2Costing(avx2);
+    Solve(0, 500);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
+                                    static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations)};
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
+    }
+    return bits;
+  };
+  for (const bool pumped : {false, true}) {
+    for (const Law law : {kColebrook, kHazenWilliams, kWithExplicitFactors}) {
+      const char* const laws = law == kColebrook       ? "Colebrook"
+                               : law == kHazenWilliams ? "Hazen-Williams"
+                                                       : "explicit factors";
+      SCOPED_TRACE(std::string(pumped ? "pumped, " : "fed from a tank, ") + laws);
+      const std::vector<std::uint64_t> plain = solve(false, pumped, law);
+      ASSERT_GT(plain[1], 3u);
+      EXPECT_EQ(solve(true, pumped, law), plain);
+    }
   }
 }
 
