@@ -4,7 +4,6 @@
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
-#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -148,12 +147,14 @@ bool IsBranchingJct(std::int16_t jctIndex) {
 bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SpecialConditionSolver == 1) return false;
-  if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
-  if (jct->JctType == kBranch) {
-    return JctTypeValues::BoundaryFlow(*jct) != 0.0f &&
-           CommonStrings::IsTextSpecified(JctTypeValues::BoundaryFlowUnits(*jct));
+  if (jct->SystemCurveIsFixedFlow) return true;
+  switch (jct->JctType) {
+    // No branch or assigned flow holds a fixed pressure. A branch's flow and its units are read in
+    // place, without a copy of the units' text.
+    case kBranch: return JctTypeValues::HasBoundaryFlow(*jct);
+    case kAssignedFlow: return true;
+    default: return IsFixedPressureJct(jctIndex);
   }
-  return false;
 }
 
 std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex) {
