@@ -5,6 +5,7 @@
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "common/GLOBAL.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
@@ -147,14 +148,13 @@ bool IsBranchingJct(std::int16_t jctIndex) {
 bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SpecialConditionSolver == 1) return false;
-  if (jct->SystemCurveIsFixedFlow) return true;
-  switch (jct->JctType) {
-    // No branch or assigned flow holds a fixed pressure. A branch's flow and its units are read in
-    // place, without a copy of the units' text.
-    case kBranch: return JctTypeValues::HasBoundaryFlow(*jct);
-    case kAssignedFlow: return true;
-    default: return IsFixedPressureJct(jctIndex);
-  }
+  if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
+  if (jct->JctType != kBranch) return false;
+  // The branch's flow and its units are read in place, without a copy of the units' text, from
+  // the branch itself: one more caller of JctTypeValues::HasBoundaryFlow, compiled in the same
+  // batch, has the compiler inline the initialization's role questions less well.
+  const CJctBranch* branch = jct->TypedSlot<CJctBranch>(kBranch);
+  return branch && branch->IsThereBoundaryFlow();
 }
 
 std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex) {
