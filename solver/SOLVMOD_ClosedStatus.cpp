@@ -539,7 +539,8 @@ void SetLegTypesAndStatus(bool showMessage) {
             anyClosed = true;
           }
           if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
-            firstJct->SolutionStatus = IsPressureSetJct(first) ? 0 : closedStatus;
+            // A junction that sets a pressure takes 0, as an open leg gives: asked only of a closed one.
+            firstJct->SolutionStatus = closedStatus != 0 && !IsPressureSetJct(first) ? closedStatus : std::int16_t{0};
           }
           pipe->SolutionStatus = closedStatus;
           if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = closedStatus;
@@ -605,7 +606,8 @@ void SetLegTypesAndStatus(bool showMessage) {
       typeAt(j, jct);
       if (jct) {
         if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
-          jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
+          // A junction that sets a pressure takes 0, as an open leg gives: asked only of a closed one.
+          jct->SolutionStatus = status != 0 && !IsPressureSetJct(j) ? status : std::int16_t{0};
         }
       }
       if (!pipe || (step > 0 && j == last)) break;
