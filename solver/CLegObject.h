@@ -104,6 +104,18 @@ class CLegObject : public CLegValues {
     }
     return 0;
   }
+  // A leg of one pipe walked from a junction: its first and last junctions and its pipe (without
+  // sign), as FirstJctIndex(), LastJctIndex() and PipeIndex(1) give them, read with one look at
+  // the places. False, with nothing set, for any other leg.
+  bool OnePipeWalk(std::int16_t& first, std::int16_t& last, std::int16_t& pipe) const {
+    if (numPipes_ != 1 || numJcts_ != 2 || StartingJctMissing || places_.size() < 2) return false;
+    const Place* const places = &places_[0];
+    first = places[0].jctIndex;
+    last = places[1].jctIndex;
+    const std::int16_t signedPipe = places[1].pipeIndex;
+    pipe = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+    return true;
+  }
   std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const {
     return jctIndex == FirstJctIndex() ? LastJctIndex() : FirstJctIndex();
   }

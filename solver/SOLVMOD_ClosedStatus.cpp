@@ -504,12 +504,18 @@ void SetLegTypesAndStatus(bool showMessage) {
     if (static_cast<std::size_t>(legIndex) - 1 >= legBound) return nullptr;
     return legList[legIndex].get();
   };
+  // Whether any leg was given type 4 (closed): without one, no junction has all its legs closed.
+  bool anyClosed = false;
   for (std::int16_t l = 1; l <= numLegs; ++l) {
     CLegObject& leg = *legAt(l);
     leg.LegType = 0;
     std::int16_t status = 0;
-    const std::int16_t first = leg.FirstJctIndex();
-    const std::int16_t last = leg.LastJctIndex();
+    std::int16_t first = 0, last = 0, onePipe = 0;
+    const bool onePipeWalk = leg.OnePipeWalk(first, last, onePipe);
+    if (!onePipeWalk) {
+      first = leg.FirstJctIndex();
+      last = leg.LastJctIndex();
+    }
     CJctCommon* const firstJct = lists.Jct(first);
     const bool plainFirst = SetsNoLegType(firstJct);
     CJctCommon* const lastJct = lists.Jct(last);
@@ -519,7 +525,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     // far junction with no legs, or one whose legs are all closed while the pipe is open, has the
     // walk go on past it.
     if (plainFirst && plainLast && leg.NumPipes() == 1) {
-      CPipe* const pipe = lists.Pipe(leg.PipeIndex(1));
+      CPipe* const pipe = lists.Pipe(onePipeWalk ? onePipe : leg.PipeIndex(1));
       // The far junction is the last one, told a plain branch already, but for a pipe that does
       // not run between the leg's two ends.
       const std::int16_t next = pipe ? pipe->GetOtherJctIndex(first) : std::int16_t{0};
@@ -528,9 +534,13 @@ void SetLegTypesAndStatus(bool showMessage) {
         const bool closed = !pipe->PipeClosedBy.empty();
         if (closed || nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
           const std::int16_t closedStatus = closed ? 8 : 0;
-          if (closed) leg.LegType = 4;
+          if (closed) {
+            leg.LegType = 4;
+            anyClosed = true;
+          }
           if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
-            firstJct->SolutionStatus = IsPressureSetJct(first) ? 0 : closedStatus;
+            // A junction that sets a pressure takes 0, as an open leg gives: asked only of a closed one.
+            firstJct->SolutionStatus = closedStatus != 0 && !IsPressureSetJct(first) ? closedStatus : std::int16_t{0};
           }
           pipe->SolutionStatus = closedStatus;
           if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = closedStatus;
@@ -538,22 +548,26 @@ void SetLegTypesAndStatus(bool showMessage) {
         }
       }
     }
-    if (!plainFirst) {
+    // Only a control valve or a pump at an end sets the type here: the questions are asked of
+    // those kinds alone.
+    const std::int16_t firstKind = firstJct ? firstJct->JctType : std::int16_t{0};
+    const std::int16_t lastKind = lastJct ? lastJct->JctType : std::int16_t{0};
+    if (firstKind == kControlValve) {
       if (IsActiveControlValveType1(first)) {
         leg.LegType = 1;
       } else if (IsActiveControlValveType2(first)) {
         leg.LegType = 3;
       }
     }
-    if (!plainLast) {
+    if (lastKind == kControlValve) {
       if (IsActiveControlValveType0(last)) {
         leg.LegType = 1;
       } else if (IsActiveControlValveType2(last)) {
         leg.LegType = 3;
       }
     }
-    if (!plainFirst && IsSuctionPressureControlPump(first)) leg.LegType = 1;
-    if (!plainLast && IsDischargePressureControlPump(last)) leg.LegType = 1;
+    if (firstKind == kPump && IsSuctionPressureControlPump(first)) leg.LegType = 1;
+    if (lastKind == kPump && IsDischargePressureControlPump(last)) leg.LegType = 1;
 
     // The walk's junction and pipe go along with their indexes.
     std::int16_t j = first;
@@ -569,17 +583,22 @@ void SetLegTypesAndStatus(bool showMessage) {
       status = 8;
     }
     // How a junction of the walk (junction, at index at) sets the leg's type.
+    // The junction is the one at index at. A relief valve alone has a relief type, a dead end, tank
+    // or relief valve alone can end a system curve, and a pump alone sets a flow: the questions
+    // are asked of those kinds alone.
     auto typeAt = [&](std::int16_t at, const CJctCommon* junction) {
       if (!junction || (junction->JctType == kBranch && !junction->SystemCurveIsFixedFlow)) return;
-      const std::int16_t reliefType = GetReliefValveType(at);
+      const std::int16_t kind = junction->JctType;
+      const std::int16_t reliefType = kind == kReliefValve ? GetReliefValveType(at) : std::int16_t{-1};
       if ((reliefType == 1 || reliefType == 2) && junction->GetJctState() == 1) {
         if (leg.LegType != 4 && junction->ModelStatus == 0 && (reliefType == 2 || junction->SpecialConditionSolver == 0)) {
           leg.LegType = 4;
         }
-      } else if (IsSystemCurveEndJct(at) && leg.LegType != 4) {
+      } else if ((kind == kDeadEnd || kind == kReliefValve || kind == kReservoir) && IsSystemCurveEndJct(at) &&
+                 leg.LegType != 4) {
         leg.LegType = 4;
       } else if (junction->SystemCurveIsFixedFlow ||
-                 ((junction->JctType == kAssignedFlow || IsFlowSetPump(at)) && leg.LegType != 4)) {
+                 ((kind == kAssignedFlow || (kind == kPump && IsFlowSetPump(at))) && leg.LegType != 4)) {
         leg.LegType = 3;
       }
     };
@@ -587,7 +606,8 @@ void SetLegTypesAndStatus(bool showMessage) {
       typeAt(j, jct);
       if (jct) {
         if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
-          jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
+          // A junction that sets a pressure takes 0, as an open leg gives: asked only of a closed one.
+          jct->SolutionStatus = status != 0 && !IsPressureSetJct(j) ? status : std::int16_t{0};
         }
       }
       if (!pipe || (step > 0 && j == last)) break;
@@ -621,13 +641,14 @@ void SetLegTypesAndStatus(bool showMessage) {
       pipeIndex = following;
       pipe = lists.Pipe(following);
     }
+    anyClosed = anyClosed || leg.LegType == 4;
   }
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
   for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
     CJctCommon* jct = lists.Jct(j);
     if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
-    bool allClosed = true;
+    bool allClosed = anyClosed;
     for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {
       const CLegObject* leg = legAt(jct->LegsAtJct(i));
       allClosed = leg && leg->LegType == 4;

@@ -162,7 +162,13 @@ void FindIsolatedPressureBoundaries() {
     if (legsMarked) {
       for (const std::int16_t l : walked) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
     } else {
-      for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+      // Every leg there is, straight from the list: nothing here changes the list or the count.
+      const std::size_t legBound = ListsAtHand::Bound(NumLegs, Legs.size());
+      const std::unique_ptr<CLegObject>* const legList = Legs.data();
+      for (std::size_t l = 1; l <= legBound; ++l) {
+        CLegObject& marked = *legList[l];
+        marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
+      }
       legsMarked = true;
     }
     walked.clear();

@@ -4,8 +4,8 @@
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
-#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
@@ -149,11 +149,12 @@ bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SpecialConditionSolver == 1) return false;
   if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
-  if (jct->JctType == kBranch) {
-    return JctTypeValues::BoundaryFlow(*jct) != 0.0f &&
-           CommonStrings::IsTextSpecified(JctTypeValues::BoundaryFlowUnits(*jct));
-  }
-  return false;
+  if (jct->JctType != kBranch) return false;
+  // The branch's flow and its units are read in place, without a copy of the units' text, from
+  // the branch itself: one more caller of JctTypeValues::HasBoundaryFlow, compiled in the same
+  // batch, has the compiler inline the initialization's role questions less well.
+  const CJctBranch* branch = jct->TypedSlot<CJctBranch>(kBranch);
+  return branch && branch->IsThereBoundaryFlow();
 }
 
 std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex) {

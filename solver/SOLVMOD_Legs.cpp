@@ -123,18 +123,22 @@ struct WalkReading {
   // leg, as the build recorded them.
   std::vector<std::int16_t> records;
 
-  // Takes the reading of the model as it stands; true when it is the kept one. The taken reading
-  // replaces the kept one with Keep.
-  bool Take(bool includeClosed);
+  // Takes the reading of the model as it stands, first setting each junction's solver state
+  // back as ResetJctSolverStates does (the reading of a junction reads it, and the reset reads and
+  // writes that junction alone); true when it is the kept one. The taken reading replaces the
+  // kept one with Keep. With withRecords the same pass tells whether the junctions and pipes
+  // still hold the records kept with the reading (RecordsStood).
+  bool Take(bool includeClosed, bool withRecords);
   // Keeps the reading last taken as that of the legs just walked (clean: walked without a fault),
   // with their records on the junctions and pipes.
   void Keep(bool clean);
-  // Whether the junctions and pipes still hold the records kept with the reading.
-  bool RecordsStand() const;
+  // Whether the last Take, with records asked for, found every record kept with the reading.
+  bool RecordsStood() const { return recordsStood_; }
 
  private:
   ReadingLists taken_;
   bool takenWhole_ = false;
+  bool recordsStood_ = false;
 };
 
 WalkReading& LastWalk() {
@@ -437,45 +441,54 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
   }
 }
 
+namespace {
+
+// A junction's solver state as a build of the legs starts from it: control, relief and check
+// valves, pumps and valves take theirs from their solver condition and model status; other
+// junctions have none. It reads and writes the junction alone.
+[[gnu::always_inline]] inline void ResetJctSolverState(CJctCommon& jct) {
+  const std::int16_t special = jct.SpecialConditionSolver;
+  switch (jct.JctType) {
+    case kControlValve:
+      if (jct.GetJctState() != 2) jct.PutJctState(0);
+      if (special == 1) {
+        jct.PutJctState(1);
+        if (jct.ModelStatus != 5) jct.ModelStatus = 1;
+      } else if (jct.ModelStatus == 5) {
+        jct.PutJctState(1);
+      } else if (special == 2) {
+        jct.PutJctState(2);
+      }
+      break;
+    case kReliefValve:
+      jct.PutJctState(special == 2 || jct.ModelStatus == 6 || jct.ModelStatus == 7 ? 0 : 1);
+      break;
+    case kCheckValve:
+      if (special == 1) {
+        jct.PutJctState(1);
+        if (jct.ModelStatus != 5) jct.ModelStatus = 1;
+      } else {
+        jct.PutJctState(jct.ModelStatus == 5 ? 1 : 0);
+      }
+      break;
+    case kPump:
+    case kValve:
+      if (special == 1) {
+        jct.PutJctState(1);
+        jct.ModelStatus = 1;
+      } else {
+        jct.PutJctState(jct.JctType == kPump && jct.ModelStatus == 5 ? 1 : 0);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void ResetJctSolverStates() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon* jct = JctAt(j);
-    if (!jct) continue;
-    const std::int16_t special = jct->SpecialConditionSolver;
-    switch (jct->JctType) {
-      case kControlValve:
-        if (jct->GetJctState() != 2) jct->PutJctState(0);
-        if (special == 1) {
-          jct->PutJctState(1);
-          if (jct->ModelStatus != 5) jct->ModelStatus = 1;
-        } else if (jct->ModelStatus == 5) {
-          jct->PutJctState(1);
-        } else if (special == 2) {
-          jct->PutJctState(2);
-        }
-        break;
-      case kReliefValve:
-        jct->PutJctState(special == 2 || jct->ModelStatus == 6 || jct->ModelStatus == 7 ? 0 : 1);
-        break;
-      case kCheckValve:
-        if (special == 1) {
-          jct->PutJctState(1);
-          if (jct->ModelStatus != 5) jct->ModelStatus = 1;
-        } else {
-          jct->PutJctState(jct->ModelStatus == 5 ? 1 : 0);
-        }
-        break;
-      case kPump:
-      case kValve:
-        if (special == 1) {
-          jct->PutJctState(1);
-          jct->ModelStatus = 1;
-        } else {
-          jct->PutJctState(jct->JctType == kPump && jct->ModelStatus == 5 ? 1 : 0);
-        }
-        break;
-      default: break;
-    }
+    if (CJctCommon* jct = JctAt(j)) ResetJctSolverState(*jct);
   }
 }
 
@@ -517,9 +530,11 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
       if (valveType == 3) return jct.GetJctState() == 0;
       return false;
     }
-    default:
+    // Of the other kinds only an active control valve ends legs.
+    case kControlValve:
       return IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex) ||
              IsActiveControlValveType2(jctIndex);
+    default: return false;
   }
 }
 
@@ -527,10 +542,15 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
 
 namespace {
 
-bool WalkReading::Take(bool includeClosed) {
+bool WalkReading::Take(bool includeClosed, bool withRecords) {
   takenWhole_ = false;
+  recordsStood_ = false;
   // The reading's stores change no list or count.
   const ListsAtHand lists;
+  // The records compared so far all stand while r is not null; each junction's legs are compared
+  // straight from its entries.
+  const std::int16_t* r = withRecords ? records.data() : nullptr;
+  const std::int16_t* const recordsEnd = records.data() + records.size();
   taken_.Restart();
   std::int16_t* w = taken_.RoomForWords(3);
   *w++ = lists.numPipes;
@@ -538,10 +558,25 @@ bool WalkReading::Take(bool includeClosed) {
   *w++ = includeClosed ? 1 : 0;
   taken_.Put(w - 3, w);
   for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    const CJctCommon* jct = lists.Jct(j);
+    CJctCommon* jct = lists.Jct(j);
     if (!jct) {
       taken_.PutWord(-1);
       continue;
+    }
+    if (r) {
+      const std::int16_t legs = jct->NumLegsAtJct();
+      if (recordsEnd - r < legs + 3 || legs < 0 || *r != legs) {
+        r = nullptr;
+      } else {
+        // A loop of its own: a junction has a few legs, too few for a call to compare them.
+        const std::int16_t* const legEntries = jct->LegsAtJctEntries() + 1;
+        const std::int16_t* const kept = r + 1;
+        std::int16_t i = 0;
+        while (i < legs && kept[i] == legEntries[i]) ++i;
+        r = i == legs && kept[legs] == jct->NumClosedLegsAtJct && kept[legs + 1] == jct->JctInWhichLeg
+                ? kept + legs + 2
+                : nullptr;
+      }
     }
     // The junction's counts and entries are read before the words are put: a store of a word
     // could be one into the junction as far as the compiler knows, which would have them read
@@ -582,6 +617,8 @@ bool WalkReading::Take(bool includeClosed) {
         // The same from the slots and the pipes' closures alone.
         break;
       default: {
+        // Only these kinds, none a branch, tee or three-way valve, have a solver state.
+        ResetJctSolverState(*jct);
         if (type == kAssignedFlow) {
           const CJctType* specific = jct->SpecificJunctionType();
           if (specific && specific->Position() == 0) roles |= 8;
@@ -590,9 +627,12 @@ bool WalkReading::Take(bool includeClosed) {
             ((type == kValve || type == kOrifice) && JctTypeValues::IsExitType(*jct))) {
           roles |= 16;
         }
-        if (IsLegEndAt(*jct, j, true)) roles |= 32;
         // A walk over the open pipes also asks with closed pipes counted, for the closed ones left.
-        if (!includeClosed && IsLegEndAt(*jct, j, false)) roles |= 64;
+        // Only a branch, tee or three-way valve counts its pipes to tell: for any other junction
+        // both questions have one answer.
+        const bool endsLegs = IsLegEndAt(*jct, j, true);
+        if (endsLegs) roles |= 32;
+        if (!includeClosed && endsLegs) roles |= 64;
         if (type == kReliefValve && JctLeads(j)) roles |= 128;
         if (type == kPump && PUMPMod::GetPumpControlState(j) < 4) roles |= 256;
         break;
@@ -603,7 +643,11 @@ bool WalkReading::Take(bool includeClosed) {
     taken_.Put(start, w);
     if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists, entries, held);
   }
-  taken_.PutPipes([](const CPipe& pipe) -> std::int16_t { return pipe.PipeClosedBy.empty() ? 0 : 1; });
+  taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
+    if (r) r = r != recordsEnd && *r == pipe.PipeInWhichLeg ? r + 1 : nullptr;
+    return pipe.PipeClosedBy.empty() ? 0 : 1;
+  });
+  recordsStood_ = r != nullptr && r == recordsEnd;
   takenWhole_ = true;
   return taken_.SameAs(kept);
 }
@@ -632,32 +676,6 @@ void WalkReading::Keep(bool clean) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     if (const CPipe* pipe = PipeAt(p)) records.push_back(pipe->PipeInWhichLeg);
   }
-}
-
-bool WalkReading::RecordsStand() const {
-  // The comparison only reads: the lists' places and counts are read once, and each junction's
-  // legs straight from its entries.
-  const ListsAtHand lists;
-  const std::int16_t* r = records.data();
-  const std::int16_t* const end = r + records.size();
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    const CJctCommon* jct = lists.Jct(j);
-    if (!jct) continue;
-    const std::int16_t legs = jct->NumLegsAtJct();
-    if (end - r < legs + 3 || legs < 0 || *r++ != legs) return false;
-    const std::int16_t* const entries = jct->LegsAtJctEntries() + 1;
-    for (std::int16_t i = 0; i < legs; ++i) {
-      if (r[i] != entries[i]) return false;
-    }
-    r += legs;
-    if (*r++ != jct->NumClosedLegsAtJct || *r++ != jct->JctInWhichLeg) return false;
-  }
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    const CPipe* pipe = lists.Pipe(p);
-    if (!pipe) continue;
-    if (r == end || *r++ != pipe->PipeInWhichLeg) return false;
-  }
-  return r == end;
 }
 
 // The records of the legs on the junctions and pipes: the legs that end at each junction, the
@@ -794,7 +812,6 @@ void SetupSolverLegObjects(bool includeClosed) {
   const std::uint32_t lastStructure = LegStructureGeneration;
   const bool lastTaken = LastMakeUp().generation == lastBuild && lastBuild != 0;
   LegsKeptAsRead = false;
-  ResetJctSolverStates();
   if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) {
     ClearLegObjects();
     return;
@@ -803,19 +820,23 @@ void SetupSolverLegObjects(bool includeClosed) {
   // the state the walk left it in, and the junctions and pipes take their records again where
   // they no longer hold them.
   WalkReading& reading = LastWalk();
+  const bool mayKeep = reading.held && lastTaken && reading.generation == lastBuild && NumLegs >= 0 &&
+                       Legs.size() == static_cast<std::size_t>(NumLegs) + 1 && reading.walked.size() == Legs.size();
   bool sameReading = false;
   try {
-    sameReading = reading.Take(includeClosed);
+    sameReading = reading.Take(includeClosed, mayKeep);
   } catch (const std::exception&) {
+    // The reading stopped part way: every junction's solver state is set back again (setting one
+    // back twice leaves it as once).
+    ResetJctSolverStates();
     sameReading = false;
   }
-  if (sameReading && reading.held && lastTaken && reading.generation == lastBuild && NumLegs >= 0 &&
-      Legs.size() == static_cast<std::size_t>(NumLegs) + 1 && reading.walked.size() == Legs.size()) {
+  if (sameReading && mayKeep) {
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       const WalkReading::Walked& walked = reading.walked[static_cast<std::size_t>(l)];
       Legs[static_cast<std::size_t>(l)]->ResetKeepingWalk(walked.legType, walked.pumpInLeg);
     }
-    if (!reading.RecordsStand()) RecordLegsOnJctsAndPipes();
+    if (!reading.RecordsStood()) RecordLegsOnJctsAndPipes();
     LegsKeptAsRead = LegWalkReadingNumber != 0;
     Trace("SetupSolverLegObjects: Legs of the last build kept:", NumLegs);
     return;
