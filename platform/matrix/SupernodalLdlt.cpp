@@ -60,6 +60,23 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
 
+// The column of a panel at 'at', taken as a pointer of its own: the compiler otherwise folds its
+// offset into every entry's place, which costs an instruction an entry more than addressing the
+// entry from the column.
+[[gnu::always_inline]] inline double* Column(double* at) {
+  asm("" : "+r"(at));
+  return at;
+}
+
+// The choice of lanes of a ? b : c, lane by lane.
+typedef long long Masks __attribute__((vector_size(4 * sizeof(long long))));
+
+// The lanes from 'from' on (0 to 4).
+[[gnu::always_inline]] inline Masks LanesFrom(int from) {
+  const long long f = from;
+  return Masks{0, 1, 2, 3} >= Masks{f, f, f, f};
+}
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -86,7 +103,7 @@ struct NarrowBlock {
     int b = p1;
     for (; Width > 1 && b < p2 && rowCount - b >= 8; ++b) {
       // Row b is column places[b - p1] of the target, whose columns are its first rows.
-      double* column = target + At(places[b - p1]) * At(nrt);
+      double* column = Column(target + At(places[b - p1]) * At(nrt));
       int a = b;
       // The factors four times over, each lane's product that of the scalar c[k]: formed from
       // the entries as they are read, before the rows (when they were widened from the
@@ -94,13 +111,31 @@ struct NarrowBlock {
       Lanes f[Width];
       for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
       for (; a + 4 <= rowCount; a += 4) {
-        Lanes sum = Load(values + a) * f[0];
-        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
+        // The sums are stored and each read by the subtraction that takes it (the compiler is
+        // kept from seeing through the store), which costs fewer instructions than taking the
+        // lanes out of the register.
+        double sum[4];
+        Store(sum, SumsAt<Width>(a, f));
+        asm("" : "+m"(sum));
         for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
       }
-      RowsFrom<Width>(a, b, p1, column);
+      if (a < rowCount) {
+        // The last one to three rows: the sums of the block's last four rows, of which those
+        // already taken are left out.
+        const int last = rowCount - 4;
+        const Lanes sum = SumsAt<Width>(last, f);
+        for (int lane = a - last; lane < 4; ++lane) column[places[last + lane - p1]] -= sum[lane];
+      }
     }
-    for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, target + At(places[b - p1]) * At(nrt));
+    for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, Column(target + At(places[b - p1]) * At(nrt)));
+  }
+
+  // The sums of rows from .. from + 3 for the target column whose factors are f.
+  template <int Width>
+  [[gnu::always_inline]] Lanes SumsAt(int from, const Lanes* f) const {
+    Lanes sum = Load(values + from) * f[0];
+    for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(from)) * f[k];
+    return sum;
   }
 
   // Target column b's rows from a on, one at a time, into column.
@@ -125,11 +160,16 @@ struct NarrowBlock {
 // Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
 // c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
 // a zero pivot.
-// FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
-// a block of rows known to the compiler are written out in full without it).
+// FourRows: the rows four at a time, the last few with the four rows that end at end, of which
+// those already taken keep their values (columns of many rows, end at least 4; the loops of a
+// block of rows known to the compiler are written out in full without it).
 template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
+  // The rows end - 4 .. end - 1 of the last four, and which of them the rows four at a time
+  // from c leave to it.
+  [[maybe_unused]] const int last = end - 4;
+  [[maybe_unused]] const Masks leftFromDiagonal = LanesFrom(c + ((end - c) & ~3) - last);
   for (int k = first; k < c; ++k) {
     const double* xk = xt + At(k) * At(nrt);
     const double factor = xk[c] * pivots[k];
@@ -138,8 +178,10 @@ template <bool FourRows = false>
     if constexpr (FourRows) {
       const Lanes f = Splat(factor);
       for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) - Load(xk + a) * f);
-      // At most three rows left.
-      for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] -= xk[a] * factor;
+      if (a < end) {
+        const Lanes old = Load(xc + last);
+        Store(xc + last, leftFromDiagonal ? old - Load(xk + last) * f : old);
+      }
     } else {
       for (; a < end; ++a) xc[a] -= xk[a] * factor;
     }
@@ -151,7 +193,10 @@ template <bool FourRows = false>
   if constexpr (FourRows) {
     const Lanes d = Splat(pivot);
     for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) / d);
-    for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] /= pivot;
+    if (a < end) {
+      const Lanes old = Load(xc + last);
+      Store(xc + last, LanesFrom(a - last) ? old / d : old);
+    }
   } else {
     for (; a < end; ++a) xc[a] /= pivot;
   }
@@ -612,6 +657,12 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
 [[gnu::always_inline]] inline void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
   const std::size_t size = valueStart_[At(t) + 1] - valueStart_[At(t)];
   std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Store(xt + i, Lanes{});
+    Store(xt + i + 4, Lanes{});
+    Store(xt + i + 8, Lanes{});
+    Store(xt + i + 12, Lanes{});
+  }
   for (; i + 4 <= size; i += 4) Store(xt + i, Lanes{});
   for (; i < size; ++i) xt[i] = 0.0;
   const std::uint32_t* at = loadAt_.data();
