@@ -245,6 +245,8 @@ template <int Width = 0, bool FourRows = false>
       v1 = Load(x[1] + a);
       v2 = Load(x[2] + a);
       v3 = Load(x[3] + a);
+      // Two of the earlier columns a turn.
+#pragma GCC unroll 2
       for (int k = 0; k < c0; ++k) {
         const Lanes l = Load(column(k) + a);
         const double* f = factors + 16 * At(k);
@@ -280,9 +282,8 @@ template <int Width = 0, bool FourRows = false>
     // compiler to leave them as they are.
     Lanes d[4];
     for (int q = 0; q < 4; ++q) d[q] = Splat(pivots[c0 + q]);
-    int a = c0 + 4;
-    for (; a + 4 <= nrt; a += 4) {
-      Lanes v0, v1, v2, v3;
+    // Rows a .. a + 3 of the four columns below their diagonal, worked out in full.
+    const auto below = [&](int a, Lanes& v0, Lanes& v1, Lanes& v2, Lanes& v3) {
       fromEarlier(a, v0, v1, v2, v3);
       v0 /= d[0];
       if (own[0][1] != 0.0) v1 -= v0 * Splat(own[0][1]);
@@ -294,27 +295,27 @@ template <int Width = 0, bool FourRows = false>
       if (own[1][3] != 0.0) v3 -= v1 * Splat(own[1][3]);
       if (own[2][3] != 0.0) v3 -= v2 * Splat(own[2][3]);
       v3 /= d[3];
+    };
+    int a = c0 + 4;
+    for (; a + 4 <= nrt; a += 4) {
+      Lanes v0, v1, v2, v3;
+      below(a, v0, v1, v2, v3);
       Store(x[0] + a, v0);
       Store(x[1] + a, v1);
       Store(x[2] + a, v2);
       Store(x[3] + a, v3);
     }
-    for (; a < nrt; ++a) {
-      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
-      for (int k = 0; k < c0; ++k) {
-        const double l = column(k)[a];
-        for (int q = 0; q < 4; ++q) {
-          const double f = factors[16 * At(k) + 4 * At(q)];
-          if (f != 0.0) v[q] -= l * f;
-        }
-      }
-      for (int q = 0; q < 4; ++q) {
-        for (int j = 0; j < q; ++j) {
-          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
-        }
-        v[q] /= pivots[c0 + q];
-        x[q][a] = v[q];
-      }
+    if (a < nrt) {
+      // The last one to three rows with the four rows that end the block, of which those
+      // already worked out keep their values.
+      const int last = nrt - 4;
+      const Masks left = LanesFrom(a - last);
+      Lanes v0, v1, v2, v3;
+      below(last, v0, v1, v2, v3);
+      Store(x[0] + last, left ? v0 : Load(x[0] + last));
+      Store(x[1] + last, left ? v1 : Load(x[1] + last));
+      Store(x[2] + last, left ? v2 : Load(x[2] + last));
+      Store(x[3] + last, left ? v3 : Load(x[3] + last));
     }
   }
   for (int c = c0; c < wt; ++c) {
@@ -748,6 +749,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           // which each column takes those from its diagonal on.
           const auto fourRows = [&](int a, auto diagonal) {
             Lanes s0{}, s1{}, s2{}, s3{};
+            // Two of the block's columns a turn (a wide block has at least five).
+#pragma GCC unroll 2
             for (int k = 0; k < ws; ++k) {
               const Lanes v = Load(ls + At(k) * stride + At(b + a));
               const double* f = fourFactors + 16 * At(k);
@@ -798,6 +801,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           int a = 0;
           for (; a + 4 <= length; a += 4) {
             Lanes sum{};
+            // Two of the reaching columns a turn.
+#pragma GCC unroll 2
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
             const int* place = places + (b - p1 + a);
             if (place[3] - place[0] == 3) {
