@@ -1001,7 +1001,17 @@ template <int Width, bool FourRows = false>
       sum -= lc[a + 2] * x[r[a + 2]];
       sum -= lc[a + 3] * x[r[a + 3]];
     }
-    for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    if constexpr (FourRows) {
+      // At most three rows left, taken without a loop.
+      if (a + 2 <= nr) {
+        sum -= lc[a] * x[r[a]];
+        sum -= lc[a + 1] * x[r[a + 1]];
+        a += 2;
+      }
+      if (a < nr) sum -= lc[a] * x[r[a]];
+    } else {
+      for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    }
     x[f + c] = sum;
   }
 }
@@ -1024,7 +1034,12 @@ template <int Width>
       sum -= lc[a + 2] * y[a + 2];
       sum -= lc[a + 3] * y[a + 3];
     }
-    for (; a < nr; ++a) sum -= lc[a] * y[a];
+    if (a + 2 <= nr) {
+      sum -= lc[a] * y[a];
+      sum -= lc[a + 1] * y[a + 1];
+      a += 2;
+    }
+    if (a < nr) sum -= lc[a] * y[a];
     x[f + c] = sum;
   }
 }
