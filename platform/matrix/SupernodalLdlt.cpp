@@ -977,11 +977,18 @@ template <int Width>
     for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
     for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
   }
-  for (; a < nr; ++a) {
-    double below = x[r[a]];
-    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
-    x[r[a]] = below;
+  // At most three rows left, two and one at a time without a loop.
+  const auto row = [&](int at) {
+    double below = x[r[at]];
+    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(at)] * v[c];
+    x[r[at]] = below;
+  };
+  if (a + 2 <= nr) {
+    row(a);
+    row(a + 1);
+    a += 2;
   }
+  if (a < nr) row(a);
 }
 
 // The back substitution of a block as ForwardBlock has it, its last column first. FourRows: four
