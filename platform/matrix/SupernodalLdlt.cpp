@@ -68,15 +68,6 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
   return at;
 }
 
-// The choice of lanes of a ? b : c, lane by lane.
-typedef long long Masks __attribute__((vector_size(4 * sizeof(long long))));
-
-// The lanes from 'from' on (0 to 4).
-[[gnu::always_inline]] inline Masks LanesFrom(int from) {
-  const long long f = from;
-  return Masks{0, 1, 2, 3} >= Masks{f, f, f, f};
-}
-
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -160,16 +151,11 @@ struct NarrowBlock {
 // Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
 // c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
 // a zero pivot.
-// FourRows: the rows four at a time, the last few with the four rows that end at end, of which
-// those already taken keep their values (columns of many rows, end at least 4; the loops of a
-// block of rows known to the compiler are written out in full without it).
+// FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
+// a block of rows known to the compiler are written out in full without it).
 template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
-  // The rows end - 4 .. end - 1 of the last four, and which of them the rows four at a time
-  // from c leave to it.
-  [[maybe_unused]] const int last = end - 4;
-  [[maybe_unused]] const Masks leftFromDiagonal = LanesFrom(c + ((end - c) & ~3) - last);
   for (int k = first; k < c; ++k) {
     const double* xk = xt + At(k) * At(nrt);
     const double factor = xk[c] * pivots[k];
@@ -178,10 +164,8 @@ template <bool FourRows = false>
     if constexpr (FourRows) {
       const Lanes f = Splat(factor);
       for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) - Load(xk + a) * f);
-      if (a < end) {
-        const Lanes old = Load(xc + last);
-        Store(xc + last, leftFromDiagonal ? old - Load(xk + last) * f : old);
-      }
+      // At most three rows left.
+      for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] -= xk[a] * factor;
     } else {
       for (; a < end; ++a) xc[a] -= xk[a] * factor;
     }
@@ -193,10 +177,7 @@ template <bool FourRows = false>
   if constexpr (FourRows) {
     const Lanes d = Splat(pivot);
     for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) / d);
-    if (a < end) {
-      const Lanes old = Load(xc + last);
-      Store(xc + last, LanesFrom(a - last) ? old / d : old);
-    }
+    for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] /= pivot;
   } else {
     for (; a < end; ++a) xc[a] /= pivot;
   }
@@ -305,17 +286,22 @@ template <int Width = 0, bool FourRows = false>
       Store(x[2] + a, v2);
       Store(x[3] + a, v3);
     }
-    if (a < nrt) {
-      // The last one to three rows with the four rows that end the block, of which those
-      // already worked out keep their values.
-      const int last = nrt - 4;
-      const Masks left = LanesFrom(a - last);
-      Lanes v0, v1, v2, v3;
-      below(last, v0, v1, v2, v3);
-      Store(x[0] + last, left ? v0 : Load(x[0] + last));
-      Store(x[1] + last, left ? v1 : Load(x[1] + last));
-      Store(x[2] + last, left ? v2 : Load(x[2] + last));
-      Store(x[3] + last, left ? v3 : Load(x[3] + last));
+    for (; a < nrt; ++a) {
+      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
+      for (int k = 0; k < c0; ++k) {
+        const double l = column(k)[a];
+        for (int q = 0; q < 4; ++q) {
+          const double f = factors[16 * At(k) + 4 * At(q)];
+          if (f != 0.0) v[q] -= l * f;
+        }
+      }
+      for (int q = 0; q < 4; ++q) {
+        for (int j = 0; j < q; ++j) {
+          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
+        }
+        v[q] /= pivots[c0 + q];
+        x[q][a] = v[q];
+      }
     }
   }
   for (int c = c0; c < wt; ++c) {
