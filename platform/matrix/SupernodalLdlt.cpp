@@ -60,6 +60,14 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
 
+// The column of a panel at 'at', taken as a pointer of its own: the compiler otherwise folds its
+// offset into every entry's place, which costs an instruction an entry more than addressing the
+// entry from the column.
+[[gnu::always_inline]] inline double* Column(double* at) {
+  asm("" : "+r"(at));
+  return at;
+}
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -86,7 +94,7 @@ struct NarrowBlock {
     int b = p1;
     for (; Width > 1 && b < p2 && rowCount - b >= 8; ++b) {
       // Row b is column places[b - p1] of the target, whose columns are its first rows.
-      double* column = target + At(places[b - p1]) * At(nrt);
+      double* column = Column(target + At(places[b - p1]) * At(nrt));
       int a = b;
       // The factors four times over, each lane's product that of the scalar c[k]: formed from
       // the entries as they are read, before the rows (when they were widened from the
@@ -94,13 +102,31 @@ struct NarrowBlock {
       Lanes f[Width];
       for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
       for (; a + 4 <= rowCount; a += 4) {
-        Lanes sum = Load(values + a) * f[0];
-        for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(a)) * f[k];
+        // The sums are stored and each read by the subtraction that takes it (the compiler is
+        // kept from seeing through the store), which costs fewer instructions than taking the
+        // lanes out of the register.
+        double sum[4];
+        Store(sum, SumsAt<Width>(a, f));
+        asm("" : "+m"(sum));
         for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
       }
-      RowsFrom<Width>(a, b, p1, column);
+      if (a < rowCount) {
+        // The last one to three rows: the sums of the block's last four rows, of which those
+        // already taken are left out.
+        const int last = rowCount - 4;
+        const Lanes sum = SumsAt<Width>(last, f);
+        for (int lane = a - last; lane < 4; ++lane) column[places[last + lane - p1]] -= sum[lane];
+      }
     }
-    for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, target + At(places[b - p1]) * At(nrt));
+    for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, Column(target + At(places[b - p1]) * At(nrt)));
+  }
+
+  // The sums of rows from .. from + 3 for the target column whose factors are f.
+  template <int Width>
+  [[gnu::always_inline]] Lanes SumsAt(int from, const Lanes* f) const {
+    Lanes sum = Load(values + from) * f[0];
+    for (int k = 1; k < Width; ++k) sum += Load(values + At(k) * stride + At(from)) * f[k];
+    return sum;
   }
 
   // Target column b's rows from a on, one at a time, into column.
@@ -200,6 +226,8 @@ template <int Width = 0, bool FourRows = false>
       v1 = Load(x[1] + a);
       v2 = Load(x[2] + a);
       v3 = Load(x[3] + a);
+      // Two of the earlier columns a turn.
+#pragma GCC unroll 2
       for (int k = 0; k < c0; ++k) {
         const Lanes l = Load(column(k) + a);
         const double* f = factors + 16 * At(k);
@@ -235,9 +263,8 @@ template <int Width = 0, bool FourRows = false>
     // compiler to leave them as they are.
     Lanes d[4];
     for (int q = 0; q < 4; ++q) d[q] = Splat(pivots[c0 + q]);
-    int a = c0 + 4;
-    for (; a + 4 <= nrt; a += 4) {
-      Lanes v0, v1, v2, v3;
+    // Rows a .. a + 3 of the four columns below their diagonal, worked out in full.
+    const auto below = [&](int a, Lanes& v0, Lanes& v1, Lanes& v2, Lanes& v3) {
       fromEarlier(a, v0, v1, v2, v3);
       v0 /= d[0];
       if (own[0][1] != 0.0) v1 -= v0 * Splat(own[0][1]);
@@ -249,6 +276,11 @@ template <int Width = 0, bool FourRows = false>
       if (own[1][3] != 0.0) v3 -= v1 * Splat(own[1][3]);
       if (own[2][3] != 0.0) v3 -= v2 * Splat(own[2][3]);
       v3 /= d[3];
+    };
+    int a = c0 + 4;
+    for (; a + 4 <= nrt; a += 4) {
+      Lanes v0, v1, v2, v3;
+      below(a, v0, v1, v2, v3);
       Store(x[0] + a, v0);
       Store(x[1] + a, v1);
       Store(x[2] + a, v2);
@@ -612,6 +644,12 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
 [[gnu::always_inline]] inline void SupernodalLdlt::LoadBlock(int t, double* xt, const double* source) const {
   const std::size_t size = valueStart_[At(t) + 1] - valueStart_[At(t)];
   std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Store(xt + i, Lanes{});
+    Store(xt + i + 4, Lanes{});
+    Store(xt + i + 8, Lanes{});
+    Store(xt + i + 12, Lanes{});
+  }
   for (; i + 4 <= size; i += 4) Store(xt + i, Lanes{});
   for (; i < size; ++i) xt[i] = 0.0;
   const std::uint32_t* at = loadAt_.data();
@@ -697,6 +735,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           // which each column takes those from its diagonal on.
           const auto fourRows = [&](int a, auto diagonal) {
             Lanes s0{}, s1{}, s2{}, s3{};
+            // Two of the block's columns a turn (a wide block has at least five).
+#pragma GCC unroll 2
             for (int k = 0; k < ws; ++k) {
               const Lanes v = Load(ls + At(k) * stride + At(b + a));
               const double* f = fourFactors + 16 * At(k);
@@ -747,6 +787,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           int a = 0;
           for (; a + 4 <= length; a += 4) {
             Lanes sum{};
+            // Two of the reaching columns a turn.
+#pragma GCC unroll 2
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
             const int* place = places + (b - p1 + a);
             if (place[3] - place[0] == 3) {
@@ -921,11 +963,18 @@ template <int Width>
     for (int c = 0; c < w; ++c) below -= Load(l + At(c) * At(nr) + At(a)) * Splat(v[c]);
     for (int lane = 0; lane < 4; ++lane) x[r[a + lane]] = below[lane];
   }
-  for (; a < nr; ++a) {
-    double below = x[r[a]];
-    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(a)] * v[c];
-    x[r[a]] = below;
+  // At most three rows left, two and one at a time without a loop.
+  const auto row = [&](int at) {
+    double below = x[r[at]];
+    for (int c = 0; c < w; ++c) below -= l[At(c) * At(nr) + At(at)] * v[c];
+    x[r[at]] = below;
+  };
+  if (a + 2 <= nr) {
+    row(a);
+    row(a + 1);
+    a += 2;
   }
+  if (a < nr) row(a);
 }
 
 // The back substitution of a block as ForwardBlock has it, its last column first. FourRows: four
@@ -945,7 +994,17 @@ template <int Width, bool FourRows = false>
       sum -= lc[a + 2] * x[r[a + 2]];
       sum -= lc[a + 3] * x[r[a + 3]];
     }
-    for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    if constexpr (FourRows) {
+      // At most three rows left, taken without a loop.
+      if (a + 2 <= nr) {
+        sum -= lc[a] * x[r[a]];
+        sum -= lc[a + 1] * x[r[a + 1]];
+        a += 2;
+      }
+      if (a < nr) sum -= lc[a] * x[r[a]];
+    } else {
+      for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
+    }
     x[f + c] = sum;
   }
 }
@@ -968,7 +1027,12 @@ template <int Width>
       sum -= lc[a + 2] * y[a + 2];
       sum -= lc[a + 3] * y[a + 3];
     }
-    for (; a < nr; ++a) sum -= lc[a] * y[a];
+    if (a + 2 <= nr) {
+      sum -= lc[a] * y[a];
+      sum -= lc[a + 1] * y[a + 1];
+      a += 2;
+    }
+    if (a < nr) sum -= lc[a] * y[a];
     x[f + c] = sum;
   }
 }
