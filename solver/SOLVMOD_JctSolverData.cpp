@@ -495,7 +495,7 @@ void UpdateJctSolverData() {
             branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
             !jct.IsVRKVariableTypeUsed(0)) {
           branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       volumeFlowFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
+                                       volumeFlowFactor(branch->BoundaryFlowUnits) * MeanPipeDensity(jct);
           knownFlow(jct, branch->BoundaryFlowSolver);
         }
         break;

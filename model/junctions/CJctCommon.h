@@ -5,6 +5,7 @@
 // which everything type-specific is reached. Flags stored in records are 16-bit 0 / -1.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -319,6 +320,17 @@ class CJctCommon {
   std::int16_t GetUpstreamPipeIndex() const;
   std::int16_t GetDownstreamPipeIndex() const;
   float PipeElevationFeet(std::int16_t pipeTag) const;
+  // True where PipeElevationFeet gives every pipe the junction's elevation in feet, connected or
+  // not: a branch, assigned pressure or spray whose type holds no rise at any pipe (and whose
+  // elevation is not -0, which a connected pipe takes as +0), or a tee or three-way valve. Inline
+  // for the pass that reads both ends of every pipe.
+  [[gnu::always_inline]] bool GivesEveryPipeItsElevation() const {
+    return ((JctType == 1 || JctType == 4 || JctType == 16) &&
+            (!specificJunctionType_ || (!specificJunctionType_->MayHaveElevationDeltas() &&
+                                        std::bit_cast<std::uint32_t>(elevationFeet_) != 0x80000000u))) ||
+           JctType == 7 || JctType == 27;
+  }
+  float ElevationFeet() const { return elevationFeet_; }
   std::int16_t AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd);
   bool RemovePipe(std::int16_t pipeTag);
   void RemoveAllPipes();
