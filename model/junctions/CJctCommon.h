@@ -593,10 +593,34 @@ class CJctCommon {
                                std::int16_t newIntParam, const std::string& newStringParam);
 
   // ---- loss base area ---------------------------------------------------------------------------
-  void UpdatePipeAreaForLoss(std::int16_t diaChangeType);
+  // The loss area from the present pipe sizes, -1 for a junction whose type has no base area
+  // (inline for those: the loss data pass meets them at most junctions).
+  void UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
+    if (!TypeHasBaseArea(JctType) || !specificJunctionType_) {
+      PipeAreaForLossSqFt = -1.0f;
+      return;
+    }
+    UpdatePipeAreaForLossOfType(diaChangeType);
+  }
   float BaseAreaRatio() const;
   void ConvertReduceBaseArea();
-  static bool TypeHasBaseArea(std::int16_t jctType);
+  static bool TypeHasBaseArea(std::int16_t jctType) {
+    switch (jctType) {
+      case 5:
+      case 6:
+      case 8:
+      case 10:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 20:
+      case 21:
+        return true;
+      default:
+        return false;
+    }
+  }
 
   // ---- model-data listing ---------------------------------------------------------------------------
   // The column selection list of a type: the common entries, the type's own after "Database
@@ -658,6 +682,8 @@ class CJctCommon {
                   std::string* errorText, bool intoBoundType);
   // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
+  // UpdatePipeAreaForLoss of a junction whose type has a base area.
+  void UpdatePipeAreaForLossOfType(std::int16_t diaChangeType);
 
   std::string name_;
   std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)
