@@ -423,6 +423,8 @@ void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType,
                                    const std::string& flowUnits, std::int16_t pressureType,
                                    const std::string& pressureUnits, const std::array<float, 5>& constants);
 void SetJctPipeLossFactors(std::int16_t jctIndex);
+// The same for a junction at hand.
+void SetJctPipeLossFactors(const CJctCommon& jct);
 bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly);
 
 }  // namespace SOLVMOD

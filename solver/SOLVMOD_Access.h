@@ -1,5 +1,6 @@
 #pragma once
 // The solver's access to the pipe and junction lists and the junction type codes it tests.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,6 +94,27 @@ std::int16_t GetJctBranchPipe(const CJctCommon& jct, std::int16_t position, bool
 inline std::int16_t BranchPipe(const CJctCommon& jct, std::int16_t position, bool returnSigned) {
   if (jct.JctType == kTeeWye || jct.JctType == kThreeWayValve) return GetJctBranchPipe(jct, position, returnSigned);
   return returnSigned ? jct.PipeIndexSigned(position) : jct.PipeIndex(position);
+}
+
+// GetJctMeanDensity of a junction at hand: the densities of its entries' pipes summed, over its
+// number of pipes; 0 without pipes. The entries, the pipe list and its bounds are read once for
+// all the connections; an entry past those the junction answers for has no pipe.
+inline float MeanPipeDensity(const CJctCommon& jct) {
+  const std::int16_t count = jct.NumberOfPipes();
+  if (count <= 0) return 0.0f;
+  const auto& pipes = GLOBAL::PipeList;
+  const std::size_t end =
+      std::min(pipes.size(), static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
+  std::int16_t held = 0;
+  const std::int16_t* indexes = jct.PipeIndexEntries(held);
+  const std::int16_t entries = std::min(count, held);
+  double sum = 0.0;
+  for (std::int16_t i = 1; i <= entries; ++i) {
+    const std::int16_t p = indexes[i];
+    if (p < 1 || static_cast<std::size_t>(p) >= end) continue;
+    if (const CPipe* pipe = pipes[static_cast<std::size_t>(p)].get()) sum += pipe->rho();
+  }
+  return static_cast<float>(sum / count);
 }
 
 }  // namespace SOLVMOD

@@ -399,7 +399,7 @@ void SetJctLossData(std::int16_t jctIndex, bool full) {
       case 2:
       case 4:
         // A branch, reservoir or assigned pressure has only its pipe-end factors, set by a full pass.
-        if (full) SetJctPipeLossFactors(j);
+        if (full) SetJctPipeLossFactors(jct);
         break;
       default: SetLossDataOf(j, jct, full); break;
     }

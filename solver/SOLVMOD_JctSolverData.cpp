@@ -349,13 +349,15 @@ namespace {
 }
 }  // namespace
 
-void SetJctPipeLossFactors(std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return;
-  const JctTypeValues::PipeLossFactors factors(*jct);
+void SetJctPipeLossFactors(const CJctCommon& jct) {
+  const JctTypeValues::PipeLossFactors factors(jct);
   // Zeros stored over the zeros of cleared lists leave them as they are.
   if (factors.AllZero() && pipeEndFactorsCleared) return;
-  StorePipeLossFactors(*jct, factors);
+  StorePipeLossFactors(jct, factors);
+}
+
+void SetJctPipeLossFactors(std::int16_t jctIndex) {
+  if (const CJctCommon* jct = JctAt(jctIndex)) SetJctPipeLossFactors(*jct);
 }
 
 void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
@@ -495,7 +497,7 @@ void UpdateJctSolverData() {
             branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
             !jct.IsVRKVariableTypeUsed(0)) {
           branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       volumeFlowFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
+                                       volumeFlowFactor(branch->BoundaryFlowUnits) * MeanPipeDensity(jct);
           knownFlow(jct, branch->BoundaryFlowSolver);
         }
         break;

@@ -65,25 +65,4 @@ bool BalancesEnergy(const CJctCommon& jct) {
   return false;
 }
 
-PipeLossFactors::PipeLossFactors(const CJctCommon& jct) {
-  switch (jct.JctType) {
-    case kBranch: pipeType_ = jct.TypedSlot<CJctBranch>(kBranch); break;
-    case kReservoir: reservoir_ = jct.TypedSlot<CJctReservoir>(kReservoir); break;
-    case kAssignedPressure: pipeType_ = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure); break;
-    case kSpray: pipeType_ = jct.TypedSlot<CJctSpray>(kSpray); break;
-    default: break;
-  }
-  allZero_ = pipeType_ ? !pipeType_->HoldsPipeValues() : reservoir_ == nullptr;
-}
-
-float PipeLossFactors::KIn(std::int16_t position) const {
-  if (pipeType_) return pipeType_->K_In(position);
-  return reservoir_ ? reservoir_->K_In(position) : 0.0f;
-}
-
-float PipeLossFactors::KOut(std::int16_t position) const {
-  if (pipeType_) return pipeType_->K_Out(position);
-  return reservoir_ ? reservoir_->K_Out(position) : 0.0f;
-}
-
 }  // namespace SOLVMOD::JctTypeValues

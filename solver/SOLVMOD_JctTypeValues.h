@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
-class CJctCommon;
-class CJctPipeLossType;
-class CJctReservoir;
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "solver/SOLVMOD_Access.h"
 
 namespace SOLVMOD::JctTypeValues {
 
@@ -26,7 +29,8 @@ std::string BoundaryFlowUnits(const CJctCommon& jct);
 // Reservoir or assigned pressure that balances its energy.
 bool BalancesEnergy(const CJctCommon& jct);
 // Loss factors into and out of a branch, reservoir, assigned pressure or spray at each of its
-// pipe positions, the junction's type object found once.
+// pipe positions, the junction's type object found once. Inline: the set-up's loss data pass asks
+// every junction for them.
 class PipeLossFactors {
  public:
   explicit PipeLossFactors(const CJctCommon& jct);
@@ -40,5 +44,26 @@ class PipeLossFactors {
   const CJctReservoir* reservoir_ = nullptr;
   bool allZero_ = false;
 };
+
+inline PipeLossFactors::PipeLossFactors(const CJctCommon& jct) {
+  switch (jct.JctType) {
+    case kBranch: pipeType_ = jct.TypedSlot<CJctBranch>(kBranch); break;
+    case kReservoir: reservoir_ = jct.TypedSlot<CJctReservoir>(kReservoir); break;
+    case kAssignedPressure: pipeType_ = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure); break;
+    case kSpray: pipeType_ = jct.TypedSlot<CJctSpray>(kSpray); break;
+    default: break;
+  }
+  allZero_ = pipeType_ ? !pipeType_->HoldsPipeValues() : reservoir_ == nullptr;
+}
+
+inline float PipeLossFactors::KIn(std::int16_t position) const {
+  if (pipeType_) return pipeType_->K_In(position);
+  return reservoir_ ? reservoir_->K_In(position) : 0.0f;
+}
+
+inline float PipeLossFactors::KOut(std::int16_t position) const {
+  if (pipeType_) return pipeType_->K_Out(position);
+  return reservoir_ ? reservoir_->K_Out(position) : 0.0f;
+}
 
 }  // namespace SOLVMOD::JctTypeValues

@@ -70,22 +70,7 @@ float GetJctElevationChangePressure(std::int16_t jctIndex) {
 
 float GetJctMeanDensity(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  const std::int16_t count = jct ? jct->NumberOfPipes() : std::int16_t{0};
-  if (count <= 0) return 0.0f;
-  // The junction's entries, the pipe list and its bounds are read once for all the connections;
-  // an entry past those the junction answers for has no pipe.
-  const auto& pipes = GLOBAL::PipeList;
-  const std::size_t end = std::min(pipes.size(), static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1);
-  std::int16_t held = 0;
-  const std::int16_t* indexes = jct->PipeIndexEntries(held);
-  const std::int16_t entries = std::min(count, held);
-  double sum = 0.0;
-  for (std::int16_t i = 1; i <= entries; ++i) {
-    const std::int16_t p = indexes[i];
-    if (p < 1 || static_cast<std::size_t>(p) >= end) continue;
-    if (const CPipe* pipe = pipes[static_cast<std::size_t>(p)].get()) sum += pipe->rho();
-  }
-  return static_cast<float>(sum / count);
+  return jct ? MeanPipeDensity(*jct) : 0.0f;
 }
 
 double LogMeanTemperature(double t1, double t2, double tRef) {

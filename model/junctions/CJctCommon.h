@@ -5,6 +5,7 @@
 // which everything type-specific is reached. Flags stored in records are 16-bit 0 / -1.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -319,6 +320,17 @@ class CJctCommon {
   std::int16_t GetUpstreamPipeIndex() const;
   std::int16_t GetDownstreamPipeIndex() const;
   float PipeElevationFeet(std::int16_t pipeTag) const;
+  // True where PipeElevationFeet gives every pipe the junction's elevation in feet, connected or
+  // not: a branch, assigned pressure or spray whose type holds no rise at any pipe (and whose
+  // elevation is not -0, which a connected pipe takes as +0), or a tee or three-way valve. Inline
+  // for the pass that reads both ends of every pipe.
+  [[gnu::always_inline]] bool GivesEveryPipeItsElevation() const {
+    return ((JctType == 1 || JctType == 4 || JctType == 16) &&
+            (!specificJunctionType_ || (!specificJunctionType_->MayHaveElevationDeltas() &&
+                                        std::bit_cast<std::uint32_t>(elevationFeet_) != 0x80000000u))) ||
+           JctType == 7 || JctType == 27;
+  }
+  float ElevationFeet() const { return elevationFeet_; }
   std::int16_t AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd);
   bool RemovePipe(std::int16_t pipeTag);
   void RemoveAllPipes();
@@ -581,10 +593,34 @@ class CJctCommon {
                                std::int16_t newIntParam, const std::string& newStringParam);
 
   // ---- loss base area ---------------------------------------------------------------------------
-  void UpdatePipeAreaForLoss(std::int16_t diaChangeType);
+  // The loss area from the present pipe sizes, -1 for a junction whose type has no base area
+  // (inline for those: the loss data pass meets them at most junctions).
+  void UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
+    if (!TypeHasBaseArea(JctType) || !specificJunctionType_) {
+      PipeAreaForLossSqFt = -1.0f;
+      return;
+    }
+    UpdatePipeAreaForLossOfType(diaChangeType);
+  }
   float BaseAreaRatio() const;
   void ConvertReduceBaseArea();
-  static bool TypeHasBaseArea(std::int16_t jctType);
+  static bool TypeHasBaseArea(std::int16_t jctType) {
+    switch (jctType) {
+      case 5:
+      case 6:
+      case 8:
+      case 10:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 20:
+      case 21:
+        return true;
+      default:
+        return false;
+    }
+  }
 
   // ---- model-data listing ---------------------------------------------------------------------------
   // The column selection list of a type: the common entries, the type's own after "Database
@@ -646,6 +682,8 @@ class CJctCommon {
                   std::string* errorText, bool intoBoundType);
   // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
+  // UpdatePipeAreaForLoss of a junction whose type has a base area.
+  void UpdatePipeAreaForLossOfType(std::int16_t diaChangeType);
 
   std::string name_;
   std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)

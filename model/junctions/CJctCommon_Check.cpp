@@ -192,34 +192,12 @@ std::int32_t CJctCommon::ChangeJctParams(std::int16_t parameterID, std::int16_t 
 
 // ---- loss base area ---------------------------------------------------------------------------------------
 
-bool CJctCommon::TypeHasBaseArea(std::int16_t jctType) {
-  switch (jctType) {
-    case 5:
-    case 6:
-    case 8:
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 20:
-    case 21:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::int16_t CJctCommon::BaseAreaPipeIndex(bool downstream) const {
   const std::int16_t entry = downstream && numberOfPipes_ >= 2 ? 2 : 1;
   return JunctionModel::Host().GetPipeIndex(static_cast<std::int16_t>(std::abs(PipeNumber(entry))));
 }
 
-void CJctCommon::UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
-  if (!TypeHasBaseArea(JctType) || !specificJunctionType_) {
-    PipeAreaForLossSqFt = -1.0f;
-    return;
-  }
+void CJctCommon::UpdatePipeAreaForLossOfType(std::int16_t diaChangeType) {
   CJctHost& host = JunctionModel::Host();
   const std::int32_t baseType = specificJunctionType_->BaseAreaType();
   std::int16_t areaKind = diaChangeType;

@@ -103,15 +103,9 @@ std::int16_t CJctCommon::GetDownstreamPipeIndex() const {
 }
 
 float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
-  // A branch, assigned pressure or spray whose type holds no rise at any pipe gives every pipe
-  // its elevation, connected or not, without looking for the pipe's entry (a connected pipe's
-  // elevation + 0 is the same float, unless the elevation is -0).
-  if ((JctType == 1 || JctType == 4 || JctType == 16) &&
-      (!specificJunctionType_ || (!specificJunctionType_->MayHaveElevationDeltas() &&
-                                  (elevationFeet_ != 0.0f || !std::signbit(elevationFeet_))))) {
-    return elevationFeet_;
-  }
-  if (JctType == 7 || JctType == 27) return elevationFeet_;
+  // A junction that gives every pipe its elevation does so without looking for the pipe's entry
+  // (a connected pipe's elevation + 0 is the same float, unless the elevation is -0).
+  if (GivesEveryPipeItsElevation()) return elevationFeet_;
   const std::int16_t entry = PipeConnectedAt(pipeTag);
   if (entry == 0 || pipeTag == 0) return elevationFeet_;
   switch (JctType) {

@@ -147,13 +147,15 @@ void CPipe::SetEndElevationsToJcts() {
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
   // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
   // table knows (so a specified one): each end's elevation converts by the same factor, as the
-  // general steps below and UpdateElevationsFeet take it.
+  // general steps below and UpdateElevationsFeet take it. A junction that gives every pipe its
+  // own elevation is read inline.
   if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
     const SharedText& units = elevationUnits_;
     if (&up->ElevationUnitsText().str() == &units.str() &&
         &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
-      const float upFeet = up->PipeElevationFeet(number_);
-      const float downFeet = down->PipeElevationFeet(number_);
+      const float upFeet = up->GivesEveryPipeItsElevation() ? up->ElevationFeet() : up->PipeElevationFeet(number_);
+      const float downFeet =
+          down->GivesEveryPipeItsElevation() ? down->ElevationFeet() : down->PipeElevationFeet(number_);
       jctEndElevFeet_[0] = upFeet;
       jctEndElevFeet_[1] = downFeet;
       const float fromFeet = held.FromFeet();
