@@ -15,6 +15,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "platform/cpu/Processor.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 
@@ -244,25 +245,20 @@ double ColebrookIterated(double reT, double relRough) {
 
 namespace {
 
-bool ProcessorHasAvx2() {
 #if defined(SOLVMOD_COSTING_AVX2)
-  // The processor's features are read here, possibly before the library's own start-up has.
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+const bool kAvx2Built = true;
 #else
-  return false;
+const bool kAvx2Built = false;
 #endif
-}
 
-const bool kProcessorHasAvx2 = ProcessorHasAvx2();
-bool costingTakesAvx2 = kProcessorHasAvx2;
+bool costingTakesAvx2 = kAvx2Built && Processor::HasAvx2();
 
 }  // namespace
 
 bool CostingTakesAvx2() { return costingTakesAvx2; }
 
 bool TakeAvx2Costing(bool wanted) {
-  costingTakesAvx2 = wanted && kProcessorHasAvx2;
+  costingTakesAvx2 = wanted && kAvx2Built && Processor::HasAvx2();
   return costingTakesAvx2;
 }
 

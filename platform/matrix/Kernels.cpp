@@ -1,28 +1,25 @@
 #include "platform/matrix/Kernels.h"
 
+#include "platform/cpu/Processor.h"
+
 namespace matrixlib {
 
 namespace {
 
-bool ProcessorHasAvx2() {
 #if defined(RUREVUV_MATRIX_AVX2)
-  // The processor's features are read here, possibly before the library's own start-up has.
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+const bool kAvx2Built = true;
 #else
-  return false;
+const bool kAvx2Built = false;
 #endif
-}
 
-const bool kProcessorHasAvx2 = ProcessorHasAvx2();
-bool takesAvx2 = kProcessorHasAvx2;
+bool takesAvx2 = kAvx2Built && Processor::HasAvx2();
 
 }  // namespace
 
 bool TakesAvx2Kernels() { return takesAvx2; }
 
 bool TakeAvx2Kernels(bool wanted) {
-  takesAvx2 = wanted && kProcessorHasAvx2;
+  takesAvx2 = wanted && kAvx2Built && Processor::HasAvx2();
   return takesAvx2;
 }
 

@@ -370,6 +370,21 @@ class GridNetworkTest : public SteadySolutionTest {
     }
   }
 
+  // The solution to the bit: the flow passes and pressure iterations, every pipe's flow and
+  // resistance and every junction's pressure.
+  static std::vector<std::uint64_t> SolutionBits() {
+    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
+                                    static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations)};
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
+      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
+    }
+    return bits;
+  }
+
   // The first grid node's pressure with the pump carrying m: the tank, the suction pipe, the rise
   // on the pump's curve and the discharge pipe.
   static double FirstNodePressure(double m, double pumpDrop) {
@@ -963,14 +978,7 @@ TEST_F(GridNetworkTest, APumpedGridsPlainLegsCostedApartGiveTheFullCostingsSolut
     Solve(0, 500);
     SOLVMOD::CostPlainLegsApart(true);
     EXPECT_EQ(SOLVMOD::RunStatus, 0);
-    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
-                                    static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations)};
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
-      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
-    }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
-    return bits;
+    return SolutionBits();
   };
   for (const bool hazen : {false, true}) {
     SCOPED_TRACE(hazen ? "Hazen-Williams" : "Colebrook");
@@ -1016,16 +1024,7 @@ TEST_F(GridNetworkTest, BothCopiesOfTheLegCostingGiveTheSameSolution) {
     SOLVMOD::TakeAvx2Costing(avx2);
     Solve(0, 500);
     EXPECT_EQ(SOLVMOD::RunStatus, 0);
-    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
-                                    static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations)};
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
-      bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputRPipe));
-    }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      bits.push_back(std::bit_cast<std::uint64_t>(JctAt(j).OutputPressureStag));
-    }
-    return bits;
+    return SolutionBits();
   };
   for (const bool pumped : {false, true}) {
     for (const Law law : {kColebrook, kHazenWilliams, kWithExplicitFactors}) {
