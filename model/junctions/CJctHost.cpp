@@ -128,15 +128,16 @@ float CJctHost::TextHeight(const std::string& text) const {
 namespace JunctionModel {
 
 namespace {
-CJctHost& DefaultHost() {
-  static CJctHost host;
-  return host;
-}
-CJctHost* current = nullptr;
+// Constant-initialized, as the pointer to it: a host is asked for before any dynamic
+// initialization has run.
+constinit CJctHost defaultHost;
 }  // namespace
 
-CJctHost& Host() { return current ? *current : DefaultHost(); }
-void SetHost(CJctHost* host) { current = host; }
+namespace detail {
+constinit CJctHost* currentHost = &defaultHost;
+}  // namespace detail
+
+void SetHost(CJctHost* host) { detail::currentHost = host ? host : &defaultHost; }
 
 }  // namespace JunctionModel
 

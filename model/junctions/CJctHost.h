@@ -143,8 +143,14 @@ class CJctHost {
 
 namespace JunctionModel {
 
+namespace detail {
+// The host installed, the default one while none is: never null. Read inline by Host, which the
+// junctions ask for many times per element of a run's set-up.
+extern CJctHost* currentHost;
+}  // namespace detail
+
 // The host in use; the default host until another is installed.
-CJctHost& Host();
+inline CJctHost& Host() { return *detail::currentHost; }
 // Installs a host (null restores the default). The caller keeps ownership.
 void SetHost(CJctHost* host);
 

@@ -26,7 +26,7 @@ std::int16_t CvrkManager::AddVariable(std::int16_t jctNumber, std::int16_t param
   return index;
 }
 
-std::int16_t CvrkManager::GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const {
+std::int16_t CvrkManager::FindVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const {
   for (std::size_t i = 0; i < variables_.size(); ++i) {
     const CvrkVariable& v = *variables_[i];
     if (v.Apply && v.ObjectTag == jctNumber && v.ParameterType == parameter) {

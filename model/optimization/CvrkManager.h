@@ -62,7 +62,10 @@ class CvrkManager {
   // (from 1).
   std::int16_t AddVariable(std::int16_t jctNumber, std::int16_t parameter);
   // Index of the first applied variable of that junction number and parameter, 0 when none.
-  std::int16_t GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const;
+  // Most models have none: the junctions' questions of a run's set-up are answered inline.
+  std::int16_t GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const {
+    return variables_.empty() ? std::int16_t{0} : FindVarIndexForJunction(jctNumber, parameter);
+  }
   // Index of the first applied variable of that junction type, number and parameter, 0 when none.
   std::int16_t ActiveVariableIndex(std::int16_t objectType, std::int16_t objectTag, std::int16_t parameterType) const;
   // The variable at an index; null outside 1..count.
@@ -144,6 +147,8 @@ class CvrkManager {
   void SetupBoundsSolver();
 
  private:
+  // GetVarIndexForJunction's search of a list that is not empty.
+  std::int16_t FindVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const;
   std::vector<std::unique_ptr<CvrkVariable>> variables_;
   std::vector<std::unique_ptr<CvrkGoal>> goals_;
   std::vector<std::unique_ptr<CRawDataSet>> tables_;
