@@ -599,7 +599,7 @@ void SetPipeFluidProperties() {
         pipe.mu = sysViscosity;
         pipe.Setrho(sysDensity);
         if (systemVp) {
-          pipe.Setvp(1, Units::ConvertPressure(sys.FluidVaporPressure, sys.FluidVaporPressureUnits, "psia"));
+          pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
           pipe.Setvp(2, pipe.vp(1));
         }
         break;
@@ -623,9 +623,9 @@ void SetPipeFluidProperties() {
                       : sysViscosity;
         // The pipe's own vapor pressure, else the system's, else the one it has.
         if (CommonStrings::IsTextSpecified(pipe.FluidVaporPressureUnits)) {
-          pipe.Setvp(1, Units::ConvertPressure(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits, "psia"));
+          pipe.Setvp(1, Units::ConvertPressureToPsia(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits));
         } else if (systemVp) {
-          pipe.Setvp(1, Units::ConvertPressure(sys.FluidVaporPressure, sys.FluidVaporPressureUnits, "psia"));
+          pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
         }
         pipe.Setvp(2, pipe.vp(1));
         break;

@@ -62,7 +62,7 @@ double PressureToHead(const CJctCommon& jct, double pressure) {
 // The back pressure of an exit: a level of the grade line (type 0) or a pressure, psia.
 double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value, const std::string& units) {
   if (type == 0) return HeadToPressure(jct, value * Units::LengthToFeetFactor(units));
-  return Units::ConvertPressure(value, units, "psia");
+  return Units::ConvertPressureToPsia(value, units);
 }
 
 // Five feet per second in the leg's first pipe. Inline: it is read for every leg twice a solution.
@@ -777,7 +777,7 @@ void InitializeModel(bool display) {
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
     if (pressureUnitGiven(jct.InitialPressureUnits)) {
       if (jct.InitialPressureType != 0) {
-        jct.OutputPressureStag = Units::ConvertPressure(static_cast<float>(jct.InitialPressure), jct.InitialPressureUnits, "psia");
+        jct.OutputPressureStag = Units::ConvertPressureToPsia(static_cast<float>(jct.InitialPressure), jct.InitialPressureUnits);
       } else {
         jct.OutputPressureStag =
             HeadToPressure(jct, jct.InitialPressure * pressureUnitGiven.LengthFactor(jct.InitialPressureUnits));

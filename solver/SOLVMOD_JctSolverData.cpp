@@ -121,7 +121,7 @@ void SetJetPumpSupply(CJctCommon& jct, CJctJetPump& jet) {
       jet.JetPumpSupplyPressure = static_cast<float>(HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) *
                                                      jet.SupplyPressure * Units::LengthToFeetFactor(jet.SupplyPressureUnits));
     } else {
-      jet.JetPumpSupplyPressure = static_cast<float>(Units::ConvertPressure(jet.SupplyPressure, jet.SupplyPressureUnits, "psia"));
+      jet.JetPumpSupplyPressure = static_cast<float>(Units::ConvertPressureToPsia(jet.SupplyPressure, jet.SupplyPressureUnits));
     }
   }
   if (!CommonStrings::IsTextSpecified(jet.SupplyFlowUnits)) return;
@@ -232,7 +232,7 @@ double HeadDifference(const CJctCommon& jct, float value, const std::string& uni
 // A pressure (psia), or a grade line given as a length: its head above the junction plus the
 // atmosphere, at the model's gravity.
 double PressureOrHeadLevel(const CJctCommon& jct, float value, const std::string& units, bool isPressure) {
-  if (isPressure) return Units::ConvertPressure(value, units, "psia");
+  if (isPressure) return Units::ConvertPressureToPsia(value, units);
   return HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) *
              (value * Units::LengthToFeetFactor(units) - jct.JctElevation(1)) +
          AtmPressure;
@@ -388,7 +388,7 @@ void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType,
         const double psiPerFoot = pipe ? pipe->rho() * kGravityConstant * kHeadFactor : 0.0;
         value = c[i] * Units::LengthToFeetFactor(pressureUnits) * psiPerFoot;
       } else {
-        value = Units::ConvertPressure(c[i], pressureUnits, "psia");
+        value = Units::ConvertPressureToPsia(c[i], pressureUnits);
       }
       JctLossData[static_cast<std::size_t>(i)][at] = static_cast<float>(scaled ? value / std::pow(flowFactor, i) : value);
     }

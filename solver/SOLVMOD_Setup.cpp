@@ -228,7 +228,7 @@ bool WorkOutTolerances() {
       std::string absUnit;
       Units::ConvertGaugeToAbsolute(control.PresAbsTol, control.PresAbsTolUnits, absValue, absUnit);
       control.PresAbsTolUnits = absUnit;
-      PressureAbsTolerance = Units::ConvertPressure(control.PresAbsTol, absUnit, "psia");
+      PressureAbsTolerance = Units::ConvertPressureToPsia(control.PresAbsTol, absUnit);
     } else {
       PressureAbsTolerance = HeadToPressureFactor(1, Gravity, true) * control.PresAbsTol *
                              Units::LengthToFeetFactor(control.PresAbsTolUnits);

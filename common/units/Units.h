@@ -152,6 +152,8 @@ float PerSecToInverseTimeFactor(const std::string& units);
 // Any pressure unit to any other through psia; gauge units refer to the model's atmospheric
 // pressure (COMPDATA::SysProps). An empty name means "psia".
 float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit);
+// ConvertPressure to "psia" (or the empty name), the solver's unit, without a name to look up.
+float ConvertPressureToPsia(float value, const std::string& fromUnit);
 // A pressure unit resolved once from its name, for conversions repeated with the same units
 // (the limits of a search's constraints): its factor to psi as the unit table holds it and
 // whether it is absolute or a difference (else gauge) or psia itself. The atmospheric pressure

@@ -135,6 +135,32 @@ bool FindPressureUnit(const std::string& unit, PressureUnit& found, std::string&
 
 }  // namespace
 
+namespace {
+
+// The value in psia from a unit found (the conversion's first half); atm is the atmospheric
+// pressure in psia.
+float ToPsia(float value, const PressureUnit& from, double atm) {
+  if (from.psia) return value;
+  double p = static_cast<double>(value) * from.factor;
+  if (!from.absOrDiff) p += atm;
+  return static_cast<float>(p);
+}
+
+double AtmPsia() { return static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f); }
+
+}  // namespace
+
+float ConvertPressureToPsia(float value, const std::string& fromUnit) {
+  if (value < kSpecialThreshold) return value;
+  PressureUnit from;
+  std::string name;
+  if (!FindPressureUnit(fromUnit, from, name)) {
+    detail::WarnUnknownUnits("pressure", name);
+    return value;
+  }
+  return ToPsia(value, from, AtmPsia());
+}
+
 float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit) {
   if (value < kSpecialThreshold) return value;
   PressureUnit from, to;
@@ -143,13 +169,8 @@ float ConvertPressure(float value, const std::string& fromUnit, const std::strin
     detail::WarnUnknownUnits("pressure", name);
     return value;
   }
-  const double atm = static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f);
-  float psia = value;
-  if (!from.psia) {
-    double p = static_cast<double>(value) * from.factor;
-    if (!from.absOrDiff) p += atm;
-    psia = static_cast<float>(p);
-  }
+  const double atm = AtmPsia();
+  const float psia = ToPsia(value, from, atm);
   if (!FindPressureUnit(toUnit, to, name)) {
     detail::WarnUnknownUnits("pressure", name);
     return value;

@@ -87,7 +87,7 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtende
 // ---- solver interface ---------------------------------------------------------------------------------
 
 void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
-  if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "");
+  if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressureToPsia(Pressure, PressureUnits);
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {
     SetStartIndex(0);

@@ -350,9 +350,9 @@ bool CJctReservoir::InitialLiquidLevelOK(std::string& message) {
 void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
   IsReferencePressure = knownParameters_ == 0;
   if (knownParameters_ == 2) {
-    SurfacePressureSteady = Units::ConvertPressure(1.0f, "atm", "psia");
+    SurfacePressureSteady = Units::ConvertPressureToPsia(1.0f, "atm");
   } else if (IsTextSpecified(SurfacePressureUnits)) {
-    SurfacePressureSteady = Units::ConvertPressure(SurfacePressure, SurfacePressureUnits, "");
+    SurfacePressureSteady = Units::ConvertPressureToPsia(SurfacePressure, SurfacePressureUnits);
   }
   SurfacePressureSolver = SurfacePressureSteady;
   UpdateLiquidLevelData();
@@ -377,10 +377,10 @@ void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
         LastGasVolumeFt3 = useTable ? tankVolume_->GetVolumeAboveTotal(liquidHeightNow_, 1)
                                     : TankAreaFt2 * (TankHeightFt - liquidHeightNow_);
         if (IsTextSpecified(PressureMaxUnits)) {
-          PressureMaxSolver = Units::ConvertPressure(PressureMax, PressureMaxUnits, "");
+          PressureMaxSolver = Units::ConvertPressureToPsia(PressureMax, PressureMaxUnits);
           if (PressureMaxSolver == 0.0f) PressureMaxSolver = -1.0f;
         }
-        if (IsTextSpecified(PressureMinUnits)) PressureMinSolver = Units::ConvertPressure(PressureMin, PressureMinUnits, "");
+        if (IsTextSpecified(PressureMinUnits)) PressureMinSolver = Units::ConvertPressureToPsia(PressureMin, PressureMinUnits);
       }
     }
     SetStartIndex(0);

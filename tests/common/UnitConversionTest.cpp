@@ -134,6 +134,33 @@ TEST_F(UnitConversion, ResolvedPressureUnitsGiveTheSameBitsAsTheirNames) {
   EXPECT_EQ(g_warnings, 2);
 }
 
+// The conversion to psia without a target name gives the bits of the conversion to "psia" and
+// to the empty name, and warns of an unknown unit the same way.
+TEST_F(UnitConversion, PressureToPsiaGivesTheBitsOfTheNamedConversion) {
+  const char* const names[] = {"atm", "barG", "kPa", "kPa (g)", "in. Hg (g)", "MPa", "psia", "psig",
+                               "psid", "psfg", " KPA (G) ", "", "  "};
+  const float values[] = {0.0f, 1.0f, -3.25f, 42.65092f, 1234.567f, 1e-7f, -1e29f, -1e30f};
+  for (const float atm : {14.69598f, 12.0f}) {
+    COMPDATA::SysProps.AtmPressurePsia = atm;
+    for (const char* name : names) {
+      for (const float v : values) {
+        const float toPsia = Units::ConvertPressureToPsia(v, name);
+        for (const char* target : {"psia", ""}) {
+          const float byName = Units::ConvertPressure(v, name, target);
+          EXPECT_EQ(std::memcmp(&toPsia, &byName, sizeof(float)), 0)
+              << v << " " << name << " -> '" << target << "' at " << atm << ": " << toPsia << " / " << byName;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(g_warnings, 0);
+  EXPECT_EQ(Units::ConvertPressureToPsia(7.0f, "torr"), 7.0f);
+  EXPECT_EQ(g_warnings, 1);
+  EXPECT_NE(g_lastMessage.find("      torr"), std::string::npos);
+  EXPECT_EQ(Units::ConvertPressureToPsia(-1e30f, "torr"), -1e30f);
+  EXPECT_EQ(g_warnings, 1);
+}
+
 TEST_F(UnitConversion, TemperatureThroughRankine) {
   struct C { float value; const char* from; const char* to; double expected; double tol; };
   const C cases[] = {
