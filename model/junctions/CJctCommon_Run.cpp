@@ -273,6 +273,9 @@ void CJctCommon::SetContinousConstraintStatus(std::int16_t nConst, std::int16_t 
 }
 
 void CJctCommon::ScaleGoalSeekBounds(std::int16_t vrkVarType, double factor) const {
+  // Without variables there is no bound to scale, whatever the host answers: it is not asked (a
+  // run's set-up asks this of every branch with an imposed volume flow).
+  if (GLOBAL::VrkManager.NumVariables() == 0) return;
   if (!JunctionModel::Host().GoalSeekAvailable() || !IsVRKVariableTypeUsed(vrkVarType)) return;
   CvrkVariable* v = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(Number(), vrkVarType));
   if (v == nullptr) return;
