@@ -164,7 +164,7 @@ void CJctReservoir::ComputeCurrentLevel() {
   BottomTankElevationFt = 0.0f;
   liquidHeightNow_ = 0.0f;
   if (!IsTextSpecified(LiquidElevationUnits)) return;
-  const float f = Units::LengthToFeetFactor(LiquidElevationUnits);
+  const float f = Units::SharedLengthToFeetFactor(LiquidElevationUnits);
   if (ReservoirType == 0) {
     liquidElevationNow_ = liquidHeightNow_ = LiquidElevation * f;
     return;
@@ -205,7 +205,7 @@ void CJctReservoir::UpdateLiquidLevelData() {
   }
   const CJctCommon* parent = Parent();
   if (parent == nullptr || !IsTextSpecified(DepthUnits)) return;
-  const float g = Units::LengthToFeetFactor(DepthUnits);
+  const float g = Units::SharedLengthToFeetFactor(DepthUnits);
   const std::int16_t count = std::min<std::int16_t>(parent->NumberOfPipes(), kMaxPipes);
   for (std::int16_t i = 1; i <= count; ++i) {
     const auto s = static_cast<std::size_t>(i);

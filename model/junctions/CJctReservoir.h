@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedText.h"
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
@@ -27,7 +28,7 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   std::string GetCustomHeader() const override { return "[Reservoir List]"; }
 
   // ---- input -------------------------------------------------------------------------------
-  std::string DepthUnits = "None";
+  SharedText DepthUnits = "None";
   float SurfacePressure = 1.0f;
   std::string SurfacePressureUnits = "None";
   float Density = 0.0f;
@@ -40,7 +41,7 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   std::int16_t ReservoirType = 0;      // 0 infinite, 1 finite open tank, 2 finite closed tank
   std::int16_t LiquidSurfaceType = 0;  // 0 surface elevation, 1 liquid height above the bottom
   float LiquidElevation = 0.0f;
-  std::string LiquidElevationUnits;
+  SharedText LiquidElevationUnits;
   std::int16_t KnownParametersInitially() const override { return knownParameters_; }
   void SetKnownParametersInitially(std::int16_t value) { knownParameters_ = value; }
   float TankElevationBottom = 0.0f;

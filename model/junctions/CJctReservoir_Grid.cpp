@@ -349,7 +349,7 @@ std::vector<std::string> CJctReservoir::JctTypeMDCells(const CJctCommon& parent,
       return perPipe([this](std::int16_t i) { return JctGridRows::Num(K_In(i)) + ", " + JctGridRows::Num(K_Out(i)); });
     case 109: {
       std::vector<std::string> cells = perPipe([this](std::int16_t i) { return JctGridRows::Num(PipeDepthElev(i)); });
-      cells.push_back(ReservoirSpecified(DepthUnits) ? DepthUnits : std::string());
+      cells.push_back(ReservoirSpecified(DepthUnits) ? DepthUnits.str() : std::string());
       return cells;
     }
     case 111: return {UsePipeElevation != 0 ? "Yes" : "No"};

@@ -134,13 +134,15 @@ void CPipe::SetEndElevationsToJcts() {
     const float feet = jct.PipeElevationFeet(number_);
     jctEndElevFeet_[end] = feet;
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
-    units = reservoir ? &reservoir->DepthUnits : &jct.ElevationUnits();
+    units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? Units::FeetToLengthFactor(*units) : held.FromFeet(jct.ElevationUnitsText()));
+    value = feet * (reservoir ? Units::SharedFeetToLengthFactor(reservoir->DepthUnits)
+                              : held.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
-  // A junction's unit is a shared text like the pipe's own: one kept copy is one text.
-  const auto sameUnits = [](const std::string& own, const std::string& units) { return &own == &units || own == units; };
+  // A junction's unit (a reservoir's depth unit too) is a shared text like the pipe's own: one
+  // kept copy is one text, and two copies are two texts.
+  const auto sameUnits = [](const std::string& own, const std::string& units) { return &own == &units; };
   const CJctCommon* up = JctAt(UpstreamJctIndex);
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);

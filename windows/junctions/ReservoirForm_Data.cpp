@@ -162,7 +162,9 @@ void ReservoirForm::XferDataFromForm() {
   r.LiquidSurfaceType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_LiquidSurfaceType)));
   const bool level = CHK_KnownInitial[0].value() == 1, pressure = CHK_KnownInitial[1].value() == 1;
   r.SetKnownParametersInitially(level && pressure ? 0 : level ? 2 : 1);
-  JctForm::ReadWithUnit(TXT_LiquidElevation, CMB_LiquidElevationUnits, r.LiquidElevation, r.LiquidElevationUnits);
+  std::string liquidElevationUnits = r.LiquidElevationUnits;
+  JctForm::ReadWithUnit(TXT_LiquidElevation, CMB_LiquidElevationUnits, r.LiquidElevation, liquidElevationUnits);
+  r.LiquidElevationUnits = liquidElevationUnits;
   JctForm::ReadWithUnit(TXT_SurfacePressure, CMB_SurfacePressureUnits, r.SurfacePressure, r.SurfacePressureUnits);
   JctForm::ReadWithUnit(TXT_Temperature, CMB_TemperatureUnits, r.Temperature, r.TemperatureUnits);
   if (COMPDATA::SysProps.PropertyVariation >= 1 && !COMPDATA::SysProps.AlwaysUseConstantDensity) {
