@@ -1272,49 +1272,68 @@ void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
   }
 }
 
-const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
+namespace {
+
+// The empty list JunctionsOfTypes gives for types the model holds none of.
+const std::vector<std::int16_t> noJunctionsOfTypes;
+
+// The lists JunctionsOfTypes found, from the leg build's type list (JunctionTypes) of the
+// generation and junction count they were found for, and given up with it. At namespace scope:
+// every pass asks for them, and a local static's guard would be tested at each.
+struct JunctionsByType {
   struct Found {
     std::uint32_t mask = 0;
     std::vector<std::int16_t> jcts;
   };
-  // Found from the leg build's type list, and given up with it.
-  static std::uint32_t generation = 0;
-  static std::size_t junctions = 0;
-  static std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
-  // Types the model holds none of give no junction: the types present stand while the legs'
-  // build and the junction count do, as the lists below do.
-  static const std::vector<std::int16_t> none;
-  if (PresentTypes.junctions == GLOBAL::NumJcts && PresentTypes.generation == LegBuildGeneration &&
-      (PresentTypes.mask & typeMask) == 0) {
-    return none;
-  }
+  std::uint32_t generation = 0;
+  std::size_t junctions = 0;
+  std::deque<Found> found;  // by mask asked for; its entries stay in place as it grows
   // The lists found so far, by mask, side by side for the look-up each pass makes.
-  static std::vector<std::pair<std::uint32_t, const std::vector<std::int16_t>*>> byMask;
-  // The type list is the leg build's (JunctionTypes): while the build and the junction count are
-  // those the lists were found for, they stand without asking for it.
-  const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  if (junctions == count && generation == LegBuildGeneration) {
-    for (const auto& [mask, jcts] : byMask) {
-      if (mask == typeMask) return *jcts;
-    }
-  }
+  std::vector<std::pair<std::uint32_t, const std::vector<std::int16_t>*>> byMask;
+};
+JunctionsByType junctionsByType;
+
+// The list of a mask not found since the leg build's type list was last taken.
+[[gnu::noinline]] const std::vector<std::int16_t>& FindJunctionsOfTypes(std::uint32_t typeMask) {
+  JunctionsByType& lists = junctionsByType;
   const std::vector<std::int16_t>& types = JunctionTypes();
-  if (junctions != types.size() || generation != LegBuildGeneration) {
-    found.clear();
-    byMask.clear();
-    junctions = types.size();
-    generation = LegBuildGeneration;
+  if (lists.junctions != types.size() || lists.generation != LegBuildGeneration) {
+    lists.found.clear();
+    lists.byMask.clear();
+    lists.junctions = types.size();
+    lists.generation = LegBuildGeneration;
   }
-  for (const Found& f : found) {
+  for (const JunctionsByType::Found& f : lists.found) {
     if (f.mask == typeMask) return f.jcts;
   }
-  Found& f = found.emplace_back();
+  JunctionsByType::Found& f = lists.found.emplace_back();
   f.mask = typeMask;
   for (std::size_t j = 1; j < types.size(); ++j) {
     if ((JunctionTypeBit(types[j]) & typeMask) != 0) f.jcts.push_back(static_cast<std::int16_t>(j));
   }
-  byMask.emplace_back(typeMask, &f.jcts);
+  lists.byMask.emplace_back(typeMask, &f.jcts);
   return f.jcts;
+}
+
+}  // namespace
+
+const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask) {
+  // Types the model holds none of give no junction: the types present stand while the legs'
+  // build and the junction count do, as the lists below do.
+  if (PresentTypes.junctions == GLOBAL::NumJcts && PresentTypes.generation == LegBuildGeneration &&
+      (PresentTypes.mask & typeMask) == 0) {
+    return noJunctionsOfTypes;
+  }
+  // The type list is the leg build's (JunctionTypes): while the build and the junction count are
+  // those the lists were found for, they stand without asking for it.
+  const JunctionsByType& lists = junctionsByType;
+  const std::size_t count = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+  if (lists.junctions == count && lists.generation == LegBuildGeneration) {
+    for (const auto& [mask, jcts] : lists.byMask) {
+      if (mask == typeMask) return *jcts;
+    }
+  }
+  return FindJunctionsOfTypes(typeMask);
 }
 
 void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std::int16_t>& read) {

@@ -201,6 +201,10 @@ struct PlainRow {
   std::uint32_t slot;
 };
 
+struct JunctionSnapshot;
+// Writes a note of the linearized flows still waiting for its step (see NewtonFlowSteps).
+void TakePendingFlowNote(const JunctionSnapshot& snap);
+
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
 // the rows work on flat arrays and never go back to the junction and leg objects.
 struct JunctionSnapshot {
@@ -331,6 +335,7 @@ struct JunctionSnapshot {
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
     if (linearFlow.size() != m) {
+      TakePendingFlowNote(*this);
       linearFlow.assign(m, 0.0);
       for (std::size_t l = 1; l < m; ++l) linearFlow[l] = legs[l].flow;
     }
@@ -1404,6 +1409,32 @@ bool SolveOwnLaw(const LegState& leg, double e, double d, double q0, double& q) 
   return false;
 }
 
+// The linearized flows before the last two steps, in single precision as the flow test compares
+// them, and how many steps have been noted since the linearized flows last started afresh
+// (StartPressureLoop), at most two. A note (NoteNewtonFlowsBeforeStep) leaves before to be
+// written (pending): the step that follows writes each flow there as it takes it up, and
+// anything that reads the note or moves the flows otherwise first writes it from the flows as
+// they stand (TakePendingFlowNote), which are then the flows of the note.
+struct NewtonFlowSteps {
+  std::vector<float> before;      // before the last step
+  std::vector<float> beforeThat;  // before the step ahead of it
+  int known = 0;
+  bool pending = false;
+};
+NewtonFlowSteps newtonFlowSteps;
+[[gnu::always_inline]] inline NewtonFlowSteps& FlowSteps() { return newtonFlowSteps; }
+
+// Writes a pending note from the linearized flows (sized to them when it was made).
+void TakePendingFlowNote(const JunctionSnapshot& snap) {
+  NewtonFlowSteps& steps = FlowSteps();
+  if (!steps.pending) return;
+  steps.pending = false;
+  const std::size_t m = std::min(snap.linearFlow.size(), steps.before.size());
+  const double* flow = snap.linearFlow.data();
+  float* before = steps.before.data();
+  for (std::size_t l = 0; l < m; ++l) before[l] = static_cast<float>(flow[l]);
+}
+
 // Whether every linearized leg's step kept within the absolute and the relative flow tolerance;
 // false for a test the flow test's tolerance type does not read (it is not measured).
 struct FlowTests {
@@ -1414,10 +1445,11 @@ struct FlowTests {
 // The linearized legs move their flows to the law's tangent at the new pressures (with
 // kOwnLaw, the legs flagged in known to the root of their own law), each step measured as the
 // flow test measures a pass's change. The legs whose steps the assembly left (stepsTaken) take
-// their conductances and losses from there. Flattened, so that the step's arithmetic stays in the
-// loop.
-template <bool kOwnLaw>
-[[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known) {
+// their conductances and losses from there. With kNote, each leg's flow before its step is
+// written to noted (by leg, 0 to the legs' count), as a pending note (NewtonFlowSteps) takes it.
+// Flattened, so that the step's arithmetic stays in the loop.
+template <bool kOwnLaw, bool kNote>
+[[gnu::flatten]] FlowTests StepLinearizedLegs(JunctionSnapshot& snap, const KnownEndLegs& known, float* noted) {
   // Only the tests the tolerance type reads (ToleranceTypeMet) are measured.
   const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
   bool flowAbsPassed = tolType == 0 || tolType == 2 || tolType == 3;
@@ -1441,9 +1473,11 @@ template <bool kOwnLaw>
       flowRelPassed = false;
     }
   };
+  if constexpr (kNote) noted[0] = static_cast<float>(linearFlow[0]);
   // The leg l with everything read from the snapshot.
   const auto stepLeg = [&](std::size_t l) {
     const LegState& leg = legs[l];
+    if constexpr (kNote) noted[l] = static_cast<float>(linearFlow[l]);
     if (leg.type != 0 || !(leg.r > 0.0)) return;
     const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
     double& q = linearFlow[l];
@@ -1487,10 +1521,11 @@ template <bool kOwnLaw>
         const __m128d after = _mm_add_pd(
             before, _mm_mul_pd(_mm_unpacklo_pd(stepA, stepB), _mm_sub_pd(d, _mm_unpackhi_pd(stepA, stepB))));
         _mm_storeu_pd(q, after);
+        // Lanes 2 and 3 hold zeros and are left out.
+        [[maybe_unused]] const __m128 q1 = kMeasured || kNote ? _mm_cvtpd_ps(before) : _mm_setzero_ps();
+        if constexpr (kNote) _mm_storel_pi(reinterpret_cast<__m64*>(noted + l), q1);
         l += 2;
         if constexpr (kMeasured) {
-          // Lanes 2 and 3 hold zeros and are left out.
-          const __m128 q1 = _mm_cvtpd_ps(before);
           const __m128 change = _mm_and_ps(_mm_sub_ps(_mm_cvtpd_ps(after), q1), magnitude);
           const __m128 nonzero = _mm_cmpneq_ps(q1, zero);
           const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
@@ -1523,6 +1558,7 @@ template <bool kOwnLaw>
         const double d = pressure[static_cast<std::size_t>(step->first)] -
                          pressure[static_cast<std::size_t>(step->last)] + step->added;
         double& q = linearFlow[leg];
+        if constexpr (kNote) noted[leg] = static_cast<float>(q);
         if (kMeasured) {
           const float before = static_cast<float>(q);
           q += step->conductance * (d - step->loss);
@@ -1724,9 +1760,17 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     // A leg between two known pressures meets its own law at once (its resistances then follow
     // in the refresh); properties that vary with pressure leave every leg to the one step.
     const KnownEndLegs& known = CurrentKnownEndLegs(snap);
-    const FlowTests tests = known.any && COMPDATA::SysProps.PropertyVariation == 0
-                                ? StepLinearizedLegs<true>(snap, known)
-                                : StepLinearizedLegs<false>(snap, known);
+    const bool ownLaw = known.any && COMPDATA::SysProps.PropertyVariation == 0;
+    // A pending note of the flows before this step is written as the legs take it. It has an
+    // entry for every flow: the flows are sized afresh only once a pending note is written.
+    NewtonFlowSteps& noted = FlowSteps();
+    const bool note = noted.pending;
+    noted.pending = false;
+    float* const before = noted.before.data();
+    const FlowTests tests = note ? (ownLaw ? StepLinearizedLegs<true, true>(snap, known, before)
+                                           : StepLinearizedLegs<false, true>(snap, known, before))
+                                 : (ownLaw ? StepLinearizedLegs<true, false>(snap, known, before)
+                                           : StepLinearizedLegs<false, false>(snap, known, before));
     flowAbsPassed = tests.absPassed;
     flowRelPassed = tests.relPassed;
   }
@@ -2079,35 +2123,20 @@ bool NewtonFlowsSettled() {
   return !snap.linearized || snap.flowsSettled;
 }
 
-namespace {
-
-// The linearized flows before the last two steps, in single precision as the flow test compares
-// them, and how many steps have been noted since the linearized flows last started afresh
-// (StartPressureLoop), at most two.
-struct NewtonFlowSteps {
-  std::vector<float> before;      // before the last step
-  std::vector<float> beforeThat;  // before the step ahead of it
-  int known = 0;
-};
-NewtonFlowSteps newtonFlowSteps;
-[[gnu::always_inline]] inline NewtonFlowSteps& FlowSteps() { return newtonFlowSteps; }
-
-}  // namespace
-
 void NoteNewtonFlowsBeforeStep() {
   const JunctionSnapshot& snap = Snapshot();
   NewtonFlowSteps& steps = FlowSteps();
+  // A note still waiting for its step is written first (the flows have not moved since).
+  TakePendingFlowNote(snap);
   steps.beforeThat.swap(steps.before);
-  const std::size_t m = snap.linearFlow.size();
-  steps.before.resize(m);
-  const double* flow = snap.linearFlow.data();
-  float* before = steps.before.data();
-  for (std::size_t l = 0; l < m; ++l) before[l] = static_cast<float>(flow[l]);
+  steps.before.resize(snap.linearFlow.size());
+  steps.pending = true;
   steps.known = std::min(steps.known + 1, 2);
 }
 
 bool NewtonFlowsSettleInOneStep() {
   const JunctionSnapshot& snap = Snapshot();
+  TakePendingFlowNote(snap);
   const NewtonFlowSteps& steps = FlowSteps();
   const std::size_t m = snap.linearFlow.size();
   if (!snap.linearized || steps.known < 2 || steps.before.size() != m || steps.beforeThat.size() != m ||
@@ -2264,6 +2293,7 @@ bool CarriesSettlingSlurry(const CLegObject& leg) {
 
 void StartPressureLoop(bool carryOver, bool firstPass) {
   JunctionSnapshot& snap = Snapshot();
+  TakePendingFlowNote(snap);
   // The junctions' pressures are the solution's own from here (every pressure loop gives its
   // pressures back where it ends; a solution broken off may not have).
   snap.recordsBehind = false;

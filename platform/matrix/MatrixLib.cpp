@@ -484,7 +484,9 @@ bool MatrixLib::Solve(std::vector<double>& b) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) to[i] = y[slot[i]];
     return true;
   }
-  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
+  // The right side needs no check of its own, as the band's does not: one that is not finite
+  // leaves its own row's solution not finite, which the solution's check refuses.
+  if (!m.analysed || n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
   // Row i of the system is row order(i) of the ordered one.
   const int* to = m.order.indices().data();
   if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;

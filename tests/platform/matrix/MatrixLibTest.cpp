@@ -394,6 +394,59 @@ TEST(MatrixLib, ALongBandRefusesARightSideNotFiniteWhereverItLies) {
   for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
 }
 
+TEST(MatrixLib, ASupernodalFactorRefusesARightSideNotFiniteWhereverItLies) {
+  // A square grid, factorised in column blocks: a right side that is not finite in any row fails
+  // the solution (the rows' solutions carry it) and leaves the right side alone; the next right
+  // side solves.
+  constexpr int kSide = 12, n = kSide * kSide;
+  auto id = [](int r, int c) { return r * kSide + c + 1; };
+  MatrixLib lib;
+  lib.BeginPattern(n);
+  for (int r = 0; r < kSide; ++r) {
+    for (int c = 0; c < kSide; ++c) {
+      if (c + 1 < kSide) {
+        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r, c + 1)));
+      }
+      if (r + 1 < kSide) {
+        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r + 1, c)));
+      }
+    }
+  }
+  ASSERT_TRUE(lib.AnalysePattern());
+  ASSERT_FALSE(lib.UsesBandFactor());
+  lib.ClearValues();
+  for (int i = 1; i <= n; ++i) ASSERT_TRUE(lib.AddToDiagonal(i, -4.5));
+  for (int r = 0; r < kSide; ++r) {
+    for (int c = 0; c < kSide; ++c) {
+      if (c + 1 < kSide) {
+        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r, c + 1), 1.0));
+      }
+      if (r + 1 < kSide) {
+        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r + 1, c), 1.0));
+      }
+    }
+  }
+  const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
+  for (const double bad : {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (int i = 1; i <= n; ++i) {
+      std::vector<double> b = ones;
+      b[static_cast<std::size_t>(i)] = bad;
+      ASSERT_FALSE(lib.Solve(b)) << "row " << i << ", " << bad;
+      b[static_cast<std::size_t>(i)] = 1.0;
+      ASSERT_EQ(b, ones) << "row " << i << ", " << bad;
+    }
+  }
+  // The rows' sums, -4.5 and the couplings, times x = 1 everywhere.
+  std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int r = 0; r < kSide; ++r) {
+    for (int c = 0; c < kSide; ++c) {
+      b[static_cast<std::size_t>(id(r, c))] = -4.5 + (c > 0) + (c + 1 < kSide) + (r > 0) + (r + 1 < kSide);
+    }
+  }
+  ASSERT_TRUE(lib.Solve(b));
+  for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
+}
+
 TEST(MatrixLib, ALongBandRefusesASolutionThatOverflowsInAnyRow) {
   // A chain long enough to be factorised from both ends, its couplings 0: the solution of one
   // unknown, 1e300 over -1e-300, overflows while every value given is finite. Wherever that
