@@ -208,7 +208,7 @@ void CJctCommon::UpdatePipeAreaForLossOfType(std::int16_t diaChangeType) {
     if (pipeIndex > 0) {
       const float area = host.PipeArea(pipeIndex, areaKind);
       PipeAreaForLossSqFt = area;
-      specificJunctionType_->SetBaseAreaFromPipe(area);
+      specificJunctionType_->SetBaseAreaFromPipeAt(*this, pipeIndex, areaKind, area);
     }
   } else if (baseType == 2 || baseType == 3) {
     PipeAreaForLossSqFt = specificJunctionType_->BaseAreaSqFt();

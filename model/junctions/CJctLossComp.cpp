@@ -91,6 +91,25 @@ void CJctLossComp::SetBaseAreaFromPipe(float value) {
   UpdateBaseArea();
 }
 
+// The junction's own look-up of the pipe is that of UpdateBaseArea: the same entry of the same
+// junction, as the base-area type picks it, gives the same pipe; its area of the kind read here is
+// the one given when the kinds agree.
+void CJctLossComp::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                                         float area) {
+  const std::int32_t type = baseAreaType_;
+  if (loadingFlag_ || (type != 0 && type != 1 && type != 4 && type != 5) || ParentJct() != &jct ||
+      pipeIndex <= 0) {
+    SetBaseAreaFromPipe(area);
+    return;
+  }
+  const std::int16_t kind = BasePipeAreaKind(type);
+  float taken = kind == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, kind);
+  baseAreaValue_ = 0.0f;
+  if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
+  if (!std::isfinite(taken)) taken = -1.0f;
+  if (taken != baseAreaSqFt_) SetBaseAreaSqFt(taken);
+}
+
 void CJctLossComp::SetBaseAreaSqFt(float value) {
   if (value == baseAreaSqFt_) return;
   baseAreaSqFt_ = value;
@@ -122,7 +141,7 @@ void CJctLossComp::UpdateBaseArea() {
         if (pipe > 0) area = host.PipeArea(pipe, BasePipeAreaKind(baseAreaType_));
       }
       baseAreaValue_ = 0.0f;
-      if (baseAreaUnits_ != "None") baseAreaUnits_ = "None";
+      if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
       break;
     }
     case 2:

@@ -63,6 +63,8 @@ class CJctLossComp : public CJctType {
   std::string BaseAreaUnits() const override { return baseAreaUnits_; }
   void SetBaseAreaUnits(const std::string& units) override;
   void SetBaseAreaFromPipe(float value) override;
+  void SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                             float area) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   // Stores a new cached area and runs the loss-factor update on the input side.
   void SetBaseAreaSqFt(float value);

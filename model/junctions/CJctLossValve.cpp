@@ -162,6 +162,32 @@ void CJctLossValve::SetBaseAreaFromPipe(float value) {
   UpdateBaseArea();
 }
 
+// The junction's own look-up of the pipe is that of UpdateBaseArea: the same entry of the same
+// junction, as the base-area type picks it, gives the same pipe; its area of the kind read here is
+// the one given when the kinds agree.
+void CJctLossValve::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex,
+                                          std::int16_t areaKind, float area) {
+  const std::int32_t type = baseAreaType_;
+  if (loadFlag_ || (type != 0 && type != 1 && type != 4 && type != 5) || ParentJct() != &jct) {
+    SetBaseAreaFromPipe(area);
+    return;
+  }
+  const std::int16_t entry = (type == 1 || type == 5) && jct.NumberOfPipes() >= 2 ? 2 : 1;
+  if (jct.PipeNumber(entry) == 0 || pipeIndex <= 0) {
+    UpdateBaseArea();
+    return;
+  }
+  const std::int16_t selector = BaseAreaPipeSelector(type);
+  TakePipeBaseArea(selector == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, selector));
+}
+
+void CJctLossValve::TakePipeBaseArea(float area) {
+  baseAreaValue_ = 0.0f;
+  if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
+  if (!std::isfinite(area)) area = -1.0f;
+  if (area != baseAreaSqFt_) SetBaseAreaSqFt(area);
+}
+
 void CJctLossValve::SetBaseAreaSqFt(float value) {
   if (value == baseAreaSqFt_) return;
   baseAreaSqFt_ = value;
@@ -174,7 +200,7 @@ void CJctLossValve::UpdateBaseArea() {
   const std::int32_t type = baseAreaType_;
   if (type == 0 || type == 1 || type == 4 || type == 5) {
     baseAreaValue_ = 0.0f;
-    if (baseAreaUnits_ != "None") baseAreaUnits_ = "None";
+    if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
     const CJctCommon* jct = ParentJct();
     if (jct != nullptr) {
       const std::int16_t entry = (type == 1 || type == 5) && jct->NumberOfPipes() >= 2 ? 2 : 1;

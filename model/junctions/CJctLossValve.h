@@ -70,11 +70,15 @@ class CJctLossValve : public CJctType {
   void SetBaseAreaValue(float value) override;
   // Both at once, with the one recomputation of the base area that would follow each.
   void SetBaseAreaFromPipe(float value) override;
+  void SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                             float area) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   void SetBaseAreaSqFt(float value);
   void UpdateLossFactor(std::int16_t diaChangeType) override;
   // Recomputes the base area from its definition (nothing while the load flag is set).
   void UpdateBaseArea();
+  // A pipe-based base area's value and units to none and the area taken (-1 when not finite).
+  void TakePipeBaseArea(float area);
   void CommonPartTakenOver() override { UpdateBaseArea(); }
 
   float ID() const { return id_; }

@@ -5,6 +5,7 @@
 // type class overrides only what it has. New types are added by one class deriving from this
 // one and one line in JunctionTypes::RegisterBuiltInTypes (or JunctionTypes::Register).
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,6 +150,17 @@ class CJctType {
   virtual void SetBaseAreaFromPipe(float value) {
     SetBaseAreaValue(value);
     SetBaseAreaUnits("feet");
+  }
+  // The same from the pipe the junction jct found for the base area: its index and its area of
+  // the given kind. A type that reads the pipe itself may take them in place of its own look-up.
+  // Whether units read "None", by their length and bytes (a known length the compiler compares
+  // in place).
+  static bool UnitsAreNone(const std::string& units) {
+    return units.size() == 4 && std::memcmp(units.data(), "None", 4) == 0;
+  }
+  virtual void SetBaseAreaFromPipeAt(const CJctCommon& /*jct*/, std::int16_t /*pipeIndex*/,
+                                     std::int16_t /*areaKind*/, float area) {
+    SetBaseAreaFromPipe(area);
   }
   virtual float BaseAreaSqFt() const { return 0.0f; }
   virtual void UpdateLossFactor(std::int16_t /*diaChangeType*/) {}

@@ -340,6 +340,37 @@ TEST_F(ValveTest, BaseAreaFromAPipeIsTheValueThenTheUnits) {
   }
 }
 
+// The junction hands the type the pipe and area it found for the base area; every type that
+// reads a pipe itself ends with the area its own reading gives, whatever kind of area the junction
+// read, and also after the pipes' areas changed since the type last read them.
+TEST_F(ValveTest, BaseAreaFromTheJunctionsPipeIsTheTypesOwnReading) {
+  for (const std::int16_t type : {8, 10, 12, 6}) {
+    for (const std::int32_t baseType : {0, 1, 4, 5}) {
+      for (const std::int16_t kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << " base " << baseType << " kind " << kind);
+        valveHost.Areas = {{3, 0.2f}, {4, 0.5f}};
+        valveHost.Reduced = {{3, 0.15f}, {4, 0.3f}};
+        CJctCommon& jct = AddTyped(type, static_cast<std::int16_t>(GLOBAL::NumJcts + 1), {3, -4});
+        CJctType& handed = *jct.SpecificJunctionType();
+        handed.SetBaseAreaUnits("inches");
+        handed.SetBaseAreaValue(5.0f);
+        handed.SetBaseAreaType(baseType);
+        valveHost.Areas = {{3, 0.6f}, {4, 0.9f}};
+        valveHost.Reduced = {{3, 0.45f}, {4, 0.7f}};
+        jct.UpdatePipeAreaForLoss(kind);
+        CJctCommon& twin = AddTyped(type, static_cast<std::int16_t>(GLOBAL::NumJcts + 1), {3, -4});
+        CJctType& own = *twin.SpecificJunctionType();
+        own.SetBaseAreaType(9);
+        own.SetBaseAreaType(baseType);
+        EXPECT_GT(own.BaseAreaSqFt(), 0.4f);
+        EXPECT_EQ(handed.BaseAreaSqFt(), own.BaseAreaSqFt());
+        EXPECT_EQ(handed.BaseAreaValue(), own.BaseAreaValue());
+        EXPECT_EQ(handed.BaseAreaUnits(), own.BaseAreaUnits());
+      }
+    }
+  }
+}
+
 TEST_F(ValveTest, ReadingDerivesTheBaseAreaFromTheConnectedPipe) {
   valveHost.Areas[5] = 0.7f;
   valveHost.Reduced[5] = 0.35f;
