@@ -146,7 +146,10 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
     }
     return;
   }
-  if (c->EffCurveFitType == 1) {
+  // Without efficiency data the efficiency is 100 % at every flow, so flow 0 stays the best and
+  // the search's range, the head curve's root or the data set's last flow, is not needed.
+  const bool effData = c->EfficiencyDataExists();
+  if (effData && c->EffCurveFitType == 1) {
     if (maxFlow == 0.0f) {
       // The head curve's constants, in a buffer every call fills afresh.
       thread_local std::vector<float> head;
@@ -155,14 +158,13 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
       maxFlow = head.empty() ? 0.0f : CommonNumbers::FindPolynomialRoot(head, c->NumCurveFitConsts, 0);
       if (maxFlow <= 0.0f) maxFlow = c->MaxGraphX > 0.0f ? c->MaxGraphX : 50.0f;
     }
-  } else {
+  } else if (effData) {
     CRawDataSet* set = FindSet(c->RawDataFileName);
     if (set != nullptr && set->NumDataPoints() > 1) maxFlow = set->XValue(set->NumDataPoints());
   }
   if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
   // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
-  // Without efficiency data the efficiency is 100 % at every flow, so flow 0 stays the best.
-  const double step = maxFlow > 0.0f && c->EfficiencyDataExists() ? 0.0001 * maxFlow : 0.0;
+  const double step = maxFlow > 0.0f && effData ? 0.0001 * maxFlow : 0.0;
   float best = CalcEfficiency(config, 0.0f, density);
   float bestFlow = 0.0f;
   if (step > 0.0) {

@@ -210,6 +210,20 @@ TEST_F(PumpCurveTest, BestEfficiencyPointFromUserDataSetOrSearch) {
   pump.UpdateBEP(2, 0.0f, density, maxEff);
   EXPECT_NEAR(pump.BEP_Flow(), 50.0, 1e-3);
 
+  // Without efficiency data every flow is at 100 %: flow 0 stays the best point, whatever the head
+  // curve's end or the efficiency curve's kind.
+  for (const std::int16_t effFitType : {1, 2}) {
+    CPumpConfiguration& plain = AddConfig(pump, 1750.0f, 10.0f, {125.0f, 0.03125f, -0.00078125f});
+    plain.EffCurveFitType = effFitType;
+    plain.BEPCalc = 7.0f;
+    pump.PowerType = 1;
+    maxEff = 0.0f;
+    pump.UpdateBEP(pump.NumConfigs(), 0.0f, density, maxEff);
+    EXPECT_EQ(pump.BEP_Flow(), 0.0f);
+    EXPECT_EQ(plain.BEPCalc, 0.0f);
+    EXPECT_EQ(maxEff, 100.0f);
+  }
+
   pump.UpdateBEP(5, 0.0f, density, maxEff);
   EXPECT_EQ(pump.BEP_Flow(), 0.0f);
 }
