@@ -185,7 +185,9 @@ class CJctPump : public CJctType, public CJctTransientData {
   float BEP_Flow() const { return bepFlow_ > 0.0f ? bepFlow_ : 0.0f; }
 
   // ---- working curves in solver units ---------------------------------------------------------
-  void SetupSolverCurves();
+  void SetupSolverCurves() { SetupSolverCurves(GetDensity()); }
+  // The same with the pump's density as GetDensity gives it now.
+  void SetupSolverCurves(double rho);
   void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE);
   void AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPumpConfiguration& adjusted,
                                   bool adjustNPSH, bool adjustEff, float s, float r, float CH, float CQ,
@@ -212,7 +214,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   // ---- solver values and performance ------------------------------------------------------------
   // Speed, impeller, fixed flow or rise and control set point in solver units. Without
   // forceUpdate a value that goal seek varies is left as goal seek set it.
-  void InitializeSolverVariables(bool forceUpdate);
+  // rho, when given, is the pump's density as GetDensity gives it now.
+  void InitializeSolverVariables(bool forceUpdate, const double* rho = nullptr);
   // Speed ratio the solver runs the pump at: 0 while a special condition holds, 1 without a
   // usable configuration or speed.
   float SolverSpeedRatio() const;
@@ -400,7 +403,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   static void HoldHeadConstants(WorkingImpeller& w);
   // Works out source's solver-unit constants unless they were worked out with what the pump
   // holds now (the same entries give the same constants); true when they were worked out.
-  bool HoldSourceConstants(WorkingImpeller& w) const;
+  // (rho: the pump's density as GetDensity gives it now).
+  bool HoldSourceConstants(WorkingImpeller& w, double rho) const;
   // True when the working impellers were built from configurations list (in its order) with
   // the entries those hold now, so that they need not be copied again; never for a data set's
   // curves, whose set could have changed.
@@ -416,7 +420,7 @@ class CJctPump : public CJctType, public CJctTransientData {
     std::uint64_t rho = 0;
     bool operator==(const CurveInputs&) const = default;
   };
-  CurveInputs CurveInputsNow() const;
+  CurveInputs CurveInputsNow(double rho) const;
   bool curvesAsSetUp_ = false;
   CurveInputs setUpInputs_;
 

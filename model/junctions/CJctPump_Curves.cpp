@@ -281,9 +281,9 @@ void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
   for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
 }
 
-bool CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
+bool CJctPump::HoldSourceConstants(WorkingImpeller& w, double density) const {
   SolverUnitsKey& key = w.sourceUnits;
-  const std::uint64_t rho = std::bit_cast<std::uint64_t>(GetDensity());
+  const std::uint64_t rho = std::bit_cast<std::uint64_t>(density);
   const std::uint64_t h = std::bit_cast<std::uint64_t>(GetHtoP());
   if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
       key.rho == rho && key.h == h && key.pressureUnits == PressureUnits && key.flowUnits == FlowUnits &&
@@ -303,10 +303,10 @@ bool CJctPump::HoldSourceConstants(WorkingImpeller& w) const {
   return true;
 }
 
-CJctPump::CurveInputs CJctPump::CurveInputsNow() const {
+CJctPump::CurveInputs CJctPump::CurveInputsNow(double rho) const {
   const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
   return {bits(ImpellerSizeSolver), bits(ImpellerRatioSolver), bits(SpeedSolver), bits(PumpCH),
-          bits(PumpCQ),             bits(PumpCE),              std::bit_cast<std::uint64_t>(GetDensity())};
+          bits(PumpCQ),             bits(PumpCE),              std::bit_cast<std::uint64_t>(rho)};
 }
 
 bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const {
@@ -322,7 +322,7 @@ bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const
   return true;
 }
 
-void CJctPump::SetupSolverCurves() {
+void CJctPump::SetupSolverCurves(double rho) {
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
   if (pumpType_ != 0 || current == nullptr) {
     impellers_.clear();
@@ -349,8 +349,8 @@ void CJctPump::SetupSolverCurves() {
     // The copies stand; the adjusted curves start again from them, as new copies would, unless
     // they are still those the last set-up made from them for the same inputs.
     bool sourcesKept = true;
-    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w) && sourcesKept;
-    if (sourcesKept && curvesAsSetUp_ && setUpInputs_ == CurveInputsNow()) return;
+    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w, rho) && sourcesKept;
+    if (sourcesKept && curvesAsSetUp_ && setUpInputs_ == CurveInputsNow(rho)) return;
     for (WorkingImpeller& w : impellers_) {
       *w.adjusted = *w.source;
       HoldHeadConstants(w);
@@ -362,7 +362,7 @@ void CJctPump::SetupSolverCurves() {
       WorkingImpeller w;
       w.configIndex = index;
       w.source = std::make_unique<CPumpConfiguration>(config);
-      HoldSourceConstants(w);
+      HoldSourceConstants(w, rho);
       w.source->ImpellerDiaSolver = CommonStrings::IsTextSpecified(config.ImpellerDiaUnits)
                                         ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
                                         : config.ImpellerDia;
@@ -384,7 +384,7 @@ void CJctPump::SetupSolverCurves() {
   haveLast_ = false;
   UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE);
   curvesAsSetUp_ = haveLast_;
-  setUpInputs_ = CurveInputsNow();
+  setUpInputs_ = CurveInputsNow(rho);
 }
 
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
@@ -418,7 +418,7 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       if (src.CurveFitType == 2) {
         if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
       } else {
-        if (!haveLast_ || !Close(rho, LastRho)) HoldSourceConstants(w);
+        if (!haveLast_ || !Close(rho, LastRho)) HoldSourceConstants(w, rho);
         AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
         HoldHeadConstants(w);
       }

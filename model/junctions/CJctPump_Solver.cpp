@@ -37,7 +37,7 @@ CRawDataSet* RegisteredSet(const std::string& key) {
 
 // ---- solver values ------------------------------------------------------------------------------
 
-void CJctPump::InitializeSolverVariables(bool forceUpdate) {
+void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density) {
   CJctCommon* jct = ParentJct();
   if (LoadFlag || ParentJctIndex < 1 || jct == nullptr) return;
   auto used = [&](std::int16_t type) { return !forceUpdate && jct->IsVRKVariableTypeUsed(type); };
@@ -74,7 +74,7 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
   const bool riseUsed = used(2);
   if (!flowUsed) PumpFlowSolver = 0.0;
   if (!riseUsed) PressureRiseSolver = 0.0;
-  const double rho = GetDensity();
+  const double rho = density != nullptr ? *density : GetDensity();
   // Flows are taken as pipe flows: no slurry flow correction applies to the pump's pipes.
   // The slurry flow factor of the first pipe for the entered flow kind (0 volume, 1 mass).
   const auto slurryFactor = [&](std::int16_t flowKind) {
@@ -142,15 +142,18 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
   // The working curves are set up once, below, at the solver's starting speed and impeller, and
   // the best-efficiency points then found on them.
+  // The pump's density is read once: what the set-up of the pump writes is the pump's own, not the
+  // junction's pipes or fluid that the density comes from.
+  const double density = GetDensity();
   UpdateControlFlags(false);
-  InitializeSolverVariables(true);
-  if (pumpType_ == 0 || pumpType_ == 3 || pumpType_ == 4) SetupSolverCurves();
+  InitializeSolverVariables(true, &density);
+  if (pumpType_ == 0 || pumpType_ == 3 || pumpType_ == 4) SetupSolverCurves(density);
   if (solverType == 0) StartTransientRun(TransientSpecialCondition);
   IntegralCheckValveClosed = PumpState != 0;
 
   CJctCommon* jct = ParentJct();
   if (pumpType_ == 0) {
-    const auto rho = static_cast<float>(GetDensity());
+    const auto rho = static_cast<float>(solverType == 0 ? GetDensity() : density);
     auto refresh = [this, rho](std::int16_t i) {
       CPumpConfiguration* c = PumpConfig(i);
       if (c == nullptr) return;

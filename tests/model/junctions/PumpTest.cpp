@@ -405,6 +405,39 @@ TEST_F(PumpWorkingCurveTest, SetUpAgainTakesWhatChangedSinceTheLastRun) {
   }
 }
 
+// The set-up for a run reads the pump's density once for its solver values, curves and
+// best-efficiency point: a density changed since the last run shows in all of them, as in a pump
+// set up afresh.
+TEST_F(PumpWorkingCurveTest, SetUpForARunTakesTheDensityAsItStands) {
+  std::int16_t number = 0;
+  const auto build = [this, &number]() -> CJctPump& {
+    CJctPump& pump = AddPump(++number);
+    AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}, {0.8f, 0.0f, -0.001f});
+    pump.FlowType = 0;
+    pump.FlowUnits = "ft3/sec";
+    pump.CurrentConfig = 1;
+    return pump;
+  };
+  for (const std::int32_t solverType : {1, 0}) {
+    SCOPED_TRACE(solverType);
+    pumpHost.Density = 62.4f;
+    CJctPump& kept = build();
+    kept.SetupInitialSolverData(solverType);
+    const float head = kept.GetPumpDP(20.0);
+    pumpHost.Density = 50.0f;
+    kept.SetupInitialSolverData(solverType);
+    CJctPump& fresh = build();
+    fresh.SetupInitialSolverData(solverType);
+    EXPECT_NE(kept.GetPumpDP(20.0), head);
+    for (double flow : {5.0, 20.0}) {
+      EXPECT_EQ(kept.GetPumpDP(flow), fresh.GetPumpDP(flow)) << flow;
+      EXPECT_EQ(kept.GetPumpEfficiency(flow), fresh.GetPumpEfficiency(flow)) << flow;
+    }
+    EXPECT_EQ(kept.BEP_Flow(), fresh.BEP_Flow());
+    EXPECT_EQ(kept.PumpConfig(1)->LastBEPDensity, 50.0f);
+  }
+}
+
 TEST_F(PumpWorkingCurveTest, NegativeSpeedGivesFiniteValues) {
   CJctPump& pump = AddPump(1);
   CPumpConfiguration& c = AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}, {0.8f});
