@@ -1230,23 +1230,17 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
   const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
-    // The legs' flows are read in leg order and the pipes written in list order, the order their
-    // records lie in memory. Each leg's flow is listed at its index and its negative at minus its
-    // index, so that a pipe takes its flow by its signed leg index alone.
+    // The pipes are written in list order, the order their records lie in memory, each taking
+    // its leg's flow, negated where it runs against the leg, straight from the leg's record.
     const LegPipeTable& table = LegPipes();
-    static std::vector<double> signedFlows;
-    const std::size_t count = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0);
-    signedFlows.resize(2 * count + 1);
-    double* const flowOf = signedFlows.data() + count;
-    flowOf[0] = 0.0;
-    for (std::size_t l = 1; l <= count; ++l) {
-      const double flow = Legs[l]->FlowLeg;
-      flowOf[l] = flow;
-      flowOf[-static_cast<std::ptrdiff_t>(l)] = -flow;
-    }
     // The table holds only pipes that exist, each in a leg of 1..NumLegs.
+    const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const std::int16_t* const legOf = table.legOf.data();
-    for (const std::int16_t p : table.costed) PipeRef(p).OutputFlowPipe = flowOf[legOf[static_cast<std::size_t>(p)]];
+    for (const std::int16_t p : table.costed) {
+      const std::int16_t signedLeg = legOf[static_cast<std::size_t>(p)];
+      const double flow = legs[static_cast<std::size_t>(Magnitude(signedLeg))]->FlowLeg;
+      PipeRef(p).OutputFlowPipe = signedLeg < 0 ? -flow : flow;
+    }
     return;
   }
   for (std::int16_t l = first; l <= last; ++l) {

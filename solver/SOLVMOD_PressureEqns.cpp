@@ -343,8 +343,10 @@ struct JunctionSnapshot {
   }
   // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
   // types and the rows' legs. The pressures, demands and the rest of the leg states are left as
-  // they were, and the snapshot does not fit (Fits) until the next Take.
-  void TakeForPattern() {
+  // they were, and the snapshot does not fit (Fits) until the next Take. True when every leg is
+  // variable where it was when the pattern's inputs were noted (patternVariable, of as many legs),
+  // found as the types are taken.
+  bool TakeForPattern() {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
@@ -361,15 +363,26 @@ struct JunctionSnapshot {
     }
     if (renumbered) ++standingTakes;
     const std::size_t present = std::min(m, Legs.size());
-    for (std::size_t l = 1; l < m; ++l) {
-      if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
-        legs[l].type = leg->LegType;
-      } else {
-        legs[l] = LegState{};
+    // legs holds m entries here (StandingCurrent).
+    const auto takeTypes = [&](auto compare) {
+      constexpr bool kCompare = decltype(compare)::value;
+      const char* const variable = patternVariable.data();
+      bool same = !kCompare || (legs[0].type == 0) == (variable[0] != 0);
+      for (std::size_t l = 1; l < m; ++l) {
+        if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+          legs[l].type = leg->LegType;
+        } else {
+          legs[l] = LegState{};
+        }
+        if (kCompare) same = same & ((legs[l].type == 0) == (variable[l] != 0));
       }
-    }
+      return kCompare && same;
+    };
+    const bool typesAsNoted =
+        patternVariable.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
+    return typesAsNoted;
   }
   // True when the snapshot still describes the model's lists (sizes and leg structure) and holds
   // the junctions' and legs' states (Take).
@@ -820,18 +833,11 @@ namespace {
 
 // True when the couplings were gathered (ForEachCouplingPosition) from the snapshot's row topology,
 // equation numbers and variable legs as they stand now, so that gathering them again gives the
-// same list.
-bool PatternInputsStand(const JunctionSnapshot& snap) {
-  if (!snap.patternInputsNoted || !snap.topology.Current() || snap.topology.generation != snap.patternGeneration ||
-      snap.patternSize != MatrixSize || snap.equation != snap.patternEquation ||
-      snap.legs.size() != snap.patternVariable.size()) {
-    return false;
-  }
-  const LegState* legs = snap.legs.data();
-  const char* variable = snap.patternVariable.data();
-  bool same = true;
-  for (std::size_t l = 0; l < snap.legs.size(); ++l) same = same & ((legs[l].type == 0) == (variable[l] != 0));
-  return same;
+// same list. typesAsNoted: what TakeForPattern found of the legs' types.
+bool PatternInputsStand(const JunctionSnapshot& snap, bool typesAsNoted) {
+  return typesAsNoted && snap.patternInputsNoted && snap.topology.Current() &&
+         snap.topology.generation == snap.patternGeneration && snap.patternSize == MatrixSize &&
+         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternVariable.size();
 }
 
 void NotePatternInputs(JunctionSnapshot& snap) {
@@ -848,10 +854,10 @@ void NotePatternInputs(JunctionSnapshot& snap) {
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
   JunctionSnapshot& snap = Snapshot();
-  snap.TakeForPattern();
+  const bool typesAsNoted = snap.TakeForPattern();
   const bool matrixHoldsLast = lib.HasPattern() && lib.Size() == MatrixSize && lib.PatternStamp() == snap.patternStamp;
   // Nothing the couplings are gathered from changed: the matrix holds them already.
-  if (matrixHoldsLast && PatternInputsStand(snap)) return true;
+  if (matrixHoldsLast && PatternInputsStand(snap, typesAsNoted)) return true;
   std::vector<int>& couplings = snap.gatheredCouplings;
   couplings.clear();
   ForEachCouplingPosition(snap, [&](int i, int c) {
