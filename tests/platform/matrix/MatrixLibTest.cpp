@@ -341,110 +341,65 @@ TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
   }
 }
 
-TEST(MatrixLib, ALongBandRefusesARightSideNotFiniteWhereverItLies) {
-  // A grid 3 unknowns across and 70 long, numbered along its length: the band factor, factorised
-  // from both ends. A right side that is not finite in any row (either half, the middle rows, the
-  // ends) fails the solution and leaves the right side alone; the next right side solves.
-  constexpr int kRows = 3, kCols = 70, n = kRows * kCols;
-  auto id = [](int r, int c) { return r * kCols + c + 1; };
-  MatrixLib lib;
-  lib.BeginPattern(n);
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      if (c + 1 < kCols) {
-        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r, c + 1)));
-      }
-      if (r + 1 < kRows) {
-        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r + 1, c)));
-      }
-    }
-  }
-  ASSERT_TRUE(lib.AnalysePattern());
-  ASSERT_TRUE(lib.UsesBandFactor());
-  lib.ClearValues();
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      ASSERT_TRUE(lib.AddToDiagonal(id(r, c), -4.5));
-      if (c + 1 < kCols) {
-        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r, c + 1), 1.0));
-      }
-      if (r + 1 < kRows) {
-        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r + 1, c), 1.0));
+TEST(MatrixLib, BothFactorsRefuseARightSideNotFiniteWhereverItLies) {
+  // A grid numbered along its rows: 3 unknowns across and 70 long takes the band factor,
+  // factorised from both ends; a 12 by 12 square the factor by column blocks. A right side that
+  // is not finite in any row (either half of the band, the middle rows, the ends) fails the
+  // solution and leaves the right side alone; the next right side solves.
+  struct Grid {
+    int rows, cols;
+    bool band;
+  };
+  for (const Grid grid : {Grid{3, 70, true}, Grid{12, 12, false}}) {
+    SCOPED_TRACE(grid.band ? "band" : "column blocks");
+    const int kRows = grid.rows, kCols = grid.cols, n = kRows * kCols;
+    auto id = [kCols](int r, int c) { return r * kCols + c + 1; };
+    MatrixLib lib;
+    lib.BeginPattern(n);
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        if (c + 1 < kCols) {
+          ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r, c + 1)));
+        }
+        if (r + 1 < kRows) {
+          ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r + 1, c)));
+        }
       }
     }
-  }
-  const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
-  for (const double bad : {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
-    for (int i = 1; i <= n; ++i) {
-      std::vector<double> b = ones;
-      b[static_cast<std::size_t>(i)] = bad;
-      ASSERT_FALSE(lib.Solve(b)) << "row " << i << ", " << bad;
-      b[static_cast<std::size_t>(i)] = 1.0;
-      ASSERT_EQ(b, ones) << "row " << i << ", " << bad;
-    }
-  }
-  // The rows' sums, -4.5 and the couplings, times x = 1 everywhere.
-  std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      b[static_cast<std::size_t>(id(r, c))] = -4.5 + (c > 0) + (c + 1 < kCols) + (r > 0) + (r + 1 < kRows);
-    }
-  }
-  ASSERT_TRUE(lib.Solve(b));
-  for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
-}
-
-TEST(MatrixLib, ASupernodalFactorRefusesARightSideNotFiniteWhereverItLies) {
-  // A square grid, factorised in column blocks: a right side that is not finite in any row fails
-  // the solution (the rows' solutions carry it) and leaves the right side alone; the next right
-  // side solves.
-  constexpr int kSide = 12, n = kSide * kSide;
-  auto id = [](int r, int c) { return r * kSide + c + 1; };
-  MatrixLib lib;
-  lib.BeginPattern(n);
-  for (int r = 0; r < kSide; ++r) {
-    for (int c = 0; c < kSide; ++c) {
-      if (c + 1 < kSide) {
-        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r, c + 1)));
-      }
-      if (r + 1 < kSide) {
-        ASSERT_TRUE(lib.AddCoupling(id(r, c), id(r + 1, c)));
+    ASSERT_TRUE(lib.AnalysePattern());
+    ASSERT_EQ(lib.UsesBandFactor(), grid.band);
+    lib.ClearValues();
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        ASSERT_TRUE(lib.AddToDiagonal(id(r, c), -4.5));
+        if (c + 1 < kCols) {
+          ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r, c + 1), 1.0));
+        }
+        if (r + 1 < kRows) {
+          ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r + 1, c), 1.0));
+        }
       }
     }
-  }
-  ASSERT_TRUE(lib.AnalysePattern());
-  ASSERT_FALSE(lib.UsesBandFactor());
-  lib.ClearValues();
-  for (int i = 1; i <= n; ++i) ASSERT_TRUE(lib.AddToDiagonal(i, -4.5));
-  for (int r = 0; r < kSide; ++r) {
-    for (int c = 0; c < kSide; ++c) {
-      if (c + 1 < kSide) {
-        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r, c + 1), 1.0));
-      }
-      if (r + 1 < kSide) {
-        ASSERT_TRUE(lib.AddToCoupling(id(r, c), id(r + 1, c), 1.0));
+    const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
+    for (const double bad : {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+      for (int i = 1; i <= n; ++i) {
+        std::vector<double> b = ones;
+        b[static_cast<std::size_t>(i)] = bad;
+        ASSERT_FALSE(lib.Solve(b)) << "row " << i << ", " << bad;
+        b[static_cast<std::size_t>(i)] = 1.0;
+        ASSERT_EQ(b, ones) << "row " << i << ", " << bad;
       }
     }
-  }
-  const std::vector<double> ones(static_cast<std::size_t>(n) + 1, 1.0);
-  for (const double bad : {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
-    for (int i = 1; i <= n; ++i) {
-      std::vector<double> b = ones;
-      b[static_cast<std::size_t>(i)] = bad;
-      ASSERT_FALSE(lib.Solve(b)) << "row " << i << ", " << bad;
-      b[static_cast<std::size_t>(i)] = 1.0;
-      ASSERT_EQ(b, ones) << "row " << i << ", " << bad;
+    // The rows' sums, -4.5 and the couplings, times x = 1 everywhere.
+    std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        b[static_cast<std::size_t>(id(r, c))] = -4.5 + (c > 0) + (c + 1 < kCols) + (r > 0) + (r + 1 < kRows);
+      }
     }
+    ASSERT_TRUE(lib.Solve(b));
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
   }
-  // The rows' sums, -4.5 and the couplings, times x = 1 everywhere.
-  std::vector<double> b(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int r = 0; r < kSide; ++r) {
-    for (int c = 0; c < kSide; ++c) {
-      b[static_cast<std::size_t>(id(r, c))] = -4.5 + (c > 0) + (c + 1 < kSide) + (r > 0) + (r + 1 < kSide);
-    }
-  }
-  ASSERT_TRUE(lib.Solve(b));
-  for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[static_cast<std::size_t>(i)], 1.0, 1e-12) << "row " << i;
 }
 
 TEST(MatrixLib, ALongBandRefusesASolutionThatOverflowsInAnyRow) {
