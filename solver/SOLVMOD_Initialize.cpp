@@ -244,9 +244,6 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   if (!pump || pump->PumpType() != 0) return 0.0;
   const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
   if (!config || config->CurveFitType != 1) return 0.0;
-  bool anyUser = false;
-  for (std::int16_t i = 0; i < 5; ++i) anyUser = anyUser || config->CurveFitConstant(i) != 0.0f;
-  if (!anyUser) return 0.0;
   // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
   // as at its last run-out (every solution asks for it) has it again without the curve being
   // converted and solved anew.
@@ -261,32 +258,46 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   };
   static std::vector<RunOut> lastRunOuts;  // by junction index
   static std::vector<float> constants;
-  constants.clear();
-  for (std::int16_t i = 0; i < std::max<std::int16_t>(config->NumCurveFitConsts, 5); ++i)
-    constants.push_back(config->CurveFitConstant(i));
-  if (lastRunOuts.size() <= static_cast<std::size_t>(jctIndex)) lastRunOuts.resize(static_cast<std::size_t>(jctIndex) + 1);
-  RunOut& last = lastRunOuts[static_cast<std::size_t>(jctIndex)];
+  // The constants are read once: whether any of the first five is given, and whether they stand as
+  // noted for the last run-out, which is compared with in place.
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 5));
+  const std::size_t at = static_cast<std::size_t>(jctIndex);
+  RunOut* last = at < lastRunOuts.size() ? &lastRunOuts[at] : nullptr;
+  bool sameConstants = last && last->constants.size() == count;
+  bool anyUser = false;
+  constants.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float c = config->CurveFitConstant(static_cast<std::int16_t>(i));
+    constants[i] = c;
+    if (i < 5) anyUser = anyUser || c != 0.0f;
+    sameConstants = sameConstants && last->constants[i] == c;
+  }
+  if (!anyUser) return 0.0;
+  if (!last) {
+    lastRunOuts.resize(at + 1);
+    last = &lastRunOuts[at];
+  }
   const double density = pump->GetDensity();
   const double headToPressure = pump->GetHtoP();
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
-  if (last.pump == pump && last.config == config && last.pressureType == pump->PressureType &&
-      last.flowType == pump->FlowType && last.flowTolType == flowTolType && last.pressureUnits == pump->PressureUnits &&
-      last.flowUnits == pump->FlowUnits && last.density == density && last.headToPressure == headToPressure &&
-      last.constants == constants) {
-    return last.flow;
+  if (sameConstants && last->pump == pump && last->config == config && last->pressureType == pump->PressureType &&
+      last->flowType == pump->FlowType && last->flowTolType == flowTolType &&
+      last->pressureUnits == pump->PressureUnits && last->flowUnits == pump->FlowUnits && last->density == density &&
+      last->headToPressure == headToPressure) {
+    return last->flow;
   }
-  last.pump = pump;
-  last.config = config;
-  last.pressureType = pump->PressureType;
-  last.flowType = pump->FlowType;
-  last.flowTolType = flowTolType;
-  last.pressureUnits = pump->PressureUnits;
-  last.flowUnits = pump->FlowUnits;
-  last.density = density;
-  last.headToPressure = headToPressure;
-  last.constants = constants;
-  last.flow = RunOutOfCurve(*pump, *config);
-  return last.flow;
+  last->pump = pump;
+  last->config = config;
+  last->pressureType = pump->PressureType;
+  last->flowType = pump->FlowType;
+  last->flowTolType = flowTolType;
+  last->pressureUnits = pump->PressureUnits;
+  last->flowUnits = pump->FlowUnits;
+  last->density = density;
+  last->headToPressure = headToPressure;
+  last->constants = constants;
+  last->flow = RunOutOfCurve(*pump, *config);
+  return last->flow;
 }
 
 namespace {
