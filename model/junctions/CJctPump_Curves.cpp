@@ -390,12 +390,11 @@ void CJctPump::SetupSolverCurves(double rho) {
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
-  const double rho = GetDensity();
   // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
-  if (haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio && speed == LastSpeed &&
-      CH == LastCH && CQ == LastCQ && CE == LastCE && rho == LastRho) {
-    return;
-  }
+  const bool sameInputs = haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio &&
+                          speed == LastSpeed && CH == LastCH && CQ == LastCQ && CE == LastCE;
+  const double rho = GetDensity();
+  if (sameInputs && rho == LastRho) return;
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
