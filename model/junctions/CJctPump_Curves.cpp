@@ -390,12 +390,11 @@ void CJctPump::SetupSolverCurves(double rho) {
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
-  const double rho = GetDensity();
   // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
-  if (haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio && speed == LastSpeed &&
-      CH == LastCH && CQ == LastCQ && CE == LastCE && rho == LastRho) {
-    return;
-  }
+  const bool sameInputs = haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio &&
+                          speed == LastSpeed && CH == LastCH && CQ == LastCQ && CE == LastCE;
+  const double rho = GetDensity();
+  if (sameInputs && rho == LastRho) return;
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
@@ -504,21 +503,25 @@ void CJctPump::AdjustRawDataForPumpData(const CRawDataSet& source, CRawDataSet& 
   }
 }
 
+namespace {
+// The head curve from an impeller's held constants, summed as Polynomial does.
+inline float HeadCurveValue(const std::vector<float>& head, double q) {
+  double sum = 0.0;
+  double power = 1.0;
+  for (const float c : head) {
+    sum += static_cast<double>(c) * power;
+    power *= q;
+  }
+  return static_cast<float>(sum);
+}
+}  // namespace
+
 float CJctPump::ImpellerValue(std::int16_t k, int curve, double q, bool divideByCQ) {
   const WorkingImpeller& w = impellers_[static_cast<std::size_t>(k - 1)];
   const CPumpConfiguration& a = *w.adjusted;
   if (w.source->CurveFitType == 1) {
     switch (curve) {
-      case 0: {
-        // The head curve from its held constants, summed as Polynomial does.
-        double sum = 0.0;
-        double power = 1.0;
-        for (const float c : w.head) {
-          sum += static_cast<double>(c) * power;
-          power *= q;
-        }
-        return static_cast<float>(sum);
-      }
+      case 0: return HeadCurveValue(w.head, q);
       case 1: return static_cast<float>(Polynomial(q, a.NumNPSHCurveFitConsts, &CPumpConfiguration::NPSHCurveFitConstantSolver, a));
       default: return static_cast<float>(Polynomial(q, a.NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstantSolver, a));
     }
@@ -559,6 +562,14 @@ float CJctPump::GetPumpDP(double flow) {
     return static_cast<float>(PressureRiseSolver / NumberSeriesPumps() * PumpCH * NumberSeriesPumps());
   }
   if (pumpType_ != 0) return 0.0f;
+  // The first impeller's fitted head curve where WorkingValue would take it (the usual pump) is
+  // summed here, without its general steps.
+  if (!impellers_.empty()) {
+    const WorkingImpeller& w = impellers_.front();
+    if (w.source->CurveFitType == 1 && (w.adjusted->ImpellerDiaSolver >= ImpellerSizeSolver || impellerVariationType_ == 0)) {
+      return HeadCurveValue(w.head, q) * static_cast<float>(NumberSeriesPumps());
+    }
+  }
   return WorkingValue(0, q, false, false) * static_cast<float>(NumberSeriesPumps());
 }
 

@@ -39,11 +39,16 @@ void ValveLossMultipliers::SetDiamUnitFactor() {
   diamUnitFactor_ = CommonStrings::IsTextSpecified(units) ? Units::FeetToLengthFactor(units) : 1.0f;
 }
 
+namespace {
+// The sentinels FromDiameter gives and tests, taken once (every valve asks in every set-up).
+const float kNotApplicable = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+const float kMissingThreshold = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true));
+}  // namespace
+
 float ValveLossMultipliers::FromDiameter(float diamFt) const {
-  const float notApplicable = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  if (!set_) return notApplicable;
+  if (!set_) return kNotApplicable;
   const float y = set_->GetInterpolatedValue(diamUnitFactor_ * diamFt, 1, true);
-  if (y < static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true))) return notApplicable;
+  if (y < kMissingThreshold) return kNotApplicable;
   return y < 0.0f ? 0.0f : y;
 }
 
