@@ -103,11 +103,14 @@ void CJctLossComp::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pip
     return;
   }
   const std::int16_t kind = BasePipeAreaKind(type);
-  float taken = kind == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, kind);
+  TakePipeBaseArea(kind == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, kind));
+}
+
+void CJctLossComp::TakePipeBaseArea(float area) {
   baseAreaValue_ = 0.0f;
   if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
-  if (!std::isfinite(taken)) taken = -1.0f;
-  if (taken != baseAreaSqFt_) SetBaseAreaSqFt(taken);
+  if (!std::isfinite(area)) area = -1.0f;
+  if (area != baseAreaSqFt_) SetBaseAreaSqFt(area);
 }
 
 void CJctLossComp::SetBaseAreaSqFt(float value) {
@@ -140,9 +143,8 @@ void CJctLossComp::UpdateBaseArea() {
         const std::int16_t pipe = host.GetPipeIndex(static_cast<std::int16_t>(std::abs(number)));
         if (pipe > 0) area = host.PipeArea(pipe, BasePipeAreaKind(baseAreaType_));
       }
-      baseAreaValue_ = 0.0f;
-      if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
-      break;
+      TakePipeBaseArea(area);
+      return;
     }
     case 2:
       if (CommonStrings::IsTextSpecified(baseAreaUnits_)) area = baseAreaValue_ * Units::AreaToSqFeetFactor(baseAreaUnits_);

@@ -187,6 +187,8 @@ class CJctLossComp : public CJctType {
   virtual bool ParentByMagnitude() const { return false; }
 
   void UpdateBaseArea();
+  // A pipe-based base area's value and units to none and the area taken (-1 when not finite).
+  void TakePipeBaseArea(float area);
   // Sets the loading flag and returns its former value.
   bool RaiseLoadingFlag();
   void SetLoadingFlag(bool value) { loadingFlag_ = value; }

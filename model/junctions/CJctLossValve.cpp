@@ -199,8 +199,6 @@ void CJctLossValve::UpdateBaseArea() {
   float area = -1.0f;
   const std::int32_t type = baseAreaType_;
   if (type == 0 || type == 1 || type == 4 || type == 5) {
-    baseAreaValue_ = 0.0f;
-    if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
     const CJctCommon* jct = ParentJct();
     if (jct != nullptr) {
       const std::int16_t entry = (type == 1 || type == 5) && jct->NumberOfPipes() >= 2 ? 2 : 1;
@@ -209,6 +207,8 @@ void CJctLossValve::UpdateBaseArea() {
       const std::int16_t pipeIndex = number != 0 ? host.GetPipeIndex(static_cast<std::int16_t>(std::abs(number))) : 0;
       if (pipeIndex > 0) area = host.PipeArea(pipeIndex, BaseAreaPipeSelector(type));
     }
+    TakePipeBaseArea(area);
+    return;
   } else if (type == 2) {
     if (CommonStrings::IsTextSpecified(baseAreaUnits_)) {
       area = baseAreaValue_ * Units::AreaToSqFeetFactor(baseAreaUnits_);
