@@ -723,22 +723,31 @@ struct NumberingInputs {
       return false;
     }
     if (static_cast<std::size_t>(NumLegs) >= Legs.size()) return false;
+    // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)), and variable holds one 0 or 1 for
+    // each: the legs are compared without a branch, and told apart only once all are read.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
+    const char* const wasVariable = variable.data();
+    unsigned differ = 0;
     for (std::size_t l = 1; l < variable.size(); ++l) {
-      const CLegObject* leg = legs[l].get();
-      if ((leg && leg->LegType == 0) != (variable[l] != 0)) return false;
+      differ |= static_cast<unsigned>(legs[l]->LegType == 0) ^ static_cast<unsigned char>(wasVariable[l]);
     }
+    if (differ != 0) return false;
     // A junction given its number before one further on is found changed is numbered again with
-    // all the others.
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      CJctCommon& jct = JctRef(j);
-      const std::size_t at = static_cast<std::size_t>(j);
+    // all the others. The count of junctions is read once: the numbers written between are no
+    // such count.
+    const std::size_t n = static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1;
+    const std::int16_t* const noted = status.data();
+    const std::int16_t* const numbers = number.data();
+    const std::unique_ptr<CJctCommon>* const list = GLOBAL::JctList.data();
+    for (std::size_t at = 1; at < n; ++at) {
+      CJctCommon& jct = *list[at];
+      const std::int16_t j = static_cast<std::int16_t>(at);
       if (PlainBranch(j, jct)) {
-        if (jct.ModelStatus != status[at]) return false;
-      } else if (status[at] != kOwnRule || TakesEquation(j, jct) != (number[at] != 0)) {
+        if (jct.ModelStatus != noted[at]) return false;
+      } else if (noted[at] != kOwnRule || TakesEquation(j, jct) != (numbers[at] != 0)) {
         return false;
       }
-      jct.JctEqnNumber = number[at];
+      jct.JctEqnNumber = numbers[at];
     }
     return true;
   }
