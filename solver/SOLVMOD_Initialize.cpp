@@ -404,6 +404,9 @@ struct ResolvedLegTypes {
   std::uint32_t generation = 0;
   std::int16_t legs = 0;
   std::int16_t jcts = 0;
+  // The search whose steps the types end with (ResolutionSteps::search): taken from the types
+  // those steps started from, by the search itself or by the steps taken again.
+  std::uint32_t search = 0;
   std::vector<std::int16_t> types;  // by leg
 };
 ResolvedLegTypes& LastResolvedLegTypes() {
@@ -435,6 +438,7 @@ struct ResolutionSteps {
   };
   bool kept = false;
   std::uint32_t generation = 0;
+  std::uint32_t search = 0;  // counts the searches that found steps
   std::int16_t legs = 0;
   std::vector<std::int16_t> startTypes;  // by leg
   std::vector<JctKind> kinds;            // by junction
@@ -460,6 +464,7 @@ struct ResolutionSteps {
   // Takes the legs' types and the junctions as the search starts from them.
   void Start() {
     kept = false;
+    ++search;
     generation = LegBuildGeneration;
     legs = NumLegs;
     startTypes.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
@@ -644,14 +649,24 @@ void ResolveKnownFlowLegs() {
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.
+  // The steps taken again end with the types they ended with before, which the types noted still
+  // hold where they were noted from the same steps for the same legs: the steps start from the
+  // types they were found from (ResolutionSteps::Stand) and set only the types they hold. Given up
+  // (ForgetResolvedLegTypes), the types noted are left as they were.
   if (recording || replayed) {
+    const bool typesHeld = replayed && last.search == steps.search &&
+                           last.generation == LegBuildGeneration && last.legs == NumLegs && last.jcts == jcts &&
+                           last.types.size() == static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     last.kept = true;
     last.generation = LegBuildGeneration;
     last.legs = NumLegs;
     last.jcts = jcts;
-    last.types.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      last.types[static_cast<std::size_t>(l)] = Legs[static_cast<std::size_t>(l)]->LegType;
+    last.search = steps.search;
+    if (!typesHeld) {
+      last.types.resize(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1);
+      for (std::int16_t l = 1; l <= NumLegs; ++l) {
+        last.types[static_cast<std::size_t>(l)] = Legs[static_cast<std::size_t>(l)]->LegType;
+      }
     }
   }
   SetInitialLegFlowsAndPumpRises();

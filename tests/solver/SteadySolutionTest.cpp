@@ -2025,6 +2025,16 @@ TEST_F(SteadySolutionTest, KnownFlowsChangedBetweenRunsSettleTheLegsAsTheFirstRu
     for (std::size_t i = 0; i < std::size(lines); ++i) {
       EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), run.flows[i], 1e-9) << "pipe " << i + 1;
     }
+    // A leg made variable again after the resolution is no longer as the resolution left it: the
+    // next resolution of the run finds its flow again.
+    CLegObject& again = *SOLVMOD::Leg(SOLVMOD::NumLegs);
+    again.LegType = 0;
+    again.FlowLeg = 0.0;
+    SOLVMOD::ResolveKnownFlowLegs();
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_NE(SOLVMOD::Leg(l)->LegType, 0) << "again, leg " << l;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), run.flows[i], 1e-9) << "again, pipe " << i + 1;
+    }
   }
 }
 
