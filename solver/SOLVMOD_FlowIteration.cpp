@@ -351,7 +351,10 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   const float largestRel = tests.largestRel;
   const std::int16_t absLeg = tests.absLeg, relLeg = tests.relLeg;
   flowConverged = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, false);
-  if (ModelHasJunctionType(kControlValve) || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  // Only a model with pumps has one that fixes its flow or controls.
+  if (ModelHasJunctionType(kControlValve) || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) {
+    SetDependentLegFlows();
+  }
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
