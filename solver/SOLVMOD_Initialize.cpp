@@ -378,16 +378,23 @@ void SetInitialLegFlowsAndPumpRises() {
   // The pump pressures of every leg are cleared in the same pass: the first flows do not read them.
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  // A small model's legs stay in the cache: its pass asks for nothing ahead (FetchesAhead).
-  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
-  for (std::size_t l = 1; l < m; ++l) {
-    if (fetchAhead && l + kRecordsAhead < m) {
-      FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
-      FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
+  // A small model's legs stay in the cache: its pass asks for nothing ahead (FetchesAhead), and
+  // has a loop of its own that does not ask.
+  const auto setFlows = [&](auto fetch) {
+    for (std::size_t l = 1; l < m; ++l) {
+      if (decltype(fetch)::value && l + kRecordsAhead < m) {
+        FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
+        FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
+      }
+      CLegObject& leg = *legs[l];
+      if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+      leg.ClearPumpPressures();
     }
-    CLegObject& leg = *legs[l];
-    if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
-    leg.ClearPumpPressures();
+  };
+  if (FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1)) {
+    setFlows(std::true_type{});
+  } else {
+    setFlows(std::false_type{});
   }
   AddInitialPumpRises();
 }
