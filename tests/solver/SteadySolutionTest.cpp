@@ -269,6 +269,44 @@ TEST_F(SteadySolutionTest, ThreePressuresMeetingAtOneJunction) {
   }
 }
 
+// The junction equations are numbered again whenever a leg at a junction stops or starts being
+// variable, whichever leg of the list it is: a branch between three pressures takes its equation
+// while one of its legs is variable and gives it up when none is.
+TEST_F(SteadySolutionTest, TheEquationsFollowTheVariableLegsWhicheverLegChanges) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  Pressure(3, 30.0);
+  Jct(kBranch, 10);
+  Line(1, 1, 10, 0.5, 300.0);
+  Line(2, 10, 2, 0.4, 200.0);
+  Line(3, 10, 3, 0.3, 250.0);
+  Initialize();
+  SOLVMOD::ResolveKnownFlowLegs();
+  ASSERT_EQ(SOLVMOD::NumLegs, 3);
+  ASSERT_EQ(SOLVMOD::MatrixSize, 1);
+  struct Step {
+    const char* change;
+    std::int16_t types[3];  // of legs 1 to 3
+    std::int16_t size;      // the equations after the numbering
+  };
+  const Step steps[] = {
+      {"every leg known", {2, 2, 2}, 0},
+      {"the last leg variable again", {2, 2, 0}, 1},
+      {"the last leg known again", {2, 2, 2}, 0},
+      {"the first leg variable", {0, 2, 2}, 1},
+      {"the middle leg variable as well", {0, 0, 2}, 1},
+      {"the first leg known again", {2, 0, 2}, 1},
+      {"every leg variable", {0, 0, 0}, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    for (std::int16_t l = 1; l <= 3; ++l) SOLVMOD::Leg(l)->LegType = step.types[l - 1];
+    SOLVMOD::AssignJunctionEquations();
+    EXPECT_EQ(SOLVMOD::MatrixSize, step.size);
+    EXPECT_EQ(JctByNumber(10)->JctEqnNumber, step.size);
+  }
+}
+
 // Closed loops of three pipes between two branches, hung by one pipe from an assigned pressure and
 // reached by no other boundary: the static chain from that pressure ends at the loop's branch and sets its
 // pressure there, so that branch takes no equation and the loop is solved about it.
