@@ -1118,25 +1118,32 @@ void CalcLegHydrostaticPressures() {
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
   const std::size_t entries = table.pipe.size();
+  // The lists and counts the loop reads, taken once: the calls of its rarer steps would have them
+  // read again at every leg.
+  const std::size_t* const first = table.first.data();
+  const std::int16_t* const tablePipes = table.pipe.data();
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::int16_t legCount = NumLegs;
+  const double gravity = Gravity;
   // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
   const auto sumLegs = [&](auto fetch) {
     constexpr bool kFetch = decltype(fetch)::value;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (kFetch && l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
-      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    for (std::int16_t l = 1; l <= legCount; ++l) {
+      if (kFetch && l + kRecordsAhead <= legCount) FetchLineToWrite(&legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
+      CLegObject& leg = *legs[static_cast<std::size_t>(l)];
       double sum = 0.0;
-      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
         // The density and the end elevations of the entry a few ahead, their list slots further.
         if (const std::size_t ahead = e + kSlotsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
-          FetchPipeSlot(table.pipe[ahead]);
+          FetchPipeSlot(tablePipes[ahead]);
           if (!ends[ahead].branches) {
             FetchJctSlot(ends[ahead].up);
             FetchJctSlot(ends[ahead].down);
           }
         }
         if (const std::size_t ahead = e + kRecordsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
-          if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
+          if (const CPipe* pipe = FetchedPipe(tablePipes[ahead])) FetchLine(pipe->PlaceOfRho());
           if (!ends[ahead].branches) {
             FetchJctElevation(ends[ahead].up);
             FetchJctElevation(ends[ahead].down);
@@ -1146,7 +1153,7 @@ void CalcLegHydrostaticPressures() {
         // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
         // record is not read.
         if (at.Level()) continue;
-        const std::int16_t signedPipe = table.pipe[e];
+        const std::int16_t signedPipe = tablePipes[e];
         const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
         const CPipe* pipe = &PipeRef(p);
         const double rho = pipe->rho();
@@ -1164,7 +1171,7 @@ void CalcLegHydrostaticPressures() {
         }
         sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
       }
-      leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
+      leg.LegDP_Hydro = sum * gravity * kHeadFactor;
     }
   };
   if (FetchesAhead(NumLegs)) {
