@@ -1703,9 +1703,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // Whether any leg is closed, for the closed legs' pressures at the end (nothing below changes a
   // leg's type).
   bool anyClosed = false;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
-    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+  // Read once: the list of known-flow legs grows in the loop, and its calls would have them read
+  // again at every leg.
+  const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
+  const std::int16_t legCount = NumLegs;
+  for (std::int16_t l = 1; l <= legCount; ++l) {
+    if (fetchAhead && l + kRecordsAhead <= legCount) FetchLineToWrite(legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get());
+    CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
     anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
@@ -1793,17 +1797,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     auto walkSetsResistance = [&](std::int16_t index) {
       const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
       if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
-      const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
       if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
       return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
                   : PipeCostedFromHeldValues(index);
     };
-    const std::vector<std::int16_t>& costed = allLegs ? table.costed : oneLeg;
-    for (std::size_t e = 0; e < costed.size(); ++e) {
+    const std::vector<std::int16_t>& costedList = allLegs ? table.costed : oneLeg;
+    const std::int16_t* const costed = costedList.data();
+    const std::size_t costedCount = costedList.size();
+    for (std::size_t e = 0; e < costedCount; ++e) {
       const std::int16_t index = costed[e];
       // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (fetchAhead && walkMaySet && e + kRecordsAhead < costed.size()) {
-        FetchLine(Legs[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      if (fetchAhead && walkMaySet && e + kRecordsAhead < costedCount) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
       }
       if (walkMaySet && walkSetsResistance(index)) continue;
       CPipe* pipe = &PipeRef(index);
@@ -1858,7 +1864,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (fetchAhead && l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
     if (fetchAhead && l + kRecordsAhead <= last) {
       // A leg between branches is read for its type and flow alone, at the start of its record.
-      const CLegObject* ahead = Legs[static_cast<std::size_t>(l + kRecordsAhead)].get();
+      const CLegObject* ahead = legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get();
       if (legEnds[static_cast<std::size_t>(l + kRecordsAhead)].betweenBranches) {
         FetchLine(ahead);
       } else {
@@ -1866,7 +1872,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       }
       fetchLeg(static_cast<std::int16_t>(l + kRecordsAhead));
     }
-    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
