@@ -1118,25 +1118,32 @@ void CalcLegHydrostaticPressures() {
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
   const std::size_t entries = table.pipe.size();
+  // The lists and counts the loop reads, taken once: the calls of its rarer steps would have them
+  // read again at every leg.
+  const std::size_t* const first = table.first.data();
+  const std::int16_t* const tablePipes = table.pipe.data();
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::int16_t legCount = NumLegs;
+  const double gravity = Gravity;
   // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
   const auto sumLegs = [&](auto fetch) {
     constexpr bool kFetch = decltype(fetch)::value;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (kFetch && l + kRecordsAhead <= NumLegs) FetchLineToWrite(&Legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
-      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    for (std::int16_t l = 1; l <= legCount; ++l) {
+      if (kFetch && l + kRecordsAhead <= legCount) FetchLineToWrite(&legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
+      CLegObject& leg = *legs[static_cast<std::size_t>(l)];
       double sum = 0.0;
-      const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
-      for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
         // The density and the end elevations of the entry a few ahead, their list slots further.
         if (const std::size_t ahead = e + kSlotsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
-          FetchPipeSlot(table.pipe[ahead]);
+          FetchPipeSlot(tablePipes[ahead]);
           if (!ends[ahead].branches) {
             FetchJctSlot(ends[ahead].up);
             FetchJctSlot(ends[ahead].down);
           }
         }
         if (const std::size_t ahead = e + kRecordsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
-          if (const CPipe* pipe = FetchedPipe(table.pipe[ahead])) FetchLine(pipe->PlaceOfRho());
+          if (const CPipe* pipe = FetchedPipe(tablePipes[ahead])) FetchLine(pipe->PlaceOfRho());
           if (!ends[ahead].branches) {
             FetchJctElevation(ends[ahead].up);
             FetchJctElevation(ends[ahead].down);
@@ -1146,7 +1153,7 @@ void CalcLegHydrostaticPressures() {
         // A level pipe between branches adds nothing to the sum, whatever its fluid weighs: its
         // record is not read.
         if (at.Level()) continue;
-        const std::int16_t signedPipe = table.pipe[e];
+        const std::int16_t signedPipe = tablePipes[e];
         const std::int16_t p = signedPipe < 0 ? static_cast<std::int16_t>(-signedPipe) : signedPipe;
         const CPipe* pipe = &PipeRef(p);
         const double rho = pipe->rho();
@@ -1164,7 +1171,7 @@ void CalcLegHydrostaticPressures() {
         }
         sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
       }
-      leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
+      leg.LegDP_Hydro = sum * gravity * kHeadFactor;
     }
   };
   if (FetchesAhead(NumLegs)) {
@@ -1696,9 +1703,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // Whether any leg is closed, for the closed legs' pressures at the end (nothing below changes a
   // leg's type).
   bool anyClosed = false;
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (fetchAhead && l + kRecordsAhead <= NumLegs) FetchLineToWrite(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
-    CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+  // Read once: the list of known-flow legs grows in the loop, and its calls would have them read
+  // again at every leg.
+  const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
+  const std::int16_t legCount = NumLegs;
+  for (std::int16_t l = 1; l <= legCount; ++l) {
+    if (fetchAhead && l + kRecordsAhead <= legCount) FetchLineToWrite(legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get());
+    CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
     anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
     if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
@@ -1786,17 +1797,19 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     auto walkSetsResistance = [&](std::int16_t index) {
       const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
       if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
-      const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+      const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
       if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
       return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
                   : PipeCostedFromHeldValues(index);
     };
-    const std::vector<std::int16_t>& costed = allLegs ? table.costed : oneLeg;
-    for (std::size_t e = 0; e < costed.size(); ++e) {
+    const std::vector<std::int16_t>& costedList = allLegs ? table.costed : oneLeg;
+    const std::int16_t* const costed = costedList.data();
+    const std::size_t costedCount = costedList.size();
+    for (std::size_t e = 0; e < costedCount; ++e) {
       const std::int16_t index = costed[e];
       // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (fetchAhead && walkMaySet && e + kRecordsAhead < costed.size()) {
-        FetchLine(Legs[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      if (fetchAhead && walkMaySet && e + kRecordsAhead < costedCount) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
       }
       if (walkMaySet && walkSetsResistance(index)) continue;
       CPipe* pipe = &PipeRef(index);
@@ -1851,7 +1864,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (fetchAhead && l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
     if (fetchAhead && l + kRecordsAhead <= last) {
       // A leg between branches is read for its type and flow alone, at the start of its record.
-      const CLegObject* ahead = Legs[static_cast<std::size_t>(l + kRecordsAhead)].get();
+      const CLegObject* ahead = legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get();
       if (legEnds[static_cast<std::size_t>(l + kRecordsAhead)].betweenBranches) {
         FetchLine(ahead);
       } else {
@@ -1859,7 +1872,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       }
       fetchLeg(static_cast<std::int16_t>(l + kRecordsAhead));
     }
-    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
+    const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];

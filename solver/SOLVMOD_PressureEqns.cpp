@@ -455,7 +455,15 @@ struct JunctionSnapshot {
   std::uint32_t leadingValidGeneration = 0;
   std::int16_t leadingValidSize = -1;
   std::size_t leadingValidJunctions = 0;
-  std::size_t LeadingValidRows();
+  // Counted again only where what it was counted for changed.
+  std::size_t LeadingValidRows() {
+    if (leadingValidGeneration == LegStructureGeneration && leadingValidSize == MatrixSize &&
+        leadingValidJunctions == pressure.size()) {
+      return leadingValidRows;
+    }
+    return CountLeadingValidRows();
+  }
+  [[gnu::noinline]] std::size_t CountLeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
   // True once an assembly has found the matrix places and the legs' rows standing (FindMatrixPlaces,
@@ -1375,21 +1383,31 @@ const KnownEndLegs& CurrentKnownEndLegs(const JunctionSnapshot& snap) {
       known.numbering == EquationNumberings) {
     return known;
   }
-  known.flag.assign(snap.legs.size(), 0);
-  known.any = false;
-  for (std::size_t l = 1; l < snap.legs.size(); ++l) {
-    // Most legs end at an equation's junction: the snapshot tells without the leg.
-    const LegState& state = snap.legs[l];
-    if (state.type != 0 || !snap.Valid(state.first) || !snap.Valid(state.last) ||
-        snap.equation[static_cast<std::size_t>(state.first)] != 0 ||
-        snap.equation[static_cast<std::size_t>(state.last)] != 0) {
+  const std::size_t m = snap.legs.size();
+  known.flag.assign(m, 0);
+  bool any = false;
+  // The snapshot's lists, read once: the flags written and the legs looked at in full would
+  // otherwise have them read again at every leg.
+  const LegState* const legs = snap.legs.data();
+  const std::int16_t* const equation = snap.equation.data();
+  const std::size_t junctions = snap.pressure.size();
+  for (std::size_t l = 1; l < m; ++l) {
+    // Most legs end at an equation's junction: the snapshot tells without the leg (Valid, for the
+    // junctions the snapshot holds).
+    const LegState& state = legs[l];
+    const std::int16_t first = state.first;
+    const std::int16_t last = state.last;
+    if (state.type != 0 || first < 1 || static_cast<std::size_t>(first) >= junctions || last < 1 ||
+        static_cast<std::size_t>(last) >= junctions || equation[static_cast<std::size_t>(first)] != 0 ||
+        equation[static_cast<std::size_t>(last)] != 0) {
       continue;
     }
     if (QualifiesForOwnLaw(snap, static_cast<std::int16_t>(l))) {
       known.flag[l] = 1;
-      known.any = true;
+      any = true;
     }
   }
+  known.any = any;
   known.generation = LegStructureGeneration;
   known.numbering = EquationNumberings;
   return known;
@@ -2266,19 +2284,16 @@ void JunctionSnapshot::TakeStanding(std::size_t n, std::size_t m) {
   ++standingTakes;
 }
 
-std::size_t JunctionSnapshot::LeadingValidRows() {
-  if (leadingValidGeneration != LegStructureGeneration || leadingValidSize != MatrixSize ||
-      leadingValidJunctions != pressure.size()) {
-    std::size_t row = 1;
-    while (row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size() &&
-           Valid(EqnJct[row])) {
-      ++row;
-    }
-    leadingValidRows = row - 1;
-    leadingValidGeneration = LegStructureGeneration;
-    leadingValidSize = MatrixSize;
-    leadingValidJunctions = pressure.size();
+std::size_t JunctionSnapshot::CountLeadingValidRows() {
+  std::size_t row = 1;
+  while (row <= static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) && row < EqnJct.size() &&
+         Valid(EqnJct[row])) {
+    ++row;
   }
+  leadingValidRows = row - 1;
+  leadingValidGeneration = LegStructureGeneration;
+  leadingValidSize = MatrixSize;
+  leadingValidJunctions = pressure.size();
   return leadingValidRows;
 }
 

@@ -616,6 +616,9 @@ struct FactoriseAndSubstitute {
                                             double* inverse, double* x, int n, const double* rhs,
                                             const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
     constexpr std::size_t stride = static_cast<std::size_t>(Width) + 1;
+    // The zeros before row 0 stand for the unknowns before it (the back substitution leaves
+    // products there): set here, where their count is known to the compiler, without a call.
+    for (int c = 0; c < Width; ++c) x[c - Width] = 0.0;
     double g[Width > 0 ? Width : 1];
     // The forward sums of the last Width rows, oldest first; the rows before row 0 are zeros.
     double before[Width > 0 ? Width : 1] = {};
@@ -646,9 +649,7 @@ struct FactoriseAndSubstitute {
 }  // namespace
 
 bool BandLdlt::FactoriseAndSolve(const double* values, const double* rhs, const std::uint32_t* rhsAt) {
-  // The zeros before row 0 stand for the unknowns before it (the back substitution leaves
-  // products there).
-  std::fill(work_.begin(), work_.begin() + width_, 0.0);
+  // The unknowns before row 0 are zeros (each width's pass sets them).
   const std::size_t begin = Idx(width_) * (Idx(width_) + 1);
   double* factor = values_.data() + begin;
   double* inverse = inversePivots_.data() + width_;

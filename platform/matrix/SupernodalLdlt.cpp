@@ -882,7 +882,8 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
         }
         replayColumns_.push_back({static_cast<std::uint32_t>(replayEntries_.size()), static_cast<std::uint32_t>(vs + At(b)),
                                   static_cast<std::uint32_t>(first_[At(s)]), static_cast<std::uint32_t>(nrs),
-                                  static_cast<std::uint16_t>(ws), mode});
+                                  static_cast<std::uint16_t>(ws),
+                                  static_cast<std::uint16_t>(mode == kFirstProduct ? ws : 4 + mode)});
       };
       if (ws <= 4) {
         for (int b = update.p1; b < update.p2; ++b) column(b, kFirstProduct);
@@ -919,7 +920,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
       const ReplayEntry* from = entries + entry;
       const ReplayEntry* to = entries + column->entriesEnd;
       entry = column->entriesEnd;
-      switch (column->mode == kFirstProduct ? w : 4 + column->mode) {
+      switch (column->kind) {
         case 1: ReplaySums<1, 0>(values, l, d, w, stride, c, from, to); break;
         case 2: ReplaySums<2, 0>(values, l, d, w, stride, c, from, to); break;
         case 3: ReplaySums<3, 0>(values, l, d, w, stride, c, from, to); break;

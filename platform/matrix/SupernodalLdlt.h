@@ -145,7 +145,9 @@ class SupernodalLdlt {
     std::uint32_t pivot;
     std::uint32_t stride;
     std::uint16_t width;
-    std::uint16_t mode;
+    // The sums' form as the replay takes it: the width for kFirstProduct (at most four), else
+    // 4 + the mode.
+    std::uint16_t kind;
   };
   struct ReplayEntry {
     std::uint32_t target;
