@@ -578,10 +578,22 @@ void UpdateJctSolverData() {
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
   if (!flowsChanged) return;
-  // New known flows: the set legs take them, summed legs are solved for again.
-  SetSetLegFlows();
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (CLegObject* leg = Leg(l); leg && leg->LegType == 2) leg->LegType = 0;
+  // New known flows: the set legs take them, summed legs are solved for again. One pass does both,
+  // as SetSetLegFlows and then a pass over the summed legs would: a set leg's flow is read from the
+  // junctions at its ends alone, never from another leg's type.
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::int16_t numLegs = NumLegs;
+  const std::size_t counted = static_cast<std::size_t>(std::max<std::int16_t>(numLegs, 0));
+  const auto lastLeg =
+      static_cast<std::int16_t>(Legs.empty() ? std::size_t{0} : std::min(counted, Legs.size() - 1));
+  for (std::int16_t l = 1; l <= lastLeg; ++l) {
+    CLegObject* leg = legs[l].get();
+    if (!leg) continue;
+    if (leg->LegType == 3) {
+      leg->FlowLeg = GetLegSetFlow(l);
+    } else if (leg->LegType == 2) {
+      leg->LegType = 0;
+    }
   }
   ResolveKnownFlowLegs();
 }
