@@ -147,11 +147,13 @@ void CPipe::SetEndElevationsToJcts() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  const bool endsHeld = up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2;
+  jctEndsHeld_ = endsHeld;
   // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
   // table knows (so a specified one): each end's elevation converts by the same factor, as the
   // general steps below and UpdateElevationsFeet take it. A junction that gives every pipe its
   // own elevation is read inline.
-  if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
+  if (endsHeld) {
     const SharedText& units = elevationUnits_;
     if (&up->ElevationUnitsText().str() == &units.str() &&
         &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
@@ -263,14 +265,24 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 }
 
 void CPipe::SetPipeOrientation() {
-  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
-  if (!up || !down) return;
-  if (numLengthSegments_ != 1) {
-    SetSegmentsOrientation(*up, *down);
-    return;
+  float zu = 0.0f, zd = 0.0f;
+  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
+      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
+    // One segment whose ends are still at the two junctions they were read at, neither a
+    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
+    zu = jctEndElevFeet_[0];
+    zd = jctEndElevFeet_[1];
+  } else {
+    const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+    if (!up || !down) return;
+    if (numLengthSegments_ != 1) {
+      SetSegmentsOrientation(*up, *down);
+      return;
+    }
+    zu = JctEndElevationFeet(*up, UpstreamJctIndex);
+    zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   }
   // Floats compare as the doubles they widen to.
-  const float zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   if (zu != zd) [[unlikely]] {
     SetSlopedSegmentOrientation(zu, zd);
     return;
