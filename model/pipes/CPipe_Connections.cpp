@@ -129,6 +129,8 @@ void CPipe::SetEndElevationsToJcts() {
   // A junction's shared unit text converts by the factor held for it (the junctions of a model
   // share one or two units).
   thread_local Units::HeldLengthUnit held;
+  // A reservoir's depth unit, held apart from the junctions' elevation unit (the same factors).
+  thread_local Units::HeldLengthUnit heldDepth;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -136,7 +138,7 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? Units::SharedFeetToLengthFactor(reservoir->DepthUnits)
+    value = feet * (reservoir ? heldDepth.FromFeet(reservoir->DepthUnits)
                               : held.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
