@@ -68,6 +68,12 @@ bool InRange(const std::vector<float>& values, std::int16_t index) {
 
 CJctPump* PumpOf(CJctCommon& jct) { return jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr; }
 
+// IsControlledPump of a junction's pump at hand.
+bool ControlsOrSetsFlow(const CJctPump& pump, bool pressureOnly) {
+  if (pump.IsControlDischargePressurePump() || pump.IsControlSuctionPressurePump()) return true;
+  return !pressureOnly && (pump.IsFixedFlowPump() || pump.IsControlFlowPump());
+}
+
 float FirstPipeDensity(const CJctCommon& jct) {
   const CPipe* pipe = PipeAt(jct.PipeIndex(1));
   return pipe ? pipe->rho() : 0.0f;
@@ -75,7 +81,7 @@ float FirstPipeDensity(const CJctCommon& jct) {
 
 // The pump's known flow, heat rate and correction factors from its input.
 void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpdate) {
-  if (IsControlledPump(j, false)) pump.UpdateDensityDependentValues();
+  if (ControlsOrSetsFlow(pump, false)) pump.UpdateDensityDependentValues();
   if (pump.IntegralCheckValve) HasSpecialStateJcts = true;
   pump.PumpCQ = pump.PumpCH = pump.PumpCE = 1.0f;
   pump.PumpCH_Flow = -1.0f;
@@ -314,9 +320,7 @@ void SizeJctSolverArrays() {
 bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
   CJctCommon* jct = JctAt(jctIndex);
   const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
-  if (!pump) return false;
-  if (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump()) return true;
-  return !pressureOnly && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
+  return pump && ControlsOrSetsFlow(*pump, pressureOnly);
 }
 
 namespace {
