@@ -68,6 +68,12 @@ bool InRange(const std::vector<float>& values, std::int16_t index) {
 
 CJctPump* PumpOf(CJctCommon& jct) { return jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr; }
 
+// IsControlledPump of a junction's pump at hand.
+bool ControlsOrSetsFlow(const CJctPump& pump, bool pressureOnly) {
+  if (pump.IsControlDischargePressurePump() || pump.IsControlSuctionPressurePump()) return true;
+  return !pressureOnly && (pump.IsFixedFlowPump() || pump.IsControlFlowPump());
+}
+
 float FirstPipeDensity(const CJctCommon& jct) {
   const CPipe* pipe = PipeAt(jct.PipeIndex(1));
   return pipe ? pipe->rho() : 0.0f;
@@ -75,7 +81,7 @@ float FirstPipeDensity(const CJctCommon& jct) {
 
 // The pump's known flow, heat rate and correction factors from its input.
 void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpdate) {
-  if (IsControlledPump(j, false)) pump.UpdateDensityDependentValues();
+  if (ControlsOrSetsFlow(pump, false)) pump.UpdateDensityDependentValues();
   if (pump.IntegralCheckValve) HasSpecialStateJcts = true;
   pump.PumpCQ = pump.PumpCH = pump.PumpCE = 1.0f;
   pump.PumpCH_Flow = -1.0f;
@@ -314,9 +320,7 @@ void SizeJctSolverArrays() {
 bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
   CJctCommon* jct = JctAt(jctIndex);
   const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
-  if (!pump) return false;
-  if (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump()) return true;
-  return !pressureOnly && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
+  return pump && ControlsOrSetsFlow(*pump, pressureOnly);
 }
 
 namespace {
@@ -578,10 +582,22 @@ void UpdateJctSolverData() {
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
   if (!flowsChanged) return;
-  // New known flows: the set legs take them, summed legs are solved for again.
-  SetSetLegFlows();
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    if (CLegObject* leg = Leg(l); leg && leg->LegType == 2) leg->LegType = 0;
+  // New known flows: the set legs take them, summed legs are solved for again. One pass does both,
+  // as SetSetLegFlows and then a pass over the summed legs would: a set leg's flow is read from the
+  // junctions at its ends alone, never from another leg's type.
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::int16_t numLegs = NumLegs;
+  const std::size_t counted = static_cast<std::size_t>(std::max<std::int16_t>(numLegs, 0));
+  const auto lastLeg =
+      static_cast<std::int16_t>(Legs.empty() ? std::size_t{0} : std::min(counted, Legs.size() - 1));
+  for (std::int16_t l = 1; l <= lastLeg; ++l) {
+    CLegObject* leg = legs[l].get();
+    if (!leg) continue;
+    if (leg->LegType == 3) {
+      leg->FlowLeg = GetLegSetFlow(l);
+    } else if (leg->LegType == 2) {
+      leg->LegType = 0;
+    }
   }
   ResolveKnownFlowLegs();
 }

@@ -106,13 +106,16 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
   // A junction that gives every pipe its elevation does so without looking for the pipe's entry
   // (a connected pipe's elevation + 0 is the same float, unless the elevation is -0).
   if (GivesEveryPipeItsElevation()) return elevationFeet_;
-  const std::int16_t entry = PipeConnectedAt(pipeTag);
-  if (entry == 0 || pipeTag == 0) return elevationFeet_;
+  // The junction's elevation for a pipe that is not among its entries (or for no pipe).
+  const auto entryOf = [this, pipeTag]() {
+    return pipeTag == 0 ? std::int16_t{0} : PipeConnectedAt(pipeTag);
+  };
   switch (JctType) {
     case 1:
     case 4:
     case 16: {
-      if (!specificJunctionType_) return elevationFeet_;
+      const std::int16_t entry = entryOf();
+      if (entry == 0 || !specificJunctionType_) return elevationFeet_;
       // Every length factor is finite, so a connection without a rise sits at the junction's
       // elevation (the same sum as with its units) and the units text is read only for a rise.
       const float delta = specificJunctionType_->ElevationDelta(entry);
@@ -121,10 +124,18 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
       if (!CommonStrings::IsTextSpecified(units)) return elevationFeet_;
       return elevationFeet_ + delta * Units::LengthToFeetFactor(units);
     }
-    case 2:
+    case 2: {
+      const std::int16_t entry = entryOf();
+      if (entry == 0) return elevationFeet_;
       return specificJunctionType_ ? specificJunctionType_->PipeElevFt(entry, -1, false) : elevationFeet_;
-    default:
-      return JctElevation(entry);
+    }
+    default: {
+      // The junction's elevation at every entry but the second, which has its own where a second
+      // elevation is used: without one the entry is not looked for.
+      if (!SecondElevationUsed) return elevationFeet_;
+      const std::int16_t entry = entryOf();
+      return entry == 0 ? elevationFeet_ : JctElevation(entry);
+    }
   }
 }
 

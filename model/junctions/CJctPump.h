@@ -102,9 +102,13 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::int16_t ControlPressureStagnation = 1;
   std::int16_t RemoteJct = 0;
   std::int16_t RemoteJctInOut = 1;
-  bool IsControlFlowPump() const;
-  bool IsControlDischargePressurePump() const;
-  bool IsControlSuctionPressurePump() const;
+  // The pump's control kinds, none while it is off with flow through it. The kind is told first:
+  // most pumps have none, and their junction is then not looked at.
+  bool IsControlFlowPump() const { return isControlFlowPump_ && !OffWithFlowThrough(); }
+  bool IsControlDischargePressurePump() const {
+    return isControlDischargePressurePump_ && !OffWithFlowThrough();
+  }
+  bool IsControlSuctionPressurePump() const { return isControlSuctionPressurePump_ && !OffWithFlowThrough(); }
   bool IsPumpControlling() const override;
   void SetIsPumpControlling(bool value) override { isPumpControlling_ = value; }
   float ControlPressureSetPoint = 0.0f;  // psia
@@ -351,6 +355,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   CJctCommon* ParentJct() const;
 
  private:
+  // The pump's junction is off with flow through it (special condition 2).
+  bool OffWithFlowThrough() const;
   static bool InRange(std::int16_t i) { return i == 0 || i == 1; }
   static std::size_t Slot(std::int16_t i) { return static_cast<std::size_t>(i); }
   std::int16_t CurrentScenario() const;

@@ -66,21 +66,12 @@ void CJctPump::UpdateControlFlags(bool curves) {
   UpdateDensityDependentValues(curves);
 }
 
-namespace {
-bool OffWithFlowThrough(const CJctPump& pump) {
-  const CJctCommon* jct = pump.ParentJct();
+bool CJctPump::OffWithFlowThrough() const {
+  const CJctCommon* jct = ParentJct();
   return jct != nullptr && jct->SpecialCondition() == 2;
 }
-}  // namespace
 
-bool CJctPump::IsControlFlowPump() const { return !OffWithFlowThrough(*this) && isControlFlowPump_; }
-bool CJctPump::IsControlDischargePressurePump() const {
-  return !OffWithFlowThrough(*this) && isControlDischargePressurePump_;
-}
-bool CJctPump::IsControlSuctionPressurePump() const {
-  return !OffWithFlowThrough(*this) && isControlSuctionPressurePump_;
-}
-bool CJctPump::IsPumpControlling() const { return !OffWithFlowThrough(*this) && isPumpControlling_; }
+bool CJctPump::IsPumpControlling() const { return isPumpControlling_ && !OffWithFlowThrough(); }
 
 double CJctPump::PumpControlPressure(double dynamicPressure) const {
   return ControlPressureStagnation != 0 ? ControlPressureSetPoint + dynamicPressure : ControlPressureSetPoint;

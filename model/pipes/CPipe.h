@@ -112,6 +112,9 @@ class alignas(64) CPipe {
   float beginElevFeet_ = 0.0f;
   std::int16_t jctEndIndex_[2] = {0, 0};
   float jctEndElevFeet_[2] = {0.0f, 0.0f};
+  // Both ends were read at junctions, neither of them a reservoir: JctEndElevationFeet gives
+  // each end its held elevation while the ends stay at those junctions.
+  bool jctEndsHeld_ = false;
   SharedText elevationUnits_ = "None";
   // solver values: the end temperatures
   std::array<double, 2> temp_{};

@@ -129,6 +129,8 @@ void CPipe::SetEndElevationsToJcts() {
   // A junction's shared unit text converts by the factor held for it (the junctions of a model
   // share one or two units).
   thread_local Units::HeldLengthUnit held;
+  // A reservoir's depth unit, held apart from the junctions' elevation unit (the same factors).
+  thread_local Units::HeldLengthUnit heldDepth;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -136,7 +138,7 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? Units::SharedFeetToLengthFactor(reservoir->DepthUnits)
+    value = feet * (reservoir ? heldDepth.FromFeet(reservoir->DepthUnits)
                               : held.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
@@ -147,11 +149,13 @@ void CPipe::SetEndElevationsToJcts() {
   const CJctCommon* down = JctAt(DownstreamJctIndex);
   jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  const bool endsHeld = up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2;
+  jctEndsHeld_ = endsHeld;
   // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
   // table knows (so a specified one): each end's elevation converts by the same factor, as the
   // general steps below and UpdateElevationsFeet take it. A junction that gives every pipe its
   // own elevation is read inline.
-  if (up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2) {
+  if (endsHeld) {
     const SharedText& units = elevationUnits_;
     if (&up->ElevationUnitsText().str() == &units.str() &&
         &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
@@ -263,14 +267,24 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 }
 
 void CPipe::SetPipeOrientation() {
-  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
-  if (!up || !down) return;
-  if (numLengthSegments_ != 1) {
-    SetSegmentsOrientation(*up, *down);
-    return;
+  float zu = 0.0f, zd = 0.0f;
+  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
+      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
+    // One segment whose ends are still at the two junctions they were read at, neither a
+    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
+    zu = jctEndElevFeet_[0];
+    zd = jctEndElevFeet_[1];
+  } else {
+    const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+    if (!up || !down) return;
+    if (numLengthSegments_ != 1) {
+      SetSegmentsOrientation(*up, *down);
+      return;
+    }
+    zu = JctEndElevationFeet(*up, UpstreamJctIndex);
+    zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   }
   // Floats compare as the doubles they widen to.
-  const float zu = JctEndElevationFeet(*up, UpstreamJctIndex), zd = JctEndElevationFeet(*down, DownstreamJctIndex);
   if (zu != zd) [[unlikely]] {
     SetSlopedSegmentOrientation(zu, zd);
     return;

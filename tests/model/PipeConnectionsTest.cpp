@@ -141,6 +141,49 @@ TEST_F(PipeConnectionsTest, KeptEndElevationsFollowTheJunctionsTheyWereReadAt) {
   EXPECT_NEAR(pipe.PipeSineValue, 0.23, 1e-6);
 }
 
+// A junction read as a reservoir: its pipes' ends sit at a level the test sets, as a tank's move
+// with its liquid level during the set-up.
+class LevelJctType : public CTestJctType {
+ public:
+  LevelJctType() : CTestJctType(2) {}
+  float PipeElevFt(std::int16_t /*entry*/, std::int16_t /*pipeIndex*/, bool /*update*/) const override {
+    return *level;
+  }
+  const float* level = nullptr;
+};
+
+// The inclination takes the end elevations held since the ends were read, but a reservoir's afresh:
+// its level may have moved since (to that of the other end here, which makes the pipe level).
+TEST_F(PipeConnectionsTest, InclinationReadsAReservoirEndAfresh) {
+  float level = 20.0f;
+  JunctionTypes::Register(2, [&level] {
+    auto type = std::make_unique<LevelJctType>();
+    type->level = &level;
+    return type;
+  });
+  AddJunction(1, 0.0f, 0.0f, 10.0f);
+  CJctCommon& tank = AddJunction(2, 1000.0f, 0.0f, 0.0f);
+  tank.InitializeJctType(2);
+  tank.AddPipe(1, false, false);
+  CJctCommon& far = AddJunction(3, 2000.0f, 0.0f, 40.0f);
+  CPipe& pipe = AddPipeFromJunction1To2(100.0f);
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 2);
+  EXPECT_NEAR(pipe.PipeSineValue, 0.1, 1e-6);
+  level = 10.0f;
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 0);
+  EXPECT_EQ(pipe.PipeSineValue, 0.0f);
+  // The downstream end at a branch instead: its elevation as it was read.
+  pipe.DownstreamJctLabel = pipe.DownstreamJctIndex = 3;
+  pipe.SetEndElevationsToJcts();
+  far.SetElevation(10.0f);
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 2);
+  EXPECT_NEAR(pipe.PipeSineValue, 0.3, 1e-6);
+  JunctionTypes::Unregister(2);
+}
+
 // A pipe working out its inclination again after a change of its segment, of its ends or of the
 // junctions' elevations finds to the bit what a pipe working it out for the first time finds.
 TEST_F(PipeConnectionsTest, InclinationAfterAChangeIsTheOneWorkedOutAfresh) {

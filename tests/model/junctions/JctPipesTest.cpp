@@ -218,6 +218,10 @@ TEST_F(JctPipesTest, PipeElevationsByType) {
   EXPECT_EQ(bend.PipeElevationFeet(2), 10.0f);
   EXPECT_EQ(bend.PipeElevationFeet(3), 4.0f);   // entry 2 meets the outlet elevation
   EXPECT_EQ(bend.PipeElevationFeet(99), 10.0f);  // not connected: the inlet elevation
+  EXPECT_EQ(bend.PipeElevationFeet(0), 10.0f);   // no pipe
+  bend.SecondElevationUsed = false;              // the outlet elevation kept but not used
+  EXPECT_EQ(bend.PipeElevationFeet(3), 10.0f);
+  EXPECT_EQ(bend.PipeElevationFeet(2), 10.0f);
   CJctCommon& branch = AddJunction(1, 2);
   branch.SetElevationUnits("feet");
   branch.SetElevation(7.0f);
