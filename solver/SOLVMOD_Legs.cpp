@@ -57,11 +57,50 @@ struct ReadingLists {
     *RoomForWords(1) = word;
     ++wordCount;
   }
+  // A run of words put through a pointer of the caller's own (at) up to the end of the room made
+  // (end): a pass that calls out between its puts keeps both where the list's own would be read
+  // again after each call. The count is set once, where the run ends (EndRun).
+  struct WordRun {
+    std::int16_t* at;
+    std::int16_t* end;
+  };
+  WordRun StartRun(std::size_t count) {
+    std::int16_t* const at = RoomForWords(count);
+    return WordRun{at, words.data() + words.size()};
+  }
+  // Room for count more words from at, a place in the run: the list is lengthened, the words put
+  // so far kept.
+  [[gnu::noinline]] WordRun WidenRun(const std::int16_t* at, std::size_t count) {
+    wordCount = static_cast<std::size_t>(at - words.data());
+    return StartRun(count);
+  }
+  void EndRun(const std::int16_t* at) { wordCount = static_cast<std::size_t>(at - words.data()); }
   void RoomForElevations(std::size_t count) {
     if (elevationCount + count > elevations.size()) {
       elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
     }
   }
+  // The elevations' run, as the words' one.
+  struct ElevationRun {
+    std::uint32_t* at;
+    std::uint32_t* end;
+  };
+  ElevationRun StartElevationRun(std::size_t count) {
+    RoomForElevations(count);
+    return ElevationRun{elevations.data() + elevationCount, elevations.data() + elevations.size()};
+  }
+  [[gnu::noinline]] ElevationRun WidenElevationRun(const std::uint32_t* at, std::size_t count) {
+    elevationCount = static_cast<std::size_t>(at - elevations.data());
+    return StartElevationRun(count);
+  }
+  void EndElevationRun(const std::uint32_t* at) {
+    elevationCount = static_cast<std::size_t>(at - elevations.data());
+  }
+  // The branch's elevations as PutBranchElevations puts them, from z on, with room for pipes + 2
+  // made there; the end of what was put.
+  [[gnu::always_inline]] static inline std::uint32_t* BranchElevationsAt(
+      std::uint32_t* z, const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
+      const ListsAtHand& lists, const std::int16_t* entries, std::int16_t held);
   // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
   // through the lists given and its entries as PipeIndexEntries gives them (entries, held).
   // Inline in the readings' passes, which have told the junction a branch and hold the lists
@@ -169,8 +208,15 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
                                        std::int16_t held) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   // Written through a pointer of its own: a store into the list could be the count's.
-  std::uint32_t* z = elevations.data() + elevationCount;
-  std::uint32_t* const start = z;
+  std::uint32_t* const start = elevations.data() + elevationCount;
+  elevationCount +=
+      static_cast<std::size_t>(BranchElevationsAt(start, jct, jctIndex, pipes, lists, entries, held) - start);
+}
+
+std::uint32_t* ReadingLists::BranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
+                                                std::int16_t jctIndex, std::int16_t pipes,
+                                                const ListsAtHand& lists, const std::int16_t* entries,
+                                                std::int16_t held) {
   const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
   put(jct.JctElevation(1));
   put(jct.JctElevation(2));
@@ -184,7 +230,7 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
       put(end ? *end : pipe->JctEndElevationFeet(jct, jctIndex));
     }
   }
-  elevationCount += static_cast<std::size_t>(z - start);
+  return z;
 }
 
 template <class LastWord>
@@ -552,15 +598,29 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   const std::int16_t* r = withRecords ? records.data() : nullptr;
   const std::int16_t* const recordsEnd = records.data() + records.size();
   taken_.Restart();
-  std::int16_t* w = taken_.RoomForWords(3);
+  // The words run on through the junctions: their room is told from the run's own end.
+  ReadingLists::WordRun run =
+      taken_.StartRun(3 + static_cast<std::size_t>(std::max<std::int16_t>(lists.numJcts, 0)) * 8);
+  std::int16_t* w = run.at;
+  std::int16_t* wordsEnd = run.end;
+  const auto room = [&taken = taken_, &w, &wordsEnd](std::size_t count) {
+    if (static_cast<std::size_t>(wordsEnd - w) < count) {
+      const ReadingLists::WordRun widened = taken.WidenRun(w, count);
+      w = widened.at;
+      wordsEnd = widened.end;
+    }
+  };
+  ReadingLists::ElevationRun elevationRun = taken_.StartElevationRun(16);
+  std::uint32_t* z = elevationRun.at;
+  std::uint32_t* elevationsEnd = elevationRun.end;
   *w++ = lists.numPipes;
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
-  taken_.Put(w - 3, w);
   for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
     CJctCommon* jct = lists.Jct(j);
     if (!jct) {
-      taken_.PutWord(-1);
+      room(1);
+      *w++ = -1;
       continue;
     }
     if (r) {
@@ -588,8 +648,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
     std::int16_t held = 0;
     const std::int16_t* const entries = jct->PipeIndexEntries(held);
-    w = taken_.RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
-    std::int16_t* const start = w;
+    room((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     *w++ = type;
     *w++ = number;
     *w++ = pipes;
@@ -640,9 +699,18 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     }
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
-    taken_.Put(start, w);
-    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists, entries, held);
+    if (type == kBranch) {
+      const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2;
+      if (static_cast<std::size_t>(elevationsEnd - z) < count) {
+        const ReadingLists::ElevationRun widened = taken_.WidenElevationRun(z, count);
+        z = widened.at;
+        elevationsEnd = widened.end;
+      }
+      z = ReadingLists::BranchElevationsAt(z, *jct, j, pipes, lists, entries, held);
+    }
   }
+  taken_.EndRun(w);
+  taken_.EndElevationRun(z);
   taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
     if (r) r = r != recordsEnd && *r == pipe.PipeInWhichLeg ? r + 1 : nullptr;
     return pipe.PipeClosedBy.empty() ? 0 : 1;

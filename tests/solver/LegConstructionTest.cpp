@@ -1,7 +1,9 @@
 // Legs built from small networks: chains, branches, loops, loose ends and pumps.
-#include "tests/solver/NetworkFixture.h"
-
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "tests/solver/NetworkFixture.h"
 
 namespace {
 
@@ -101,6 +103,54 @@ TEST_F(LegRecordsTest, EmptyModelHasNoLegs) {
   SOLVMOD::SetupSolverLegObjects(true);
   EXPECT_EQ(SOLVMOD::NumLegs, 0);
   EXPECT_EQ(SOLVMOD::Leg(1), nullptr);
+}
+
+// Two hubs joined through many pass-through branches: the reading of the model outgrows the room
+// it starts with, in words and in elevations, part way through the junctions (the lists are
+// released before each case, so that both readings compared grow as they are taken). Read again
+// it is the kept one and the legs stay; a junction closed or the last one raised, before the
+// lists grew or after, or a branch raised there, has them walked again, to the same legs.
+TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
+  constexpr std::int16_t kSpokes = 100;
+  Jct(kAssignedPressure, 1000);
+  for (std::int16_t n = 1; n <= kSpokes; ++n) Jct(kBranch, n);
+  CJctCommon& far = Jct(kBranch, 2000);
+  for (std::int16_t n = 1; n <= kSpokes; ++n) {
+    Pipe(n, 1000, n);
+    Pipe(static_cast<std::int16_t>(kSpokes + n), n, 2000);
+  }
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  const std::vector<std::string> built = LegTexts();
+  ASSERT_EQ(built.size(), static_cast<std::size_t>(kSpokes));
+  EXPECT_EQ(built.back(), "1000 +100 100 +200 2000");
+  EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  EXPECT_EQ(LegTexts(), built);
+
+  const auto changed = [&](const std::function<void()>& change, const std::function<void()>& undo) {
+    SOLVMOD::ReleaseSpareLegs();
+    SOLVMOD::SetupSolverLegObjects(true);
+    change();
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+    undo();
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+    EXPECT_EQ(LegTexts(), built);
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  };
+  for (const std::int16_t j : {1, 2, kSpokes / 2, kSpokes + 1, kSpokes + 2}) {
+    SCOPED_TRACE(j);
+    changed([j] { JctAt(j).JctClosedBy = "J" + std::to_string(JctAt(j).Number()); },
+            [j] { JctAt(j).JctClosedBy.clear(); });
+  }
+  for (CJctCommon* raised : {&JctAt(2), &far}) {
+    changed([raised] { raised->SetElevationFeet(10.0); }, [raised] { raised->SetElevationFeet(0.0); });
+  }
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
 TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {
