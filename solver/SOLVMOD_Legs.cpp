@@ -33,6 +33,12 @@ namespace {
 // predecessor's generations never meets lists gathered for another state under the same number.
 std::uint32_t lastGeneration = 0;
 
+// The walk readings taken whole, and the junction types the last of them met (types 0 to 62 by
+// bit; bit 63 for a type past them or a junction missing from the list).
+std::uint32_t wholeReadings = 0;
+std::uint64_t readingJctTypes = ~std::uint64_t{0};
+constexpr std::uint64_t kUntoldJctType = std::uint64_t{1} << 63;
+
 // A reading of the model as a list of words and one of elevations (the floats' bits), written
 // straight on and compared with a kept reading whole at the end; the two then change places, so
 // that each keeps its storage from build to build. The lists are only ever lengthened: the counts
@@ -378,6 +384,13 @@ void ClearLegObjects() {
 
 std::uint32_t NewLegGeneration() { return ++lastGeneration; }
 
+std::uint32_t WholeWalkReadings() { return wholeReadings; }
+
+bool WalkReadingMetJunctionType(std::int16_t type) {
+  if (static_cast<std::uint16_t>(type) >= 63) return true;
+  return (readingJctTypes & ((std::uint64_t{1} << type) | kUntoldJctType)) != 0;
+}
+
 void ReleaseSpareLegs() {
   std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
   spare.clear();
@@ -616,9 +629,11 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   *w++ = lists.numPipes;
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
+  std::uint64_t types = 0;
   for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
     CJctCommon* jct = lists.Jct(j);
     if (!jct) {
+      types |= kUntoldJctType;
       room(1);
       *w++ = -1;
       continue;
@@ -642,6 +657,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     // could be one into the junction as far as the compiler knows, which would have them read
     // again after it.
     const std::int16_t type = jct->JctType;
+    types |= static_cast<std::uint16_t>(type) < 63 ? std::uint64_t{1} << type : kUntoldJctType;
     const std::int16_t pipes = jct->NumberOfPipes();
     const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
@@ -717,6 +733,8 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   });
   recordsStood_ = r != nullptr && r == recordsEnd;
   takenWhole_ = true;
+  readingJctTypes = types;
+  ++wholeReadings;
   return taken_.SameAs(kept);
 }
 

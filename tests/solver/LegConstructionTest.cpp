@@ -153,6 +153,34 @@ TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
+// The walk reading tells the junction types it met; a type it does not mark, or any type once a
+// junction was missing from the list, it cannot rule out.
+TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
+  Jct(kAssignedPressure, 1);
+  Jct(kPump, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  const std::uint32_t readings = SOLVMOD::WholeWalkReadings();
+  const struct {
+    std::int16_t type;
+    bool met;
+  } cases[] = {{kAssignedPressure, true}, {kPump, true}, {kJetPump, false}, {kBranch, false},
+               {0, false},                {62, false},   {63, true},         {-1, true}};
+  for (const auto& c : cases) EXPECT_EQ(SOLVMOD::WalkReadingMetJunctionType(c.type), c.met) << c.type;
+
+  std::unique_ptr<CJctCommon> pump = std::move(GLOBAL::JctList[2]);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_NE(SOLVMOD::WholeWalkReadings(), readings);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  GLOBAL::JctList[2] = std::move(pump);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kPump));
+}
+
 TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {
   CLegObject leg;
   leg.AddPipe(7, -3);

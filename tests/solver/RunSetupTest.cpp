@@ -190,6 +190,33 @@ TEST_F(RunSetupTest, TolerancesAndRelaxation) {
   EXPECT_NEAR(SOLVMOD::ClampTemperature(700.0), 659.67, 1e-3);
 }
 
+// A run's set-up looks for jet pumps only where the walk reading of its legs met one: the
+// relaxation follows a junction made a jet pump and back, whether the legs are walked again or
+// kept.
+TEST_F(RunSetupTest, RelaxationFollowsTheJetPumpsTheSetupReads) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& middle = Jct(kElbow, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  const auto relaxationOfSetup = [] {
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetupModelForRun(true, false, true);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    return SOLVMOD::FlowRelaxation;
+  };
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  middle.InitializeJctType(kJetPump);
+  EXPECT_EQ(relaxationOfSetup(), 0.02f);
+  EXPECT_EQ(relaxationOfSetup(), 0.02f);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  middle.InitializeJctType(kElbow);
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+}
+
 // A set-up after any of the settings, preferred units, densities or the first pipe's density
 // changed gives the tolerances a set-up of those inputs gives when nothing is held from before;
 // an unknown unit warns in every set-up.
