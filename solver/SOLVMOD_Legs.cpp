@@ -662,8 +662,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
-    std::int16_t held = 0;
-    const std::int16_t* const entries = jct->PipeIndexEntries(held);
     room((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     *w++ = type;
     *w++ = number;
@@ -674,6 +672,36 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         *w++ = jct->PipeNumber(s);
         *w++ = jct->PipeIndexSigned(s);
       }
+    } else if (type == kBranch) {
+      // A branch's signed entries and its elevations in one pass over its entries: its own two,
+      // then each entry's pipe's end at it, as PutBranchElevations puts them. The entries past
+      // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned).
+      const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2;
+      if (static_cast<std::size_t>(elevationsEnd - z) < count) {
+        const ReadingLists::ElevationRun widened = taken_.WidenElevationRun(z, count);
+        z = widened.at;
+        elevationsEnd = widened.end;
+      }
+      const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
+      put(jct->JctElevation(1));
+      put(jct->JctElevation(2));
+      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
+      const std::size_t lastEntry = signedEntries.last > 0 ? static_cast<std::size_t>(signedEntries.last) : 0;
+      const std::size_t withIndex =
+          signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
+      const std::size_t withNumber =
+          signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
+      for (std::size_t i = 1; i <= withIndex; ++i) {
+        const std::int16_t index = signedEntries.indexes[i];
+        *w++ = i <= withNumber && index > 0 && signedEntries.numbers[i] < 0
+                   ? static_cast<std::int16_t>(-index)
+                   : index;
+        if (const CPipe* pipe = lists.Pipe(index)) {
+          const float* end = pipe->HeldJctEndElevationFeet(j);
+          put(end ? *end : pipe->JctEndElevationFeet(*jct, j));
+        }
+      }
+      for (std::size_t i = withIndex + 1; i <= wanted; ++i) *w++ = 0;
     } else {
       // As PutPipeIndexesSigned(w, pipes).
       w = signedEntries.Put(w, pipes);
@@ -715,15 +743,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     }
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
-    if (type == kBranch) {
-      const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2;
-      if (static_cast<std::size_t>(elevationsEnd - z) < count) {
-        const ReadingLists::ElevationRun widened = taken_.WidenElevationRun(z, count);
-        z = widened.at;
-        elevationsEnd = widened.end;
-      }
-      z = ReadingLists::BranchElevationsAt(z, *jct, j, pipes, lists, entries, held);
-    }
   }
   taken_.EndRun(w);
   taken_.EndElevationRun(z);

@@ -109,7 +109,8 @@ TEST_F(LegRecordsTest, EmptyModelHasNoLegs) {
 // it starts with, in words and in elevations, part way through the junctions (the lists are
 // released before each case, so that both readings compared grow as they are taken). Read again
 // it is the kept one and the legs stay; a junction closed or the last one raised, before the
-// lists grew or after, or a branch raised there, has them walked again, to the same legs.
+// lists grew or after, a branch raised there or one of its entries turned, has them walked
+// again, to the same legs.
 TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   constexpr std::int16_t kSpokes = 100;
   Jct(kAssignedPressure, 1000);
@@ -150,6 +151,18 @@ TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   for (CJctCommon* raised : {&JctAt(2), &far}) {
     changed([raised] { raised->SetElevationFeet(10.0); }, [raised] { raised->SetElevationFeet(0.0); });
   }
+  // A branch's entry that tells its pipe as entering where it leaves (its last entry, turned in
+  // place).
+  const auto enterAs = [](std::int16_t pipeTag) {
+    CJctCommon& spoke = JctAt(2);
+    spoke.RemovePipe(static_cast<std::int16_t>(-pipeTag));
+    spoke.AddPipe(pipeTag, false, true);
+    // Pipe 101 keeps its ends, which the removal and the adding move.
+    PipeAt(2).UpstreamJctLabel = spoke.Number();
+    PipeAt(2).DownstreamJctLabel = 2000;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+  };
+  changed([&enterAs] { enterAs(kSpokes + 1); }, [&enterAs] { enterAs(-(kSpokes + 1)); });
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
