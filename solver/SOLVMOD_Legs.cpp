@@ -484,7 +484,24 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
       if (const CJctCommon* jct = lists.Jct(held); jct && jct->Number() == label) return held;
       return host.GetJctIndex(label);
     };
-    for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? lists.numPipes : index); ++i) {
+    // Whether jctIndexOf gives the index held again.
+    const auto endStands = [&lists](std::int16_t label, std::int16_t held) {
+      if (label == 0) return held == 0;
+      const CJctCommon* jct = lists.Jct(held);
+      return jct && jct->Number() == label;
+    };
+    const std::int16_t last = index == 0 ? lists.numPipes : index;
+    std::int16_t i = index == 0 ? 1 : index;
+    // The pipes whose ends all stand are passed by first, in a pass that calls nothing (most runs
+    // find every end standing); the ends from the first pipe with one that does not are taken.
+    for (; i <= last; ++i) {
+      const CPipe* pipe = lists.Pipe(i);
+      if (pipe && !(endStands(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex) &&
+                    endStands(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex))) {
+        break;
+      }
+    }
+    for (; i <= last; ++i) {
       CPipe* pipe = lists.Pipe(i);
       if (!pipe) continue;
       pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);

@@ -404,7 +404,7 @@ TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
 
 // The pipes' end junctions are found again at each run: after the junction list was reordered a
 // pipe end follows its junction's number, not the place it held, and an end whose number no
-// junction has any more is left unconnected.
+// junction has any more, or that has none, is left unconnected.
 TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   Jct(kElbow, 1);
   Jct(kElbow, 2);
@@ -426,6 +426,17 @@ TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   SOLVMOD::SetConnectionIndexes(0, 0);
   EXPECT_EQ(second.DownstreamJctIndex, 0);
   EXPECT_EQ(second.UpstreamJctIndex, 2);
+
+  // An end cleared of its junction holds none, where every other end stands.
+  second.DownstreamJctLabel = 3;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+  second.UpstreamJctLabel = 0;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(second.UpstreamJctIndex, 0);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+  EXPECT_EQ(first.UpstreamJctIndex, 3);
+  EXPECT_EQ(first.DownstreamJctIndex, 2);
 }
 
 // A junction's entries are found again at each run too: after the pipe list was reordered each
