@@ -470,6 +470,16 @@ bool PipeIndexesStand(const CJctCommon& jct, const ListsAtHand& lists) {
   return true;
 }
 
+// The pipe indexes of the junctions from first to last that do not stand, taken.
+[[gnu::noinline]] void TakeJctPipeIndexes(std::int16_t first, std::int16_t last, const CJctHost& host) {
+  const ListsAtHand lists;
+  for (std::int16_t j = first; j <= last; ++j) {
+    CJctCommon* jct = lists.Jct(j);
+    if (!jct || PipeIndexesStand(*jct, lists)) continue;
+    jct->TakePipeIndexes(host);
+  }
+}
+
 }  // namespace
 
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
@@ -509,11 +519,14 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
     }
   }
   if (mode == 0 || mode == 1) {
-    for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? lists.numJcts : index); ++j) {
-      CJctCommon* jct = lists.Jct(j);
-      if (!jct || PipeIndexesStand(*jct, lists)) continue;
-      jct->TakePipeIndexes(host);
+    // As for the pipes: the junctions whose indexes stand are passed by first, without a call.
+    const std::int16_t last = index == 0 ? lists.numJcts : index;
+    std::int16_t j = index == 0 ? 1 : index;
+    for (; j <= last; ++j) {
+      const CJctCommon* jct = lists.Jct(j);
+      if (jct && !PipeIndexesStand(*jct, lists)) break;
     }
+    if (j <= last) TakeJctPipeIndexes(j, last, host);
   }
 }
 

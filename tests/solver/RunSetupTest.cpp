@@ -465,6 +465,10 @@ TEST_F(RunSetupTest, JunctionEntriesFollowTheirPipesWhenTheListIsReordered) {
   std::swap(GLOBAL::PipeList[1], GLOBAL::PipeList[3]);
   SOLVMOD::SetConnectionIndexes(0, 0);
   EXPECT_EQ(entries(), (std::vector<std::int16_t>{-3, 2, -1}));
+  // So do the junctions after the first whose entries moved, and not only it.
+  EXPECT_EQ(JctAt(2).PipeIndexSigned(1), 3);
+  EXPECT_EQ(JctAt(3).PipeIndexSigned(1), -2);
+  EXPECT_EQ(JctAt(4).PipeIndexSigned(1), 1);
 
   GLOBAL::PipeList.erase(GLOBAL::PipeList.begin() + 2);  // pipe 2
   GLOBAL::NumPipes = 2;
