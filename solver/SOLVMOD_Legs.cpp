@@ -631,6 +631,15 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
 
 namespace {
 
+// A branch's elevations as PutBranchElevations puts them, from z on (with room for them there);
+// the end of what was put. Out of line: for a branch with an end its pipe does not hold.
+[[gnu::noinline]] std::uint32_t* PutBranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
+                                                       std::int16_t jctIndex, std::int16_t pipes) {
+  std::int16_t held = 0;
+  const std::int16_t* const entries = jct.PipeIndexEntries(held);
+  return ReadingLists::BranchElevationsAt(z, jct, jctIndex, pipes, ListsAtHand{}, entries, held);
+}
+
 bool WalkReading::Take(bool includeClosed, bool withRecords) {
   takenWhole_ = false;
   recordsStood_ = false;
@@ -713,6 +722,10 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         elevationsEnd = widened.end;
       }
       const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
+      std::uint32_t* const branchStart = z;
+      // Whether every entry's pipe holds its end at the branch: the pass reads no end afresh (a
+      // call), and one that would is put again whole out of line.
+      bool endsHeld = true;
       put(jct->JctElevation(1));
       put(jct->JctElevation(2));
       const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
@@ -728,10 +741,12 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
                    : index;
         if (const CPipe* pipe = lists.Pipe(index)) {
           const float* end = pipe->HeldJctEndElevationFeet(j);
-          put(end ? *end : pipe->JctEndElevationFeet(*jct, j));
+          endsHeld = endsHeld && end != nullptr;
+          put(end ? *end : 0.0f);
         }
       }
       for (std::size_t i = withIndex + 1; i <= wanted; ++i) *w++ = 0;
+      if (!endsHeld) z = PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
       w = signedEntries.Put(w, pipes);

@@ -5,6 +5,8 @@
 
 #include "tests/solver/NetworkFixture.h"
 
+#include "model/junctions/CJctBranch.h"
+
 namespace {
 
 struct JctSpec {
@@ -109,8 +111,8 @@ TEST_F(LegRecordsTest, EmptyModelHasNoLegs) {
 // it starts with, in words and in elevations, part way through the junctions (the lists are
 // released before each case, so that both readings compared grow as they are taken). Read again
 // it is the kept one and the legs stay; a junction closed or the last one raised, before the
-// lists grew or after, a branch raised there or one of its entries turned, has them walked
-// again, to the same legs.
+// lists grew or after, a branch or a pipe's end at it raised there, or one of its entries turned,
+// has them walked again, to the same legs.
 TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   constexpr std::int16_t kSpokes = 100;
   Jct(kAssignedPressure, 1000);
@@ -151,6 +153,10 @@ TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   for (CJctCommon* raised : {&JctAt(2), &far}) {
     changed([raised] { raised->SetElevationFeet(10.0); }, [raised] { raised->SetElevationFeet(0.0); });
   }
+  // A pipe's end raised above its branch, read afresh (no set-up has held the pipes' ends).
+  CJctBranch& spoke = *JctAt(2).TypedSlot<CJctBranch>(kBranch);
+  spoke.SetElevationDeltaUnits("feet");
+  changed([&spoke] { spoke.SetElevationDelta(2, 3.0f); }, [&spoke] { spoke.SetElevationDelta(2, 0.0f); });
   // A branch's entry that tells its pipe as entering where it leaves (its last entry, turned in
   // place).
   const auto enterAs = [](std::int16_t pipeTag) {
