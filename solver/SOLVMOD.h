@@ -152,6 +152,11 @@ std::uint32_t NewLegGeneration();
 // read as it did for that walk: what follows from that reading alone then stands too.
 extern std::uint32_t LegWalkReadingNumber;
 extern bool LegsKeptAsRead;
+// The walk readings of the model taken whole so far: a count that moves on with each one.
+std::uint32_t WholeWalkReadings();
+// Whether the last walk reading taken whole met a junction of the type (true for a type it could
+// not tell: one past the types it marks, or any type where a junction was missing).
+bool WalkReadingMetJunctionType(std::int16_t type);
 
 }  // namespace SOLVMOD
 

@@ -33,6 +33,12 @@ namespace {
 // predecessor's generations never meets lists gathered for another state under the same number.
 std::uint32_t lastGeneration = 0;
 
+// The walk readings taken whole, and the junction types the last of them met (types 0 to 62 by
+// bit; bit 63 for a type past them or a junction missing from the list).
+std::uint32_t wholeReadings = 0;
+std::uint64_t readingJctTypes = ~std::uint64_t{0};
+constexpr std::uint64_t kUntoldJctType = std::uint64_t{1} << 63;
+
 // A reading of the model as a list of words and one of elevations (the floats' bits), written
 // straight on and compared with a kept reading whole at the end; the two then change places, so
 // that each keeps its storage from build to build. The lists are only ever lengthened: the counts
@@ -57,11 +63,50 @@ struct ReadingLists {
     *RoomForWords(1) = word;
     ++wordCount;
   }
+  // A run of words put through a pointer of the caller's own (at) up to the end of the room made
+  // (end): a pass that calls out between its puts keeps both where the list's own would be read
+  // again after each call. The count is set once, where the run ends (EndRun).
+  struct WordRun {
+    std::int16_t* at;
+    std::int16_t* end;
+  };
+  WordRun StartRun(std::size_t count) {
+    std::int16_t* const at = RoomForWords(count);
+    return WordRun{at, words.data() + words.size()};
+  }
+  // Room for count more words from at, a place in the run: the list is lengthened, the words put
+  // so far kept.
+  [[gnu::noinline]] WordRun WidenRun(const std::int16_t* at, std::size_t count) {
+    wordCount = static_cast<std::size_t>(at - words.data());
+    return StartRun(count);
+  }
+  void EndRun(const std::int16_t* at) { wordCount = static_cast<std::size_t>(at - words.data()); }
   void RoomForElevations(std::size_t count) {
     if (elevationCount + count > elevations.size()) {
       elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
     }
   }
+  // The elevations' run, as the words' one.
+  struct ElevationRun {
+    std::uint32_t* at;
+    std::uint32_t* end;
+  };
+  ElevationRun StartElevationRun(std::size_t count) {
+    RoomForElevations(count);
+    return ElevationRun{elevations.data() + elevationCount, elevations.data() + elevations.size()};
+  }
+  [[gnu::noinline]] ElevationRun WidenElevationRun(const std::uint32_t* at, std::size_t count) {
+    elevationCount = static_cast<std::size_t>(at - elevations.data());
+    return StartElevationRun(count);
+  }
+  void EndElevationRun(const std::uint32_t* at) {
+    elevationCount = static_cast<std::size_t>(at - elevations.data());
+  }
+  // The branch's elevations as PutBranchElevations puts them, from z on, with room for pipes + 2
+  // made there; the end of what was put.
+  [[gnu::always_inline]] static inline std::uint32_t* BranchElevationsAt(
+      std::uint32_t* z, const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
+      const ListsAtHand& lists, const std::int16_t* entries, std::int16_t held);
   // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
   // through the lists given and its entries as PipeIndexEntries gives them (entries, held).
   // Inline in the readings' passes, which have told the junction a branch and hold the lists
@@ -169,8 +214,15 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
                                        std::int16_t held) {
   RoomForElevations(static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2);
   // Written through a pointer of its own: a store into the list could be the count's.
-  std::uint32_t* z = elevations.data() + elevationCount;
-  std::uint32_t* const start = z;
+  std::uint32_t* const start = elevations.data() + elevationCount;
+  elevationCount +=
+      static_cast<std::size_t>(BranchElevationsAt(start, jct, jctIndex, pipes, lists, entries, held) - start);
+}
+
+std::uint32_t* ReadingLists::BranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
+                                                std::int16_t jctIndex, std::int16_t pipes,
+                                                const ListsAtHand& lists, const std::int16_t* entries,
+                                                std::int16_t held) {
   const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
   put(jct.JctElevation(1));
   put(jct.JctElevation(2));
@@ -184,7 +236,7 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
       put(end ? *end : pipe->JctEndElevationFeet(jct, jctIndex));
     }
   }
-  elevationCount += static_cast<std::size_t>(z - start);
+  return z;
 }
 
 template <class LastWord>
@@ -332,6 +384,13 @@ void ClearLegObjects() {
 
 std::uint32_t NewLegGeneration() { return ++lastGeneration; }
 
+std::uint32_t WholeWalkReadings() { return wholeReadings; }
+
+bool WalkReadingMetJunctionType(std::int16_t type) {
+  if (static_cast<std::uint16_t>(type) >= 63) return true;
+  return (readingJctTypes & ((std::uint64_t{1} << type) | kUntoldJctType)) != 0;
+}
+
 void ReleaseSpareLegs() {
   std::vector<std::unique_ptr<CLegObject>>& spare = SpareLegs();
   spare.clear();
@@ -411,6 +470,16 @@ bool PipeIndexesStand(const CJctCommon& jct, const ListsAtHand& lists) {
   return true;
 }
 
+// The pipe indexes of the junctions from first to last that do not stand, taken.
+[[gnu::noinline]] void TakeJctPipeIndexes(std::int16_t first, std::int16_t last, const CJctHost& host) {
+  const ListsAtHand lists;
+  for (std::int16_t j = first; j <= last; ++j) {
+    CJctCommon* jct = lists.Jct(j);
+    if (!jct || PipeIndexesStand(*jct, lists)) continue;
+    jct->TakePipeIndexes(host);
+  }
+}
+
 }  // namespace
 
 void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
@@ -425,7 +494,24 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
       if (const CJctCommon* jct = lists.Jct(held); jct && jct->Number() == label) return held;
       return host.GetJctIndex(label);
     };
-    for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? lists.numPipes : index); ++i) {
+    // Whether jctIndexOf gives the index held again.
+    const auto endStands = [&lists](std::int16_t label, std::int16_t held) {
+      if (label == 0) return held == 0;
+      const CJctCommon* jct = lists.Jct(held);
+      return jct && jct->Number() == label;
+    };
+    const std::int16_t last = index == 0 ? lists.numPipes : index;
+    std::int16_t i = index == 0 ? 1 : index;
+    // The pipes whose ends all stand are passed by first, in a pass that calls nothing (most runs
+    // find every end standing); the ends from the first pipe with one that does not are taken.
+    for (; i <= last; ++i) {
+      const CPipe* pipe = lists.Pipe(i);
+      if (pipe && !(endStands(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex) &&
+                    endStands(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex))) {
+        break;
+      }
+    }
+    for (; i <= last; ++i) {
       CPipe* pipe = lists.Pipe(i);
       if (!pipe) continue;
       pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);
@@ -433,11 +519,14 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
     }
   }
   if (mode == 0 || mode == 1) {
-    for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? lists.numJcts : index); ++j) {
-      CJctCommon* jct = lists.Jct(j);
-      if (!jct || PipeIndexesStand(*jct, lists)) continue;
-      jct->TakePipeIndexes(host);
+    // As for the pipes: the junctions whose indexes stand are passed by first, without a call.
+    const std::int16_t last = index == 0 ? lists.numJcts : index;
+    std::int16_t j = index == 0 ? 1 : index;
+    for (; j <= last; ++j) {
+      const CJctCommon* jct = lists.Jct(j);
+      if (jct && !PipeIndexesStand(*jct, lists)) break;
     }
+    if (j <= last) TakeJctPipeIndexes(j, last, host);
   }
 }
 
@@ -542,6 +631,15 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
 
 namespace {
 
+// A branch's elevations as PutBranchElevations puts them, from z on (with room for them there);
+// the end of what was put. Out of line: for a branch with an end its pipe does not hold.
+[[gnu::noinline]] std::uint32_t* PutBranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
+                                                       std::int16_t jctIndex, std::int16_t pipes) {
+  std::int16_t held = 0;
+  const std::int16_t* const entries = jct.PipeIndexEntries(held);
+  return ReadingLists::BranchElevationsAt(z, jct, jctIndex, pipes, ListsAtHand{}, entries, held);
+}
+
 bool WalkReading::Take(bool includeClosed, bool withRecords) {
   takenWhole_ = false;
   recordsStood_ = false;
@@ -552,15 +650,31 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   const std::int16_t* r = withRecords ? records.data() : nullptr;
   const std::int16_t* const recordsEnd = records.data() + records.size();
   taken_.Restart();
-  std::int16_t* w = taken_.RoomForWords(3);
+  // The words run on through the junctions: their room is told from the run's own end.
+  ReadingLists::WordRun run =
+      taken_.StartRun(3 + static_cast<std::size_t>(std::max<std::int16_t>(lists.numJcts, 0)) * 8);
+  std::int16_t* w = run.at;
+  std::int16_t* wordsEnd = run.end;
+  const auto room = [&taken = taken_, &w, &wordsEnd](std::size_t count) {
+    if (static_cast<std::size_t>(wordsEnd - w) < count) {
+      const ReadingLists::WordRun widened = taken.WidenRun(w, count);
+      w = widened.at;
+      wordsEnd = widened.end;
+    }
+  };
+  ReadingLists::ElevationRun elevationRun = taken_.StartElevationRun(16);
+  std::uint32_t* z = elevationRun.at;
+  std::uint32_t* elevationsEnd = elevationRun.end;
   *w++ = lists.numPipes;
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
-  taken_.Put(w - 3, w);
+  std::uint64_t types = 0;
   for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
     CJctCommon* jct = lists.Jct(j);
     if (!jct) {
-      taken_.PutWord(-1);
+      types |= kUntoldJctType;
+      room(1);
+      *w++ = -1;
       continue;
     }
     if (r) {
@@ -582,14 +696,12 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     // could be one into the junction as far as the compiler knows, which would have them read
     // again after it.
     const std::int16_t type = jct->JctType;
+    types |= static_cast<std::uint16_t>(type) < 63 ? std::uint64_t{1} << type : kUntoldJctType;
     const std::int16_t pipes = jct->NumberOfPipes();
     const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
-    std::int16_t held = 0;
-    const std::int16_t* const entries = jct->PipeIndexEntries(held);
-    w = taken_.RoomForWords((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
-    std::int16_t* const start = w;
+    room((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
     *w++ = type;
     *w++ = number;
     *w++ = pipes;
@@ -599,6 +711,42 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         *w++ = jct->PipeNumber(s);
         *w++ = jct->PipeIndexSigned(s);
       }
+    } else if (type == kBranch) {
+      // A branch's signed entries and its elevations in one pass over its entries: its own two,
+      // then each entry's pipe's end at it, as PutBranchElevations puts them. The entries past
+      // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned).
+      const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2;
+      if (static_cast<std::size_t>(elevationsEnd - z) < count) {
+        const ReadingLists::ElevationRun widened = taken_.WidenElevationRun(z, count);
+        z = widened.at;
+        elevationsEnd = widened.end;
+      }
+      const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
+      std::uint32_t* const branchStart = z;
+      // Whether every entry's pipe holds its end at the branch: the pass reads no end afresh (a
+      // call), and one that would is put again whole out of line.
+      bool endsHeld = true;
+      put(jct->JctElevation(1));
+      put(jct->JctElevation(2));
+      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
+      const std::size_t lastEntry = signedEntries.last > 0 ? static_cast<std::size_t>(signedEntries.last) : 0;
+      const std::size_t withIndex =
+          signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
+      const std::size_t withNumber =
+          signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
+      for (std::size_t i = 1; i <= withIndex; ++i) {
+        const std::int16_t index = signedEntries.indexes[i];
+        *w++ = i <= withNumber && index > 0 && signedEntries.numbers[i] < 0
+                   ? static_cast<std::int16_t>(-index)
+                   : index;
+        if (const CPipe* pipe = lists.Pipe(index)) {
+          const float* end = pipe->HeldJctEndElevationFeet(j);
+          endsHeld = endsHeld && end != nullptr;
+          put(end ? *end : 0.0f);
+        }
+      }
+      for (std::size_t i = withIndex + 1; i <= wanted; ++i) *w++ = 0;
+      if (!endsHeld) z = PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
       w = signedEntries.Put(w, pipes);
@@ -640,15 +788,17 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     }
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
-    taken_.Put(start, w);
-    if (type == kBranch) taken_.PutBranchElevations(*jct, j, pipes, lists, entries, held);
   }
+  taken_.EndRun(w);
+  taken_.EndElevationRun(z);
   taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
     if (r) r = r != recordsEnd && *r == pipe.PipeInWhichLeg ? r + 1 : nullptr;
     return pipe.PipeClosedBy.empty() ? 0 : 1;
   });
   recordsStood_ = r != nullptr && r == recordsEnd;
   takenWhole_ = true;
+  readingJctTypes = types;
+  ++wholeReadings;
   return taken_.SameAs(kept);
 }
 

@@ -96,7 +96,11 @@ void SetupTemperatureLimits() {
   }
 }
 
-void SetupRelaxation(bool show) {
+namespace {
+
+// SetupRelaxation, told whether a jet pump may be in the model: without one no junction is looked
+// at for it.
+void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
   BestFlowAbsChange = BestFlowRelChange = 1.0e30;
   IterationsWithoutImprovement = 0;
   const SolutionControlData& control = COMPDATA::SolutionControl;
@@ -109,7 +113,7 @@ void SetupRelaxation(bool show) {
     PressureRelaxation = 0.5f;
     FlowRelaxation = 1.0f;
     bool jetPump = false;
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !jetPump; ++j) {
+    for (std::int16_t j = 1; mayHaveJetPump && j <= GLOBAL::NumJcts && !jetPump; ++j) {
       jetPump = GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == 18;
     }
     // Pumps on their curves need no fixed low relaxation: their slope is in the flow law of their
@@ -120,6 +124,10 @@ void SetupRelaxation(bool show) {
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
   if (show) ShowRelaxation();
 }
+
+}  // namespace
+
+void SetupRelaxation(bool show) { SetupRelaxationWith(show, true); }
 
 namespace {
 
@@ -265,7 +273,10 @@ bool WorkOutTolerances() {
 
 }  // namespace
 
-void SetupTolerances() {
+namespace {
+
+// SetupTolerances, told whether a jet pump may be in the model (for the relaxation).
+void SetupTolerancesWith(bool mayHaveJetPump) {
   // A set-up that reads the settings and units as the last one did takes its values again. A
   // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
   // absolute), is not kept: the next one warns again, or reads the settings as they are now.
@@ -292,7 +303,7 @@ void SetupTolerances() {
   PressureDisplayFactor = values.pressureDisplay;
   if (values.unusable) RunStatus = -57;
   const SolutionControlData& control = COMPDATA::SolutionControl;
-  SetupRelaxation(false);
+  SetupRelaxationWith(false, mayHaveJetPump);
   if (PressureRelTolerance > 0.0f && FlowRelTolerance > 0.0f && PressureRelTolerance >= FlowRelTolerance &&
       PressureRelaxation < 1.0f) {
     PressureRelTolerance = 0.01f * FlowRelTolerance * PressureRelaxation;
@@ -300,6 +311,10 @@ void SetupTolerances() {
   }
   MaxIterations = control.MaxIterations;
 }
+
+}  // namespace
+
+void SetupTolerances() { SetupTolerancesWith(true); }
 
 void ResetPressureControlledPumps() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -346,8 +361,16 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     if (RunStatus != 0) return;
     ResetPressureControlledPumps();
     CloseSpraysWithoutOpening();
+    const std::uint32_t readingsBefore = WholeWalkReadings();
     SetModelStatus(splitAtClosures, show, rebuildLegs);
     if (RunStatus != 0) return;
+    // The walk reading of the model taken for the legs of this set-up tells which junction types
+    // are in it: the passes that look for pumps (17) and jet pumps (18) alone are left out
+    // without one.
+    const bool typesRead = WholeWalkReadings() != readingsBefore;
+    const auto mayHave = [typesRead](std::int16_t type) {
+      return !typesRead || WalkReadingMetJunctionType(type);
+    };
     if (multiFluid && !SetupFluidGroups(show)) {
       RunStatus = -39;
       return;
@@ -355,9 +378,9 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     SetPipeFluidProperties();
     if (RunStatus != 0) return;
     // A tolerance that cannot be used is reported by its status; the set-up still completes.
-    SetupTolerances();
+    SetupTolerancesWith(mayHave(18));
     SetJctSpecificData(true);
-    InitializePumpSolverVariables(true);
+    if (mayHave(17)) InitializePumpSolverVariables(true);
     SetLegTypesAndStatus(show);
     UpdateJctSolverData();
     if (show) ShowConvergenceCriteria();

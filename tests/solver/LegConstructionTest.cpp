@@ -1,7 +1,11 @@
 // Legs built from small networks: chains, branches, loops, loose ends and pumps.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/solver/NetworkFixture.h"
 
-#include <vector>
+#include "model/junctions/CJctBranch.h"
 
 namespace {
 
@@ -101,6 +105,99 @@ TEST_F(LegRecordsTest, EmptyModelHasNoLegs) {
   SOLVMOD::SetupSolverLegObjects(true);
   EXPECT_EQ(SOLVMOD::NumLegs, 0);
   EXPECT_EQ(SOLVMOD::Leg(1), nullptr);
+}
+
+// Two hubs joined through many pass-through branches: the reading of the model outgrows the room
+// it starts with, in words and in elevations, part way through the junctions (the lists are
+// released before each case, so that both readings compared grow as they are taken). Read again
+// it is the kept one and the legs stay; a junction closed or the last one raised, before the
+// lists grew or after, a branch or a pipe's end at it raised there, or one of its entries turned,
+// has them walked again, to the same legs.
+TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
+  constexpr std::int16_t kSpokes = 100;
+  Jct(kAssignedPressure, 1000);
+  for (std::int16_t n = 1; n <= kSpokes; ++n) Jct(kBranch, n);
+  CJctCommon& far = Jct(kBranch, 2000);
+  for (std::int16_t n = 1; n <= kSpokes; ++n) {
+    Pipe(n, 1000, n);
+    Pipe(static_cast<std::int16_t>(kSpokes + n), n, 2000);
+  }
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  const std::vector<std::string> built = LegTexts();
+  ASSERT_EQ(built.size(), static_cast<std::size_t>(kSpokes));
+  EXPECT_EQ(built.back(), "1000 +100 100 +200 2000");
+  EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  EXPECT_EQ(LegTexts(), built);
+
+  const auto changed = [&](const std::function<void()>& change, const std::function<void()>& undo) {
+    SOLVMOD::ReleaseSpareLegs();
+    SOLVMOD::SetupSolverLegObjects(true);
+    change();
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+    undo();
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+    EXPECT_EQ(LegTexts(), built);
+    SOLVMOD::SetupSolverLegObjects(true);
+    EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  };
+  for (const std::int16_t j : {1, 2, kSpokes / 2, kSpokes + 1, kSpokes + 2}) {
+    SCOPED_TRACE(j);
+    changed([j] { JctAt(j).JctClosedBy = "J" + std::to_string(JctAt(j).Number()); },
+            [j] { JctAt(j).JctClosedBy.clear(); });
+  }
+  for (CJctCommon* raised : {&JctAt(2), &far}) {
+    changed([raised] { raised->SetElevationFeet(10.0); }, [raised] { raised->SetElevationFeet(0.0); });
+  }
+  // A pipe's end raised above its branch, read afresh (no set-up has held the pipes' ends).
+  CJctBranch& spoke = *JctAt(2).TypedSlot<CJctBranch>(kBranch);
+  spoke.SetElevationDeltaUnits("feet");
+  changed([&spoke] { spoke.SetElevationDelta(2, 3.0f); }, [&spoke] { spoke.SetElevationDelta(2, 0.0f); });
+  // A branch's entry that tells its pipe as entering where it leaves (its last entry, turned in
+  // place).
+  const auto enterAs = [](std::int16_t pipeTag) {
+    CJctCommon& spoke = JctAt(2);
+    spoke.RemovePipe(static_cast<std::int16_t>(-pipeTag));
+    spoke.AddPipe(pipeTag, false, true);
+    // Pipe 101 keeps its ends, which the removal and the adding move.
+    PipeAt(2).UpstreamJctLabel = spoke.Number();
+    PipeAt(2).DownstreamJctLabel = 2000;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+  };
+  changed([&enterAs] { enterAs(kSpokes + 1); }, [&enterAs] { enterAs(-(kSpokes + 1)); });
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+// The walk reading tells the junction types it met; a type it does not mark, or any type once a
+// junction was missing from the list, it cannot rule out.
+TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
+  Jct(kAssignedPressure, 1);
+  Jct(kPump, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  const std::uint32_t readings = SOLVMOD::WholeWalkReadings();
+  const struct {
+    std::int16_t type;
+    bool met;
+  } cases[] = {{kAssignedPressure, true}, {kPump, true}, {kJetPump, false}, {kBranch, false},
+               {0, false},                {62, false},   {63, true},         {-1, true}};
+  for (const auto& c : cases) EXPECT_EQ(SOLVMOD::WalkReadingMetJunctionType(c.type), c.met) << c.type;
+
+  std::unique_ptr<CJctCommon> pump = std::move(GLOBAL::JctList[2]);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_NE(SOLVMOD::WholeWalkReadings(), readings);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  GLOBAL::JctList[2] = std::move(pump);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kPump));
 }
 
 TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {

@@ -190,6 +190,33 @@ TEST_F(RunSetupTest, TolerancesAndRelaxation) {
   EXPECT_NEAR(SOLVMOD::ClampTemperature(700.0), 659.67, 1e-3);
 }
 
+// A run's set-up looks for jet pumps only where the walk reading of its legs met one: the
+// relaxation follows a junction made a jet pump and back, whether the legs are walked again or
+// kept.
+TEST_F(RunSetupTest, RelaxationFollowsTheJetPumpsTheSetupReads) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& middle = Jct(kElbow, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  const auto relaxationOfSetup = [] {
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetupModelForRun(true, false, true);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    return SOLVMOD::FlowRelaxation;
+  };
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  middle.InitializeJctType(kJetPump);
+  EXPECT_EQ(relaxationOfSetup(), 0.02f);
+  EXPECT_EQ(relaxationOfSetup(), 0.02f);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  middle.InitializeJctType(kElbow);
+  EXPECT_EQ(relaxationOfSetup(), 1.0f);
+}
+
 // A set-up after any of the settings, preferred units, densities or the first pipe's density
 // changed gives the tolerances a set-up of those inputs gives when nothing is held from before;
 // an unknown unit warns in every set-up.
@@ -377,7 +404,7 @@ TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
 
 // The pipes' end junctions are found again at each run: after the junction list was reordered a
 // pipe end follows its junction's number, not the place it held, and an end whose number no
-// junction has any more is left unconnected.
+// junction has any more, or that has none, is left unconnected.
 TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   Jct(kElbow, 1);
   Jct(kElbow, 2);
@@ -399,6 +426,17 @@ TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   SOLVMOD::SetConnectionIndexes(0, 0);
   EXPECT_EQ(second.DownstreamJctIndex, 0);
   EXPECT_EQ(second.UpstreamJctIndex, 2);
+
+  // An end cleared of its junction holds none, where every other end stands.
+  second.DownstreamJctLabel = 3;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+  second.UpstreamJctLabel = 0;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(second.UpstreamJctIndex, 0);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+  EXPECT_EQ(first.UpstreamJctIndex, 3);
+  EXPECT_EQ(first.DownstreamJctIndex, 2);
 }
 
 // A junction's entries are found again at each run too: after the pipe list was reordered each
@@ -427,6 +465,10 @@ TEST_F(RunSetupTest, JunctionEntriesFollowTheirPipesWhenTheListIsReordered) {
   std::swap(GLOBAL::PipeList[1], GLOBAL::PipeList[3]);
   SOLVMOD::SetConnectionIndexes(0, 0);
   EXPECT_EQ(entries(), (std::vector<std::int16_t>{-3, 2, -1}));
+  // So do the junctions after the first whose entries moved, and not only it.
+  EXPECT_EQ(JctAt(2).PipeIndexSigned(1), 3);
+  EXPECT_EQ(JctAt(3).PipeIndexSigned(1), -2);
+  EXPECT_EQ(JctAt(4).PipeIndexSigned(1), 1);
 
   GLOBAL::PipeList.erase(GLOBAL::PipeList.begin() + 2);  // pipe 2
   GLOBAL::NumPipes = 2;
