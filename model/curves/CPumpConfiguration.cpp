@@ -125,12 +125,16 @@ void CPumpConfiguration::SetupSolverConstants(std::int16_t jctIndex) {
 }
 
 void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump) {
+  double rho = 0.0, h = 0.0;
+  pump.GetDensityAndHtoP(rho, h);
+  SetupSolverConstants(pump, rho, h);
+}
+
+void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump, double rho, double h) {
   const std::int16_t pressureType = pump.PressureType;
   const std::int16_t flowType = pump.FlowType;
   const std::int16_t powerType = pump.PowerType;
   const std::string& pUnits = pump.PressureUnits;
-  const double rho = pump.GetDensity();
-  const double h = pump.GetHtoP();
   for (int c = 0; c < 3; ++c) {
     const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(Count(c), 0));
     auto& table = solver_[static_cast<std::size_t>(c)];

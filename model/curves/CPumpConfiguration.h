@@ -42,6 +42,8 @@ class CPumpConfiguration {
   // Curve constants; curve 0 head, 1 NPSHR, 2 efficiency. User reads outside 0..count-1 give
   // 0 and writes there are ignored; solver reads outside the table give 0.
   float CurveFitConstant(std::int16_t i) const { return UserConst(0, i); }
+  // The head curve's entered constants as held (those past NumCurveFitConsts are not used).
+  const std::vector<float>& CurveFitConstants() const { return user_[0]; }
   void SetCurveFitConstant(std::int16_t i, float v) { SetUserConst(0, i, v); }
   float NPSHCurveFitConstant(std::int16_t i) const { return UserConst(1, i); }
   void SetNPSHCurveFitConstant(std::int16_t i, float v) { SetUserConst(1, i, v); }
@@ -67,6 +69,8 @@ class CPumpConfiguration {
   // when there is no pump there.
   void SetupSolverConstants(std::int16_t jctIndex);
   void SetupSolverConstants(const CJctPump& pump);
+  // The same with the pump's density and head-to-pressure factor as GetDensityAndHtoP gives them now.
+  void SetupSolverConstants(const CJctPump& pump, double rho, double h);
   // True when every entry of the two configurations is the same: all but what a run works out
   // (the solver-unit constants and diameter, the calculated best-efficiency flow and the density
   // it was found at).
