@@ -285,7 +285,8 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
   if (sameConstants && last->pump == pump && last->config == config && last->pressureType == pump->PressureType &&
       last->flowType == pump->FlowType && last->flowTolType == flowTolType &&
-      last->pressureUnits == pump->PressureUnits && last->flowUnits == pump->FlowUnits && last->density == density &&
+      PumpCurveEntries::SameText(last->pressureUnits, pump->PressureUnits) &&
+      PumpCurveEntries::SameText(last->flowUnits, pump->FlowUnits) && last->density == density &&
       last->headToPressure == headToPressure) {
     return last->flow;
   }

@@ -179,8 +179,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
   // Values to the bit: a zero's sign is kept, and a not-a-number equals itself.
   const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
   const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+    return a.size() == b.size() && PumpCurveEntries::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
   };
+  const auto sameText = PumpCurveEntries::SameText;
   for (std::size_t c = 0; c < user_.size(); ++c) {
     if (!sameTable(user_[c], other.user_[c])) return false;
   }
@@ -191,8 +192,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
          EffCurveFitType == other.EffCurveFitType && NumEffCurveFitConsts == other.NumEffCurveFitConsts &&
          RunoutFlowType == other.RunoutFlowType && same(RunoutFlow, other.RunoutFlow) && same(BEPUser, other.BEPUser) &&
          npshDataExists_ == other.npshDataExists_ && efficiencyDataExists_ == other.efficiencyDataExists_ &&
-         ImpellerDiaUnits == other.ImpellerDiaUnits && RawDataFileName == other.RawDataFileName &&
-         RunoutFlowUnits == other.RunoutFlowUnits && BEPUserUnits == other.BEPUserUnits && ConfigName == other.ConfigName;
+         sameText(ImpellerDiaUnits, other.ImpellerDiaUnits) && sameText(RawDataFileName, other.RawDataFileName) &&
+         sameText(RunoutFlowUnits, other.RunoutFlowUnits) && sameText(BEPUserUnits, other.BEPUserUnits) &&
+         sameText(ConfigName, other.ConfigName);
 }
 
 std::string CPumpConfiguration::BuildData(std::int16_t formatVersion) const {

@@ -6,11 +6,48 @@
 // 2 NPSHR, 3 efficiency or power). Constants are kept in the pump's units and, once set up
 // for a run, in solver units (psi, feet, decimal or Btu/s against lbm/s).
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 class CJctPump;
+
+namespace PumpCurveEntries {
+
+// Whether n bytes at a and b are the same, read a word at a time: the tables and texts a pump's
+// curves are compared by are a few words long, shorter than a library call takes to set up.
+[[gnu::always_inline]] inline bool SameBytes(const void* a, const void* b, std::size_t n) {
+  const auto* p = static_cast<const unsigned char*>(a);
+  const auto* q = static_cast<const unsigned char*>(b);
+  for (; n >= 8; n -= 8, p += 8, q += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, p, 8);
+    std::memcpy(&y, q, 8);
+    if (x != y) return false;
+  }
+  if (n >= 4) {
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, q, 4);
+    if (x != y) return false;
+    n -= 4;
+    p += 4;
+    q += 4;
+  }
+  for (; n > 0; --n, ++p, ++q) {
+    if (*p != *q) return false;
+  }
+  return true;
+}
+
+// The same as a == b.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+}
+
+}  // namespace PumpCurveEntries
 
 class CPumpConfiguration {
  public:

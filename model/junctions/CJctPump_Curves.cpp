@@ -318,8 +318,8 @@ bool CJctPump::HoldSourceConstants(WorkingImpeller& w, double density, double he
   const std::uint64_t rho = std::bit_cast<std::uint64_t>(density);
   const std::uint64_t h = std::bit_cast<std::uint64_t>(headToPressure);
   if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
-      key.rho == rho && key.h == h && key.pressureUnits == PressureUnits && key.flowUnits == FlowUnits &&
-      key.powerUnits == PowerUnits) {
+      key.rho == rho && key.h == h && PumpCurveEntries::SameText(key.pressureUnits, PressureUnits) &&
+      PumpCurveEntries::SameText(key.flowUnits, FlowUnits) && PumpCurveEntries::SameText(key.powerUnits, PowerUnits)) {
     return false;
   }
   w.source->SetupSolverConstants(*this, density, headToPressure);
