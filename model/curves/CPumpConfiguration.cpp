@@ -150,7 +150,7 @@ void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump, double rho, 
   const bool haveRho = rho > 0.0;
   // Divisor per power of flow; 0 when the row needs a density that is not known.
   const double flowScale = flowType == 1 ? mf : (haveRho ? rho * vf : 0.0);
-  auto pressure = [&pUnits](float v) { return static_cast<double>(Units::ConvertPressure(v, pUnits, "psia")); };
+  auto pressure = [&pUnits](float v) { return static_cast<double>(Units::ConvertPressureToPsia(v, pUnits)); };
 
   for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) {
     if (flowScale == 0.0) break;
