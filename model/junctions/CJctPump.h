@@ -191,7 +191,9 @@ class CJctPump : public CJctType, public CJctTransientData {
   // ---- working curves in solver units ---------------------------------------------------------
   void SetupSolverCurves() { SetupSolverCurves(GetDensity()); }
   // The same with the pump's density as GetDensity gives it now.
-  void SetupSolverCurves(double rho);
+  void SetupSolverCurves(double rho) { SetupSolverCurves(rho, GetHtoP()); }
+  // The same with its head-to-pressure factor as GetHtoP gives it now.
+  void SetupSolverCurves(double rho, double h);
   void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE);
   void AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPumpConfiguration& adjusted,
                                   bool adjustNPSH, bool adjustEff, float s, float r, float CH, float CQ,

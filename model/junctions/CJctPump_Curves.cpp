@@ -354,7 +354,7 @@ bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const
   return true;
 }
 
-void CJctPump::SetupSolverCurves(double rho) {
+void CJctPump::SetupSolverCurves(double rho, double h) {
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
   if (pumpType_ != 0 || current == nullptr) {
     impellers_.clear();
@@ -377,7 +377,6 @@ void CJctPump::SetupSolverCurves(double rho) {
     for (; at > 0 && dia < PumpConfig(list[at - 1])->ImpellerDia; --at) list[at] = list[at - 1];
     list[at] = index;
   }
-  const double h = GetHtoP();
   if (WorkingImpellersHold(list)) {
     // The copies stand; the adjusted curves start again from them, as new copies would, unless
     // they are still those the last set-up made from them for the same inputs.
