@@ -235,7 +235,7 @@ void AddInitialPumpRises() {
 }  // namespace
 
 namespace {
-double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config);
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config, double density, double headToPressure);
 }  // namespace
 
 double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
@@ -266,8 +266,11 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   bool sameConstants = last && last->constants.size() == count;
   bool anyUser = false;
   constants.resize(count);
+  // The constants as CurveFitConstant gives them: those past the count or the table are zero.
+  const std::vector<float>& table = config->CurveFitConstants();
+  const std::size_t given = std::min(static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 0)), table.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const float c = config->CurveFitConstant(static_cast<std::int16_t>(i));
+    const float c = i < given ? table[i] : 0.0f;
     constants[i] = c;
     if (i < 5) anyUser = anyUser || c != 0.0f;
     sameConstants = sameConstants && last->constants[i] == c;
@@ -277,12 +280,13 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
     lastRunOuts.resize(at + 1);
     last = &lastRunOuts[at];
   }
-  const double density = pump->GetDensity();
-  const double headToPressure = pump->GetHtoP();
+  double density = 0.0, headToPressure = 0.0;
+  pump->GetDensityAndHtoP(density, headToPressure);
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
   if (sameConstants && last->pump == pump && last->config == config && last->pressureType == pump->PressureType &&
       last->flowType == pump->FlowType && last->flowTolType == flowTolType &&
-      last->pressureUnits == pump->PressureUnits && last->flowUnits == pump->FlowUnits && last->density == density &&
+      PumpCurveEntries::SameText(last->pressureUnits, pump->PressureUnits) &&
+      PumpCurveEntries::SameText(last->flowUnits, pump->FlowUnits) && last->density == density &&
       last->headToPressure == headToPressure) {
     return last->flow;
   }
@@ -296,17 +300,17 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   last->density = density;
   last->headToPressure = headToPressure;
   last->constants = constants;
-  last->flow = RunOutOfCurve(*pump, *config);
+  last->flow = RunOutOfCurve(*pump, *config, density, headToPressure);
   return last->flow;
 }
 
 namespace {
 
 // The run-out flow of a pump's curve fit (see GetPumpCurveRunoutFlow), converted and solved.
-double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config) {
+double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config, double density, double headToPressure) {
   // The curve in solver units (psi against lbm/s) for the pump's fluid.
   CPumpConfiguration solverCurve(config);
-  solverCurve.SetupSolverConstants(pump);
+  solverCurve.SetupSolverConstants(pump, density, headToPressure);
   std::vector<float> c;
   std::int16_t last = -1;
   for (std::int16_t i = 0; i < config.NumCurveFitConsts; ++i) {

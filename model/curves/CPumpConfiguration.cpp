@@ -125,12 +125,16 @@ void CPumpConfiguration::SetupSolverConstants(std::int16_t jctIndex) {
 }
 
 void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump) {
+  double rho = 0.0, h = 0.0;
+  pump.GetDensityAndHtoP(rho, h);
+  SetupSolverConstants(pump, rho, h);
+}
+
+void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump, double rho, double h) {
   const std::int16_t pressureType = pump.PressureType;
   const std::int16_t flowType = pump.FlowType;
   const std::int16_t powerType = pump.PowerType;
   const std::string& pUnits = pump.PressureUnits;
-  const double rho = pump.GetDensity();
-  const double h = pump.GetHtoP();
   for (int c = 0; c < 3; ++c) {
     const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(Count(c), 0));
     auto& table = solver_[static_cast<std::size_t>(c)];
@@ -146,7 +150,7 @@ void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump) {
   const bool haveRho = rho > 0.0;
   // Divisor per power of flow; 0 when the row needs a density that is not known.
   const double flowScale = flowType == 1 ? mf : (haveRho ? rho * vf : 0.0);
-  auto pressure = [&pUnits](float v) { return static_cast<double>(Units::ConvertPressure(v, pUnits, "psia")); };
+  auto pressure = [&pUnits](float v) { return static_cast<double>(Units::ConvertPressureToPsia(v, pUnits)); };
 
   for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) {
     if (flowScale == 0.0) break;
@@ -175,8 +179,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
   // Values to the bit: a zero's sign is kept, and a not-a-number equals itself.
   const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
   const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+    return a.size() == b.size() && PumpCurveEntries::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
   };
+  const auto sameText = PumpCurveEntries::SameText;
   for (std::size_t c = 0; c < user_.size(); ++c) {
     if (!sameTable(user_[c], other.user_[c])) return false;
   }
@@ -187,8 +192,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
          EffCurveFitType == other.EffCurveFitType && NumEffCurveFitConsts == other.NumEffCurveFitConsts &&
          RunoutFlowType == other.RunoutFlowType && same(RunoutFlow, other.RunoutFlow) && same(BEPUser, other.BEPUser) &&
          npshDataExists_ == other.npshDataExists_ && efficiencyDataExists_ == other.efficiencyDataExists_ &&
-         ImpellerDiaUnits == other.ImpellerDiaUnits && RawDataFileName == other.RawDataFileName &&
-         RunoutFlowUnits == other.RunoutFlowUnits && BEPUserUnits == other.BEPUserUnits && ConfigName == other.ConfigName;
+         sameText(ImpellerDiaUnits, other.ImpellerDiaUnits) && sameText(RawDataFileName, other.RawDataFileName) &&
+         sameText(RunoutFlowUnits, other.RunoutFlowUnits) && sameText(BEPUserUnits, other.BEPUserUnits) &&
+         sameText(ConfigName, other.ConfigName);
 }
 
 std::string CPumpConfiguration::BuildData(std::int16_t formatVersion) const {

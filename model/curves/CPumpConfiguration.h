@@ -6,11 +6,48 @@
 // 2 NPSHR, 3 efficiency or power). Constants are kept in the pump's units and, once set up
 // for a run, in solver units (psi, feet, decimal or Btu/s against lbm/s).
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 class CJctPump;
+
+namespace PumpCurveEntries {
+
+// Whether n bytes at a and b are the same, read a word at a time: the tables and texts a pump's
+// curves are compared by are a few words long, shorter than a library call takes to set up.
+[[gnu::always_inline]] inline bool SameBytes(const void* a, const void* b, std::size_t n) {
+  const auto* p = static_cast<const unsigned char*>(a);
+  const auto* q = static_cast<const unsigned char*>(b);
+  for (; n >= 8; n -= 8, p += 8, q += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, p, 8);
+    std::memcpy(&y, q, 8);
+    if (x != y) return false;
+  }
+  if (n >= 4) {
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, q, 4);
+    if (x != y) return false;
+    n -= 4;
+    p += 4;
+    q += 4;
+  }
+  for (; n > 0; --n, ++p, ++q) {
+    if (*p != *q) return false;
+  }
+  return true;
+}
+
+// The same as a == b.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+}
+
+}  // namespace PumpCurveEntries
 
 class CPumpConfiguration {
  public:
@@ -42,6 +79,8 @@ class CPumpConfiguration {
   // Curve constants; curve 0 head, 1 NPSHR, 2 efficiency. User reads outside 0..count-1 give
   // 0 and writes there are ignored; solver reads outside the table give 0.
   float CurveFitConstant(std::int16_t i) const { return UserConst(0, i); }
+  // The head curve's entered constants as held (those past NumCurveFitConsts are not used).
+  const std::vector<float>& CurveFitConstants() const { return user_[0]; }
   void SetCurveFitConstant(std::int16_t i, float v) { SetUserConst(0, i, v); }
   float NPSHCurveFitConstant(std::int16_t i) const { return UserConst(1, i); }
   void SetNPSHCurveFitConstant(std::int16_t i, float v) { SetUserConst(1, i, v); }
@@ -67,6 +106,8 @@ class CPumpConfiguration {
   // when there is no pump there.
   void SetupSolverConstants(std::int16_t jctIndex);
   void SetupSolverConstants(const CJctPump& pump);
+  // The same with the pump's density and head-to-pressure factor as GetDensityAndHtoP gives them now.
+  void SetupSolverConstants(const CJctPump& pump, double rho, double h);
   // True when every entry of the two configurations is the same: all but what a run works out
   // (the solver-unit constants and diameter, the calculated best-efficiency flow and the density
   // it was found at).

@@ -191,7 +191,9 @@ class CJctPump : public CJctType, public CJctTransientData {
   // ---- working curves in solver units ---------------------------------------------------------
   void SetupSolverCurves() { SetupSolverCurves(GetDensity()); }
   // The same with the pump's density as GetDensity gives it now.
-  void SetupSolverCurves(double rho);
+  void SetupSolverCurves(double rho) { SetupSolverCurves(rho, GetHtoP()); }
+  // The same with its head-to-pressure factor as GetHtoP gives it now.
+  void SetupSolverCurves(double rho, double h);
   void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE);
   void AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPumpConfiguration& adjusted,
                                   bool adjustNPSH, bool adjustEff, float s, float r, float CH, float CQ,
@@ -207,6 +209,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   double PowerCurveValue(double m);
   double GetDensity() const;
   double GetHtoP() const;
+  // Both, as GetDensity and GetHtoP give them, from one look at the pump's junction and pipe.
+  void GetDensityAndHtoP(double& rho, double& h) const;
   float GetSpeedRatio() const;
   float GetImpellerDiameterRatio() const;
   std::int16_t NumImpellersAtRPM() const { return static_cast<std::int16_t>(impellers_.size()); }
@@ -409,8 +413,12 @@ class CJctPump : public CJctType, public CJctTransientData {
   static void HoldHeadConstants(WorkingImpeller& w);
   // Works out source's solver-unit constants unless they were worked out with what the pump
   // holds now (the same entries give the same constants); true when they were worked out.
-  // (rho: the pump's density as GetDensity gives it now).
-  bool HoldSourceConstants(WorkingImpeller& w, double rho) const;
+  // (rho and h: the pump's density and head-to-pressure factor as GetDensity and GetHtoP give
+  // them now).
+  bool HoldSourceConstants(WorkingImpeller& w, double rho, double h) const;
+  // UpdatePumpCurveData with the pump's density as GetDensity gives it now.
+  void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
+                           double rho);
   // True when the working impellers were built from configurations list (in its order) with
   // the entries those hold now, so that they need not be copied again; never for a data set's
   // curves, whose set could have changed.

@@ -224,6 +224,38 @@ double CJctPump::GetHtoP() const {
   return value == 0.0 ? kDefaultHtoP : value;
 }
 
+void CJctPump::GetDensityAndHtoP(double& rho, double& h) const {
+  const CJctCommon* jct = ParentJct();
+  if (ParentJctIndex <= 0 || jct == nullptr) {
+    rho = kDefaultDensity;
+    h = kDefaultHtoP;
+    return;
+  }
+  const CJctHost& host = JunctionModel::Host();
+  const std::int16_t pipe = jct->PipeIndex(1);
+  const double square = 0.08333333 * 0.08333333;
+  if (pipe == 0) {
+    const float system = host.SystemDensity();
+    rho = system > 0.0f ? system : kDefaultDensity;
+    h = rho * host.GravityRatio() * square;
+    return;
+  }
+  if (pipe < 1 || pipe > host.NumPipes()) {
+    rho = kDefaultDensity;
+    h = kDefaultHtoP;
+    return;
+  }
+  const float pipeRho = host.PipeDensity(pipe);
+  rho = pipeRho > 0.0f ? pipeRho : jct->FluidDensity();
+  const float pipeH = host.PipeHToP(pipe);
+  if (pipeH > 0.0f) {
+    h = pipeH;
+    return;
+  }
+  const double value = jct->FluidDensity() * square * host.GravityRatio();
+  h = value == 0.0 ? kDefaultHtoP : value;
+}
+
 // ---- ratios for the reliability factor -------------------------------------------------------------
 
 float CJctPump::GetSpeedRatio() const {
@@ -281,16 +313,16 @@ void CJctPump::HoldHeadConstants(WorkingImpeller& w) {
   for (std::size_t i = 0; i < w.head.size(); ++i) w.head[i] = a.CurveFitConstantSolver(static_cast<std::int16_t>(i));
 }
 
-bool CJctPump::HoldSourceConstants(WorkingImpeller& w, double density) const {
+bool CJctPump::HoldSourceConstants(WorkingImpeller& w, double density, double headToPressure) const {
   SolverUnitsKey& key = w.sourceUnits;
   const std::uint64_t rho = std::bit_cast<std::uint64_t>(density);
-  const std::uint64_t h = std::bit_cast<std::uint64_t>(GetHtoP());
+  const std::uint64_t h = std::bit_cast<std::uint64_t>(headToPressure);
   if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
-      key.rho == rho && key.h == h && key.pressureUnits == PressureUnits && key.flowUnits == FlowUnits &&
-      key.powerUnits == PowerUnits) {
+      key.rho == rho && key.h == h && PumpCurveEntries::SameText(key.pressureUnits, PressureUnits) &&
+      PumpCurveEntries::SameText(key.flowUnits, FlowUnits) && PumpCurveEntries::SameText(key.powerUnits, PowerUnits)) {
     return false;
   }
-  w.source->SetupSolverConstants(*this);
+  w.source->SetupSolverConstants(*this, density, headToPressure);
   key.held = true;
   key.pressureType = PressureType;
   key.flowType = FlowType;
@@ -322,7 +354,7 @@ bool CJctPump::WorkingImpellersHold(const std::vector<std::int16_t>& list) const
   return true;
 }
 
-void CJctPump::SetupSolverCurves(double rho) {
+void CJctPump::SetupSolverCurves(double rho, double h) {
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
   if (pumpType_ != 0 || current == nullptr) {
     impellers_.clear();
@@ -349,7 +381,7 @@ void CJctPump::SetupSolverCurves(double rho) {
     // The copies stand; the adjusted curves start again from them, as new copies would, unless
     // they are still those the last set-up made from them for the same inputs.
     bool sourcesKept = true;
-    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w, rho) && sourcesKept;
+    for (WorkingImpeller& w : impellers_) sourcesKept = !HoldSourceConstants(w, rho, h) && sourcesKept;
     if (sourcesKept && curvesAsSetUp_ && setUpInputs_ == CurveInputsNow(rho)) return;
     for (WorkingImpeller& w : impellers_) {
       *w.adjusted = *w.source;
@@ -362,7 +394,7 @@ void CJctPump::SetupSolverCurves(double rho) {
       WorkingImpeller w;
       w.configIndex = index;
       w.source = std::make_unique<CPumpConfiguration>(config);
-      HoldSourceConstants(w, rho);
+      HoldSourceConstants(w, rho, h);
       w.source->ImpellerDiaSolver = CommonStrings::IsTextSpecified(config.ImpellerDiaUnits)
                                         ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
                                         : config.ImpellerDia;
@@ -382,18 +414,22 @@ void CJctPump::SetupSolverCurves(double rho) {
     }
   }
   haveLast_ = false;
-  UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE);
+  UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE, rho);
   curvesAsSetUp_ = haveLast_;
   setUpInputs_ = CurveInputsNow(rho);
 }
 
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
+  UpdatePumpCurveData(impellerSize, impellerRatio, speed, CH, CQ, CE, GetDensity());
+}
+
+void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
+                                   double rho) {
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
   // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
   const bool sameInputs = haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio &&
                           speed == LastSpeed && CH == LastCH && CQ == LastCQ && CE == LastCE;
-  const double rho = GetDensity();
   if (sameInputs && rho == LastRho) return;
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
@@ -401,6 +437,8 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
   }
   curvesAsSetUp_ = false;
   if (pumpType_ == 0) {
+    double h = 0.0;
+    bool hRead = false;
     for (WorkingImpeller& w : impellers_) {
       const CPumpConfiguration& src = *w.source;
       const bool npsh = src.NPSHDataExists();
@@ -417,7 +455,11 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       if (src.CurveFitType == 2) {
         if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
       } else {
-        if (!haveLast_ || !Close(rho, LastRho)) HoldSourceConstants(w, rho);
+        if (!haveLast_ || !Close(rho, LastRho)) {
+          if (!hRead) h = GetHtoP();
+          hRead = true;
+          HoldSourceConstants(w, rho, h);
+        }
         AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
         HoldHeadConstants(w);
       }

@@ -142,12 +142,19 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
   // The working curves are set up once, below, at the solver's starting speed and impeller, and
   // the best-efficiency points then found on them.
-  // The pump's density is read once: what the set-up of the pump writes is the pump's own, not the
-  // junction's pipes or fluid that the density comes from.
-  const double density = GetDensity();
+  // The pump's density (and, for its curves, its head-to-pressure factor) is read once: what the
+  // set-up of the pump writes is the pump's own, not the junction's pipes or fluid that the
+  // density comes from.
+  const bool curves = pumpType_ == 0 || pumpType_ == 3 || pumpType_ == 4;
+  double density = 0.0, headToPressure = 0.0;
+  if (curves) {
+    GetDensityAndHtoP(density, headToPressure);
+  } else {
+    density = GetDensity();
+  }
   UpdateControlFlags(false);
   InitializeSolverVariables(true, &density);
-  if (pumpType_ == 0 || pumpType_ == 3 || pumpType_ == 4) SetupSolverCurves(density);
+  if (curves) SetupSolverCurves(density, headToPressure);
   if (solverType == 0) StartTransientRun(TransientSpecialCondition);
   IntegralCheckValveClosed = PumpState != 0;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/COMMON.h"
@@ -280,3 +281,53 @@ TEST_F(PumpConfigurationTest, CopyTakesTheCurvesButKeepsNameSpeedAndKey) {
 }
 
 }  // namespace
+
+TEST_F(PumpConfigurationTest, SameEntriesTellsEveryEnteredChangeToTheBitButNotWhatARunWorksOut) {
+  CPumpConfiguration base;
+  base.ConfigName = "Impeller 12";  // past one word, with a tail of three bytes
+  for (std::int16_t i = 0; i < 5; ++i) base.SetCurveFitConstant(i, 10.0f - i);
+  base.SetNPSHCurveFitConstant(4, 0.0f);
+  base.SetEffCurveFitConstant(4, std::nanf(""));
+  struct Case {
+    const char* what;
+    void (*change)(CPumpConfiguration&);
+    bool same;
+  };
+  const Case cases[] = {
+      {"nothing", [](CPumpConfiguration&) {}, true},
+      {"a not-a-number constant is itself", [](CPumpConfiguration& c) { c.SetEffCurveFitConstant(4, std::nanf("")); }, true},
+      {"solver constants", [](CPumpConfiguration& c) { c.SetCurveFitConstantSolver(4, 3.0f); }, true},
+      {"calculated best-efficiency flow", [](CPumpConfiguration& c) { c.BEPCalc = 7.0f; }, true},
+      {"solver diameter", [](CPumpConfiguration& c) { c.ImpellerDiaSolver = 1.0f; }, true},
+      {"last head constant", [](CPumpConfiguration& c) { c.SetCurveFitConstant(4, 6.5f); }, false},
+      {"first head constant", [](CPumpConfiguration& c) { c.SetCurveFitConstant(0, 10.5f); }, false},
+      {"sign of a zero", [](CPumpConfiguration& c) { c.SetNPSHCurveFitConstant(4, -0.0f); }, false},
+      {"last byte of the name", [](CPumpConfiguration& c) { c.ConfigName = "Impeller 13"; }, false},
+      {"ninth byte of the name", [](CPumpConfiguration& c) { c.ConfigName = "Impeller_12"; }, false},
+      {"a fifth byte on a unit", [](CPumpConfiguration& c) { c.RunoutFlowUnits = "None!"; }, false},
+      {"last byte of a unit", [](CPumpConfiguration& c) { c.ImpellerDiaUnits = "Nonf"; }, false},
+      {"first byte of a key", [](CPumpConfiguration& c) { c.RawDataFileName = "Mone"; }, false},
+      {"best-efficiency units", [](CPumpConfiguration& c) { c.BEPUserUnits = "gal/min"; }, false},
+      {"head constant count", [](CPumpConfiguration& c) { c.NumCurveFitConsts = 4; }, false},
+      {"speed", [](CPumpConfiguration& c) { c.RPM = 1750.0f; }, false},
+  };
+  for (const Case& k : cases) {
+    CPumpConfiguration other = base;
+    k.change(other);
+    EXPECT_EQ(other.SameEntriesAs(base), k.same) << k.what;
+    EXPECT_EQ(base.SameEntriesAs(other), k.same) << k.what;
+  }
+}
+
+TEST_F(PumpConfigurationTest, SameTextAgreesWithEqualityAtEveryLengthAndPlace) {
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string a(n, 'x');
+    EXPECT_TRUE(PumpCurveEntries::SameText(a, a + "")) << n;
+    EXPECT_FALSE(PumpCurveEntries::SameText(a, a + "x")) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string b = a;
+      b[at] = 'y';
+      EXPECT_FALSE(PumpCurveEntries::SameText(a, b)) << n << " at " << at;
+    }
+  }
+}
