@@ -12,6 +12,7 @@
 #include "model/SOLVMOD_Model.h"
 
 class CJctCommon;
+class CJctPump;
 
 // ---- run status texts and messages of a run ----
 namespace SOLVMOD {
@@ -174,6 +175,8 @@ bool IsActiveControlValveType1(std::int16_t jctIndex);
 bool IsActiveControlValveType2(std::int16_t jctIndex);
 std::int16_t GetReliefValveType(std::int16_t jctIndex);
 bool IsFlowSetPump(std::int16_t jctIndex);
+// The same of the pump at hand at its junction jct.
+bool IsFlowSetPump(const CJctCommon& jct, const CJctPump& pump);
 bool IsSuctionPressureControlPump(std::int16_t jctIndex);
 bool IsDischargePressureControlPump(std::int16_t jctIndex);
 bool IsBranchingJct(std::int16_t jctIndex);

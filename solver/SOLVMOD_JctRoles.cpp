@@ -119,10 +119,14 @@ std::int16_t GetReliefValveType(std::int16_t jctIndex) {
   return jct && jct->JctType == kReliefValve ? TypeValveType(*jct) : -1;
 }
 
+bool IsFlowSetPump(const CJctCommon& jct, const CJctPump& pump) {
+  return jct.SpecialConditionSolver == 0 && (pump.IsFixedFlowPump() || pump.IsControlFlowPump());
+}
+
 bool IsFlowSetPump(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
-  return pump && jct->SpecialConditionSolver == 0 && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
+  return pump && IsFlowSetPump(*jct, *pump);
 }
 
 bool IsSuctionPressureControlPump(std::int16_t jctIndex) {

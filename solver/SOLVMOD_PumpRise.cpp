@@ -176,8 +176,8 @@ void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow)
     if (jct.SpecialConditionSolver > 0) continue;
     CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
     if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4) continue;
-    // A pump that sets a flow (IsFlowSetPump of the pump at hand) has no slope.
-    if (jct.SpecialConditionSolver == 0 && (pump->IsFixedFlowPump() || pump->IsControlFlowPump())) continue;
+    // A pump that sets a flow has no slope.
+    if (IsFlowSetPump(jct, *pump)) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     // The fall of the rise on the pump's curve about the leg's flow, by a difference wide enough

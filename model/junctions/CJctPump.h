@@ -361,6 +361,9 @@ class CJctPump : public CJctType, public CJctTransientData {
  private:
   // The pump's junction is off with flow through it (special condition 2).
   bool OffWithFlowThrough() const;
+  // The junction the pump's density and head-to-pressure factor are read at (none when the pump
+  // is not placed at one).
+  const CJctCommon* DensityJct() const;
   static bool InRange(std::int16_t i) { return i == 0 || i == 1; }
   static std::size_t Slot(std::int16_t i) { return static_cast<std::size_t>(i); }
   std::int16_t CurrentScenario() const;

@@ -199,24 +199,24 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
 
 // ---- density and head-to-pressure factor ---------------------------------------------------------
 
-double CJctPump::GetDensity() const {
-  const CJctCommon* jct = ParentJct();
-  if (ParentJctIndex <= 0 || jct == nullptr) return kDefaultDensity;
-  const CJctHost& host = JunctionModel::Host();
-  const std::int16_t pipe = jct->PipeIndex(1);
+namespace {
+
+// The pump's density as read at its junction jct (none without one) from the junction's first
+// pipe, the system's fluid for a junction without pipes, or the default.
+double DensityAt(const CJctCommon* jct, std::int16_t pipe, const CJctHost& host) {
+  if (jct == nullptr) return kDefaultDensity;
   if (pipe == 0 && host.SystemDensity() > 0.0f) return host.SystemDensity();
   if (pipe < 1 || pipe > host.NumPipes()) return kDefaultDensity;
   const float rho = host.PipeDensity(pipe);
   return rho > 0.0f ? rho : jct->FluidDensity();
 }
 
-double CJctPump::GetHtoP() const {
-  const CJctCommon* jct = ParentJct();
-  if (ParentJctIndex <= 0 || jct == nullptr) return kDefaultHtoP;
-  const CJctHost& host = JunctionModel::Host();
-  const std::int16_t pipe = jct->PipeIndex(1);
+// The head-to-pressure factor as read there; rho is DensityAt's density, read only for a junction
+// without pipes.
+double HtoPAt(const CJctCommon* jct, std::int16_t pipe, const CJctHost& host, double rho) {
+  if (jct == nullptr) return kDefaultHtoP;
   const double square = 0.08333333 * 0.08333333;
-  if (pipe == 0) return GetDensity() * host.GravityRatio() * square;
+  if (pipe == 0) return rho * host.GravityRatio() * square;
   if (pipe < 1 || pipe > host.NumPipes()) return kDefaultHtoP;
   const float h = host.PipeHToP(pipe);
   if (h > 0.0f) return h;
@@ -224,36 +224,32 @@ double CJctPump::GetHtoP() const {
   return value == 0.0 ? kDefaultHtoP : value;
 }
 
-void CJctPump::GetDensityAndHtoP(double& rho, double& h) const {
+}  // namespace
+
+// The junction the density and factor are read at, none for a pump not placed at one.
+const CJctCommon* CJctPump::DensityJct() const {
   const CJctCommon* jct = ParentJct();
-  if (ParentJctIndex <= 0 || jct == nullptr) {
-    rho = kDefaultDensity;
-    h = kDefaultHtoP;
-    return;
-  }
+  return ParentJctIndex <= 0 ? nullptr : jct;
+}
+
+double CJctPump::GetDensity() const {
+  const CJctCommon* jct = DensityJct();
+  return DensityAt(jct, jct ? jct->PipeIndex(1) : std::int16_t{0}, JunctionModel::Host());
+}
+
+double CJctPump::GetHtoP() const {
+  const CJctCommon* jct = DensityJct();
+  const std::int16_t pipe = jct ? jct->PipeIndex(1) : std::int16_t{0};
   const CJctHost& host = JunctionModel::Host();
-  const std::int16_t pipe = jct->PipeIndex(1);
-  const double square = 0.08333333 * 0.08333333;
-  if (pipe == 0) {
-    const float system = host.SystemDensity();
-    rho = system > 0.0f ? system : kDefaultDensity;
-    h = rho * host.GravityRatio() * square;
-    return;
-  }
-  if (pipe < 1 || pipe > host.NumPipes()) {
-    rho = kDefaultDensity;
-    h = kDefaultHtoP;
-    return;
-  }
-  const float pipeRho = host.PipeDensity(pipe);
-  rho = pipeRho > 0.0f ? pipeRho : jct->FluidDensity();
-  const float pipeH = host.PipeHToP(pipe);
-  if (pipeH > 0.0f) {
-    h = pipeH;
-    return;
-  }
-  const double value = jct->FluidDensity() * square * host.GravityRatio();
-  h = value == 0.0 ? kDefaultHtoP : value;
+  return HtoPAt(jct, pipe, host, jct && pipe == 0 ? DensityAt(jct, pipe, host) : 0.0);
+}
+
+void CJctPump::GetDensityAndHtoP(double& rho, double& h) const {
+  const CJctCommon* jct = DensityJct();
+  const std::int16_t pipe = jct ? jct->PipeIndex(1) : std::int16_t{0};
+  const CJctHost& host = JunctionModel::Host();
+  rho = DensityAt(jct, pipe, host);
+  h = HtoPAt(jct, pipe, host, rho);
 }
 
 // ---- ratios for the reliability factor -------------------------------------------------------------

@@ -151,13 +151,14 @@ class CJctType {
     SetBaseAreaValue(value);
     SetBaseAreaUnits("feet");
   }
-  // The same from the pipe the junction jct found for the base area: its index and its area of
-  // the given kind. A type that reads the pipe itself may take them in place of its own look-up.
   // Whether units read "None", by their length and bytes (a known length the compiler compares
   // in place).
   static bool UnitsAreNone(const std::string& units) {
     return units.size() == 4 && std::memcmp(units.data(), "None", 4) == 0;
   }
+  // The same as SetBaseAreaFromPipe from the pipe the junction jct found for the base area: its
+  // index and its area of the given kind. A type that reads the pipe itself may take them in
+  // place of its own look-up.
   virtual void SetBaseAreaFromPipeAt(const CJctCommon& /*jct*/, std::int16_t /*pipeIndex*/,
                                      std::int16_t /*areaKind*/, float area) {
     SetBaseAreaFromPipe(area);
