@@ -335,16 +335,14 @@ void ResetProgressDisplay() {
   g_lastDisplayTime = 0.0;
 }
 
-bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
-                           float largestRel, std::int16_t relJct) {
-  // Without a progress window and a window layer there is nothing to show and no cancel to poll:
-  // the clock that paces the display is not read (the history below is kept all the same).
-  const bool showing = ProgressForm != nullptr || ui::CurrentBackend() != nullptr;
-  const double now = showing ? COMMON::Timer() : 0.0;
-  if (!showing) {
-    g_shownChanges.pressureAbs = largestAbs;
-    g_shownChanges.pressureRel = largestRel;
-  } else if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
+namespace {
+
+// The pressure iteration on the progress window, paced by the clock: true where the user
+// cancelled the run.
+[[gnu::noinline]] bool ShowPressureIterationOnScreen(std::int32_t k, std::int32_t flowPass, float largestAbs,
+                                                     float largestRel) {
+  const double now = COMMON::Timer();
+  if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
     g_lastDisplayIteration = k;
     g_lastDisplayTime = now;
     g_shownChanges.pressureAbs = largestAbs;
@@ -354,6 +352,12 @@ bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestA
                            g_shownChanges.tempRel, g_shownChanges.flowRel);
     if (CheckUserCancel()) return true;
   }
+  return false;
+}
+
+// The pressure iteration's record in the history, where one is kept.
+[[gnu::noinline]] void NotePressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs,
+                                             std::int16_t absJct, float largestRel, std::int16_t relJct) {
   if (IterationHistoryRecord* record = NewHistoryRecord('P')) {
     record->FlowIter = TotalFlowIterations + flowPass;
     record->EnergyIter = TotalEnergyIterations;
@@ -364,6 +368,25 @@ bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestA
     record->MaxAbsJct = JctNumberAt(absJct);
     record->MaxRelJct = JctNumberAt(relJct);
     record->MaxAbsPipe = record->MaxRelPipe = -1;
+  }
+}
+
+}  // namespace
+
+bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
+                           float largestRel, std::int16_t relJct) {
+  // Without a progress window and a window layer there is nothing to show and no cancel to poll:
+  // the clock that paces the display is not read (the history below is kept all the same). The
+  // display and the history are apart, so that a run with neither passes through here without
+  // making room for them.
+  if (ProgressForm != nullptr || ui::CurrentBackend() != nullptr) {
+    if (ShowPressureIterationOnScreen(k, flowPass, largestAbs, largestRel)) return true;
+  } else {
+    g_shownChanges.pressureAbs = largestAbs;
+    g_shownChanges.pressureRel = largestRel;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NotePressureIteration(k, flowPass, largestAbs, absJct, largestRel, relJct);
   }
   return false;
 }
