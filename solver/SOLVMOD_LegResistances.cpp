@@ -1950,7 +1950,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The drop across the junction the walk stands on, and its elevation term.
       const double pC = cJct ? cJct->OutputPressureStag : 0.0;
-      const double eCj = cJct && !cBranch ? GetJctElevationChangePressure(cj) : 0.0;
+      // The junction's elevation term, read only where a step below takes it: tanks, set
+      // pressures, branches and sprays have terms of their own.
+      const std::int16_t cType = cJct ? cJct->JctType : std::int16_t{0};
+      const bool ownElevationTerm = cJct && !cBranch && cType != kReservoir && cType != kAssignedPressure &&
+                                    cType != kBranch && cType != kSpray;
+      const double eCj = ownElevationTerm ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
@@ -1964,7 +1969,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         drop = legFlow > 0.0 ? pC - WalkPrSet(cj) - eCj : pC - pEnd;
       } else if (IsActiveControlValveType1(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetControlValveRise(cj, l) : pC - pEnd;
-      } else if (IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
+      } else if (cType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : pC - pEnd;
       } else if (cJct->JctType == kPump && cJct->GetJctState() == 1) {
         // A stopped pump passes the leg's pressure on to its discharge side by statics alone.
