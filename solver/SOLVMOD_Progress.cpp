@@ -337,6 +337,21 @@ void ResetProgressDisplay() {
 
 namespace {
 
+// Whether a progress window or a window layer is there to show the iterations and to poll for a
+// cancel: without either, the display and the poll do nothing.
+bool ProgressShowing() { return ProgressForm != nullptr || ui::CurrentBackend() != nullptr; }
+
+// The changes shown last on the progress window at the iterations given, and the poll for a
+// cancel: true where the user cancelled the run. Apart from the iterations' routines, so that a
+// run that shows nothing passes through them without making room for the display.
+[[gnu::noinline]] bool DisplayShownChanges(std::int32_t pressureIter, std::int32_t energyIter,
+                                           std::int32_t flowIter) {
+  UpdateIterationDisplay(pressureIter, energyIter, flowIter, g_shownChanges.pressureAbs,
+                         g_shownChanges.tempAbs, g_shownChanges.flowAbs, g_shownChanges.pressureRel,
+                         g_shownChanges.tempRel, g_shownChanges.flowRel);
+  return CheckUserCancel();
+}
+
 // The pressure iteration on the progress window, paced by the clock: true where the user
 // cancelled the run.
 [[gnu::noinline]] bool ShowPressureIterationOnScreen(std::int32_t k, std::int32_t flowPass, float largestAbs,
@@ -347,15 +362,15 @@ namespace {
     g_lastDisplayTime = now;
     g_shownChanges.pressureAbs = largestAbs;
     g_shownChanges.pressureRel = largestRel;
-    UpdateIterationDisplay(TotalPressureIterations + k, TotalEnergyIterations, TotalFlowIterations + flowPass,
-                           largestAbs, g_shownChanges.tempAbs, g_shownChanges.flowAbs, largestRel,
-                           g_shownChanges.tempRel, g_shownChanges.flowRel);
-    if (CheckUserCancel()) return true;
+    if (DisplayShownChanges(TotalPressureIterations + k, TotalEnergyIterations,
+                            TotalFlowIterations + flowPass)) {
+      return true;
+    }
   }
   return false;
 }
 
-// The pressure iteration's record in the history, where one is kept.
+// Each iteration's record in the history, where one is kept.
 [[gnu::noinline]] void NotePressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs,
                                              std::int16_t absJct, float largestRel, std::int16_t relJct) {
   if (IterationHistoryRecord* record = NewHistoryRecord('P')) {
@@ -371,15 +386,43 @@ namespace {
   }
 }
 
+[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber,
+                                    float largestRel, std::int16_t relPipeNumber) {
+  if (IterationHistoryRecord* record = NewHistoryRecord('F')) {
+    record->FlowIter = TotalFlowIterations + flowPass;
+    record->PressureIter = TotalPressureIterations;
+    record->EnergyIter = TotalEnergyIterations;
+    record->MaxAbsChange = largestAbs;
+    record->MaxRelChange = largestRel;
+    record->MaxAbsJct = record->MaxRelJct = -1;
+    record->MaxAbsPipe = absPipeNumber;
+    record->MaxRelPipe = relPipeNumber;
+  }
+}
+
+[[gnu::noinline]] void NoteEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs,
+                                           std::int16_t absJctNumber, float largestRel,
+                                           std::int16_t relJctNumber) {
+  if (IterationHistoryRecord* record = NewHistoryRecord('T')) {
+    record->EnergyIterInPass = energyIter;
+    record->EnergyIter = TotalEnergyIterations + energyIter;
+    record->FlowIter = TotalFlowIterations + flowPass;
+    record->PressureIter = TotalPressureIterations;
+    record->MaxAbsChange = largestAbs;
+    record->MaxRelChange = largestRel;
+    record->MaxAbsJct = absJctNumber;
+    record->MaxRelJct = relJctNumber;
+    record->MaxAbsPipe = record->MaxRelPipe = -1;
+  }
+}
+
 }  // namespace
 
 bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
                            float largestRel, std::int16_t relJct) {
   // Without a progress window and a window layer there is nothing to show and no cancel to poll:
-  // the clock that paces the display is not read (the history below is kept all the same). The
-  // display and the history are apart, so that a run with neither passes through here without
-  // making room for them.
-  if (ProgressForm != nullptr || ui::CurrentBackend() != nullptr) {
+  // the clock that paces the display is not read (the history below is kept all the same).
+  if (ProgressShowing()) {
     if (ShowPressureIterationOnScreen(k, flowPass, largestAbs, largestRel)) return true;
   } else {
     g_shownChanges.pressureAbs = largestAbs;
@@ -395,19 +438,12 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
                   std::int16_t relPipeNumber) {
   g_shownChanges.flowAbs = largestAbs;
   g_shownChanges.flowRel = largestRel;
-  UpdateIterationDisplay(TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations + flowPass,
-                         g_shownChanges.pressureAbs, g_shownChanges.tempAbs, largestAbs, g_shownChanges.pressureRel,
-                         g_shownChanges.tempRel, largestRel);
-  if (CheckUserCancel()) return true;
-  if (IterationHistoryRecord* record = NewHistoryRecord('F')) {
-    record->FlowIter = TotalFlowIterations + flowPass;
-    record->PressureIter = TotalPressureIterations;
-    record->EnergyIter = TotalEnergyIterations;
-    record->MaxAbsChange = largestAbs;
-    record->MaxRelChange = largestRel;
-    record->MaxAbsJct = record->MaxRelJct = -1;
-    record->MaxAbsPipe = absPipeNumber;
-    record->MaxRelPipe = relPipeNumber;
+  if (ProgressShowing() &&
+      DisplayShownChanges(TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations + flowPass)) {
+    return true;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NoteFlowPass(flowPass, largestAbs, absPipeNumber, largestRel, relPipeNumber);
   }
   return false;
 }
@@ -416,20 +452,12 @@ bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float l
                          float largestRel, std::int16_t relJctNumber) {
   g_shownChanges.tempAbs = largestAbs;
   g_shownChanges.tempRel = largestRel;
-  UpdateIterationDisplay(TotalPressureIterations, TotalEnergyIterations + energyIter, TotalFlowIterations + flowPass,
-                         g_shownChanges.pressureAbs, largestAbs, g_shownChanges.flowAbs, g_shownChanges.pressureRel,
-                         largestRel, g_shownChanges.flowRel);
-  if (CheckUserCancel()) return true;
-  if (IterationHistoryRecord* record = NewHistoryRecord('T')) {
-    record->EnergyIterInPass = energyIter;
-    record->EnergyIter = TotalEnergyIterations + energyIter;
-    record->FlowIter = TotalFlowIterations + flowPass;
-    record->PressureIter = TotalPressureIterations;
-    record->MaxAbsChange = largestAbs;
-    record->MaxRelChange = largestRel;
-    record->MaxAbsJct = absJctNumber;
-    record->MaxRelJct = relJctNumber;
-    record->MaxAbsPipe = record->MaxRelPipe = -1;
+  if (ProgressShowing() && DisplayShownChanges(TotalPressureIterations, TotalEnergyIterations + energyIter,
+                                               TotalFlowIterations + flowPass)) {
+    return true;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NoteEnergyIteration(energyIter, flowPass, largestAbs, absJctNumber, largestRel, relJctNumber);
   }
   return false;
 }

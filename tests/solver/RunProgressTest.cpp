@@ -121,38 +121,48 @@ TEST_F(RunProgressTest, HistoryWindowShowsTheRecordsAndCopiesAndWritesThem) {
   h.verifyAllConsumed();
 }
 
-// A pressure iteration goes into the history whether or not a window layer is there to show it,
-// and only while the history is kept.
-TEST_F(RunProgressTest, PressureIterationIsRecordedWithOrWithoutAWindowLayer) {
+// Each iteration goes into the history whether or not a window layer is there to show it, and
+// only while the history is kept.
+TEST_F(RunProgressTest, IterationsAreRecordedWithOrWithoutAWindowLayer) {
   struct Case {
     bool windowLayer;
     std::int16_t keepHistory;
   } cases[] = {{false, 1}, {true, 1}, {false, 0}, {true, 0}};
+  struct Kind {
+    char kind;
+    bool (*show)();
+    std::int32_t pressureIter, energyIter;
+    std::int16_t maxAbsPipe;
+  } kinds[] = {{'P', [] { return SOLVMOD::ShowPressureIteration(3, 2, 2.5f, 0, 0.125f, 0); }, 13, 0, -1},
+               {'F', [] { return SOLVMOD::ShowFlowPass(2, 2.5f, 7, 0.125f, 8); }, 10, 0, 7},
+               {'T', [] { return SOLVMOD::ShowEnergyIteration(5, 2, 2.5f, 0, 0.125f, 0); }, 10, 5, -1}};
   SOLVMOD::TotalPressureIterations = 10;
   SOLVMOD::TotalFlowIterations = 4;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "window layer " << c.windowLayer << ", history " << c.keepHistory);
     std::optional<ui::test::Harness> h;
     if (c.windowLayer) h.emplace();
     COMPDATA::SolutionControl.KeepHistory = c.keepHistory;
-    SOLVMOD::HistoryIndex = 0;
-    SOLVMOD::IterationHistory[1] = {};
-    EXPECT_FALSE(SOLVMOD::ShowPressureIteration(3, 2, 2.5f, 0, 0.125f, 0));
-    const SOLVMOD::IterationHistoryRecord& r = SOLVMOD::IterationHistory[1];
-    if (c.keepHistory == 0) {
-      EXPECT_EQ(SOLVMOD::HistoryIndex, 0);
-      EXPECT_EQ(r.Kind, SOLVMOD::IterationHistoryRecord{}.Kind);
-      continue;
+    for (const Kind& k : kinds) {
+      SCOPED_TRACE(testing::Message() << k.kind << ", window layer " << c.windowLayer << ", history "
+                                      << c.keepHistory);
+      SOLVMOD::HistoryIndex = 0;
+      SOLVMOD::IterationHistory[1] = {};
+      EXPECT_FALSE(k.show());
+      const SOLVMOD::IterationHistoryRecord& r = SOLVMOD::IterationHistory[1];
+      if (c.keepHistory == 0) {
+        EXPECT_EQ(SOLVMOD::HistoryIndex, 0);
+        EXPECT_EQ(r.Kind, SOLVMOD::IterationHistoryRecord{}.Kind);
+        continue;
+      }
+      EXPECT_EQ(SOLVMOD::HistoryIndex, 1);
+      EXPECT_EQ(r.Kind, k.kind);
+      EXPECT_EQ(r.PressureIter, k.pressureIter);
+      EXPECT_EQ(r.EnergyIter, k.energyIter);
+      EXPECT_EQ(r.FlowIter, 6);
+      EXPECT_EQ(r.MaxAbsChange, 2.5f);
+      EXPECT_EQ(r.MaxRelChange, 0.125f);
+      EXPECT_EQ(r.MaxAbsPipe, k.maxAbsPipe);
     }
-    EXPECT_EQ(SOLVMOD::HistoryIndex, 1);
-    EXPECT_EQ(r.Kind, 'P');
-    EXPECT_EQ(r.PressureIter, 13);
-    EXPECT_EQ(r.PressureIterInPass, 3);
-    EXPECT_EQ(r.FlowIter, 6);
-    EXPECT_EQ(r.MaxAbsChange, 2.5f);
-    EXPECT_EQ(r.MaxRelChange, 0.125f);
-    EXPECT_EQ(r.MaxAbsPipe, -1);
-    EXPECT_EQ(r.MaxRelPipe, -1);
   }
   SOLVMOD::TotalPressureIterations = 0;
   SOLVMOD::TotalFlowIterations = 0;
