@@ -1544,6 +1544,12 @@ WalkLists& Walk() {
   return lists;
 }
 
+// Junction j's own elevation at pipe p's slot: the pipe's slot matters only where the junction has
+// a second elevation.
+float ElevationAtPipeSlot(const CJctCommon& jct, std::int16_t j, std::int16_t p) {
+  return jct.SecondElevationUsed ? jct.JctElevation(GetPipeSlotAtJct(j, p) == 2 ? 2 : 1) : jct.JctElevation(1);
+}
+
 WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const std::vector<std::int16_t>& types) {
   WalkEnd end;
   if (j < 1 || static_cast<std::size_t>(j) >= types.size() || types[static_cast<std::size_t>(j)] != kBranch) return end;
@@ -1551,9 +1557,7 @@ WalkEnd GatherWalkEnd(std::int16_t j, std::int16_t p, const CPipe& pipe, const s
   if (!jct) return end;
   end.branch = true;
   end.z = pipe.JctEndElevationFeet(*jct, j);
-  // The pipe's slot matters only where the junction has a second elevation.
-  end.slotZ =
-      jct->SecondElevationUsed ? jct->JctElevation(GetPipeSlotAtJct(j, p) == 2 ? 2 : 1) : jct->JctElevation(1);
+  end.slotZ = ElevationAtPipeSlot(*jct, j, p);
   return end;
 }
 
@@ -1950,7 +1954,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The drop across the junction the walk stands on, and its elevation term.
       const double pC = cJct ? cJct->OutputPressureStag : 0.0;
-      const double eCj = cJct && !cBranch ? GetJctElevationChangePressure(cj) : 0.0;
+      // The junction's elevation term, read only where a step below takes it: tanks, set
+      // pressures, branches and sprays have terms of their own.
+      const std::int16_t cType = cJct ? cJct->JctType : std::int16_t{0};
+      const bool ownElevationTerm = cJct && !cBranch && cType != kReservoir && cType != kAssignedPressure &&
+                                    cType != kBranch && cType != kSpray;
+      const double eCj = ownElevationTerm ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
@@ -1964,7 +1973,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         drop = legFlow > 0.0 ? pC - WalkPrSet(cj) - eCj : pC - pEnd;
       } else if (IsActiveControlValveType1(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetControlValveRise(cj, l) : pC - pEnd;
-      } else if (IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
+      } else if (cType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : pC - pEnd;
       } else if (cJct->JctType == kPump && cJct->GetJctState() == 1) {
         // A stopped pump passes the leg's pressure on to its discharge side by statics alone.
@@ -1978,7 +1987,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         dropElevation = reservoir ? -reservoir->HydroPressAtPipe(cJct->PipeConnectedAt(pipe->Number())) : 0.0;
       } else if (cJct->JctType == kAssignedPressure || cJct->JctType == kBranch || cJct->JctType == kSpray) {
         drop = (cJct->JctType == kSpray ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) : listedEndLoss(cj)) * fp * fp;
-        dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
+        dropElevation = h * (zpC - ElevationAtPipeSlot(*cJct, cj, p));
       } else if (cJct->JctType == kJetPump) {
         drop = -CalcJetPumpPressureRise(cj);
       } else if (legFlow == 0.0) {
@@ -2001,7 +2010,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       } else if (oJct) {
         if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {
           gain = (oJct->JctType == kSpray ? GetJctLossFactor(oj, p, fp, 0.0, -1, k) : listedEndLoss(oj)) * fp * fp;
-          gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
+          gainElevation = h * (ElevationAtPipeSlot(*oJct, oj, p) - zpO);
         } else if (oJct->JctType == kReservoir) {
           gain = listedEndLoss(oj) * fp * fp;
           const CJctReservoir* reservoir = oJct->TypedSlot<CJctReservoir>(kReservoir);

@@ -335,25 +335,44 @@ void ResetProgressDisplay() {
   g_lastDisplayTime = 0.0;
 }
 
-bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
-                           float largestRel, std::int16_t relJct) {
-  // Without a progress window and a window layer there is nothing to show and no cancel to poll:
-  // the clock that paces the display is not read (the history below is kept all the same).
-  const bool showing = ProgressForm != nullptr || ui::CurrentBackend() != nullptr;
-  const double now = showing ? COMMON::Timer() : 0.0;
-  if (!showing) {
-    g_shownChanges.pressureAbs = largestAbs;
-    g_shownChanges.pressureRel = largestRel;
-  } else if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
+namespace {
+
+// Whether a progress window or a window layer is there to show the iterations and to poll for a
+// cancel: without either, the display and the poll do nothing.
+bool ProgressShowing() { return ProgressForm != nullptr || ui::CurrentBackend() != nullptr; }
+
+// The changes shown last on the progress window at the iterations given, and the poll for a
+// cancel: true where the user cancelled the run. Apart from the iterations' routines, so that a
+// run that shows nothing passes through them without making room for the display.
+[[gnu::noinline]] bool DisplayShownChanges(std::int32_t pressureIter, std::int32_t energyIter,
+                                           std::int32_t flowIter) {
+  UpdateIterationDisplay(pressureIter, energyIter, flowIter, g_shownChanges.pressureAbs,
+                         g_shownChanges.tempAbs, g_shownChanges.flowAbs, g_shownChanges.pressureRel,
+                         g_shownChanges.tempRel, g_shownChanges.flowRel);
+  return CheckUserCancel();
+}
+
+// The pressure iteration on the progress window, paced by the clock: true where the user
+// cancelled the run.
+[[gnu::noinline]] bool ShowPressureIterationOnScreen(std::int32_t k, std::int32_t flowPass, float largestAbs,
+                                                     float largestRel) {
+  const double now = COMMON::Timer();
+  if (k > g_lastDisplayIteration + 50 || now > g_lastDisplayTime + 1.0 || now < g_lastDisplayTime || k == 1) {
     g_lastDisplayIteration = k;
     g_lastDisplayTime = now;
     g_shownChanges.pressureAbs = largestAbs;
     g_shownChanges.pressureRel = largestRel;
-    UpdateIterationDisplay(TotalPressureIterations + k, TotalEnergyIterations, TotalFlowIterations + flowPass,
-                           largestAbs, g_shownChanges.tempAbs, g_shownChanges.flowAbs, largestRel,
-                           g_shownChanges.tempRel, g_shownChanges.flowRel);
-    if (CheckUserCancel()) return true;
+    if (DisplayShownChanges(TotalPressureIterations + k, TotalEnergyIterations,
+                            TotalFlowIterations + flowPass)) {
+      return true;
+    }
   }
+  return false;
+}
+
+// Each iteration's record in the history, where one is kept.
+[[gnu::noinline]] void NotePressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs,
+                                             std::int16_t absJct, float largestRel, std::int16_t relJct) {
   if (IterationHistoryRecord* record = NewHistoryRecord('P')) {
     record->FlowIter = TotalFlowIterations + flowPass;
     record->EnergyIter = TotalEnergyIterations;
@@ -365,17 +384,10 @@ bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestA
     record->MaxRelJct = JctNumberAt(relJct);
     record->MaxAbsPipe = record->MaxRelPipe = -1;
   }
-  return false;
 }
 
-bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
-                  std::int16_t relPipeNumber) {
-  g_shownChanges.flowAbs = largestAbs;
-  g_shownChanges.flowRel = largestRel;
-  UpdateIterationDisplay(TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations + flowPass,
-                         g_shownChanges.pressureAbs, g_shownChanges.tempAbs, largestAbs, g_shownChanges.pressureRel,
-                         g_shownChanges.tempRel, largestRel);
-  if (CheckUserCancel()) return true;
+[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber,
+                                    float largestRel, std::int16_t relPipeNumber) {
   if (IterationHistoryRecord* record = NewHistoryRecord('F')) {
     record->FlowIter = TotalFlowIterations + flowPass;
     record->PressureIter = TotalPressureIterations;
@@ -386,17 +398,11 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
     record->MaxAbsPipe = absPipeNumber;
     record->MaxRelPipe = relPipeNumber;
   }
-  return false;
 }
 
-bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
-                         float largestRel, std::int16_t relJctNumber) {
-  g_shownChanges.tempAbs = largestAbs;
-  g_shownChanges.tempRel = largestRel;
-  UpdateIterationDisplay(TotalPressureIterations, TotalEnergyIterations + energyIter, TotalFlowIterations + flowPass,
-                         g_shownChanges.pressureAbs, largestAbs, g_shownChanges.flowAbs, g_shownChanges.pressureRel,
-                         largestRel, g_shownChanges.flowRel);
-  if (CheckUserCancel()) return true;
+[[gnu::noinline]] void NoteEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs,
+                                           std::int16_t absJctNumber, float largestRel,
+                                           std::int16_t relJctNumber) {
   if (IterationHistoryRecord* record = NewHistoryRecord('T')) {
     record->EnergyIterInPass = energyIter;
     record->EnergyIter = TotalEnergyIterations + energyIter;
@@ -407,6 +413,51 @@ bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float l
     record->MaxAbsJct = absJctNumber;
     record->MaxRelJct = relJctNumber;
     record->MaxAbsPipe = record->MaxRelPipe = -1;
+  }
+}
+
+}  // namespace
+
+bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
+                           float largestRel, std::int16_t relJct) {
+  // Without a progress window and a window layer there is nothing to show and no cancel to poll:
+  // the clock that paces the display is not read (the history below is kept all the same).
+  if (ProgressShowing()) {
+    if (ShowPressureIterationOnScreen(k, flowPass, largestAbs, largestRel)) return true;
+  } else {
+    g_shownChanges.pressureAbs = largestAbs;
+    g_shownChanges.pressureRel = largestRel;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NotePressureIteration(k, flowPass, largestAbs, absJct, largestRel, relJct);
+  }
+  return false;
+}
+
+bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
+                  std::int16_t relPipeNumber) {
+  g_shownChanges.flowAbs = largestAbs;
+  g_shownChanges.flowRel = largestRel;
+  if (ProgressShowing() &&
+      DisplayShownChanges(TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations + flowPass)) {
+    return true;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NoteFlowPass(flowPass, largestAbs, absPipeNumber, largestRel, relPipeNumber);
+  }
+  return false;
+}
+
+bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
+                         float largestRel, std::int16_t relJctNumber) {
+  g_shownChanges.tempAbs = largestAbs;
+  g_shownChanges.tempRel = largestRel;
+  if (ProgressShowing() && DisplayShownChanges(TotalPressureIterations, TotalEnergyIterations + energyIter,
+                                               TotalFlowIterations + flowPass)) {
+    return true;
+  }
+  if (COMPDATA::SolutionControl.KeepHistory != 0) {
+    NoteEnergyIteration(energyIter, flowPass, largestAbs, absJctNumber, largestRel, relJctNumber);
   }
   return false;
 }

@@ -150,6 +150,30 @@ TEST_F(ControlValveWalkTest, OutflowsTakeTheTemperatureOfTheirOwnLegs) {
   EXPECT_EQ(four.OutputTemperatureStag, 650.0);
 }
 
+// A valve whose outlet stands higher than its inlet: the pipe the walk enters from it starts at the
+// valve's pressure less the rise between its two elevations (the valve has no loss of its own).
+TEST_F(ControlValveWalkTest, PipeFromAValveOfTwoElevationsStartsBelowTheValveByItsRise) {
+  Pressure(1, 30.0);
+  CJctCommon& valve = Jct(kValve, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  valve.SetElevationUnits("feet");
+  valve.SecondElevationUsed = true;
+  valve.SetElevation(0.0f);
+  valve.SetElevationOut(10.0f);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  ASSERT_GT(PipeFlow(2), 0.0);
+  std::int16_t index = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)].get() == &valve) index = j;
+  }
+  const double rise = SOLVMOD::GetJctElevationChangePressure(index);
+  EXPECT_NEAR(rise, 10.0 * kRho / 144.0, 1e-3);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1), valve.OutputPressureStag - rise, 1e-9);
+}
+
 // A closed pipe takes its pressures from the junction it is walked from: the walk over the legs
 // gives them again after they were lost.
 TEST_F(ControlValveWalkTest, ClosedPipeTakesTheJunctionPressureItIsWalkedFrom) {

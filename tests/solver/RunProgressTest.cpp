@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "common/CommonMessages.h"
@@ -118,6 +119,54 @@ TEST_F(RunProgressTest, HistoryWindowShowsTheRecordsAndCopiesAndWritesThem) {
   form.show(ui::Modal);
   fs::current_path(before);
   h.verifyAllConsumed();
+}
+
+// Each iteration goes into the history whether or not a window layer is there to show it, and
+// only while the history is kept.
+TEST_F(RunProgressTest, IterationsAreRecordedWithOrWithoutAWindowLayer) {
+  struct Case {
+    bool windowLayer;
+    std::int16_t keepHistory;
+  } cases[] = {{false, 1}, {true, 1}, {false, 0}, {true, 0}};
+  struct Kind {
+    char kind;
+    bool (*show)();
+    std::int32_t pressureIter, energyIter;
+    std::int16_t maxAbsPipe;
+  } kinds[] = {{'P', [] { return SOLVMOD::ShowPressureIteration(3, 2, 2.5f, 0, 0.125f, 0); }, 13, 0, -1},
+               {'F', [] { return SOLVMOD::ShowFlowPass(2, 2.5f, 7, 0.125f, 8); }, 10, 0, 7},
+               {'T', [] { return SOLVMOD::ShowEnergyIteration(5, 2, 2.5f, 0, 0.125f, 0); }, 10, 5, -1}};
+  SOLVMOD::TotalPressureIterations = 10;
+  SOLVMOD::TotalFlowIterations = 4;
+  for (const Case& c : cases) {
+    std::optional<ui::test::Harness> h;
+    if (c.windowLayer) h.emplace();
+    COMPDATA::SolutionControl.KeepHistory = c.keepHistory;
+    for (const Kind& k : kinds) {
+      SCOPED_TRACE(testing::Message() << k.kind << ", window layer " << c.windowLayer << ", history "
+                                      << c.keepHistory);
+      SOLVMOD::HistoryIndex = 0;
+      SOLVMOD::IterationHistory[1] = {};
+      EXPECT_FALSE(k.show());
+      const SOLVMOD::IterationHistoryRecord& r = SOLVMOD::IterationHistory[1];
+      if (c.keepHistory == 0) {
+        EXPECT_EQ(SOLVMOD::HistoryIndex, 0);
+        EXPECT_EQ(r.Kind, SOLVMOD::IterationHistoryRecord{}.Kind);
+        continue;
+      }
+      EXPECT_EQ(SOLVMOD::HistoryIndex, 1);
+      EXPECT_EQ(r.Kind, k.kind);
+      EXPECT_EQ(r.PressureIter, k.pressureIter);
+      EXPECT_EQ(r.EnergyIter, k.energyIter);
+      EXPECT_EQ(r.FlowIter, 6);
+      EXPECT_EQ(r.MaxAbsChange, 2.5f);
+      EXPECT_EQ(r.MaxRelChange, 0.125f);
+      EXPECT_EQ(r.MaxAbsPipe, k.maxAbsPipe);
+    }
+  }
+  SOLVMOD::TotalPressureIterations = 0;
+  SOLVMOD::TotalFlowIterations = 0;
+  SOLVMOD::ResetProgressDisplay();
 }
 
 // A stalled flow iteration lowers the relaxation one step at a time down to 0.001, tightens the
