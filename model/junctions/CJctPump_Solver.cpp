@@ -84,7 +84,8 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
   const auto slurryFactor = [&](std::int16_t flowKind) {
     return PIPEMod::GetSlurryFlowFactor(ParentJctIndex, jct->PipeIndex(1), SlurryFlowType, flowKind);
   };
-  const bool designUnits = Specified(DesignFlowHeadUnits);
+  // Whether the design flow or head is given, asked only by the pumps that have one.
+  const auto designUnits = [this] { return Specified(DesignFlowHeadUnits); };
   switch (pumpType_) {
     case 0:
       if (used(4)) break;
@@ -106,7 +107,7 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       }
       break;
     case 1:
-      if (!flowUsed && designUnits) {
+      if (!flowUsed && designUnits()) {
         if (const double r = rho(); r > 0.0) {
           SlurryFlowMultiplier = slurryFactor(0);
           PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * r *
@@ -115,7 +116,7 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       }
       break;
     case 2:
-      if (!flowUsed && designUnits) {
+      if (!flowUsed && designUnits()) {
         SlurryFlowMultiplier = slurryFactor(1);
         PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::MassFlowToLbmPerSecFactor(DesignFlowHeadUnits) *
                          NumberParallelPumps() * SlurryFlowMultiplier;
@@ -123,14 +124,14 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       break;
     case 3: {
       const double h = GetHtoP();
-      if (!riseUsed && h > 0.0 && designUnits) {
+      if (!riseUsed && h > 0.0 && designUnits()) {
         PressureRiseSolver = static_cast<double>(DesignFlowHead) * Units::LengthToFeetFactor(DesignFlowHeadUnits) * h *
                              NumberSeriesPumps();
       }
       break;
     }
     case 4:
-      if (!riseUsed && designUnits) {
+      if (!riseUsed && designUnits()) {
         PressureRiseSolver =
             static_cast<double>(DesignFlowHead) * Units::PressureDiffToPsidFactor(DesignFlowHeadUnits) * NumberSeriesPumps();
       }
@@ -139,10 +140,12 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       break;
   }
 
-  NominalNPSHFeet = Specified(NominalNPSHUnits) ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : PumpSolverNotApplicable();
-  NominalEfficiencyDecimal = Specified(NominalEfficiencyUnits)
-                                 ? NominalEfficiency * Units::PercentToDecimalFactor(NominalEfficiencyUnits)
-                                 : PumpSolverNotApplicable();
+  const bool npshGiven = Specified(NominalNPSHUnits);
+  const bool efficiencyGiven = Specified(NominalEfficiencyUnits);
+  const float na = npshGiven && efficiencyGiven ? 0.0f : PumpSolverNotApplicable();
+  NominalNPSHFeet = npshGiven ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : na;
+  NominalEfficiencyDecimal =
+      efficiencyGiven ? NominalEfficiency * Units::PercentToDecimalFactor(NominalEfficiencyUnits) : na;
 }
 
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
