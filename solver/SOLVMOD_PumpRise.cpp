@@ -55,12 +55,13 @@ namespace {
 // pressure), its control's set pressure, or its curve.
 enum class RiseSource { kNone, kControl, kCurve };
 
-float PumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
-                   bool allowNegative, RiseSource& source) {
+// The pump of a junction, null when it is none.
+CJctPump* PumpAt(const CJctCommon& jct) { return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr; }
+
+// GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump.
+float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow, bool curveOnly,
+                   bool uncorrected, float speed, bool allowNegative, RiseSource& source) {
   source = RiseSource::kNone;
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
-  CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  CJctPump* pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
   if (!pump) return 0.0f;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
   if (pump->IsPumpControlling() && !curveOnly) {
@@ -85,8 +86,10 @@ float PumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool 
 
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   RiseSource source = RiseSource::kNone;
-  return PumpHeadRise(jctIndex, massFlow, curveOnly, uncorrected, speed, allowNegative, source);
+  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative, source);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
@@ -248,13 +251,15 @@ void AddPumpRisesToLegs() {
   for (std::size_t i = 0; i < list.pumps.size(); ++i) {
     const std::int16_t j = list.pumps[i];
     const CJctCommon& jct = JctRef(j);
+    // The pump is found once for the tests and the rise.
+    CJctPump* pump = PumpAt(jct);
     list.risesAtLegFlow[i] = 0.0f;
     list.risesFromCurve[i] = 0;
-    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     RiseSource source = RiseSource::kNone;
-    list.risesAtLegFlow[i] = PumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false, source);
+    list.risesAtLegFlow[i] = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
     list.risesFromCurve[i] = source == RiseSource::kCurve;
     anyControl = anyControl || source == RiseSource::kControl;
     leg->PumpDPArray += list.risesAtLegFlow[i];
