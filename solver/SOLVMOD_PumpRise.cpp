@@ -146,6 +146,7 @@ struct PumpLegList {
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
   std::vector<float> risesAtLegFlow;     // each pump's last rise added to its leg
   std::vector<char> risesFromCurve;      // whether that rise came from the pump's curve
+  std::vector<CJctPump*> risePumps;      // the pump each rise was found for
 
   PumpLegList& Current() {
     if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
@@ -170,6 +171,7 @@ struct PumpLegList {
     }
     risesAtLegFlow.assign(pumps.size(), 0.0f);
     risesFromCurve.assign(pumps.size(), 0);
+    risePumps.assign(pumps.size(), nullptr);
     generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
@@ -197,11 +199,12 @@ void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow,
     const std::int16_t j = list.pumps[i];
     CJctCommon& jct = JctRef(j);
     // A rise found on the pump's curve tells that the pump has no special condition, neither
-    // controls nor sets a flow, has a control state below 4 and a leg: the tests below. Since it
-    // was found, only the working curves of pumps and the rises of legs have been written.
+    // controls nor sets a flow, has a control state below 4 and a leg: the tests below; the pump
+    // it was found for is the junction's. Since it was found, only the working curves of pumps and
+    // the rises of legs have been written.
     if (fromCurve && !(*fromCurve)[i]) continue;
     if (!fromCurve && jct.SpecialConditionSolver > 0) continue;
-    CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    CJctPump* pump = fromCurve ? list.risePumps[i] : jct.TypedSlot<CJctPump>(kPump);
     if (!fromCurve) {
       if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4) continue;
       // A pump that sets a flow has no slope.
@@ -253,6 +256,7 @@ void AddPumpRisesToLegs() {
     const CJctCommon& jct = JctRef(j);
     // The pump is found once for the tests and the rise.
     CJctPump* pump = PumpAt(jct);
+    list.risePumps[i] = pump;
     list.risesAtLegFlow[i] = 0.0f;
     list.risesFromCurve[i] = 0;
     if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
