@@ -350,6 +350,17 @@ TEST_F(PumpWalkTest, SlopesLeftByTheRisesAreThoseFoundOnTheirOwn) {
          pump.ControlPressureStagnation = 0;
          pump.ControlPressureSetPoint = 40.0f;
        }},
+      // A special condition the solution does not hold leaves the control state below 4: the
+      // rise is then the control's, found by walking the pump's legs.
+      {"controlling with a special condition the solution does not hold",
+       [](CJctCommon& jct, CJctPump& pump) {
+         pump.SetControlType(4);
+         pump.SetControlIfExceeded(0);
+         pump.ControlPressureStagnation = 0;
+         pump.ControlPressureSetPoint = 40.0f;
+         jct.SetSpecialCondition(1);
+         jct.SpecialConditionSolver = 0;
+       }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
