@@ -37,7 +37,9 @@ struct PumpCurveRise {
 
 PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrected, float speed) {
   if (pump.IsFixedFlowPump()) return {};
-  const bool corrected = pump.ViscosityCorrection || (WORKMOD::GetSlurryModelMode() == 2 && pump.SlurryDerateMethod != 0);
+  // The pump's own derating is asked first: most pumps have none, and then need no slurry mode.
+  const bool corrected =
+      pump.ViscosityCorrection || (pump.SlurryDerateMethod != 0 && WORKMOD::GetSlurryModelMode() == 2);
   const bool unity = !corrected || uncorrected;
   const float ch = unity ? 1.0f : pump.PumpCH;
   const float cq = unity ? 1.0f : pump.PumpCQ;
