@@ -58,11 +58,13 @@ namespace {
 enum class RiseSource { kNone, kControl, kCurve };
 
 // The pump of a junction, null when it is none.
-CJctPump* PumpAt(const CJctCommon& jct) { return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr; }
+CJctPump* PumpAt(const CJctCommon& jct) {
+  return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
+}
 
 // GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump.
-float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow, bool curveOnly,
-                   bool uncorrected, float speed, bool allowNegative, RiseSource& source) {
+float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
+                   bool curveOnly, bool uncorrected, float speed, bool allowNegative, RiseSource& source) {
   source = RiseSource::kNone;
   if (!pump) return 0.0f;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
@@ -91,7 +93,8 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   RiseSource source = RiseSource::kNone;
-  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative, source);
+  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative,
+                      source);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
@@ -189,7 +192,8 @@ PumpLegList& PumpLegs() {
 // The slopes of the pumps' legs; atLegFlow, where given, holds each pump's rise at its leg's
 // present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it, and
 // fromCurve, where given, whether it found that rise on the pump's curve.
-void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow, const std::vector<char>* fromCurve) {
+void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow,
+                   const std::vector<char>* fromCurve) {
   // A leg without a pump has no slope, and where the slope is 0 the flow it is taken about does
   // not enter the leg's law.
   for (const std::int16_t l : list.pumpLegs) {

@@ -110,8 +110,9 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       if (!flowUsed && designUnits()) {
         if (const double r = rho(); r > 0.0) {
           SlurryFlowMultiplier = slurryFactor(0);
-          PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * r *
-                           NumberParallelPumps() * SlurryFlowMultiplier;
+          PumpFlowSolver = static_cast<double>(DesignFlowHead) *
+                           Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * r * NumberParallelPumps() *
+                           SlurryFlowMultiplier;
         }
       }
       break;
