@@ -257,25 +257,20 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
     double flow = 0.0;
   };
   static std::vector<RunOut> lastRunOuts;  // by junction index
-  static std::vector<float> constants;
-  // The constants are read once: whether any of the first five is given, and whether they stand as
-  // noted for the last run-out, which is compared with in place.
+  // The constants are read in place: whether any of the first five is given, and whether they
+  // stand as noted for the last run-out.
   const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 5));
   const std::size_t at = static_cast<std::size_t>(jctIndex);
   RunOut* last = at < lastRunOuts.size() ? &lastRunOuts[at] : nullptr;
-  bool sameConstants = last && last->constants.size() == count;
-  bool anyUser = false;
-  constants.resize(count);
   // The constants as CurveFitConstant gives them: those past the count or the table are zero.
   const std::vector<float>& table = config->CurveFitConstants();
   const std::size_t given = std::min(static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 0)), table.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const float c = i < given ? table[i] : 0.0f;
-    constants[i] = c;
-    if (i < 5) anyUser = anyUser || c != 0.0f;
-    sameConstants = sameConstants && last->constants[i] == c;
-  }
+  const auto constant = [&table, given](std::size_t i) { return i < given ? table[i] : 0.0f; };
+  bool anyUser = false;
+  for (std::size_t i = 0; i < 5; ++i) anyUser = anyUser || constant(i) != 0.0f;
   if (!anyUser) return 0.0;
+  bool sameConstants = last && last->constants.size() == count;
+  for (std::size_t i = 0; sameConstants && i < count; ++i) sameConstants = last->constants[i] == constant(i);
   if (!last) {
     lastRunOuts.resize(at + 1);
     last = &lastRunOuts[at];
@@ -299,7 +294,8 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   last->flowUnits = pump->FlowUnits;
   last->density = density;
   last->headToPressure = headToPressure;
-  last->constants = constants;
+  last->constants.resize(count);
+  for (std::size_t i = 0; i < count; ++i) last->constants[i] = constant(i);
   last->flow = RunOutOfCurve(*pump, *config, density, headToPressure);
   return last->flow;
 }

@@ -37,7 +37,9 @@ struct PumpCurveRise {
 
 PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrected, float speed) {
   if (pump.IsFixedFlowPump()) return {};
-  const bool corrected = pump.ViscosityCorrection || (WORKMOD::GetSlurryModelMode() == 2 && pump.SlurryDerateMethod != 0);
+  // The pump's own derating is asked first: most pumps have none, and then need no slurry mode.
+  const bool corrected =
+      pump.ViscosityCorrection || (pump.SlurryDerateMethod != 0 && WORKMOD::GetSlurryModelMode() == 2);
   const bool unity = !corrected || uncorrected;
   const float ch = unity ? 1.0f : pump.PumpCH;
   const float cq = unity ? 1.0f : pump.PumpCQ;
@@ -49,17 +51,28 @@ PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrecte
 
 }  // namespace
 
-float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
-                      bool allowNegative) {
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
-  CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  CJctPump* pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
+namespace {
+
+// Where a pump's rise came from: none (no pump, a special condition, or a control that sets no
+// pressure), its control's set pressure, or its curve.
+enum class RiseSource { kNone, kControl, kCurve };
+
+// The pump of a junction, null when it is none.
+CJctPump* PumpAt(const CJctCommon& jct) {
+  return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
+}
+
+// GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump.
+float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
+                   bool curveOnly, bool uncorrected, float speed, bool allowNegative, RiseSource& source) {
+  source = RiseSource::kNone;
   if (!pump) return 0.0f;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
   if (pump->IsPumpControlling() && !curveOnly) {
     // The rise a controlling pump gives is what its set pressure demands of the other side.
     const bool discharge = pump->IsControlDischargePressurePump();
     if (!discharge && !pump->IsControlSuctionPressurePump()) return 0.0f;
+    source = RiseSource::kControl;
     const std::int16_t slot = discharge && jct.NumberOfPipes() >= 2 ? 2 : 1;
     const std::int16_t controlled = jct.PipeIndex(slot);
     const CPipe* pipe = PipeAt(controlled);
@@ -69,7 +82,19 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
     return static_cast<float>(discharge ? setPressure - GetPumpSuctionPressure(jctIndex)
                                         : GetPumpDischargePressure(jctIndex) - setPressure);
   }
+  source = RiseSource::kCurve;
   return CurveRiseOf(jct, *pump, uncorrected, speed).At(massFlow, allowNegative);
+}
+
+}  // namespace
+
+float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
+                      bool allowNegative) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  RiseSource source = RiseSource::kNone;
+  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative,
+                      source);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
@@ -125,6 +150,8 @@ struct PumpLegList {
   std::vector<std::int16_t> pumpLegs;    // the pumps' own legs, each once
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
   std::vector<float> risesAtLegFlow;     // each pump's last rise added to its leg
+  std::vector<char> risesFromCurve;      // whether that rise came from the pump's curve
+  std::vector<CJctPump*> risePumps;      // the pump each rise was found for
 
   PumpLegList& Current() {
     if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
@@ -148,6 +175,8 @@ struct PumpLegList {
       }
     }
     risesAtLegFlow.assign(pumps.size(), 0.0f);
+    risesFromCurve.assign(pumps.size(), 0);
+    risePumps.assign(pumps.size(), nullptr);
     generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
@@ -161,8 +190,10 @@ PumpLegList& PumpLegs() {
 }
 
 // The slopes of the pumps' legs; atLegFlow, where given, holds each pump's rise at its leg's
-// present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it.
-void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow) {
+// present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it, and
+// fromCurve, where given, whether it found that rise on the pump's curve.
+void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow,
+                   const std::vector<char>* fromCurve) {
   // A leg without a pump has no slope, and where the slope is 0 the flow it is taken about does
   // not enter the leg's law.
   for (const std::int16_t l : list.pumpLegs) {
@@ -173,11 +204,18 @@ void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow)
   for (std::size_t i = 0; i < list.pumps.size(); ++i) {
     const std::int16_t j = list.pumps[i];
     CJctCommon& jct = JctRef(j);
-    if (jct.SpecialConditionSolver > 0) continue;
-    CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
-    if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4) continue;
-    // A pump that sets a flow has no slope.
-    if (IsFlowSetPump(jct, *pump)) continue;
+    // A rise found on the pump's curve tells that the pump has no special condition, neither
+    // controls nor sets a flow, has a control state below 4 and a leg: the tests below; the pump
+    // it was found for is the junction's. Since it was found, only the working curves of pumps and
+    // the rises of legs have been written.
+    if (fromCurve && !(*fromCurve)[i]) continue;
+    if (!fromCurve && jct.SpecialConditionSolver > 0) continue;
+    CJctPump* pump = fromCurve ? list.risePumps[i] : jct.TypedSlot<CJctPump>(kPump);
+    if (!fromCurve) {
+      if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4) continue;
+      // A pump that sets a flow has no slope.
+      if (IsFlowSetPump(jct, *pump)) continue;
+    }
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     // The fall of the rise on the pump's curve about the leg's flow, by a difference wide enough
@@ -216,14 +254,24 @@ void AddPumpRisesToLegs() {
     CLegObject& leg = *Leg(l);
     leg.ClearPumpPressures();
   }
+  // A controlling pump's rise walks the pressures of its legs; without one, what is written from
+  // here to the slopes is the pumps' working curves and the legs' rises alone.
+  bool anyControl = false;
   for (std::size_t i = 0; i < list.pumps.size(); ++i) {
     const std::int16_t j = list.pumps[i];
     const CJctCommon& jct = JctRef(j);
+    // The pump is found once for the tests and the rise.
+    CJctPump* pump = PumpAt(jct);
+    list.risePumps[i] = pump;
     list.risesAtLegFlow[i] = 0.0f;
-    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    list.risesFromCurve[i] = 0;
+    if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
-    list.risesAtLegFlow[i] = GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+    RiseSource source = RiseSource::kNone;
+    list.risesAtLegFlow[i] = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
+    list.risesFromCurve[i] = source == RiseSource::kCurve;
+    anyControl = anyControl || source == RiseSource::kControl;
     leg->PumpDPArray += list.risesAtLegFlow[i];
   }
   for (const std::int16_t j : list.jetPumps) {
@@ -232,10 +280,10 @@ void AddPumpRisesToLegs() {
       leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
     }
   }
-  SetPumpSlopes(list, &list.risesAtLegFlow);
+  SetPumpSlopes(list, &list.risesAtLegFlow, anyControl ? nullptr : &list.risesFromCurve);
 }
 
-void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr); }
+void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr, nullptr); }
 
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;

@@ -201,23 +201,28 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
 
 namespace {
 
+// Whether the pipe index is one of the host's pipes; the host's count is asked for pipe 1 and above
+// only, as the reads below asked for it.
+bool PipeListed(std::int16_t pipe, const CJctHost& host) { return pipe >= 1 && pipe <= host.NumPipes(); }
+
 // The pump's density as read at its junction jct (none without one) from the junction's first
-// pipe, the system's fluid for a junction without pipes, or the default.
-double DensityAt(const CJctCommon* jct, std::int16_t pipe, const CJctHost& host) {
+// pipe, the system's fluid for a junction without pipes, or the default; listed is PipeListed's
+// answer for the pipe.
+double DensityAt(const CJctCommon* jct, std::int16_t pipe, bool listed, const CJctHost& host) {
   if (jct == nullptr) return kDefaultDensity;
   if (pipe == 0 && host.SystemDensity() > 0.0f) return host.SystemDensity();
-  if (pipe < 1 || pipe > host.NumPipes()) return kDefaultDensity;
+  if (!listed) return kDefaultDensity;
   const float rho = host.PipeDensity(pipe);
   return rho > 0.0f ? rho : jct->FluidDensity();
 }
 
 // The head-to-pressure factor as read there; rho is DensityAt's density, read only for a junction
 // without pipes.
-double HtoPAt(const CJctCommon* jct, std::int16_t pipe, const CJctHost& host, double rho) {
+double HtoPAt(const CJctCommon* jct, std::int16_t pipe, bool listed, const CJctHost& host, double rho) {
   if (jct == nullptr) return kDefaultHtoP;
   const double square = 0.08333333 * 0.08333333;
   if (pipe == 0) return rho * host.GravityRatio() * square;
-  if (pipe < 1 || pipe > host.NumPipes()) return kDefaultHtoP;
+  if (!listed) return kDefaultHtoP;
   const float h = host.PipeHToP(pipe);
   if (h > 0.0f) return h;
   const double value = jct->FluidDensity() * square * host.GravityRatio();
@@ -234,22 +239,28 @@ const CJctCommon* CJctPump::DensityJct() const {
 
 double CJctPump::GetDensity() const {
   const CJctCommon* jct = DensityJct();
-  return DensityAt(jct, jct ? jct->PipeIndex(1) : std::int16_t{0}, JunctionModel::Host());
+  const std::int16_t pipe = jct ? jct->PipeIndex(1) : std::int16_t{0};
+  const CJctHost& host = JunctionModel::Host();
+  return DensityAt(jct, pipe, PipeListed(pipe, host), host);
 }
 
 double CJctPump::GetHtoP() const {
   const CJctCommon* jct = DensityJct();
   const std::int16_t pipe = jct ? jct->PipeIndex(1) : std::int16_t{0};
   const CJctHost& host = JunctionModel::Host();
-  return HtoPAt(jct, pipe, host, jct && pipe == 0 ? DensityAt(jct, pipe, host) : 0.0);
+  const bool listed = PipeListed(pipe, host);
+  return HtoPAt(jct, pipe, listed, host, jct && pipe == 0 ? DensityAt(jct, pipe, listed, host) : 0.0);
 }
 
 void CJctPump::GetDensityAndHtoP(double& rho, double& h) const {
   const CJctCommon* jct = DensityJct();
   const std::int16_t pipe = jct ? jct->PipeIndex(1) : std::int16_t{0};
   const CJctHost& host = JunctionModel::Host();
-  rho = DensityAt(jct, pipe, host);
-  h = HtoPAt(jct, pipe, host, rho);
+  // The host's pipe count is asked once for both: between the two reads only the host's density
+  // of the pipe and the junction's fluid density are read, and reading them changes no pipe list.
+  const bool listed = PipeListed(pipe, host);
+  rho = DensityAt(jct, pipe, listed, host);
+  h = HtoPAt(jct, pipe, listed, host, rho);
 }
 
 // ---- ratios for the reliability factor -------------------------------------------------------------

@@ -74,13 +74,18 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
   const bool riseUsed = used(2);
   if (!flowUsed) PumpFlowSolver = 0.0;
   if (!riseUsed) PressureRiseSolver = 0.0;
-  const double rho = density != nullptr ? *density : GetDensity();
+  // The density is read only where a case below uses it (at most one does): a pump on its curve
+  // with no flow control, the usual pump, needs none. What runs before that read (the host's
+  // variable look-ups, the pump's own set points) changes neither the pump's junction nor the
+  // fluid of its pipes, so it is the density the set-up started with.
+  const auto rho = [this, density] { return density != nullptr ? *density : GetDensity(); };
   // Flows are taken as pipe flows: no slurry flow correction applies to the pump's pipes.
   // The slurry flow factor of the first pipe for the entered flow kind (0 volume, 1 mass).
   const auto slurryFactor = [&](std::int16_t flowKind) {
     return PIPEMod::GetSlurryFlowFactor(ParentJctIndex, jct->PipeIndex(1), SlurryFlowType, flowKind);
   };
-  const bool designUnits = Specified(DesignFlowHeadUnits);
+  // Whether the design flow or head is given, asked only by the pumps that have one.
+  const auto designUnits = [this] { return Specified(DesignFlowHeadUnits); };
   switch (pumpType_) {
     case 0:
       if (used(4)) break;
@@ -91,7 +96,7 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
         case 1:
         case 2:
           ControlValueSolver = static_cast<float>(PumpControlFlow());
-          if (rho > 0.0 && Specified(ControlUnits)) {
+          if (rho() > 0.0 && Specified(ControlUnits)) {
             SlurryFlowMultiplier = slurryFactor(controlType_ == 1 ? 0 : 1);
             ControlValueSolver *= SlurryFlowMultiplier;
           }
@@ -102,14 +107,17 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       }
       break;
     case 1:
-      if (!flowUsed && rho > 0.0 && designUnits) {
-        SlurryFlowMultiplier = slurryFactor(0);
-        PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * rho *
-                         NumberParallelPumps() * SlurryFlowMultiplier;
+      if (!flowUsed && designUnits()) {
+        if (const double r = rho(); r > 0.0) {
+          SlurryFlowMultiplier = slurryFactor(0);
+          PumpFlowSolver = static_cast<double>(DesignFlowHead) *
+                           Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * r * NumberParallelPumps() *
+                           SlurryFlowMultiplier;
+        }
       }
       break;
     case 2:
-      if (!flowUsed && designUnits) {
+      if (!flowUsed && designUnits()) {
         SlurryFlowMultiplier = slurryFactor(1);
         PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::MassFlowToLbmPerSecFactor(DesignFlowHeadUnits) *
                          NumberParallelPumps() * SlurryFlowMultiplier;
@@ -117,14 +125,14 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       break;
     case 3: {
       const double h = GetHtoP();
-      if (!riseUsed && h > 0.0 && designUnits) {
+      if (!riseUsed && h > 0.0 && designUnits()) {
         PressureRiseSolver = static_cast<double>(DesignFlowHead) * Units::LengthToFeetFactor(DesignFlowHeadUnits) * h *
                              NumberSeriesPumps();
       }
       break;
     }
     case 4:
-      if (!riseUsed && designUnits) {
+      if (!riseUsed && designUnits()) {
         PressureRiseSolver =
             static_cast<double>(DesignFlowHead) * Units::PressureDiffToPsidFactor(DesignFlowHeadUnits) * NumberSeriesPumps();
       }
@@ -133,10 +141,12 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate, const double* density
       break;
   }
 
-  NominalNPSHFeet = Specified(NominalNPSHUnits) ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : PumpSolverNotApplicable();
-  NominalEfficiencyDecimal = Specified(NominalEfficiencyUnits)
-                                 ? NominalEfficiency * Units::PercentToDecimalFactor(NominalEfficiencyUnits)
-                                 : PumpSolverNotApplicable();
+  const bool npshGiven = Specified(NominalNPSHUnits);
+  const bool efficiencyGiven = Specified(NominalEfficiencyUnits);
+  const float na = npshGiven && efficiencyGiven ? 0.0f : PumpSolverNotApplicable();
+  NominalNPSHFeet = npshGiven ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : na;
+  NominalEfficiencyDecimal =
+      efficiencyGiven ? NominalEfficiency * Units::PercentToDecimalFactor(NominalEfficiencyUnits) : na;
 }
 
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
