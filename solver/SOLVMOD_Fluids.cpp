@@ -481,8 +481,11 @@ void SetupSolverInputSteps(bool show) {
     }
   }
   const double clampedSystemTemperature = ClampTemperature(systemTemperature);
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    CPipe& pipe = PipeRef(p);
+  // The pass's stores and calls change no list or count: the lists are read once, not after
+  // every call.
+  const ListsAtHand lists;
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    CPipe& pipe = *lists.pipes[p];
     // A pipe connected at one end only still takes that end's elevation from its junction.
     if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
     pipe.AddLossK(false);
@@ -526,8 +529,8 @@ void SetupSolverInputSteps(bool show) {
     if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
       // The limits stand through the loop: the system's temperature is clamped once.
       const double clamped = mode == 0 && !systemTemperatureByPipe ? clampedSystemTemperature : ClampTemperature(t1);
-      if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = clamped;
-      if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = clamped;
+      if (pipe.UpstreamJctIndex > 0) lists.jcts[pipe.UpstreamJctIndex]->OutputTemperatureStag = clamped;
+      if (pipe.DownstreamJctIndex > 0) lists.jcts[pipe.DownstreamJctIndex]->OutputTemperatureStag = clamped;
     }
   }
   // Only the energy balance reads the energy boundaries; without one no list stands.
