@@ -595,9 +595,12 @@ void SetPipeFluidProperties() {
       fluid->SetSolidFractions(sys.AtmPressurePsia, t);
     }
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    CPipe& pipe = PipeRef(p);
-    switch (sys.PropertyVariation) {
+  // The pass's stores and calls change no list, count or setting: they are read once before it.
+  const ListsAtHand lists;
+  const std::int16_t variation = sys.PropertyVariation;
+  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+    CPipe& pipe = *lists.pipes[p];
+    switch (variation) {
       case 0:
         pipe.mu = sysViscosity;
         pipe.Setrho(sysDensity);
