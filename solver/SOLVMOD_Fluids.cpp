@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 namespace SOLVMOD {
 
@@ -484,54 +485,67 @@ void SetupSolverInputSteps(bool show) {
   // The pass's stores and calls change no list or count: the lists are read once, not after
   // every call.
   const ListsAtHand lists;
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    CPipe& pipe = *lists.pipes[p];
-    // A pipe connected at one end only still takes that end's elevation from its junction.
-    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
-    pipe.AddLossK(false);
-    float t1 = kDefaultTemperatureR;
-    switch (mode) {
-      case 0:
-        t1 = systemTemperatureByPipe
-                 ? Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine)
-                 : systemTemperature;
-        break;
-      case 1: {
-        std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
-        if (index == 0) index = 1;
-        const CFluid* fluid = sys.Fluid(index);
-        if ((!fluid || fluid->IndependentVariableType == 0) &&
-            CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
-          t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, kRankine);
-        }
-        break;
-      }
-      default:
-        if (pipe.HeatTransferModel == 1) t1 = pipe.AmbientTemperatureDegR();
-        break;
-    }
-    pipe.SetOutputPipeTemperature(1, t1);
-    pipe.SetOutputPipeTemperature(2, t1);
-    // The wall profile of a pipe that exchanges heat: one section; unset entries of a convective
-    // pipe start at its ambient temperature.
-    if ((mode == 2 || mode == 3) && pipe.HeatTransferModel >= 2 && pipe.HeatTransferModel <= 4) {
-      CPipeWallHT& wall = pipe.PipeWallHT();
-      wall.CreateSections(1, false);
-      if (pipe.HeatTransferModel == 2) {
-        for (std::int16_t section = 0; section <= wall.NumSections(); ++section) {
-          for (std::int16_t layer = 0; layer <= 6; ++layer) {
-            if (wall.TempProfile(layer, section) <= 0.0) wall.SetTempProfile(layer, section, pipe.AmbientTemperatureDegR());
+  // One pass where every pipe starts at the system's temperature converted once (held), one for
+  // any other start: the first asks nothing of the mode or the pipe for the temperature.
+  const auto setPipes = [&](auto held) {
+    for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+      CPipe& pipe = *lists.pipes[p];
+      // A pipe connected at one end only still takes that end's elevation from its junction.
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+      pipe.AddLossK(false);
+      float t1 = kDefaultTemperatureR;
+      if constexpr (decltype(held)::value) {
+        t1 = systemTemperature;
+      } else {
+        switch (mode) {
+          case 0:
+            t1 = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine);
+            break;
+          case 1: {
+            std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
+            if (index == 0) index = 1;
+            const CFluid* fluid = sys.Fluid(index);
+            if ((!fluid || fluid->IndependentVariableType == 0) &&
+                CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+              t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, kRankine);
+            }
+            break;
           }
-          wall.SetTempProfile(0, section, ClampTemperature(wall.TempProfile(0, section)));
+          default:
+            if (pipe.HeatTransferModel == 1) t1 = pipe.AmbientTemperatureDegR();
+            break;
         }
       }
+      pipe.SetOutputPipeTemperature(1, t1);
+      pipe.SetOutputPipeTemperature(2, t1);
+      // The wall profile of a pipe that exchanges heat: one section; unset entries of a convective
+      // pipe start at its ambient temperature. (Held, the mode is 0.)
+      if (!decltype(held)::value && (mode == 2 || mode == 3) && pipe.HeatTransferModel >= 2 &&
+          pipe.HeatTransferModel <= 4) {
+        CPipeWallHT& wall = pipe.PipeWallHT();
+        wall.CreateSections(1, false);
+        if (pipe.HeatTransferModel == 2) {
+          for (std::int16_t section = 0; section <= wall.NumSections(); ++section) {
+            for (std::int16_t layer = 0; layer <= 6; ++layer) {
+              if (wall.TempProfile(layer, section) <= 0.0)
+                wall.SetTempProfile(layer, section, pipe.AmbientTemperatureDegR());
+            }
+            wall.SetTempProfile(0, section, ClampTemperature(wall.TempProfile(0, section)));
+          }
+        }
+      }
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
+        // The limits stand through the loop: the system's temperature is clamped once.
+        const double clamped = decltype(held)::value ? clampedSystemTemperature : ClampTemperature(t1);
+        if (pipe.UpstreamJctIndex > 0) lists.jcts[pipe.UpstreamJctIndex]->OutputTemperatureStag = clamped;
+        if (pipe.DownstreamJctIndex > 0) lists.jcts[pipe.DownstreamJctIndex]->OutputTemperatureStag = clamped;
+      }
     }
-    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
-      // The limits stand through the loop: the system's temperature is clamped once.
-      const double clamped = mode == 0 && !systemTemperatureByPipe ? clampedSystemTemperature : ClampTemperature(t1);
-      if (pipe.UpstreamJctIndex > 0) lists.jcts[pipe.UpstreamJctIndex]->OutputTemperatureStag = clamped;
-      if (pipe.DownstreamJctIndex > 0) lists.jcts[pipe.DownstreamJctIndex]->OutputTemperatureStag = clamped;
-    }
+  };
+  if (mode == 0 && !systemTemperatureByPipe) {
+    setPipes(std::true_type{});
+  } else {
+    setPipes(std::false_type{});
   }
   // Only the energy balance reads the energy boundaries; without one no list stands.
   if (IsHeatTransferMode()) {
