@@ -230,6 +230,41 @@ TEST_F(FluidSetupTest, ConstantPropertiesStartThePipesAndTheirEndsAtTheSystemTem
   }
 }
 
+// With constant properties every pipe takes the system's density and viscosity, and the system's
+// vapor pressure in psia at both ends where one is given; without one a pipe keeps its own.
+TEST_F(FluidSetupTest, ConstantPropertiesGiveEveryPipeTheSystemVaporPressureWhereGiven) {
+  SysPropsData& sys = COMPDATA::SysProps;
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  CPipe* pipes[] = {&Pipe(1, 1, 2), &Pipe(2, 2, 3)};
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const struct {
+    const char* units;
+    float psia;
+  } cases[] = {{"kPa", 14.50377f}, {"", 7.0f}};
+  for (const auto& c : cases) {
+    sys.PropertyVariation = 0;
+    sys.FluidDensity = 1000.0f;
+    sys.FluidDensityUnits = "kg/m3";
+    sys.FluidViscosity = 1.0f;
+    sys.FluidViscosityUnits = "centipoise";
+    sys.FluidVaporPressure = 100.0f;
+    sys.FluidVaporPressureUnits = c.units;
+    for (CPipe* pipe : pipes) {
+      pipe->Setvp(1, 7.0f);
+      pipe->Setvp(2, 7.0f);
+    }
+    SOLVMOD::SetPipeFluidProperties();
+    for (const CPipe* pipe : pipes) {
+      EXPECT_NEAR(pipe->rho(), 62.428, 1e-3) << c.units << " pipe " << pipe->Number();
+      EXPECT_GT(pipe->mu, 0.0f) << c.units << " pipe " << pipe->Number();
+      EXPECT_NEAR(pipe->vp(1), c.psia, 1e-4) << c.units << " pipe " << pipe->Number();
+      EXPECT_NEAR(pipe->vp(2), c.psia, 1e-4) << c.units << " pipe " << pipe->Number();
+    }
+  }
+}
+
 // A heat-transfer model of a user liquid (950 kg/m3, k 0.2 W/m-K, viscosity 1e-3 exp(300 / T)
 // Pa-s): every pipe gets the liquid's properties at 530 deg. R (294.44 K) in solver units.
 TEST_F(FluidSetupTest, HeatTransferModelTakesTheChempakLiquidProperties) {
