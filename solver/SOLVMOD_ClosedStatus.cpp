@@ -506,8 +506,9 @@ void SetLegTypesAndStatus(bool showMessage) {
   };
   // Whether any leg was given type 4 (closed): without one, no junction has all its legs closed.
   bool anyClosed = false;
+  // Every leg of the count is in the list: the pass takes them from it without the bound.
   for (std::int16_t l = 1; l <= numLegs; ++l) {
-    CLegObject& leg = *legAt(l);
+    CLegObject& leg = *legList[l];
     leg.LegType = 0;
     std::int16_t status = 0;
     std::int16_t first = 0, last = 0, onePipe = 0;

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 namespace SOLVMOD {
 
@@ -481,54 +482,70 @@ void SetupSolverInputSteps(bool show) {
     }
   }
   const double clampedSystemTemperature = ClampTemperature(systemTemperature);
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    CPipe& pipe = PipeRef(p);
-    // A pipe connected at one end only still takes that end's elevation from its junction.
-    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
-    pipe.AddLossK(false);
-    float t1 = kDefaultTemperatureR;
-    switch (mode) {
-      case 0:
-        t1 = systemTemperatureByPipe
-                 ? Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine)
-                 : systemTemperature;
-        break;
-      case 1: {
-        std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
-        if (index == 0) index = 1;
-        const CFluid* fluid = sys.Fluid(index);
-        if ((!fluid || fluid->IndependentVariableType == 0) &&
-            CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
-          t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, kRankine);
-        }
-        break;
-      }
-      default:
-        if (pipe.HeatTransferModel == 1) t1 = pipe.AmbientTemperatureDegR();
-        break;
-    }
-    pipe.SetOutputPipeTemperature(1, t1);
-    pipe.SetOutputPipeTemperature(2, t1);
-    // The wall profile of a pipe that exchanges heat: one section; unset entries of a convective
-    // pipe start at its ambient temperature.
-    if ((mode == 2 || mode == 3) && pipe.HeatTransferModel >= 2 && pipe.HeatTransferModel <= 4) {
-      CPipeWallHT& wall = pipe.PipeWallHT();
-      wall.CreateSections(1, false);
-      if (pipe.HeatTransferModel == 2) {
-        for (std::int16_t section = 0; section <= wall.NumSections(); ++section) {
-          for (std::int16_t layer = 0; layer <= 6; ++layer) {
-            if (wall.TempProfile(layer, section) <= 0.0) wall.SetTempProfile(layer, section, pipe.AmbientTemperatureDegR());
+  // The pass's stores and calls change no list or count: the lists are read once, not after
+  // every call.
+  const ListsAtHand lists;
+  // One pass where every pipe starts at the system's temperature converted once (held), one for
+  // any other start: the first asks nothing of the mode or the pipe for the temperature.
+  const auto setPipes = [&](auto held) {
+    for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+      CPipe& pipe = *lists.pipes[p];
+      // A pipe connected at one end only still takes that end's elevation from its junction.
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+      pipe.AddLossK(false);
+      float t1 = kDefaultTemperatureR;
+      if constexpr (decltype(held)::value) {
+        t1 = systemTemperature;
+      } else {
+        switch (mode) {
+          case 0:
+            t1 = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, kRankine);
+            break;
+          case 1: {
+            std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
+            if (index == 0) index = 1;
+            const CFluid* fluid = sys.Fluid(index);
+            if ((!fluid || fluid->IndependentVariableType == 0) &&
+                CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+              t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, kRankine);
+            }
+            break;
           }
-          wall.SetTempProfile(0, section, ClampTemperature(wall.TempProfile(0, section)));
+          default:
+            if (pipe.HeatTransferModel == 1) t1 = pipe.AmbientTemperatureDegR();
+            break;
         }
       }
+      pipe.SetOutputPipeTemperature(1, t1);
+      pipe.SetOutputPipeTemperature(2, t1);
+      // The wall profile of a pipe that exchanges heat: one section; unset entries of a convective
+      // pipe start at its ambient temperature. (Held, the mode is 0.)
+      if (!decltype(held)::value && (mode == 2 || mode == 3) && pipe.HeatTransferModel >= 2 &&
+          pipe.HeatTransferModel <= 4) {
+        CPipeWallHT& wall = pipe.PipeWallHT();
+        wall.CreateSections(1, false);
+        if (pipe.HeatTransferModel == 2) {
+          for (std::int16_t section = 0; section <= wall.NumSections(); ++section) {
+            for (std::int16_t layer = 0; layer <= 6; ++layer) {
+              if (wall.TempProfile(layer, section) <= 0.0)
+                wall.SetTempProfile(layer, section, pipe.AmbientTemperatureDegR());
+            }
+            wall.SetTempProfile(0, section, ClampTemperature(wall.TempProfile(0, section)));
+          }
+        }
+      }
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
+        // The limits stand through the loop: the system's temperature is clamped once.
+        const double clamped = decltype(held)::value ? clampedSystemTemperature : ClampTemperature(t1);
+        if (pipe.UpstreamJctIndex > 0) lists.jcts[pipe.UpstreamJctIndex]->OutputTemperatureStag = clamped;
+        if (pipe.DownstreamJctIndex > 0) lists.jcts[pipe.DownstreamJctIndex]->OutputTemperatureStag = clamped;
+      }
     }
-    if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) {
-      // The limits stand through the loop: the system's temperature is clamped once.
-      const double clamped = mode == 0 && !systemTemperatureByPipe ? clampedSystemTemperature : ClampTemperature(t1);
-      if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = clamped;
-      if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = clamped;
-    }
+  };
+  if (mode == 0 && !systemTemperatureByPipe) {
+    setPipes(std::true_type{});
+  } else {
+    setPipes(std::false_type{});
   }
   // Only the energy balance reads the energy boundaries; without one no list stands.
   if (IsHeatTransferMode()) {
@@ -592,96 +609,117 @@ void SetPipeFluidProperties() {
       fluid->SetSolidFractions(sys.AtmPressurePsia, t);
     }
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    CPipe& pipe = PipeRef(p);
-    switch (sys.PropertyVariation) {
-      case 0:
-        pipe.mu = sysViscosity;
-        pipe.Setrho(sysDensity);
-        if (systemVp) {
-          pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
+  // The pass's stores and calls change no list, count or setting: they are read once before it.
+  const ListsAtHand lists;
+  const std::int16_t variation = sys.PropertyVariation;
+  // Constant properties without a vapor pressure, as most models have them, in a pass of their own
+  // (plain): it asks nothing of the variation or the vapor pressure for each pipe.
+  const auto setPipes = [&](auto plain) {
+    for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
+      CPipe& pipe = *lists.pipes[p];
+      switch (decltype(plain)::value ? std::int16_t{0} : variation) {
+        case 0:
+          pipe.mu = sysViscosity;
+          pipe.Setrho(sysDensity);
+          if (!decltype(plain)::value && systemVp) {
+            pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
+            pipe.Setvp(2, pipe.vp(1));
+          }
+          break;
+        case 1: {
+          if (slurry) {
+            // The solids of the pipe's fluid at its temperature, in the fluid's own unit.
+            if (CFluid* fluid = sys.Fluid(pipe.FluidIndex)) {
+              float t = kDefaultTemperatureR;
+              if (fluid->IndependentVariableType == 0 &&
+                  CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+                t = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+              }
+              SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, FluidRouteTemperatureCode(*fluid)));
+            }
+          }
+          const bool ownDensity =
+              !sys.AlwaysUseConstantDensity && CommonStrings::IsTextSpecified(pipe.FluidDensityUnits);
+          pipe.Setrho(ownDensity ? pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits)
+                                 : sysDensity);
+          pipe.mu = CommonStrings::IsTextSpecified(pipe.FluidViscosityUnits)
+                        ? pipe.FluidViscosity * Units::ViscosityToBaseFactor(pipe.FluidViscosityUnits)
+                        : sysViscosity;
+          // The pipe's own vapor pressure, else the system's, else the one it has.
+          if (CommonStrings::IsTextSpecified(pipe.FluidVaporPressureUnits)) {
+            pipe.Setvp(1,
+                       Units::ConvertPressureToPsia(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits));
+          } else if (systemVp) {
+            pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
+          }
           pipe.Setvp(2, pipe.vp(1));
+          break;
         }
-        break;
-      case 1: {
-        if (slurry) {
-          // The solids of the pipe's fluid at its temperature, in the fluid's own unit.
-          if (CFluid* fluid = sys.Fluid(pipe.FluidIndex)) {
-            float t = kDefaultTemperatureR;
-            if (fluid->IndependentVariableType == 0 && CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
-              t = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+        default: {
+          CFluid* fluid = sys.Fluid(pipe.FluidIndex);
+          if (!fluid) break;
+          const double t1 = pipe.OutputPipeTemperature(1), t2 = pipe.OutputPipeTemperature(2);
+          const double mean = pipe.HeatTransferModel == 2 && t1 != t2
+                                  ? LogMeanTemperature(t1, t2, pipe.AmbientTemperatureDegR())
+                                  : 0.5 * (t1 + t2);
+          const float t =
+              ConvertRankineTo(mean, FluidTempUnitCodes.size() > static_cast<std::size_t>(pipe.FluidIndex)
+                                         ? FluidTempUnitCodes[static_cast<std::size_t>(pipe.FluidIndex)]
+                                         : std::int16_t{4});
+          const double pressure = pipe.OutputPipePressureAverage(-1);
+          if (slurry) SetPipeSolids(*fluid, pipe, t);
+          float rho = pipe.rho(), mu = pipe.mu, cp = pipe.cp, kt = pipe.kt;
+          switch (fluid->FluidType) {
+            case 1:
+            case 5:
+              rho = fluid->GetDensityValue(t, true) * Units::DensityToLbmPerFt3Factor(fluid->DensityUnits);
+              mu = fluid->GetViscosityValue(t, true) * Units::ViscosityToBaseFactor(fluid->ViscosityUnits);
+              if (CommonStrings::IsTextSpecified(fluid->SpecificHeatUnits)) {
+                cp = fluid->GetSpecificHeatValue(t, true) *
+                     Units::SpecificHeatToBaseFactor(fluid->SpecificHeatUnits);
+              }
+              if (CommonStrings::IsTextSpecified(fluid->ThermalConductivityUnits)) {
+                kt = fluid->GetThermalConductivityValue(t, true) *
+                     Units::ConductivityToBaseFactor(fluid->ThermalConductivityUnits);
+              }
+              break;
+            case 2:
+            case 3: {
+              std::int16_t error = 0;
+              const float index = pipe.FluidIndex;
+              rho = static_cast<float>(Chempak::GetChempakProperty(2, pressure, t, 0, error, 0, 0, index));
+              mu = static_cast<float>(Chempak::GetChempakProperty(6, pressure, t, 0, error, 0, 0, index));
+              cp = static_cast<float>(Chempak::GetChempakProperty(5, pressure, t, 0, error, 0, 0, index));
+              kt = static_cast<float>(Chempak::GetChempakProperty(7, pressure, t, 0, error, 0, 0, index));
+              break;
             }
-            SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, FluidRouteTemperatureCode(*fluid)));
+            case 4:
+              rho = static_cast<float>(
+                  FLUID::GetSteamProperty(1, 2, 4, pressure, t, -1, false, pipe.FluidIndex));
+              mu = static_cast<float>(
+                  FLUID::GetSteamProperty(1, 2, 13, pressure, t, -1, false, pipe.FluidIndex));
+              cp = static_cast<float>(
+                  FLUID::GetSteamProperty(1, 2, 14, pressure, t, -1, false, pipe.FluidIndex));
+              kt = static_cast<float>(
+                  FLUID::GetSteamProperty(1, 2, 12, pressure, t, -1, false, pipe.FluidIndex));
+              break;
+            default:
+              break;
           }
+          if (sys.AlwaysUseConstantDensity) rho = sysDensity;
+          pipe.Setrho(rho > 0.0f ? rho : 100.0f);
+          pipe.mu = mu > 0.0f ? mu : 1.0f;
+          pipe.cp = cp > 0.0f ? cp : 1.0f;
+          pipe.kt = kt > 0.0f ? kt : 1.0f;
+          break;
         }
-        const bool ownDensity =
-            !sys.AlwaysUseConstantDensity && CommonStrings::IsTextSpecified(pipe.FluidDensityUnits);
-        pipe.Setrho(ownDensity ? pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits)
-                               : sysDensity);
-        pipe.mu = CommonStrings::IsTextSpecified(pipe.FluidViscosityUnits)
-                      ? pipe.FluidViscosity * Units::ViscosityToBaseFactor(pipe.FluidViscosityUnits)
-                      : sysViscosity;
-        // The pipe's own vapor pressure, else the system's, else the one it has.
-        if (CommonStrings::IsTextSpecified(pipe.FluidVaporPressureUnits)) {
-          pipe.Setvp(1, Units::ConvertPressureToPsia(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits));
-        } else if (systemVp) {
-          pipe.Setvp(1, Units::ConvertPressureToPsia(sys.FluidVaporPressure, sys.FluidVaporPressureUnits));
-        }
-        pipe.Setvp(2, pipe.vp(1));
-        break;
-      }
-      default: {
-        CFluid* fluid = sys.Fluid(pipe.FluidIndex);
-        if (!fluid) break;
-        const double t1 = pipe.OutputPipeTemperature(1), t2 = pipe.OutputPipeTemperature(2);
-        const double mean = pipe.HeatTransferModel == 2 && t1 != t2
-                                ? LogMeanTemperature(t1, t2, pipe.AmbientTemperatureDegR())
-                                : 0.5 * (t1 + t2);
-        const float t = ConvertRankineTo(mean, FluidTempUnitCodes.size() > static_cast<std::size_t>(pipe.FluidIndex)
-                                                    ? FluidTempUnitCodes[static_cast<std::size_t>(pipe.FluidIndex)]
-                                                    : std::int16_t{4});
-        const double pressure = pipe.OutputPipePressureAverage(-1);
-        if (slurry) SetPipeSolids(*fluid, pipe, t);
-        float rho = pipe.rho(), mu = pipe.mu, cp = pipe.cp, kt = pipe.kt;
-        switch (fluid->FluidType) {
-          case 1:
-          case 5:
-            rho = fluid->GetDensityValue(t, true) * Units::DensityToLbmPerFt3Factor(fluid->DensityUnits);
-            mu = fluid->GetViscosityValue(t, true) * Units::ViscosityToBaseFactor(fluid->ViscosityUnits);
-            if (CommonStrings::IsTextSpecified(fluid->SpecificHeatUnits)) {
-              cp = fluid->GetSpecificHeatValue(t, true) * Units::SpecificHeatToBaseFactor(fluid->SpecificHeatUnits);
-            }
-            if (CommonStrings::IsTextSpecified(fluid->ThermalConductivityUnits)) {
-              kt = fluid->GetThermalConductivityValue(t, true) *
-                   Units::ConductivityToBaseFactor(fluid->ThermalConductivityUnits);
-            }
-            break;
-          case 2:
-          case 3: {
-            std::int16_t error = 0;
-            const float index = pipe.FluidIndex;
-            rho = static_cast<float>(Chempak::GetChempakProperty(2, pressure, t, 0, error, 0, 0, index));
-            mu = static_cast<float>(Chempak::GetChempakProperty(6, pressure, t, 0, error, 0, 0, index));
-            cp = static_cast<float>(Chempak::GetChempakProperty(5, pressure, t, 0, error, 0, 0, index));
-            kt = static_cast<float>(Chempak::GetChempakProperty(7, pressure, t, 0, error, 0, 0, index));
-            break;
-          }
-          case 4:
-            rho = static_cast<float>(FLUID::GetSteamProperty(1, 2, 4, pressure, t, -1, false, pipe.FluidIndex));
-            mu = static_cast<float>(FLUID::GetSteamProperty(1, 2, 13, pressure, t, -1, false, pipe.FluidIndex));
-            cp = static_cast<float>(FLUID::GetSteamProperty(1, 2, 14, pressure, t, -1, false, pipe.FluidIndex));
-            kt = static_cast<float>(FLUID::GetSteamProperty(1, 2, 12, pressure, t, -1, false, pipe.FluidIndex));
-            break;
-          default: break;
-        }
-        if (sys.AlwaysUseConstantDensity) rho = sysDensity;
-        pipe.Setrho(rho > 0.0f ? rho : 100.0f);
-        pipe.mu = mu > 0.0f ? mu : 1.0f;
-        pipe.cp = cp > 0.0f ? cp : 1.0f;
-        pipe.kt = kt > 0.0f ? kt : 1.0f;
-        break;
       }
     }
+  };
+  if (variation == 0 && !systemVp) {
+    setPipes(std::true_type{});
+  } else {
+    setPipes(std::false_type{});
   }
   if (sys.PropertyVariation >= 2) SetReservoirDensities(0);
   FLUID::SetSolidInformationAllPipes();

@@ -178,4 +178,30 @@ TEST_F(ClosedStatusTest, SpreadingAfterAnEditIsTheFreshOne) {
   }
 }
 
+// A branch whose every pipe ends a leg is closed in the solution while all its legs are closed
+// (the spreading closes the last way out of it), and open again once any of them is, from one
+// set-up to the next.
+TEST_F(ClosedStatusTest, BranchOfLegsIsClosedWhileAllItsLegsAre) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& branch = Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kAssignedPressure, 4);
+  CPipe* pipes[] = {&Pipe(1, 1, 2), &Pipe(2, 2, 3), &Pipe(3, 2, 4)};
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const struct {
+    bool closed[3];
+    std::int16_t status;
+  } cases[] = {
+      {{true, true, true}, 8},   {{false, false, false}, 0}, {{true, true, false}, 8},
+      {{true, false, false}, 0}, {{true, true, true}, 8},    {{false, true, false}, 0},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 3; ++i) pipes[i]->SpecialConditionSolver = c.closed[i] ? 1 : 0;
+    SOLVMOD::SetModelStatus(false, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    ASSERT_EQ(SOLVMOD::NumLegs, 3);
+    EXPECT_EQ(branch.SolutionStatus, c.status) << c.closed[0] << c.closed[1] << c.closed[2];
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +184,85 @@ TEST_F(FluidSetupTest, ConstantPropertiesFollowTheSystemFluidFromRunToRun) {
   values();
   EXPECT_EQ(testsupport::g_messages.size(), 2u);
   Units::AirDensity = savedAir;
+}
+
+// With constant properties every pipe starts at the system's temperature and the junctions at
+// its ends at that temperature within the limits: converted once where the conversion knows the
+// unit, by each pipe where it does not (the value as it stands, with a warning for each pipe), and
+// 530 deg. R where the system fluid's temperature is no independent variable.
+TEST_F(FluidSetupTest, ConstantPropertiesStartThePipesAndTheirEndsAtTheSystemTemperature) {
+  SysPropsData& sys = COMPDATA::SysProps;
+  CJctCommon* jcts[] = {&Jct(kAssignedPressure, 1), &Jct(kBranch, 2), &Jct(kAssignedPressure, 3)};
+  CPipe* pipes[] = {&Pipe(1, 1, 2), &Pipe(2, 2, 3)};
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  CFluid& fluid = AddFluid(1, "Water", 0);
+  struct Case {
+    const char* units;
+    std::int16_t independentVariable;
+    float pipeRankine;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"deg. F", 0, 519.67f, 0},
+      {"deg. X", 0, 60.0f, 2},
+      {"deg. F", 1, 530.0f, 0},
+  };
+  SOLVMOD::TempUpperLimit = 500.0f;
+  for (const Case& c : cases) {
+    sys.PropertyVariation = 0;
+    sys.FluidTemperature = 60.0f;
+    sys.FluidTemperatureUnits = c.units;
+    fluid.IndependentVariableType = c.independentVariable;
+    for (CJctCommon* jct : jcts) jct->OutputTemperatureStag = 0.0;
+    testsupport::g_messages.clear();
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::SetupSolverInput(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.units;
+    EXPECT_EQ(testsupport::g_messages.size(), c.warnings) << c.units;
+    for (const CPipe* pipe : pipes) {
+      EXPECT_FLOAT_EQ(pipe->OutputPipeTemperature(1), c.pipeRankine) << c.units << " pipe " << pipe->Number();
+      EXPECT_FLOAT_EQ(pipe->OutputPipeTemperature(2), c.pipeRankine) << c.units << " pipe " << pipe->Number();
+    }
+    for (const CJctCommon* jct : jcts) {
+      EXPECT_FLOAT_EQ(jct->OutputTemperatureStag, std::min(c.pipeRankine, 500.0f))
+          << c.units << " junction " << jct->Number();
+    }
+  }
+}
+
+// With constant properties every pipe takes the system's density and viscosity, and the system's
+// vapor pressure in psia at both ends where one is given; without one a pipe keeps its own.
+TEST_F(FluidSetupTest, ConstantPropertiesGiveEveryPipeTheSystemVaporPressureWhereGiven) {
+  SysPropsData& sys = COMPDATA::SysProps;
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  CPipe* pipes[] = {&Pipe(1, 1, 2), &Pipe(2, 2, 3)};
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const struct {
+    const char* units;
+    float psia;
+  } cases[] = {{"kPa", 14.50377f}, {"", 7.0f}};
+  for (const auto& c : cases) {
+    sys.PropertyVariation = 0;
+    sys.FluidDensity = 1000.0f;
+    sys.FluidDensityUnits = "kg/m3";
+    sys.FluidViscosity = 1.0f;
+    sys.FluidViscosityUnits = "centipoise";
+    sys.FluidVaporPressure = 100.0f;
+    sys.FluidVaporPressureUnits = c.units;
+    for (CPipe* pipe : pipes) {
+      pipe->Setvp(1, 7.0f);
+      pipe->Setvp(2, 7.0f);
+    }
+    SOLVMOD::SetPipeFluidProperties();
+    for (const CPipe* pipe : pipes) {
+      EXPECT_NEAR(pipe->rho(), 62.428, 1e-3) << c.units << " pipe " << pipe->Number();
+      EXPECT_GT(pipe->mu, 0.0f) << c.units << " pipe " << pipe->Number();
+      EXPECT_NEAR(pipe->vp(1), c.psia, 1e-4) << c.units << " pipe " << pipe->Number();
+      EXPECT_NEAR(pipe->vp(2), c.psia, 1e-4) << c.units << " pipe " << pipe->Number();
+    }
+  }
 }
 
 // A heat-transfer model of a user liquid (950 kg/m3, k 0.2 W/m-K, viscosity 1e-3 exp(300 / T)
