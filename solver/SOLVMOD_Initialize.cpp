@@ -713,13 +713,16 @@ bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
   const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
-  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them.
+  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them; held in locals, as the
+  // marks written would have them read again for every leg.
   const std::vector<double>& held = HeldDefaultGuessFlows();
+  const double* const heldFlows = held.data();
+  const std::size_t heldCount = held.size();
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject& leg = *legs[l];
     if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
     const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
-    if (leg.FlowLeg != slurryFactor * (p < held.size() ? held[p] : DefaultLegFlow(leg))) continue;
+    if (leg.FlowLeg != slurryFactor * (p < heldCount ? heldFlows[p] : DefaultLegFlow(leg))) continue;
     if (marks.empty()) marks.assign(m, 0);
     marks[l] = 1;
   }
