@@ -601,13 +601,17 @@ void ResolveKnownFlowLegs() {
   } else if (anyFixed) {
     steps.kept = false;
   }
-  // Without a non-variable leg every leg would be passed over.
+  // Without a non-variable leg every leg would be passed over. Every leg of 1..NumLegs is there
+  // (Legs[l] is Leg(l)); the search changes neither the legs' list nor the size of the marks, which
+  // are held in locals as the marks written would have them read again for every leg.
+  const std::unique_ptr<CLegObject>* const legList = Legs.data();
+  char* const look = toLookAt.data();
   for (bool changed = anyFixed; changed;) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (!toLookAt[static_cast<std::size_t>(l)]) continue;
-      toLookAt[static_cast<std::size_t>(l)] = 0;
-      CLegObject& leg = *Leg(l);
+      if (!look[l]) continue;
+      look[l] = 0;
+      CLegObject& leg = *legList[l];
       if (leg.LegType != 0 && leg.LegType != 1) continue;
       if (noneFixedAtEnds(leg)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
