@@ -784,11 +784,11 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   if (h.keepable) h.inputs = HeldInputsOf(*pipe);
 }
 
-// True when the entries h and cost of a pipe read before may stand for pipe p as it is now: the
-// pipe is costed from its held law alone and everything its reading took from it is as it was.
-// What its costings left is then given up, as a fresh reading starts without it.
-bool KeepsHeldValues(std::int16_t p, HeldPipe& h, HeldCost& cost) {
-  const CPipe* pipe = PipeAt(p);
+// True when the entries h and cost of a pipe read before may stand for the pipe as it is now (pipe,
+// as PipeAt gives it): the pipe is costed from its held law alone and everything its reading took
+// from it is as it was. What its costings left is then given up, as a fresh reading starts
+// without it.
+bool KeepsHeldValues(const CPipe* pipe, HeldPipe& h, HeldCost& cost) {
   if (!h.keepable || !pipe || cost.law == kNotHeld || !(HeldInputsOf(*pipe) == h.inputs)) return false;
   cost.ForgetCostings();
   h.slurryFactor = 0.0f;
@@ -834,13 +834,17 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
   const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1);
+  // The pipes are looked up in the lists as they stand: the readings change neither list.
+  const ListsAtHand lists;
   for (std::size_t p = 1; p < count; ++p) {
-    if (fetchAhead && p + kRecordsAhead < count) FetchHeldPipeValues(PipeAt(static_cast<std::int16_t>(p + kRecordsAhead)));
+    if (fetchAhead && p + kRecordsAhead < count) {
+      FetchHeldPipeValues(lists.Pipe(static_cast<std::int16_t>(p + kRecordsAhead)));
+    }
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (kept) {
       // An entry kept is the one the last reading left: its ends and default flow are those that
       // reading noted for it.
-      if (KeepsHeldValues(index, pipes[p], costs[p])) continue;
+      if (KeepsHeldValues(lists.Pipe(index), pipes[p], costs[p])) continue;
       pipes[p] = HeldPipe{};
       costs[p] = HeldCost{};
     }

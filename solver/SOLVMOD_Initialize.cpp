@@ -47,12 +47,15 @@ double GradeElevation(const CJctCommon& jct) {
   return jct.JctElevation(1);
 }
 
-// The factor of the junction's first pipe (HeadToPressureFactor at the run's gravity), read in place.
-// Inline: the first guesses take it for every junction.
-[[gnu::always_inline]] inline double HeadToPressure(const CJctCommon& jct, double head) {
-  const CPipe* pipe = PipeAt(jct.PipeIndex(1));
+// The factor of the junction's first pipe (HeadToPressureFactor at the run's gravity), read in place
+// from the pipe the lists give for it (PipeAt, or ListsAtHand where the pipes are looked up for
+// every junction). Inline: the first guesses take it for every junction.
+[[gnu::always_inline]] inline double HeadToPressure(const CJctCommon& jct, double head, const CPipe* pipe) {
   const float factor = HeadToPressureFactorOf(pipe ? pipe->rho() : 0.0, Gravity);
   return factor * (head - GradeElevation(jct)) + AtmPressure;
+}
+[[gnu::always_inline]] inline double HeadToPressure(const CJctCommon& jct, double head) {
+  return HeadToPressure(jct, head, PipeAt(jct.PipeIndex(1)));
 }
 
 double PressureToHead(const CJctCommon& jct, double pressure) {
@@ -65,11 +68,12 @@ double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value
   return Units::ConvertPressureToPsia(value, units);
 }
 
-// Five feet per second in the leg's first pipe. Inline: it is read for every leg twice a solution.
-[[gnu::always_inline]] inline double DefaultLegFlow(const CLegObject& leg) {
-  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
+// Five feet per second in the leg's first pipe, the pipe the lists give for it (PipeAt, or
+// ListsAtHand in the passes over every leg). Inline: it is read for every leg twice a solution.
+[[gnu::always_inline]] inline double DefaultLegFlowIn(const CPipe* pipe) {
   return pipe ? kDefaultGuessVelocity * pipe->rho() * pipe->Area(3) : 0.0;
 }
+[[gnu::always_inline]] inline double DefaultLegFlow(const CLegObject& leg) { return DefaultLegFlowIn(PipeAt(leg.PipeIndex(1))); }
 
 // Whether a unit text is given. The pipes and junctions share their unit texts, so a run of
 // records with the same text is checked once.
@@ -127,20 +131,22 @@ bool AnyDepositionVelocity() {
 }
 
 // The largest of the user's guesses on the leg's pipes, 0 without one; a settling slurry without
-// a guess (depositionGuesses) starts at a multiple of its deposition velocity.
-[[gnu::always_inline]] inline double GuessedLegFlow(const CLegObject& leg, bool depositionGuesses, UnitGiven& unitGiven) {
+// a guess (depositionGuesses) starts at a multiple of its deposition velocity. The leg's first
+// pipe is given (firstIndex, first: as PipeIndex(1) and the lists give it), the others are looked
+// up in the lists at hand, as PipeAt finds them.
+[[gnu::always_inline]] inline double GuessedLegFlow(const CLegObject& leg, std::int16_t firstIndex, const CPipe* first,
+                                                    bool depositionGuesses, UnitGiven& unitGiven,
+                                                    const ListsAtHand& lists) {
   double value = 0.0;
-  for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-    const std::int16_t pipeIndex = leg.PipeIndex(i);
-    const CPipe* pipe = PipeAt(pipeIndex);
-    if (!pipe) continue;
+  const auto take = [&](std::int16_t pipeIndex, const CPipe* pipe) __attribute__((always_inline)) {
+    if (!pipe) return;
     if (!unitGiven(pipe->InitialFlowUnits)) {
-      if (!depositionGuesses) continue;
+      if (!depositionGuesses) return;
       const double vsm = GetSlurryDepositionVelocity(pipeIndex);
-      if (vsm <= 0.0) continue;
+      if (vsm <= 0.0) return;
       const double guess = pipe->rho() * vsm * COMPDATA::SolutionControl.VsmMultiplier * pipe->Area(3);
       if (guess > value) value = guess;
-      continue;
+      return;
     }
     double guess = 0.0;
     const float factor = unitGiven.GuessFactor(pipe->InitialFlowType, pipe->InitialFlowUnits);
@@ -149,10 +155,16 @@ bool AnyDepositionVelocity() {
       case 2:
         guess = pipe->rho() * pipe->InitialFlow * factor * pipe->Area(3);
         if (guess > value) value = guess;
-        continue;
+        return;
       default: guess = pipe->rho() * pipe->InitialFlow * factor; break;
     }
     if (std::fabs(guess) > std::fabs(value)) value = guess;
+  };
+  const std::int16_t pipes = leg.NumPipes();
+  if (pipes >= 1) take(firstIndex, first);
+  for (std::int16_t i = 2; i <= pipes; ++i) {
+    const std::int16_t pipeIndex = leg.PipeIndex(i);
+    take(pipeIndex, lists.Pipe(pipeIndex));
   }
   return value;
 }
@@ -585,13 +597,17 @@ void ResolveKnownFlowLegs() {
   } else if (anyFixed) {
     steps.kept = false;
   }
-  // Without a non-variable leg every leg would be passed over.
+  // Without a non-variable leg every leg would be passed over. Every leg of 1..NumLegs is there
+  // (Legs[l] is Leg(l)); the search changes neither the legs' list nor the size of the marks, which
+  // are held in locals as the marks written would have them read again for every leg.
+  const std::unique_ptr<CLegObject>* const legList = Legs.data();
+  char* const look = toLookAt.data();
   for (bool changed = anyFixed; changed;) {
     changed = false;
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (!toLookAt[static_cast<std::size_t>(l)]) continue;
-      toLookAt[static_cast<std::size_t>(l)] = 0;
-      CLegObject& leg = *Leg(l);
+      if (!look[l]) continue;
+      look[l] = 0;
+      CLegObject& leg = *legList[l];
       if (leg.LegType != 0 && leg.LegType != 1) continue;
       if (noneFixedAtEnds(leg)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
@@ -697,13 +713,16 @@ bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
   const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
-  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them.
+  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them; held in locals, as the
+  // marks written would have them read again for every leg.
   const std::vector<double>& held = HeldDefaultGuessFlows();
+  const double* const heldFlows = held.data();
+  const std::size_t heldCount = held.size();
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject& leg = *legs[l];
     if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
     const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
-    if (leg.FlowLeg != slurryFactor * (p < held.size() ? held[p] : DefaultLegFlow(leg))) continue;
+    if (leg.FlowLeg != slurryFactor * (p < heldCount ? heldFlows[p] : DefaultLegFlow(leg))) continue;
     if (marks.empty()) marks.assign(m, 0);
     marks[l] = 1;
   }
@@ -800,6 +819,8 @@ void InitializeModel(bool display) {
   const double average = gradeCount > 0 ? gradeSum / gradeCount : 0.0;
   double s = 1.0;
   UnitGiven pressureUnitGiven;
+  // Nothing in the passes over the junctions and legs below changes the lists.
+  const ListsAtHand lists;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     clearFlowOutOfSolution(jct);
@@ -820,7 +841,7 @@ void InitializeModel(bool display) {
     s = -s;
     double head = average * (1.0 + s * 0.001 * j);
     if (std::fabs(head) < 0.01) head = 0.1 * j;
-    jct.OutputPressureStag = HeadToPressure(jct, head);
+    jct.OutputPressureStag = HeadToPressure(jct, head, lists.Pipe(jct.PipeIndex(1)));
   }
   // Property-library and water-and-steam fluids need the pressures along the legs at once.
   const CFluid* firstFluid = COMPDATA::SysProps.Fluid(1);
@@ -834,21 +855,27 @@ void InitializeModel(bool display) {
   const bool depositionGuesses = AnyDepositionVelocity();
   UnitGiven flowUnitGiven;
   // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
-  const auto guessLegFlows = [&](auto fetch) {
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (decltype(fetch)::value && l + kRecordsAhead <= NumLegs) {
-        FetchRecord(Legs[static_cast<std::size_t>(l + kRecordsAhead)].get());
+  // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)).
+  const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  const auto guessLegFlows = [&](auto fetch) __attribute__((always_inline)) {
+    for (std::size_t l = 1; l < m; ++l) {
+      if (decltype(fetch)::value && l + kRecordsAhead < m) {
+        FetchRecord(legs[l + kRecordsAhead].get());
         FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
       }
-      CLegObject& leg = *Leg(l);
+      CLegObject& leg = *legs[l];
       switch (leg.LegType) {
         case 2: break;
         case 4:
         case 5: leg.FlowLeg = 0.0; break;
-        case 3: leg.FlowLeg = GetLegSetFlow(l); break;
+        case 3: leg.FlowLeg = GetLegSetFlow(static_cast<std::int16_t>(l)); break;
         default: {
-          const double guess = GuessedLegFlow(leg, depositionGuesses, flowUnitGiven);
-          leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlow(leg);
+          // The first pipe gives the default flow where the pipes give no guess.
+          const std::int16_t firstIndex = leg.PipeIndex(1);
+          const CPipe* const first = lists.Pipe(firstIndex);
+          const double guess = GuessedLegFlow(leg, firstIndex, first, depositionGuesses, flowUnitGiven, lists);
+          leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlowIn(first);
           break;
         }
       }
