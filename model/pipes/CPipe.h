@@ -959,6 +959,11 @@ class alignas(64) CPipe {
   // segments: out of line, so that the path of a level segment saves no registers.
   void SetSlopedSegmentOrientation(double zu, double zd);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
+  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, and the
+  // general steps of the ends at the junctions up and down (either null): out of line, so that
+  // the look-up of the junctions saves no registers.
+  void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  void SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down);
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

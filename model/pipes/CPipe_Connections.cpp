@@ -1,5 +1,6 @@
 // The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
 // from the junctions and the inclination of the pipe and its segments.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -33,8 +34,16 @@ struct EndJcts {
 };
 EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
   const auto& list = GLOBAL::JctList;
-  const std::int16_t count = GLOBAL::NumJcts;
-  return EndJcts{JctIn(list, count, upIndex), JctIn(list, count, downIndex)};
+  // An index from 1 to the count that the list holds is one unsigned comparison below the
+  // number of such indexes: index - 1 wraps round for an index below 1.
+  const std::size_t size = list.size();
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0));
+  const std::size_t held = std::min(count, size == 0 ? std::size_t{0} : size - 1);
+  const auto at = [&list, held](std::int16_t index) -> const CJctCommon* {
+    const std::size_t below = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) - 1);
+    return below < held ? list[below + 1].get() : nullptr;
+  };
+  return EndJcts{at(upIndex), at(downIndex)};
 }
 
 // The place of the junction of a number, through the junction number map.
@@ -120,7 +129,66 @@ std::int16_t CPipe::UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag,
   return PipeClosedBy.empty() ? answer : static_cast<std::int16_t>(-1);
 }
 
+namespace {
+// The length factors of the junctions' shared elevation unit met last, and apart from them those
+// of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
+constinit thread_local Units::HeldLengthUnit heldElevationUnit;
+constinit thread_local Units::HeldLengthUnit heldDepthUnit;
+}  // namespace
+
 void CPipe::SetEndElevationsToJcts() {
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  if (up && down && numLengthSegments_ > 0) {
+    jctEndIndex_[0] = UpstreamJctIndex;
+    jctEndIndex_[1] = DownstreamJctIndex;
+    if (up->JctType != 2 && down->JctType != 2) {
+      jctEndsHeld_ = true;
+      SetEndElevationsAtJcts(*up, *down);
+      return;
+    }
+  } else {
+    jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
+    jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  }
+  jctEndsHeld_ = false;
+  SetEndElevationsFromJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
+  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
+  // table knows (so a specified one): each end's elevation converts by the same factor, as the
+  // general steps and UpdateElevationsFeet take it. A junction that gives every pipe its own
+  // elevation is read inline.
+  Units::HeldLengthUnit& held = heldElevationUnit;
+  const SharedText& units = elevationUnits_;
+  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
+      !held.Known(units)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float downFeet =
+      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+  jctEndElevFeet_[0] = upFeet;
+  jctEndElevFeet_[1] = downFeet;
+  const float fromFeet = held.FromFeet();
+  const float toFeet = held.ToFeet();
+  const float begin = upFeet * fromFeet;
+  const float end = downFeet * fromFeet;
+  beginElevation_ = begin;
+  beginElevFeet_ = begin * toFeet;
+  const std::int16_t segments = numLengthSegments_;
+  if (segments == 1) {
+    // Most pipes have one segment: its end is the downstream end.
+    segEndElev(1) = end;
+    segEndElevFeet(1) = end * toFeet;
+  } else {
+    segEndElev(segments) = end;
+    for (std::int16_t i = 1; i <= segments; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+  }
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down) {
   using PipeText::IsSpecified;
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
@@ -128,9 +196,6 @@ void CPipe::SetEndElevationsToJcts() {
   // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
   // A junction's shared unit text converts by the factor held for it (the junctions of a model
   // share one or two units).
-  thread_local Units::HeldLengthUnit held;
-  // A reservoir's depth unit, held apart from the junctions' elevation unit (the same factors).
-  thread_local Units::HeldLengthUnit heldDepth;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -138,46 +203,13 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? heldDepth.FromFeet(reservoir->DepthUnits)
-                              : held.FromFeet(jct.ElevationUnitsText()));
+    value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)
+                              : heldElevationUnit.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
   // A junction's unit (a reservoir's depth unit too) is a shared text like the pipe's own: one
   // kept copy is one text, and two copies are two texts.
   const auto sameUnits = [](const std::string& own, const std::string& units) { return &own == &units; };
-  const CJctCommon* up = JctAt(UpstreamJctIndex);
-  const CJctCommon* down = JctAt(DownstreamJctIndex);
-  jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
-  jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
-  const bool endsHeld = up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2;
-  jctEndsHeld_ = endsHeld;
-  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
-  // table knows (so a specified one): each end's elevation converts by the same factor, as the
-  // general steps below and UpdateElevationsFeet take it. A junction that gives every pipe its
-  // own elevation is read inline.
-  if (endsHeld) {
-    const SharedText& units = elevationUnits_;
-    if (&up->ElevationUnitsText().str() == &units.str() &&
-        &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
-      const float upFeet = up->GivesEveryPipeItsElevation() ? up->ElevationFeet() : up->PipeElevationFeet(number_);
-      const float downFeet =
-          down->GivesEveryPipeItsElevation() ? down->ElevationFeet() : down->PipeElevationFeet(number_);
-      jctEndElevFeet_[0] = upFeet;
-      jctEndElevFeet_[1] = downFeet;
-      const float fromFeet = held.FromFeet();
-      beginElevation_ = upFeet * fromFeet;
-      segEndElev(numLengthSegments_) = downFeet * fromFeet;
-      const float toFeet = held.ToFeet();
-      beginElevFeet_ = beginElevation_ * toFeet;
-      if (numLengthSegments_ == 1) {
-        // Most pipes have one segment: its end is the downstream end.
-        segEndElevFeet(1) = segEndElev(1) * toFeet;
-      } else {
-        for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
-      }
-      return;
-    }
-  }
   // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
   // junction's unit it takes is a specified one).
   bool ownSpecified = IsSpecified(elevationUnits_);
