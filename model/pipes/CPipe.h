@@ -955,9 +955,13 @@ class alignas(64) CPipe {
     std::int16_t orientation = -1;  // -1: none worked out
   };
   SlopeWorkedOut slope_;
-  // SetPipeOrientation of one segment whose ends are at different elevations, and of several
-  // segments: out of line, so that the path of a level segment saves no registers.
-  void SetSlopedSegmentOrientation(double zu, double zd);
+  // SetPipeOrientation of one segment whose ends are at the elevations zu and zd in feet.
+  void SetSegmentOrientation(float zu, float zd);
+  // SetPipeOrientation of a pipe whose ends are looked up at the junctions, of one segment whose
+  // ends are at different elevations, and of several segments: out of line, so that the path of
+  // a segment between held ends saves no registers.
+  void SetPipeOrientationAtJcts();
+  void SetSlopedSegmentOrientation(float zuFeet, float zdFeet);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
   // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, and the
   // general steps of the ends at the junctions up and down (either null): out of line, so that

@@ -298,24 +298,7 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
     localAngle = static_cast<float>(std::atan(localSine / localCosine) * 180.0 / 3.1415927);
 }
 
-void CPipe::SetPipeOrientation() {
-  float zu = 0.0f, zd = 0.0f;
-  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
-      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
-    // One segment whose ends are still at the two junctions they were read at, neither a
-    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
-    zu = jctEndElevFeet_[0];
-    zd = jctEndElevFeet_[1];
-  } else {
-    const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
-    if (!up || !down) return;
-    if (numLengthSegments_ != 1) {
-      SetSegmentsOrientation(*up, *down);
-      return;
-    }
-    zu = JctEndElevationFeet(*up, UpstreamJctIndex);
-    zd = JctEndElevationFeet(*down, DownstreamJctIndex);
-  }
+void CPipe::SetSegmentOrientation(float zu, float zd) {
   // Floats compare as the doubles they widen to.
   if (zu != zd) [[unlikely]] {
     SetSlopedSegmentOrientation(zu, zd);
@@ -327,14 +310,35 @@ void CPipe::SetPipeOrientation() {
   PipeCosineValue = 1.0f;
 }
 
-[[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(double zu, double zd) {
+void CPipe::SetPipeOrientation() {
+  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
+      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
+    // One segment whose ends are still at the two junctions they were read at, neither a
+    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
+    SetSegmentOrientation(jctEndElevFeet_[0], jctEndElevFeet_[1]);
+    return;
+  }
+  SetPipeOrientationAtJcts();
+}
+
+[[gnu::noinline]] void CPipe::SetPipeOrientationAtJcts() {
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  if (!up || !down) return;
+  if (numLengthSegments_ != 1) {
+    SetSegmentsOrientation(*up, *down);
+    return;
+  }
+  SetSegmentOrientation(JctEndElevationFeet(*up, UpstreamJctIndex),
+                        JctEndElevationFeet(*down, DownstreamJctIndex));
+}
+
+[[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(float zuFeet, float zdFeet) {
   // Any other segment of some length sets all four values from its elevations and length
   // alone: the ones worked out last are taken again while those are the same bits.
   const float length = segLengthFeet(1);
-  const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
-                                             std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
-                                             std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
-                                             std::bit_cast<std::uint32_t>(length)};
+  const std::array<std::uint32_t, 4> from = {
+      std::bit_cast<std::uint32_t>(zuFeet), std::bit_cast<std::uint32_t>(zdFeet),
+      std::bit_cast<std::uint32_t>(segEndElevFeet(1)), std::bit_cast<std::uint32_t>(length)};
   const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
     return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
   };
@@ -345,6 +349,9 @@ void CPipe::SetPipeOrientation() {
     PipeCosineValue = slope_.cosine;
     return;
   }
+  // The elevations compare and subtract as the doubles they widen to.
+  const double zu = zuFeet;
+  const double zd = zdFeet;
   if (Close(zu, zd)) {
     PipeOrientation = 0;
     PipeAngle = 0.0f;
