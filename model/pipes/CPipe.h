@@ -957,9 +957,10 @@ class alignas(64) CPipe {
   SlopeWorkedOut slope_;
   // SetPipeOrientation of one segment whose ends are at the elevations zu and zd in feet.
   void SetSegmentOrientation(float zu, float zd);
-  // SetPipeOrientation of a pipe whose ends are looked up at the junctions, of one segment whose
-  // ends are at different elevations, and of several segments: out of line, so that the path of
-  // a segment between held ends saves no registers.
+  // SetPipeOrientation of a pipe whose ends are looked up at the junctions, the inclination of one
+  // segment whose ends are at different elevations worked out afresh, and SetPipeOrientation of
+  // several segments: out of line, so that the path of a segment between held ends saves no
+  // registers.
   void SetPipeOrientationAtJcts();
   void SetSlopedSegmentOrientation(float zuFeet, float zdFeet);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);

@@ -298,9 +298,30 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
     localAngle = static_cast<float>(std::atan(localSine / localCosine) * 180.0 / 3.1415927);
 }
 
+namespace {
+// The bits of the elevations and length a sloping segment's inclination is worked out from (the
+// upstream and downstream junction at the pipe, the segment's end, its length, all in feet).
+std::array<std::uint32_t, 4> SlopeFrom(float zu, float zd, float end, float length) {
+  return {std::bit_cast<std::uint32_t>(zu), std::bit_cast<std::uint32_t>(zd),
+          std::bit_cast<std::uint32_t>(end), std::bit_cast<std::uint32_t>(length)};
+}
+}  // namespace
+
 void CPipe::SetSegmentOrientation(float zu, float zd) {
   // Floats compare as the doubles they widen to.
   if (zu != zd) [[unlikely]] {
+    // Any other segment of some length sets all four values from its elevations and length
+    // alone: the ones worked out last are taken again while those are the same bits.
+    const std::array<std::uint32_t, 4> from = SlopeFrom(zu, zd, segEndElevFeet(1), segLengthFeet(1));
+    const std::array<std::uint32_t, 4>& held = slope_.from;
+    if (slope_.orientation >= 0 && held[0] == from[0] && held[1] == from[1] && held[2] == from[2] &&
+        held[3] == from[3]) {
+      PipeOrientation = slope_.orientation;
+      PipeAngle = slope_.angle;
+      PipeSineValue = slope_.sine;
+      PipeCosineValue = slope_.cosine;
+      return;
+    }
     SetSlopedSegmentOrientation(zu, zd);
     return;
   }
@@ -333,22 +354,8 @@ void CPipe::SetPipeOrientation() {
 }
 
 [[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(float zuFeet, float zdFeet) {
-  // Any other segment of some length sets all four values from its elevations and length
-  // alone: the ones worked out last are taken again while those are the same bits.
   const float length = segLengthFeet(1);
-  const std::array<std::uint32_t, 4> from = {
-      std::bit_cast<std::uint32_t>(zuFeet), std::bit_cast<std::uint32_t>(zdFeet),
-      std::bit_cast<std::uint32_t>(segEndElevFeet(1)), std::bit_cast<std::uint32_t>(length)};
-  const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
-    return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
-  };
-  if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
-    PipeOrientation = slope_.orientation;
-    PipeAngle = slope_.angle;
-    PipeSineValue = slope_.sine;
-    PipeCosineValue = slope_.cosine;
-    return;
-  }
+  const std::array<std::uint32_t, 4> from = SlopeFrom(zuFeet, zdFeet, segEndElevFeet(1), length);
   // The elevations compare and subtract as the doubles they widen to.
   const double zu = zuFeet;
   const double zd = zdFeet;
