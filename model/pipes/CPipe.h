@@ -955,10 +955,20 @@ class alignas(64) CPipe {
     std::int16_t orientation = -1;  // -1: none worked out
   };
   SlopeWorkedOut slope_;
-  // SetPipeOrientation of one segment whose ends are at different elevations, and of several
-  // segments: out of line, so that the path of a level segment saves no registers.
-  void SetSlopedSegmentOrientation(double zu, double zd);
+  // SetPipeOrientation of one segment whose ends are at the elevations zu and zd in feet.
+  void SetSegmentOrientation(float zu, float zd);
+  // SetPipeOrientation of a pipe whose ends are looked up at the junctions, the inclination of one
+  // segment whose ends are at different elevations worked out afresh, and SetPipeOrientation of
+  // several segments: out of line, so that the path of a segment between held ends saves no
+  // registers.
+  void SetPipeOrientationAtJcts();
+  void SetSlopedSegmentOrientation(float zuFeet, float zdFeet);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
+  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, and the
+  // general steps of the ends at the junctions up and down (either null): out of line, so that
+  // the look-up of the junctions saves no registers.
+  void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  void SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down);
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

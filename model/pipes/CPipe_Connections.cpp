@@ -1,5 +1,6 @@
 // The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
 // from the junctions and the inclination of the pipe and its segments.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -33,8 +34,16 @@ struct EndJcts {
 };
 EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
   const auto& list = GLOBAL::JctList;
-  const std::int16_t count = GLOBAL::NumJcts;
-  return EndJcts{JctIn(list, count, upIndex), JctIn(list, count, downIndex)};
+  // An index from 1 to the count that the list holds is one unsigned comparison below the
+  // number of such indexes: index - 1 wraps round for an index below 1.
+  const std::size_t size = list.size();
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0));
+  const std::size_t held = std::min(count, size == 0 ? std::size_t{0} : size - 1);
+  const auto at = [&list, held](std::int16_t index) -> const CJctCommon* {
+    const std::size_t below = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) - 1);
+    return below < held ? list[below + 1].get() : nullptr;
+  };
+  return EndJcts{at(upIndex), at(downIndex)};
 }
 
 // The place of the junction of a number, through the junction number map.
@@ -120,7 +129,66 @@ std::int16_t CPipe::UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag,
   return PipeClosedBy.empty() ? answer : static_cast<std::int16_t>(-1);
 }
 
+namespace {
+// The length factors of the junctions' shared elevation unit met last, and apart from them those
+// of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
+constinit thread_local Units::HeldLengthUnit heldElevationUnit;
+constinit thread_local Units::HeldLengthUnit heldDepthUnit;
+}  // namespace
+
 void CPipe::SetEndElevationsToJcts() {
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  if (up && down && numLengthSegments_ > 0) {
+    jctEndIndex_[0] = UpstreamJctIndex;
+    jctEndIndex_[1] = DownstreamJctIndex;
+    if (up->JctType != 2 && down->JctType != 2) {
+      jctEndsHeld_ = true;
+      SetEndElevationsAtJcts(*up, *down);
+      return;
+    }
+  } else {
+    jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
+    jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+  }
+  jctEndsHeld_ = false;
+  SetEndElevationsFromJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
+  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
+  // table knows (so a specified one): each end's elevation converts by the same factor, as the
+  // general steps and UpdateElevationsFeet take it. A junction that gives every pipe its own
+  // elevation is read inline.
+  Units::HeldLengthUnit& held = heldElevationUnit;
+  const SharedText& units = elevationUnits_;
+  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
+      !held.Known(units)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float downFeet =
+      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+  jctEndElevFeet_[0] = upFeet;
+  jctEndElevFeet_[1] = downFeet;
+  const float fromFeet = held.FromFeet();
+  const float toFeet = held.ToFeet();
+  const float begin = upFeet * fromFeet;
+  const float end = downFeet * fromFeet;
+  beginElevation_ = begin;
+  beginElevFeet_ = begin * toFeet;
+  const std::int16_t segments = numLengthSegments_;
+  if (segments == 1) {
+    // Most pipes have one segment: its end is the downstream end.
+    segEndElev(1) = end;
+    segEndElevFeet(1) = end * toFeet;
+  } else {
+    segEndElev(segments) = end;
+    for (std::int16_t i = 1; i <= segments; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
+  }
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down) {
   using PipeText::IsSpecified;
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
   // pipe elevations are in its depth unit), with units pointing at the junction's text of it.
@@ -128,9 +196,6 @@ void CPipe::SetEndElevationsToJcts() {
   // The pipe's own unit text, whether it is specified known (ownSpecified), is not asked again.
   // A junction's shared unit text converts by the factor held for it (the junctions of a model
   // share one or two units).
-  thread_local Units::HeldLengthUnit held;
-  // A reservoir's depth unit, held apart from the junctions' elevation unit (the same factors).
-  thread_local Units::HeldLengthUnit heldDepth;
   const auto jctElevation = [this](const CJctCommon& jct, int end, bool ownSpecified, float& value,
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
@@ -138,46 +203,13 @@ void CPipe::SetEndElevationsToJcts() {
     const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    value = feet * (reservoir ? heldDepth.FromFeet(reservoir->DepthUnits)
-                              : held.FromFeet(jct.ElevationUnitsText()));
+    value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)
+                              : heldElevationUnit.FromFeet(jct.ElevationUnitsText()));
     return true;
   };
   // A junction's unit (a reservoir's depth unit too) is a shared text like the pipe's own: one
   // kept copy is one text, and two copies are two texts.
   const auto sameUnits = [](const std::string& own, const std::string& units) { return &own == &units; };
-  const CJctCommon* up = JctAt(UpstreamJctIndex);
-  const CJctCommon* down = JctAt(DownstreamJctIndex);
-  jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
-  jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
-  const bool endsHeld = up && down && numLengthSegments_ > 0 && up->JctType != 2 && down->JctType != 2;
-  jctEndsHeld_ = endsHeld;
-  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
-  // table knows (so a specified one): each end's elevation converts by the same factor, as the
-  // general steps below and UpdateElevationsFeet take it. A junction that gives every pipe its
-  // own elevation is read inline.
-  if (endsHeld) {
-    const SharedText& units = elevationUnits_;
-    if (&up->ElevationUnitsText().str() == &units.str() &&
-        &down->ElevationUnitsText().str() == &units.str() && held.Known(units)) {
-      const float upFeet = up->GivesEveryPipeItsElevation() ? up->ElevationFeet() : up->PipeElevationFeet(number_);
-      const float downFeet =
-          down->GivesEveryPipeItsElevation() ? down->ElevationFeet() : down->PipeElevationFeet(number_);
-      jctEndElevFeet_[0] = upFeet;
-      jctEndElevFeet_[1] = downFeet;
-      const float fromFeet = held.FromFeet();
-      beginElevation_ = upFeet * fromFeet;
-      segEndElev(numLengthSegments_) = downFeet * fromFeet;
-      const float toFeet = held.ToFeet();
-      beginElevFeet_ = beginElevation_ * toFeet;
-      if (numLengthSegments_ == 1) {
-        // Most pipes have one segment: its end is the downstream end.
-        segEndElevFeet(1) = segEndElev(1) * toFeet;
-      } else {
-        for (std::int16_t i = 1; i <= numLengthSegments_; ++i) segEndElevFeet(i) = segEndElev(i) * toFeet;
-      }
-      return;
-    }
-  }
   // Whether the pipe's own unit is specified: asked once, then known from each unit it takes (a
   // junction's unit it takes is a specified one).
   bool ownSpecified = IsSpecified(elevationUnits_);
@@ -266,26 +298,30 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
     localAngle = static_cast<float>(std::atan(localSine / localCosine) * 180.0 / 3.1415927);
 }
 
-void CPipe::SetPipeOrientation() {
-  float zu = 0.0f, zd = 0.0f;
-  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
-      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
-    // One segment whose ends are still at the two junctions they were read at, neither a
-    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
-    zu = jctEndElevFeet_[0];
-    zd = jctEndElevFeet_[1];
-  } else {
-    const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
-    if (!up || !down) return;
-    if (numLengthSegments_ != 1) {
-      SetSegmentsOrientation(*up, *down);
-      return;
-    }
-    zu = JctEndElevationFeet(*up, UpstreamJctIndex);
-    zd = JctEndElevationFeet(*down, DownstreamJctIndex);
-  }
+namespace {
+// The bits of the elevations and length a sloping segment's inclination is worked out from (the
+// upstream and downstream junction at the pipe, the segment's end, its length, all in feet).
+std::array<std::uint32_t, 4> SlopeFrom(float zu, float zd, float end, float length) {
+  return {std::bit_cast<std::uint32_t>(zu), std::bit_cast<std::uint32_t>(zd),
+          std::bit_cast<std::uint32_t>(end), std::bit_cast<std::uint32_t>(length)};
+}
+}  // namespace
+
+void CPipe::SetSegmentOrientation(float zu, float zd) {
   // Floats compare as the doubles they widen to.
   if (zu != zd) [[unlikely]] {
+    // Any other segment of some length sets all four values from its elevations and length
+    // alone: the ones worked out last are taken again while those are the same bits.
+    const std::array<std::uint32_t, 4> from = SlopeFrom(zu, zd, segEndElevFeet(1), segLengthFeet(1));
+    const std::array<std::uint32_t, 4>& held = slope_.from;
+    if (slope_.orientation >= 0 && held[0] == from[0] && held[1] == from[1] && held[2] == from[2] &&
+        held[3] == from[3]) {
+      PipeOrientation = slope_.orientation;
+      PipeAngle = slope_.angle;
+      PipeSineValue = slope_.sine;
+      PipeCosineValue = slope_.cosine;
+      return;
+    }
     SetSlopedSegmentOrientation(zu, zd);
     return;
   }
@@ -295,24 +331,34 @@ void CPipe::SetPipeOrientation() {
   PipeCosineValue = 1.0f;
 }
 
-[[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(double zu, double zd) {
-  // Any other segment of some length sets all four values from its elevations and length
-  // alone: the ones worked out last are taken again while those are the same bits.
-  const float length = segLengthFeet(1);
-  const std::array<std::uint32_t, 4> from = {std::bit_cast<std::uint32_t>(static_cast<float>(zu)),
-                                             std::bit_cast<std::uint32_t>(static_cast<float>(zd)),
-                                             std::bit_cast<std::uint32_t>(segEndElevFeet(1)),
-                                             std::bit_cast<std::uint32_t>(length)};
-  const auto sameFrom = [&from](const std::array<std::uint32_t, 4>& held) {
-    return held[0] == from[0] && held[1] == from[1] && held[2] == from[2] && held[3] == from[3];
-  };
-  if (slope_.orientation >= 0 && sameFrom(slope_.from)) {
-    PipeOrientation = slope_.orientation;
-    PipeAngle = slope_.angle;
-    PipeSineValue = slope_.sine;
-    PipeCosineValue = slope_.cosine;
+void CPipe::SetPipeOrientation() {
+  if (jctEndsHeld_ && numLengthSegments_ == 1 && UpstreamJctIndex == jctEndIndex_[0] &&
+      DownstreamJctIndex == jctEndIndex_[1] && UpstreamJctIndex != DownstreamJctIndex) {
+    // One segment whose ends are still at the two junctions they were read at, neither a
+    // reservoir: JctEndElevationFeet would give the held elevations, without the junctions.
+    SetSegmentOrientation(jctEndElevFeet_[0], jctEndElevFeet_[1]);
     return;
   }
+  SetPipeOrientationAtJcts();
+}
+
+[[gnu::noinline]] void CPipe::SetPipeOrientationAtJcts() {
+  const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  if (!up || !down) return;
+  if (numLengthSegments_ != 1) {
+    SetSegmentsOrientation(*up, *down);
+    return;
+  }
+  SetSegmentOrientation(JctEndElevationFeet(*up, UpstreamJctIndex),
+                        JctEndElevationFeet(*down, DownstreamJctIndex));
+}
+
+[[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(float zuFeet, float zdFeet) {
+  const float length = segLengthFeet(1);
+  const std::array<std::uint32_t, 4> from = SlopeFrom(zuFeet, zdFeet, segEndElevFeet(1), length);
+  // The elevations compare and subtract as the doubles they widen to.
+  const double zu = zuFeet;
+  const double zd = zdFeet;
   if (Close(zu, zd)) {
     PipeOrientation = 0;
     PipeAngle = 0.0f;

@@ -78,11 +78,13 @@ void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>
   shared.fluids.resize(fluids.size());
   for (std::size_t f = 1; f < fluids.size(); ++f)
     FillSlurryValues(shared.fluids[f], static_cast<std::int16_t>(f), 0.0f, 0.0f, 0.0f);
-  for (std::size_t i = 1; i < pipes.size(); ++i) {
-    if (!pipes[i]) continue;
-    CPipe& pipe = *pipes[i];
-    pipe.slurry_.reset();
-    if (pipe.FluidIndex == 0) pipe.FluidIndex = 1;
+  // The list's entry 0 is no pipe.
+  const std::unique_ptr<CPipe>* const end = pipes.data() + pipes.size();
+  for (const std::unique_ptr<CPipe>* at = pipes.empty() ? end : pipes.data() + 1; at != end; ++at) {
+    CPipe* pipe = at->get();
+    if (!pipe) continue;
+    if (pipe->slurry_) pipe->slurry_.reset();
+    if (pipe->FluidIndex == 0) pipe->FluidIndex = 1;
   }
 }
 

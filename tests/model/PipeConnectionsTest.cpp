@@ -141,6 +141,44 @@ TEST_F(PipeConnectionsTest, KeptEndElevationsFollowTheJunctionsTheyWereReadAt) {
   EXPECT_NEAR(pipe.PipeSineValue, 0.23, 1e-6);
 }
 
+// An end index names a junction only from 1 to the junction count and inside the junction list:
+// any other end is read as free (no junction elevation held for it), whichever the other end is.
+TEST_F(PipeConnectionsTest, EndIndexesOutsideTheJunctionsAreFreeEnds) {
+  AddJunction(1, 0.0f, 0.0f, 10.0f);
+  AddJunction(2, 1000.0f, 0.0f, 20.0f);
+  struct Ends {
+    std::int16_t up, down;
+    std::int16_t count;  // the junction count (the list holds junctions 1 and 2)
+    bool upRead, downRead;
+  };
+  const Ends cases[] = {
+      {1, 2, 2, true, true},   {2, 1, 2, true, true},    {0, 2, 2, false, true},
+      {1, 3, 2, true, false},  {-1, 2, 2, false, true},  {1, 2, 1, true, false},
+      {3, 1, 5, false, true},  {1, 2, 0, false, false},  {2, 2, -1, false, false},
+      {1, 2, 3, true, true},
+  };
+  CPipe& pipe = AddPipeFromJunction1To2(100.0f);
+  for (const Ends& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.up << " to " << c.down << " of " << c.count);
+    GLOBAL::NumJcts = c.count;
+    pipe.UpstreamJctIndex = c.up;
+    pipe.DownstreamJctIndex = c.down;
+    pipe.SetEndElevationsToJcts();
+    pipe.SetPipeOrientation();
+    EXPECT_EQ(pipe.HeldJctEndElevationFeet(c.up) != nullptr, c.upRead);
+    if (c.down != c.up) {
+      EXPECT_EQ(pipe.HeldJctEndElevationFeet(c.down) != nullptr, c.downRead);
+    }
+    if (c.upRead) {
+      EXPECT_EQ(pipe.BeginElevFeet(), c.up == 1 ? 10.0f : 20.0f);
+    }
+    if (c.downRead) {
+      EXPECT_EQ(pipe.LengthSegmentEndElevFeet(1), c.down == 1 ? 10.0f : 20.0f);
+    }
+  }
+  GLOBAL::NumJcts = 2;
+}
+
 // A junction read as a reservoir: its pipes' ends sit at a level the test sets, as a tank's move
 // with its liquid level during the set-up.
 class LevelJctType : public CTestJctType {
