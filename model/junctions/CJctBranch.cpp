@@ -57,10 +57,6 @@ void CJctBranch::ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, s
   pipes_.Shift(fromIndex, toIndex);
 }
 
-bool CJctBranch::IsThereBoundaryFlow() const {
-  return boundaryFlow_ != 0.0f && CommonStrings::IsTextSpecified(BoundaryFlowUnits);
-}
-
 // ---- checks -----------------------------------------------------------------------------------------
 
 bool CJctBranch::JctConnectionsOK(CJctCommon& jct) {
