@@ -685,6 +685,10 @@ class CJctCommon {
   void SplitNameIntoLines();
   bool ReadRecord(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                   std::string* errorText, bool intoBoundType);
+  // SetupInitialSolverData's parts for fluid properties that vary by pipe, and for an
+  // extended-time run from the type's events on.
+  void SetFluidFromPipes();
+  void SetupTransientSolverData(bool clearMessagesFlag);
   // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
   // UpdatePipeAreaForLoss of a junction whose type has a base area.
