@@ -12,7 +12,7 @@
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctBranch : public CJctPipeLossType, public CJctTransientData {
+class CJctBranch final : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctBranch();

@@ -17,7 +17,7 @@
 
 class CRawDataSet;
 
-class CJctReservoir : public CJctBasicType, public CJctTransientData {
+class CJctReservoir final : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctReservoir();
