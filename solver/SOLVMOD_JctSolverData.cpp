@@ -27,7 +27,9 @@
 #include "solver/CLegObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -324,15 +326,28 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
 }
 
 namespace {
+// Whether every factor of the junction's positions is +0, the bits the cleared lists hold.
+bool FactorsArePositiveZeros(const JctTypeValues::PipeLossFactors& factors, std::int16_t pipes) {
+  for (std::int16_t i = 1; i <= pipes; ++i) {
+    if ((std::bit_cast<std::uint32_t>(factors.KIn(i)) | std::bit_cast<std::uint32_t>(factors.KOut(i))) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The junction's factors stored at its pipes' ends. A function of its own, so that the junctions
 // without factors over cleared lists, most of them, leave SetJctPipeLossFactors at once.
 [[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct,
                                             const JctTypeValues::PipeLossFactors& factors) {
   const bool zero = factors.AllZero();
+  const std::int16_t pipes = jct.NumberOfPipes();
+  // A type that holds factors, each of them +0 (a reservoir's mostly are), would store the bits
+  // cleared lists hold already: it leaves them as they are.
+  if (!zero && pipeEndFactorsCleared && FactorsArePositiveZeros(factors, pipes)) return;
   if (!zero) pipeEndFactorsCleared = false;
   // The entries and the lists' length are read once: the factors' stores change neither.
   const CJctCommon::SignedEntries entries = jct.SignedPipeEntries();
-  const std::int16_t pipes = jct.NumberOfPipes();
   const std::size_t listSize = KInAtUpstreamEnd.size();
   for (std::int16_t i = 1; i <= pipes; ++i) {
     const std::int16_t signedPipe = entries.Signed(i);

@@ -9,7 +9,7 @@
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/JctGridRows.h"
 
-class CJctAreaChange : public CJctLossComp {
+class CJctAreaChange final : public CJctLossComp {
  public:
   CJctAreaChange();
 

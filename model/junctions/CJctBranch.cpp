@@ -12,6 +12,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "model/optimization/CvrkManager.h"
 
 CJctBranch::CJctBranch() : CJctPipeLossType(kMaxPipes) {
   JctTypeName = "Branch";
@@ -57,10 +58,6 @@ void CJctBranch::ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, s
   pipes_.Shift(fromIndex, toIndex);
 }
 
-bool CJctBranch::IsThereBoundaryFlow() const {
-  return boundaryFlow_ != 0.0f && CommonStrings::IsTextSpecified(BoundaryFlowUnits);
-}
-
 // ---- checks -----------------------------------------------------------------------------------------
 
 bool CJctBranch::JctConnectionsOK(CJctCommon& jct) {
@@ -85,8 +82,13 @@ bool CJctBranch::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResult
 void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   BoundaryFlowSolver = 0.0;
   SteadyFlow = 0.0f;
-  const CJctCommon* parent = Parent();
-  if (CommonStrings::IsTextSpecified(BoundaryFlowUnits)) {
+  // The parent is looked up only where it is read: for an imposed flow, and for a volumetric
+  // flow's goal-seek bounds when the model has goal-seek variables (without one no bound is
+  // scaled, see ScaleGoalSeekBounds). Most branches impose no flow.
+  const CJctCommon* parent = nullptr;
+  const bool flowGiven = CommonStrings::IsTextSpecified(BoundaryFlowUnits);
+  if (flowGiven) {
+    parent = Parent();
     if (BoundaryFlowType == 0) {
       const double rho = parent ? parent->FluidDensity() : 0.0;
       SteadyFlow = static_cast<float>(boundaryFlow_ * Units::SharedVolFlowToCfsFactor(BoundaryFlowUnits) * rho);
@@ -97,7 +99,10 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   }
   BoundaryFlowSolver = SteadyFlow;
   // A volumetric imposed flow's goal-seek bounds become mass flows.
-  if (ParentJctIndex > 0 && parent != nullptr && BoundaryFlowType == 0) parent->ScaleGoalSeekBounds(0, parent->FluidDensity());
+  if (BoundaryFlowType == 0 && ParentJctIndex > 0 && GLOBAL::VrkManager.NumVariables() != 0) {
+    if (!flowGiven) parent = Parent();
+    if (parent != nullptr) parent->ScaleGoalSeekBounds(0, parent->FluidDensity());
+  }
   if (solverType == 0) SetStartIndex(0);
   StartTransientRun(TransientSpecialCondition);
 }

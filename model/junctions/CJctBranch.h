@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "common/CommonStrings.h"
 #include "common/SharedText.h"
 #include "model/junctions/CJctPipeLossType.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctBranch : public CJctPipeLossType, public CJctTransientData {
+class CJctBranch final : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctBranch();
@@ -36,7 +37,11 @@ class CJctBranch : public CJctPipeLossType, public CJctTransientData {
   // ---- run values --------------------------------------------------------------------------
   float SteadyFlow = 0.0f;          // lbm/s
   double BoundaryFlowSolver = 0.0;  // lbm/s
-  bool IsThereBoundaryFlow() const;
+  // A flow is imposed: a value other than 0 in a unit. Inline: the walk reading asks it of every
+  // branch it meets.
+  bool IsThereBoundaryFlow() const {
+    return boundaryFlow_ != 0.0f && CommonStrings::IsTextSpecified(BoundaryFlowUnits);
+  }
 
   // ---- checks and solver interface ---------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& jct) override;

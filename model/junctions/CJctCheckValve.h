@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctLossValve.h"
 
-class CJctCheckValve : public CJctLossValve {
+class CJctCheckValve final : public CJctLossValve {
  public:
   CJctCheckValve();
 

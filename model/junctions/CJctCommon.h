@@ -17,6 +17,7 @@
 #include "common/LazyText.h"
 #include "common/SharedText.h"
 #include "common/SlotList.h"
+#include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
@@ -498,7 +499,11 @@ class CJctCommon {
   void TransferSolverValuesToUser(std::int16_t solverValueType, std::int16_t vrkParameter, bool resetFlag);
   void TransferPLDAndVRKValuesToSolver(std::int16_t solverValueType, std::int16_t vrkParameter,
                                        float valueToSet);
-  bool IsVRKVariableTypeUsed(std::int16_t vrkVarType) const;
+  // Whether an applied goal-seek variable of the type refers to this junction, as the host tells.
+  // Inline: a run's set-up asks it of every junction with an imposed flow.
+  bool IsVRKVariableTypeUsed(std::int16_t vrkVarType) const {
+    return JunctionModel::Host().IsVrkVariableUsed(number_, vrkVarType);
+  }
   // Multiplies the solver-side bounds that the user gave of this junction's goal-seek variable of
   // the type by factor (a volumetric bound becomes a mass flow); nothing without goal seek.
   void ScaleGoalSeekBounds(std::int16_t vrkVarType, double factor) const;
@@ -680,6 +685,10 @@ class CJctCommon {
   void SplitNameIntoLines();
   bool ReadRecord(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                   std::string* errorText, bool intoBoundType);
+  // SetupInitialSolverData's parts for fluid properties that vary by pipe, and for an
+  // extended-time run from the type's events on.
+  void SetFluidFromPipes();
+  void SetupTransientSolverData(bool clearMessagesFlag);
   // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
   // UpdatePipeAreaForLoss of a junction whose type has a base area.

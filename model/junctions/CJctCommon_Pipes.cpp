@@ -6,6 +6,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -127,7 +129,12 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
     case 2: {
       const std::int16_t entry = entryOf();
       if (entry == 0) return elevationFeet_;
-      return specificJunctionType_ ? specificJunctionType_->PipeElevFt(entry, -1, false) : elevationFeet_;
+      // A reservoir of its own class answers inline.
+      const CJctType* type = specificJunctionType_;
+      if (type && typeid(*type) == typeid(CJctReservoir)) {
+        return static_cast<const CJctReservoir*>(type)->EntryPipeElevFt(entry);
+      }
+      return type ? type->PipeElevFt(entry, -1, false) : elevationFeet_;
     }
     default: {
       // The junction's elevation at every entry but the second, which has its own where a second

@@ -222,10 +222,6 @@ void CJctCommon::TransferPLDAndVRKValuesToSolver(std::int16_t solverValueType, s
   }
 }
 
-bool CJctCommon::IsVRKVariableTypeUsed(std::int16_t vrkVarType) const {
-  return JunctionModel::Host().IsVrkVariableUsed(number_, vrkVarType);
-}
-
 // ---- optimization status -------------------------------------------------------------------------------
 
 std::int32_t CJctCommon::JctOptimizationLevel() const {

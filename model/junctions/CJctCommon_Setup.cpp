@@ -71,7 +71,41 @@ float DensityFactor(const std::string& units) {
   return DensityFactor(units, known);
 }
 
+// The system fluid's vapour pressure in psia, held when the tables know its unit. A known unit
+// converts by its handle to the same bits; an unknown one goes by its name, which reports it.
+// A function of its own: its handles would widen the frame of every junction's set-up.
+[[gnu::noinline]] void HoldVaporPressure(CJctCommon::SystemFluidHeld& fluid, const SysPropsData& props) {
+  static const Units::PressureUnitHandle psia = Units::ResolvePressureUnit("psia");
+  const Units::PressureUnitHandle from = Units::ResolvePressureUnit(props.FluidVaporPressureUnits);
+  fluid.vaporHeld = from.Known;
+  fluid.vaporPsia =
+      from.Known ? Units::ConvertPressure(props.FluidVaporPressure, from, psia)
+                 : Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
+}
+
 }  // namespace
+
+// Fluid properties that vary by pipe: the highest vapour pressure and the mean density of the
+// fluids of the junction's pipes.
+[[gnu::noinline]] void CJctCommon::SetFluidFromPipes() {
+  float sum = 0.0f;
+  int count = 0;
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last; ++i) {
+    const CPipe* pipe = ModelPipe(PipeIndex(i));
+    if (!pipe) continue;
+    if (CommonStrings::IsTextSpecified(pipe->FluidVaporPressureUnits)) {
+      const float pv =
+          Units::ConvertPressure(pipe->FluidVaporPressure, pipe->FluidVaporPressureUnits, "psia");
+      if (VaporPressure < 0.0f || pv > VaporPressure) VaporPressure = pv;
+    }
+    if (CommonStrings::IsTextSpecified(pipe->FluidDensityUnits)) {
+      sum += pipe->FluidDensity * DensityFactor(pipe->FluidDensityUnits);
+      ++count;
+    }
+  }
+  if (count > 0) fluidDensity_ = sum / static_cast<float>(count);
+}
 
 void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag) {
   SystemFluidHeld fluid;
@@ -87,22 +121,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   // 2. Fluid properties at the junction.
   const SysPropsData& props = COMPDATA::SysProps;
   if (props.PropertyVariation == 1) {
-    float sum = 0.0f;
-    int count = 0;
-    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-    for (std::int16_t i = 1; i <= last; ++i) {
-      const CPipe* pipe = ModelPipe(PipeIndex(i));
-      if (!pipe) continue;
-      if (CommonStrings::IsTextSpecified(pipe->FluidVaporPressureUnits)) {
-        const float pv = Units::ConvertPressure(pipe->FluidVaporPressure, pipe->FluidVaporPressureUnits, "psia");
-        if (VaporPressure < 0.0f || pv > VaporPressure) VaporPressure = pv;
-      }
-      if (CommonStrings::IsTextSpecified(pipe->FluidDensityUnits)) {
-        sum += pipe->FluidDensity * DensityFactor(pipe->FluidDensityUnits);
-        ++count;
-      }
-    }
-    if (count > 0) fluidDensity_ = sum / static_cast<float>(count);
+    SetFluidFromPipes();
   } else {
     if (!fluid.asked) {
       fluid.asked = true;
@@ -110,15 +129,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
       fluid.densityGiven = CommonStrings::IsTextSpecified(props.FluidDensityUnits);
     }
     if (fluid.vaporGiven) {
-      if (!fluid.vaporHeld) {
-        // A known unit converts by its handle to the same bits; an unknown one goes by its name,
-        // which reports it.
-        static const Units::PressureUnitHandle psia = Units::ResolvePressureUnit("psia");
-        const Units::PressureUnitHandle from = Units::ResolvePressureUnit(props.FluidVaporPressureUnits);
-        fluid.vaporHeld = from.Known;
-        fluid.vaporPsia = from.Known ? Units::ConvertPressure(props.FluidVaporPressure, from, psia)
-                                     : Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
-      }
+      if (!fluid.vaporHeld) HoldVaporPressure(fluid, props);
       VaporPressure = fluid.vaporPsia;
     }
     if (fluid.densityGiven) {
@@ -140,157 +151,168 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   }
 
   CJctType* type = specificJunctionType_;
-  // Only a transient run reads the type's events and tables.
-  auto* family = solverType == 0 ? dynamic_cast<CJctTransientData*>(type) : nullptr;
   if (solverType == 0) {
-    // Only a transient run asks the host (for its start time and the watched objects' indices).
-    CJctHost& host = JunctionModel::Host();
-    if (clearMessagesFlag) {
-      ClearTransientMessages();
-      TransientDataExtrapolated = false;
+    SetupTransientSolverData(clearMessagesFlag);
+    return;
+  }
+  // The type's own set-up.
+  if (type) type->SetupInitialSolverData(solverType);
+  TransientExists = false;
+}
+
+// The rest of the set-up before an extended-time run (solverType 0): the starting pressure, curve
+// data, events and time tables in solver units, then the type's own set-up and the reservoir's
+// elevation. A function of its own, so that the set-up of a steady run needs none of its frame.
+[[gnu::noinline]] void CJctCommon::SetupTransientSolverData(bool clearMessagesFlag) {
+  const std::int32_t solverType = 0;
+  CJctType* type = specificJunctionType_;
+  auto* family = dynamic_cast<CJctTransientData*>(type);
+  // Only a transient run asks the host (for its start time and the watched objects' indices).
+  CJctHost& host = JunctionModel::Host();
+  if (clearMessagesFlag) {
+    ClearTransientMessages();
+    TransientDataExtrapolated = false;
+  }
+  TransientJctPressure = OutputPressureStag;
+  CRawDataManager& reg = COMPDATA::RawDataManager();
+  const std::int16_t setIndex =
+      CommonStrings::IsTextSpecified(RawDataFileName) ? reg.GetDataSetIndex(RawDataFileName) : 0;
+  if (setIndex > 0 && reg.RawDataSet(setIndex)) {
+    reg.RawDataSet(setIndex)->SetupArraysInSolverUnits(-1.0f, -1.0f);
+  }
+  EventStartTime = 0.0f;
+  JctHasEvents = type && type->JctHasEvents;
+  JctSupportsTransientData = type && type->JctSupportsTransientData;
+  TimeLastEvent = host.TransientStartTimeSeconds();
+  if (JctHasEvents && family) {
+    PctDependentValues = family->Events().PctDependentValues != 0;
+    TransientSpecialCondition = type->TransientSpecialCondition;
+    AbsoluteTime = family->Events().AbsoluteTime;
+    StartIndex = 1;
+    for (std::int16_t i = 0; i <= 1; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      SetEvent(i, family->RepeatTransient(i) ? -1 : 0, family->Events().EventParameter[k],
+               family->Events().EventOperator[k], 0.0f, family->Events().EventFirstLocation[k],
+               family->Events().EventFirstObject[k], family->Events().EventFirstObjectIndex[k],
+               family->Events().EventSecondLocation[k], family->Events().EventSecondObject[k],
+               family->Events().EventSecondObjectIndex[k]);
     }
-    TransientJctPressure = OutputPressureStag;
-    CRawDataManager& reg = COMPDATA::RawDataManager();
-    const std::int16_t setIndex =
-        CommonStrings::IsTextSpecified(RawDataFileName) ? reg.GetDataSetIndex(RawDataFileName) : 0;
-    if (setIndex > 0 && reg.RawDataSet(setIndex)) reg.RawDataSet(setIndex)->SetupArraysInSolverUnits(-1.0f, -1.0f);
-    EventStartTime = 0.0f;
-    JctHasEvents = type && type->JctHasEvents;
-    JctSupportsTransientData = type && type->JctSupportsTransientData;
-    TimeLastEvent = host.TransientStartTimeSeconds();
-    if (JctHasEvents && family) {
-      PctDependentValues = family->Events().PctDependentValues != 0;
-      TransientSpecialCondition = type->TransientSpecialCondition;
-      AbsoluteTime = family->Events().AbsoluteTime;
-      StartIndex = 1;
-      for (std::int16_t i = 0; i <= 1; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, family->Events().EventParameter[k],
-                 family->Events().EventOperator[k], 0.0f, family->Events().EventFirstLocation[k],
-                 family->Events().EventFirstObject[k], family->Events().EventFirstObjectIndex[k],
-                 family->Events().EventSecondLocation[k], family->Events().EventSecondObject[k],
-                 family->Events().EventSecondObjectIndex[k]);
+    TransientData0 = family->TransientData(0);
+    TransientData1 = family->TransientData(1);
+    TransEventFlag = static_cast<std::int16_t>(family->Events().AbsoluteTime < 1 ? -1 : 0);
+    // A valve given by K refers its tables to the base area: plain values are divided by the
+    // square of the area ratio, percentages of the steady K are also scaled by that K; every
+    // table of such a valve then gets its Cv values on the first pipe.
+    const auto* valve = JctType == 8 ? dynamic_cast<const CJctValve*>(type) : nullptr;
+    const bool kValve = valve != nullptr && valve->LossType == 1;
+    for (CRawDataSet* table : {TransientData0, TransientData1}) {
+      if (!table || table->NumDataPoints() <= 0) continue;
+      table->SetupArraysInSolverUnits();
+      if (!kValve) continue;
+      if (family->Events().PctDependentValues == 0) {
+        table->SetupArraysInSolverUnits(BaseAreaRatio());
+      } else if (family->Events().PctDependentValues == 1) {
+        table->SetupArraysInSolverUnits(BaseAreaRatio(), valve->LossValueUser());
       }
-      TransientData0 = family->TransientData(0);
-      TransientData1 = family->TransientData(1);
-      TransEventFlag = static_cast<std::int16_t>(family->Events().AbsoluteTime < 1 ? -1 : 0);
-      // A valve given by K refers its tables to the base area: plain values are divided by the
-      // square of the area ratio, percentages of the steady K are also scaled by that K; every
-      // table of such a valve then gets its Cv values on the first pipe.
-      const auto* valve = JctType == 8 ? dynamic_cast<const CJctValve*>(type) : nullptr;
-      const bool kValve = valve != nullptr && valve->LossType == 1;
-      for (CRawDataSet* table : {TransientData0, TransientData1}) {
-        if (!table || table->NumDataPoints() <= 0) continue;
-        table->SetupArraysInSolverUnits();
-        if (!kValve) continue;
-        if (family->Events().PctDependentValues == 0) {
-          table->SetupArraysInSolverUnits(BaseAreaRatio());
-        } else if (family->Events().PctDependentValues == 1) {
-          table->SetupArraysInSolverUnits(BaseAreaRatio(), valve->LossValueUser());
-        }
-        table->SetupArraysInCvUnits(PipeIndex(1));
+      table->SetupArraysInCvUnits(PipeIndex(1));
+    }
+    // Event values in solver units and the watched objects' list indices.
+    for (std::int16_t i = 0; i <= 1; ++i) {
+      if (family->Events().AbsoluteTime <= i) break;
+      CJctTransientData::EventData& events = family->EditEvents();
+      const auto k = static_cast<std::size_t>(i);
+      const std::int16_t parameter = events.EventParameter[k];
+      float value = events.EventValue[k];
+      SharedText& units = events.EventValueUnits[k];
+      std::int16_t firstIndex = 0;
+      std::int16_t secondIndex = 0;
+      const std::int16_t first = events.EventFirstObject[k];
+      const std::int16_t second = events.EventSecondObject[k];
+      switch (parameter) {
+        case 0:
+        case 23:
+          value *= Units::GetUnitConversionFactor(Units::kTime, units, "seconds");
+          break;
+        case 1:
+        case 2:
+          value = Units::ConvertPressure(value, units, "psia");
+          firstIndex = host.GetPipeIndex(first);
+          break;
+        case 3:
+          value *= Units::MassFlowToLbmPerSecFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          break;
+        case 4:
+          value *= Units::VolFlowToCfsFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          break;
+        case 22:
+          value *= Units::VelocityToFpsFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          break;
+        case 5:
+        case 6:
+          value *= Units::LengthToFeetFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          break;
+        case 7:
+          if (!CommonStrings::IsTextSpecified(units)) units = "Decimal";
+          value *= Units::PercentToDecimalFactor(units);
+          firstIndex = host.GetJctIndex(first);
+          break;
+        case 8:
+        case 9:
+        case 10:
+          value = events.EventOperator[k];
+          firstIndex = host.GetJctIndex(first);
+          break;
+        case 11:
+        case 12:
+        case 24:
+          value = Units::ConvertPressure(value, units, "psia");
+          firstIndex = host.GetJctIndex(first);
+          break;
+        case 13:
+        case 14:
+        case 20:
+        case 21:
+          value *= Units::LengthToFeetFactor(units);
+          firstIndex = host.GetJctIndex(first);
+          break;
+        case 15:
+        case 16:
+          value *= Units::PressureDiffToPsidFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          secondIndex = host.GetPipeIndex(second);
+          break;
+        case 17:
+        case 18:
+          value *= Units::LengthToFeetFactor(units);
+          firstIndex = host.GetPipeIndex(first);
+          secondIndex = host.GetPipeIndex(second);
+          break;
+        case 19:
+          value *= Units::VolFlowToCfsFactor(units);
+          firstIndex = host.GetJctIndex(first);
+          break;
+        case 25:
+          value *= Units::PercentToDecimalFactor(units);
+          firstIndex = host.GetJctIndex(first);
+          break;
+        default:
+          break;
       }
-      // Event values in solver units and the watched objects' list indices.
-      for (std::int16_t i = 0; i <= 1; ++i) {
-        if (family->Events().AbsoluteTime <= i) break;
-        CJctTransientData::EventData& events = family->EditEvents();
-        const auto k = static_cast<std::size_t>(i);
-        const std::int16_t parameter = events.EventParameter[k];
-        float value = events.EventValue[k];
-        SharedText& units = events.EventValueUnits[k];
-        std::int16_t firstIndex = 0;
-        std::int16_t secondIndex = 0;
-        const std::int16_t first = events.EventFirstObject[k];
-        const std::int16_t second = events.EventSecondObject[k];
-        switch (parameter) {
-          case 0:
-          case 23:
-            value *= Units::GetUnitConversionFactor(Units::kTime, units, "seconds");
-            break;
-          case 1:
-          case 2:
-            value = Units::ConvertPressure(value, units, "psia");
-            firstIndex = host.GetPipeIndex(first);
-            break;
-          case 3:
-            value *= Units::MassFlowToLbmPerSecFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            break;
-          case 4:
-            value *= Units::VolFlowToCfsFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            break;
-          case 22:
-            value *= Units::VelocityToFpsFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            break;
-          case 5:
-          case 6:
-            value *= Units::LengthToFeetFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            break;
-          case 7:
-            if (!CommonStrings::IsTextSpecified(units)) units = "Decimal";
-            value *= Units::PercentToDecimalFactor(units);
-            firstIndex = host.GetJctIndex(first);
-            break;
-          case 8:
-          case 9:
-          case 10:
-            value = events.EventOperator[k];
-            firstIndex = host.GetJctIndex(first);
-            break;
-          case 11:
-          case 12:
-          case 24:
-            value = Units::ConvertPressure(value, units, "psia");
-            firstIndex = host.GetJctIndex(first);
-            break;
-          case 13:
-          case 14:
-          case 20:
-          case 21:
-            value *= Units::LengthToFeetFactor(units);
-            firstIndex = host.GetJctIndex(first);
-            break;
-          case 15:
-          case 16:
-            value *= Units::PressureDiffToPsidFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            secondIndex = host.GetPipeIndex(second);
-            break;
-          case 17:
-          case 18:
-            value *= Units::LengthToFeetFactor(units);
-            firstIndex = host.GetPipeIndex(first);
-            secondIndex = host.GetPipeIndex(second);
-            break;
-          case 19:
-            value *= Units::VolFlowToCfsFactor(units);
-            firstIndex = host.GetJctIndex(first);
-            break;
-          case 25:
-            value *= Units::PercentToDecimalFactor(units);
-            firstIndex = host.GetJctIndex(first);
-            break;
-          default:
-            break;
-        }
-        events.EventFirstObjectIndex[k] = firstIndex;
-        events.EventSecondObjectIndex[k] = secondIndex;
-        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, parameter, events.EventOperator[k], value,
-                 events.EventFirstLocation[k], first, firstIndex, events.EventSecondLocation[k], second,
-                 secondIndex);
-      }
+      events.EventFirstObjectIndex[k] = firstIndex;
+      events.EventSecondObjectIndex[k] = secondIndex;
+      SetEvent(i, family->RepeatTransient(i) ? -1 : 0, parameter, events.EventOperator[k], value,
+               events.EventFirstLocation[k], first, firstIndex, events.EventSecondLocation[k], second,
+               secondIndex);
     }
   }
 
   // The type's own set-up.
   if (type) type->SetupInitialSolverData(solverType);
-  if (solverType != 0) {
-    TransientExists = false;
-  } else {
-    SetReservoirElevation();
-    if (JctHasEvents && family) TransientExists = family->Events().TransientExists;
-  }
+  SetReservoirElevation();
+  if (JctHasEvents && family) TransientExists = family->Events().TransientExists;
 }
+

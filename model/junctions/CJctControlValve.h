@@ -15,7 +15,7 @@
 #include "model/junctions/JctDefinedItems.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctControlValve : public CJctType, public CJctTransientData {
+class CJctControlValve final : public CJctType, public CJctTransientData {
  public:
   CJctControlValve();
   ~CJctControlValve() override;

@@ -7,7 +7,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 
-class CJctDeadEnd : public CJctBasicType {
+class CJctDeadEnd final : public CJctBasicType {
  public:
   CJctDeadEnd();
 
@@ -52,7 +52,7 @@ class CJctDeadEnd : public CJctBasicType {
   std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
 };
 
-class CJctVolBal : public CJctBasicType {
+class CJctVolBal final : public CJctBasicType {
  public:
   CJctVolBal();
 

@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctLossComp.h"
 
-class CJctElbow : public CJctLossComp {
+class CJctElbow final : public CJctLossComp {
  public:
   CJctElbow();
 

@@ -9,7 +9,7 @@
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctFlowKnown : public CJctBasicType, public CJctTransientData {
+class CJctFlowKnown final : public CJctBasicType, public CJctTransientData {
  public:
   CJctFlowKnown();
 

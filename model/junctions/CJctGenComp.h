@@ -9,7 +9,7 @@
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/JctGridRows.h"
 
-class CJctGenComp : public CJctLossComp {
+class CJctGenComp final : public CJctLossComp {
  public:
   CJctGenComp();
   ~CJctGenComp() override;

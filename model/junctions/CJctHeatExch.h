@@ -15,7 +15,7 @@
 
 class CPipe;
 
-class CJctHeatExch : public CJctLossComp {
+class CJctHeatExch final : public CJctLossComp {
  public:
   CJctHeatExch();
   ~CJctHeatExch() override;

@@ -19,7 +19,7 @@ namespace ui {
 class ListBox;
 }
 
-class CJctJetPump : public CJctType {
+class CJctJetPump final : public CJctType {
  public:
   CJctJetPump();
 

@@ -10,7 +10,7 @@
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/JctGridRows.h"
 
-class CJctOrifice : public CJctLossComp {
+class CJctOrifice final : public CJctLossComp {
  public:
   CJctOrifice();
 

@@ -10,7 +10,7 @@
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctPressureKnown : public CJctPipeLossType, public CJctTransientData {
+class CJctPressureKnown final : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctPressureKnown();

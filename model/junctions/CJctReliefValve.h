@@ -10,7 +10,7 @@
 
 #include "model/junctions/CJctLossValve.h"
 
-class CJctReliefValve : public CJctLossValve {
+class CJctReliefValve final : public CJctLossValve {
  public:
   CJctReliefValve();
   ~CJctReliefValve() override;

@@ -247,13 +247,12 @@ std::int16_t CJctReservoir::RunSlot(std::int16_t entry, std::int16_t pipeIndex) 
     }
     return 0;
   }
-  return entry >= 1 && entry <= NumJctTypePipes && entry <= kMaxPipes ? entry : std::int16_t{0};
+  return EntrySlot(entry);
 }
 
 float CJctReservoir::PipeElevFt(std::int16_t entry, std::int16_t pipeIndex, bool update) const {
   if (update) const_cast<CJctReservoir*>(this)->UpdateLiquidLevelData();
-  const std::int16_t slot = RunSlot(entry, pipeIndex);
-  return slot > 0 ? pipeElevFt_[static_cast<std::size_t>(slot)] : 0.0f;
+  return ElevationAtSlot(RunSlot(entry, pipeIndex));
 }
 
 float CJctReservoir::PipeDepthFt(std::int16_t entry, std::int16_t pipeIndex) const {

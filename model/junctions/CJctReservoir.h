@@ -17,7 +17,7 @@
 
 class CRawDataSet;
 
-class CJctReservoir : public CJctBasicType, public CJctTransientData {
+class CJctReservoir final : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctReservoir();
@@ -118,6 +118,9 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   // Connection elevation and depth in feet, by slot (pipeIndex 0 or less) or by the pipe's list
   // index; update first brings the level data up to date.
   float PipeElevFt(std::int16_t entry, std::int16_t pipeIndex, bool update) const override;
+  // PipeElevFt of a connection entry without an update, inline: a run's set-up asks it of every
+  // pipe end at a reservoir.
+  float EntryPipeElevFt(std::int16_t entry) const { return ElevationAtSlot(EntrySlot(entry)); }
   float PipeDepthFt(std::int16_t entry, std::int16_t pipeIndex) const;
   float HydroPressAtPipe(std::int16_t entry) const;
   void UpdateLiquidLevelData();
@@ -177,6 +180,13 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   float HydrostaticPsi(float depthFt) const;
   // The pipe slot of a run value: by pipe list index when pipeIndex is above 0, else entry.
   std::int16_t RunSlot(std::int16_t entry, std::int16_t pipeIndex) const;
+  // The slot of a connection entry, 0 for an entry the reservoir has no slot for.
+  std::int16_t EntrySlot(std::int16_t entry) const {
+    return entry >= 1 && entry <= NumJctTypePipes && entry <= kMaxPipes ? entry : std::int16_t{0};
+  }
+  float ElevationAtSlot(std::int16_t slot) const {
+    return slot > 0 ? pipeElevFt_[static_cast<std::size_t>(slot)] : 0.0f;
+  }
 
   std::int16_t knownParameters_ = 0;
   JctPipeValues pipes_{5, kMaxPipes};

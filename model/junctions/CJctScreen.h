@@ -9,7 +9,7 @@
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/JctGridRows.h"
 
-class CJctScreen : public CJctLossComp {
+class CJctScreen final : public CJctLossComp {
  public:
   CJctScreen();
 

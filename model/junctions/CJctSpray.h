@@ -14,7 +14,7 @@
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
-class CJctSpray : public CJctPipeLossType, public CJctTransientData {
+class CJctSpray final : public CJctPipeLossType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 4;
   static constexpr std::int16_t kMaxCurveFitConsts = 5;

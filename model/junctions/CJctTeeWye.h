@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 
-class CJctTeeWye : public CJctBasicType {
+class CJctTeeWye final : public CJctBasicType {
  public:
   CJctTeeWye();
 

@@ -15,7 +15,7 @@
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/ValveLossMultipliers.h"
 
-class CJctThreeWayValve : public CJctType, public CJctTransientData {
+class CJctThreeWayValve final : public CJctType, public CJctTransientData {
  public:
   CJctThreeWayValve();
   ~CJctThreeWayValve() override;

@@ -13,7 +13,7 @@
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/JctDataOrigins.h"
 
-class CJctValve : public CJctLossValve, public CJctTransientData {
+class CJctValve final : public CJctLossValve, public CJctTransientData {
  public:
   CJctValve();
   ~CJctValve() override;

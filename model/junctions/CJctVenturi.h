@@ -8,7 +8,7 @@
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/JctGridRows.h"
 
-class CJctVenturi : public CJctLossComp {
+class CJctVenturi final : public CJctLossComp {
  public:
   CJctVenturi();
 

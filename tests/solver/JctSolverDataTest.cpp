@@ -15,7 +15,10 @@
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctValve.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -266,6 +269,39 @@ TEST_F(JctLossDataTest, PipeEndFactorsFollowTheBranchFromPassToPass) {
     if (sized) SOLVMOD::SizeJctSolverArrays();
     SOLVMOD::SetJctLossData(0, true);
     EXPECT_EQ(lists(), without);
+  }
+}
+
+// A reservoir's pipe-end factors reach the lists bit for bit, from one pass to the next with the
+// lists sized again or as the last pass left them: factors of 0 after others replace them, a -0
+// is stored as the reservoir holds it.
+TEST_F(JctLossDataTest, ReservoirPipeEndFactorsBitForBit) {
+  CJctCommon& tankJct = Jct(kReservoir, 1);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 0.25, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  CJctReservoir& tank = *tankJct.TypedSlot<CJctReservoir>(kReservoir);
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  struct Case {
+    float kIn;
+    float kOut;
+    bool sized;
+  };
+  SOLVMOD::SizeJctSolverArrays();
+  for (const Case& c : {Case{0.0f, 0.0f, true}, Case{0.5f, 0.0f, false}, Case{0.0f, 0.0f, false},
+                        Case{0.0f, 0.25f, true}, Case{0.0f, 0.0f, true}, Case{-0.0f, -0.0f, true}}) {
+    SCOPED_TRACE(std::to_string(c.kIn) + " " + std::to_string(c.kOut) +
+                 (c.sized ? " sized again" : " as left"));
+    tank.SetK_In(1, c.kIn);
+    tank.SetK_Out(1, c.kOut);
+    if (c.sized) SOLVMOD::SizeJctSolverArrays();
+    SOLVMOD::SetJctLossData(0, true);
+    // The pipe leaves the reservoir: its upstream end takes the factors.
+    EXPECT_EQ(bits(SOLVMOD::KInAtUpstreamEnd[1]), bits(tank.K_In(1)));
+    EXPECT_EQ(bits(SOLVMOD::KOutAtUpstreamEnd[1]), bits(tank.K_Out(1)));
+    EXPECT_EQ(SOLVMOD::KInAtUpstreamEnd[1], c.kIn);
+    EXPECT_EQ(SOLVMOD::KOutAtUpstreamEnd[1], c.kOut);
+    EXPECT_EQ(bits(SOLVMOD::KInAtDownstreamEnd[1]) | bits(SOLVMOD::KOutAtDownstreamEnd[1]), 0u);
   }
 }
 

@@ -21,6 +21,8 @@ class BoundaryHost : public RecordingHost {
   std::int16_t Analysis = 1;
   std::int16_t TimeSim = 0;
   float StartSeconds = 0.0f;
+  bool GoalSeek = false;
+  bool GoalSeekAvailable() const override { return GoalSeek; }
   std::int16_t AnalysisType() const override { return Analysis; }
   std::int16_t TimeSimulation() const override { return TimeSim; }
   double TransientStartTimeSeconds() const override { return StartSeconds; }

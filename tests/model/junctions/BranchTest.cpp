@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/optimization/CvrkManager.h"
+
 namespace {
 
 class BranchTest : public BoundaryFixture {
@@ -216,6 +218,39 @@ TEST_F(BranchTest, SolverFlowIsAMassFlowZeroWhenClosedOrWithoutUnits) {
   b.SetupInitialSolverData(0);
   EXPECT_EQ(b.BoundaryFlowSolver, 0.0);
   EXPECT_FALSE(b.IsThereBoundaryFlow());
+}
+
+// A volumetric flow's goal-seek bounds are turned into mass flows by the junction's density
+// whether or not the flow itself is given a unit; a mass flow's are not, nor are any without
+// goal seek for the model.
+TEST_F(BranchTest, VolumetricGoalSeekBoundsBecomeMassFlows) {
+  struct Case {
+    std::int16_t flowType;
+    const char* units;
+    bool goalSeek;
+    float lower;
+  };
+  for (const Case& c : {Case{0, "ft3/sec", true, 124.8f}, Case{0, "None", true, 124.8f},
+                        Case{1, "lbm/sec", true, 2.0f}, Case{0, "None", false, 2.0f}}) {
+    SCOPED_TRACE(std::string(c.units) + (c.goalSeek ? " with goal seek" : " without goal seek"));
+    GLOBAL::JctList.resize(1);
+    CJctCommon& jct = AddTyped(1, 10, {1, -2});
+    CJctBranch& b = Type<CJctBranch>(jct);
+    jct.SetFluidDensity(62.4f);
+    b.BoundaryFlowType = c.flowType;
+    b.SetBoundaryFlow(1.0f);
+    b.BoundaryFlowUnits = c.units;
+    GLOBAL::VrkManager.Clear();
+    CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(10, 0));
+    ASSERT_NE(variable, nullptr);
+    variable->BoundLower = 2.0f;
+    variable->BoundLowerSolver = 2.0f;
+    boundaryHost.GoalSeek = c.goalSeek;
+    b.SetupInitialSolverData(1);
+    EXPECT_NEAR(variable->BoundLowerSolver, c.lower, 1e-3);
+    boundaryHost.GoalSeek = false;
+    GLOBAL::VrkManager.Clear();
+  }
 }
 
 TEST_F(BranchTest, GoalSeekTransfersAndReset) {
