@@ -164,11 +164,17 @@ bool WalkReadingMetJunctionType(std::int16_t type);
 // ---- junction roles ----
 namespace SOLVMOD {
 
+// A question asked of a junction index or of the junction at hand, for the passes that hold it
+// already, answers alike; asked of an index with no junction, it answers false.
 bool IsExitJunction(std::int16_t jctIndex);
+bool IsExitJunction(const CJctCommon& jct);
 bool IsFixedPressureJct(std::int16_t jctIndex);
+bool IsFixedPressureJct(const CJctCommon& jct);
 bool IsPressureSetJct(std::int16_t jctIndex);
 bool IsSystemCurveEndJct(std::int16_t jctIndex);
+bool IsSystemCurveEndJct(const CJctCommon& jct);
 bool IsJctFreeForSolver(std::int16_t jctIndex);
+bool IsJctFreeForSolver(const CJctCommon& jct);
 bool IsControlValveType3(std::int16_t jctIndex);
 bool IsActiveControlValveType0(std::int16_t jctIndex);
 bool IsActiveControlValveType1(std::int16_t jctIndex);
@@ -181,6 +187,7 @@ bool IsSuctionPressureControlPump(std::int16_t jctIndex);
 bool IsDischargePressureControlPump(std::int16_t jctIndex);
 bool IsBranchingJct(std::int16_t jctIndex);
 bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex);
+bool IsFlowOrPressureBoundaryJct(const CJctCommon& jct);
 // 1 the junction is the pipe's upstream end, 2 its downstream end, 0 neither.
 std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex);
 bool IsPipeInletAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);

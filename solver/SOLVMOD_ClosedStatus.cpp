@@ -352,7 +352,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         CloseJunction(*jct, 0);
         closedBefore = true;
       }
-    } else if ((jct->JctType == kDeadEnd || jct->JctType == kReservoir) && IsSystemCurveEndJct(j)) {
+    } else if ((jct->JctType == kDeadEnd || jct->JctType == kReservoir) && IsSystemCurveEndJct(*jct)) {
       // A system curve ends at a dead end, a tank or a relief valve (taken above).
       CloseJunction(*jct, jct->ModelStatus);
       closedBefore = true;
@@ -595,7 +595,7 @@ void SetLegTypesAndStatus(bool showMessage) {
         if (leg.LegType != 4 && junction->ModelStatus == 0 && (reliefType == 2 || junction->SpecialConditionSolver == 0)) {
           leg.LegType = 4;
         }
-      } else if ((kind == kDeadEnd || kind == kReliefValve || kind == kReservoir) && IsSystemCurveEndJct(at) &&
+      } else if ((kind == kDeadEnd || kind == kReliefValve || kind == kReservoir) && IsSystemCurveEndJct(*junction) &&
                  leg.LegType != 4) {
         leg.LegType = 4;
       } else if (junction->SystemCurveIsFixedFlow ||

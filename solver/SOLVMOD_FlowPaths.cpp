@@ -91,7 +91,7 @@ bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
     const std::int16_t far = leg->GetOtherJctIndex(from);
     CJctCommon* jct = PathJct(far);
     if (!jct) continue;
-    if (IsFlowOrPressureBoundaryJct(far)) {
+    if (IsFlowOrPressureBoundaryJct(*jct)) {
       jct->JctDoneStatus = 1;
       return false;
     }

@@ -38,32 +38,39 @@ bool IsActiveControlValveOfType(std::int16_t jctIndex, std::int16_t valveType) {
 
 }  // namespace
 
+bool IsExitJunction(const CJctCommon& jct) {
+  switch (jct.JctType) {
+    case kValve:
+    case kOrifice: return TypeExit(jct);
+    case kReliefValve: {
+      const std::int16_t type = TypeValveType(jct);
+      return type == 2 || (type == 3 && jct.GetJctState() == 0);
+    }
+    default: return false;
+  }
+}
+
 bool IsExitJunction(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return false;
-  switch (jct->JctType) {
+  return jct && IsExitJunction(*jct);
+}
+
+bool IsFixedPressureJct(const CJctCommon& jct) {
+  if (jct.SystemCurveIsFixedFlow || jct.SpecialConditionSolver == 1) return false;
+  switch (jct.JctType) {
+    case kReservoir: return IsReferenceReservoir(jct);
+    case kAssignedPressure: return true;
     case kValve:
-    case kOrifice: return TypeExit(*jct);
-    case kReliefValve: {
-      const std::int16_t type = TypeValveType(*jct);
-      return type == 2 || (type == 3 && jct->GetJctState() == 0);
-    }
+    case kOrifice: return IsExitJunction(jct);
+    case kReliefValve: return IsExitJunction(jct) && jct.GetJctState() != 1;
+    case kSpray: return IsJctFreeForSolver(jct);
     default: return false;
   }
 }
 
 bool IsFixedPressureJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->SystemCurveIsFixedFlow || jct->SpecialConditionSolver == 1) return false;
-  switch (jct->JctType) {
-    case kReservoir: return IsReferenceReservoir(*jct);
-    case kAssignedPressure: return true;
-    case kValve:
-    case kOrifice: return IsExitJunction(jctIndex);
-    case kReliefValve: return IsExitJunction(jctIndex) && jct->GetJctState() != 1;
-    case kSpray: return IsJctFreeForSolver(jctIndex);
-    default: return false;
-  }
+  return jct && IsFixedPressureJct(*jct);
 }
 
 bool IsPressureSetJct(std::int16_t jctIndex) {
@@ -89,20 +96,28 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
   }
 }
 
-bool IsSystemCurveEndJct(std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->SystemCurveIsFixedFlow) return false;
-  switch (jct->JctType) {
+bool IsSystemCurveEndJct(const CJctCommon& jct) {
+  if (jct.SystemCurveIsFixedFlow) return false;
+  switch (jct.JctType) {
     case kDeadEnd: return true;
-    case kReliefValve: return TypeValveType(*jct) == 2 && jct->GetJctState() == 1;
-    case kReservoir: return jct->NumberOfPipes() == 1 && !IsReferenceReservoir(*jct);
+    case kReliefValve: return TypeValveType(jct) == 2 && jct.GetJctState() == 1;
+    case kReservoir: return jct.NumberOfPipes() == 1 && !IsReferenceReservoir(jct);
     default: return false;
   }
 }
 
+bool IsSystemCurveEndJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && IsSystemCurveEndJct(*jct);
+}
+
+bool IsJctFreeForSolver(const CJctCommon& jct) {
+  return jct.SpecialConditionSolver != 1 && jct.JctClosedBy.empty();
+}
+
 bool IsJctFreeForSolver(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  return jct && jct->SpecialConditionSolver != 1 && jct->JctClosedBy.empty();
+  return jct && IsJctFreeForSolver(*jct);
 }
 
 bool IsControlValveType3(std::int16_t jctIndex) {
@@ -149,16 +164,20 @@ bool IsBranchingJct(std::int16_t jctIndex) {
   return false;
 }
 
-bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->SpecialConditionSolver == 1) return false;
-  if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
-  if (jct->JctType != kBranch) return false;
+bool IsFlowOrPressureBoundaryJct(const CJctCommon& jct) {
+  if (jct.SpecialConditionSolver == 1) return false;
+  if (jct.SystemCurveIsFixedFlow || IsFixedPressureJct(jct) || jct.JctType == kAssignedFlow) return true;
+  if (jct.JctType != kBranch) return false;
   // The branch's flow and its units are read in place, without a copy of the units' text, from
   // the branch itself: one more caller of JctTypeValues::HasBoundaryFlow, compiled in the same
   // batch, has the compiler inline the initialization's role questions less well.
-  const CJctBranch* branch = jct->TypedSlot<CJctBranch>(kBranch);
+  const CJctBranch* branch = jct.TypedSlot<CJctBranch>(kBranch);
   return branch && branch->IsThereBoundaryFlow();
+}
+
+bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && IsFlowOrPressureBoundaryJct(*jct);
 }
 
 std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex) {

@@ -44,11 +44,11 @@ float GetLegSetFlow(std::int16_t legIndex) {
         flow = SetFlowThroughJct(*jct, *leg, end, jct->FlowJct);
         return true;
       case kSpray:
-        return jct->JctEqnNumber == 0 && IsJctFreeForSolver(j);
+        return jct->JctEqnNumber == 0 && IsJctFreeForSolver(*jct);
       case kPump: {
         const auto* pump = jct->TypedSlot<CJctPump>(kPump);
         if (pump && jct->GetJctState() == 1 && pump->IntegralCheckValve) return true;
-        if (!IsFlowSetPump(j)) return false;
+        if (!pump || !IsFlowSetPump(*jct, *pump)) return false;
         flow = SetFlowThroughJct(*jct, *leg, end, jct->FlowJct);
         return true;
       }
@@ -62,7 +62,7 @@ float GetLegSetFlow(std::int16_t legIndex) {
         break;
       default: break;
     }
-    if (jct->JctType == kDeadEnd || IsSystemCurveEndJct(j)) return true;
+    if (jct->JctType == kDeadEnd || IsSystemCurveEndJct(*jct)) return true;
     if (jct->SystemCurveIsFixedFlow) {
       flow = jct->SystemCurveMdot;
       return true;

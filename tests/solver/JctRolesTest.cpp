@@ -1,6 +1,7 @@
 // What junctions are to the solver, read from their type classes, and the leg types they give.
 #include "tests/solver/NetworkFixture.h"
 
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -150,6 +151,80 @@ TEST_F(JctRolesTest, FlowBoundariesByKindOfJunction) {
     SOLVMOD::SetConnectionIndexes(0, 0);
     EXPECT_EQ(SOLVMOD::IsFlowSetJct(static_cast<std::int16_t>(GLOBAL::NumJcts - 1)), c.flowSet);
     number = static_cast<std::int16_t>(number + 2);
+  }
+}
+
+TEST_F(JctRolesTest, BoundaryRolesAskedOfTheJunctionOrItsIndex) {
+  // Each junction ends one pipe to an assigned pressure. The junction itself and its index give
+  // the same answers; an index with no junction gives false.
+  struct Case {
+    const char* what;
+    std::int16_t type;
+    std::function<void(CJctCommon&)> set;
+    bool systemCurveEnd, fixedPressure, boundary;
+  };
+  auto nothing = [](CJctCommon&) {};
+  auto relief = [](std::int16_t valveType, std::int16_t state) {
+    return [=](CJctCommon& jct) {
+      CJctReliefValve& rv = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+      rv.ValveType = valveType;
+      rv.ValveState = state;
+    };
+  };
+  auto branchFlow = [](float flow, const char* units) {
+    return [=](CJctCommon& jct) {
+      CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
+      branch.SetBoundaryFlow(flow);
+      branch.BoundaryFlowUnits = units;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"reference tank", kReservoir, nothing, false, true, true},
+      {"tank without a reference pressure",
+       kReservoir,
+       [](CJctCommon& jct) { jct.TypedSlot<CJctReservoir>(kReservoir)->IsReferencePressure = false; },
+       true, false, false},
+      {"tank on a fixed-flow system curve",
+       kReservoir,
+       [](CJctCommon& jct) { jct.SystemCurveIsFixedFlow = true; },
+       false, false, true},
+      {"dead end", kDeadEnd, nothing, true, false, false},
+      {"branch", kBranch, nothing, false, false, false},
+      {"branch with a boundary flow", kBranch, branchFlow(2.0f, "lbm/sec"), false, false, true},
+      {"branch with a flow but no units", kBranch, branchFlow(2.0f, ""), false, false, false},
+      {"assigned flow", kAssignedFlow, nothing, false, false, true},
+      {"exit valve",
+       kValve,
+       [](CJctCommon& jct) { jct.TypedSlot<CJctValve>(kValve)->ExitType = -1; },
+       false, true, true},
+      {"assigned pressure held out of the solution",
+       kAssignedPressure,
+       [](CJctCommon& jct) { jct.SpecialConditionSolver = 1; },
+       false, false, false},
+      {"open relief valve at an exit", kReliefValve, relief(2, 0), false, true, true},
+      {"closed relief valve at an exit", kReliefValve, relief(2, 1), true, false, false},
+  };
+  std::int16_t number = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJctCommon& jct = Jct(c.type, number);
+    Jct(kAssignedPressure, static_cast<std::int16_t>(number + 1));
+    Pipe(number, number, static_cast<std::int16_t>(number + 1));
+    c.set(jct);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    const auto at = static_cast<std::int16_t>(GLOBAL::NumJcts - 1);
+    EXPECT_EQ(SOLVMOD::IsSystemCurveEndJct(jct), c.systemCurveEnd);
+    EXPECT_EQ(SOLVMOD::IsSystemCurveEndJct(at), c.systemCurveEnd);
+    EXPECT_EQ(SOLVMOD::IsFixedPressureJct(jct), c.fixedPressure);
+    EXPECT_EQ(SOLVMOD::IsFixedPressureJct(at), c.fixedPressure);
+    EXPECT_EQ(SOLVMOD::IsFlowOrPressureBoundaryJct(jct), c.boundary);
+    EXPECT_EQ(SOLVMOD::IsFlowOrPressureBoundaryJct(at), c.boundary);
+    number = static_cast<std::int16_t>(number + 2);
+  }
+  for (const std::int16_t outside : {std::int16_t{0}, static_cast<std::int16_t>(GLOBAL::NumJcts + 1)}) {
+    EXPECT_FALSE(SOLVMOD::IsSystemCurveEndJct(outside));
+    EXPECT_FALSE(SOLVMOD::IsFixedPressureJct(outside));
+    EXPECT_FALSE(SOLVMOD::IsFlowOrPressureBoundaryJct(outside));
   }
 }
 
