@@ -685,6 +685,9 @@ float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
 // means the pump's own speed.
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative);
+// GetPumpHeadRise(jctIndex, massFlow, false, false, 0.0f, false), with the pump's density, where
+// given, as the pump's GetDensity gives it now.
+float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const double* density);
 // PumpDPArray of every leg from the pumps in it at the leg's flow, with their slopes.
 void AddPumpRisesToLegs();
 // PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with
