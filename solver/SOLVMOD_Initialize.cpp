@@ -230,11 +230,10 @@ void GuessJunctionTemperatures() {
 
 double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density);
 
-// Pump and jet-pump rises at the first flows.
-void AddInitialPumpRises() {
-  const std::int16_t last = ModelHasJunctionType(kPump) ? GLOBAL::NumJcts : std::int16_t{0};
-  for (std::int16_t j = 1; j <= last; ++j) {
-    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+// Pump rises at the first flows, over the pumps of the model.
+void AddInitialRisesOfPumps() {
+  for (const std::int16_t j : PumpJunctions()) {
+    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
     if (!leg) continue;
     // The pump's density, where the run-out read it, is passed on to the rise: it follows from
@@ -248,6 +247,11 @@ void AddInitialPumpRises() {
     if (runout > 0.0 && leg->FlowLeg > runout && (leg->LegType == 0 || leg->LegType == 1)) leg->FlowLeg = runout / 2.0;
     leg->PumpDPArray += GetPumpHeadRiseAtDensity(j, leg->FlowLeg, densityRead ? &density : nullptr);
   }
+}
+
+// Pump and jet-pump rises at the first flows. The pumps are only gathered for a model that has one.
+void AddInitialPumpRises() {
+  if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps();
   AddJetPumpRisesToLegs();
 }
 

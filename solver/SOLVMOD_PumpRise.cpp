@@ -300,6 +300,8 @@ void AddPumpRisesToLegs() {
 
 void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr, nullptr); }
 
+const std::vector<std::int16_t>& PumpJunctions() { return PumpLegs().Current().pumps; }
+
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   const PumpLegList& list = PumpLegs().Current();
