@@ -692,11 +692,17 @@ float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
 // means the pump's own speed.
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative);
+// GetPumpHeadRise(jctIndex, massFlow, false, false, 0.0f, false), with the pump's density, where
+// given, as the pump's GetDensity gives it now.
+float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const double* density);
 // PumpDPArray of every leg from the pumps in it at the leg's flow, with their slopes.
 void AddPumpRisesToLegs();
 // PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with
 // the flow about the leg's present flow (PumpSlopeFlow).
 void SetLegPumpSlopes();
+// The pump junctions of the model in index order, gathered once per leg build (as
+// ModelHasJunctionType finds the types).
+const std::vector<std::int16_t>& PumpJunctions();
 // True when every pump's rise depends on nothing but its leg's flow: pumps running on their
 // curves, without a pressure control, a fixed flow, a special condition or a viscosity or slurry
 // correction, and no jet pump. Their rises may then follow the flows within a flow pass.

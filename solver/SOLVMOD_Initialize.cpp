@@ -228,19 +228,30 @@ void GuessJunctionTemperatures() {
   }
 }
 
-// Pump and jet-pump rises at the first flows.
-void AddInitialPumpRises() {
-  const std::int16_t last = ModelHasJunctionType(kPump) ? GLOBAL::NumJcts : std::int16_t{0};
-  for (std::int16_t j = 1; j <= last; ++j) {
-    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density);
+
+// Pump rises at the first flows, over the pumps of the model.
+void AddInitialRisesOfPumps() {
+  for (const std::int16_t j : PumpJunctions()) {
+    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
     if (!leg) continue;
+    // The pump's density, where the run-out read it, is passed on to the rise: it follows from
+    // the pump's junction, its first pipe and their fluids alone, and only the leg's flow is
+    // written in between.
+    bool densityRead = false;
+    double density = 0.0;
     // A first flow beyond the end of the pump's curve would give it no rise: start at half the
     // run-out flow instead.
-    const double runout = GetPumpCurveRunoutFlow(j);
+    const double runout = RunoutFlowOf(j, densityRead, density);
     if (runout > 0.0 && leg->FlowLeg > runout && (leg->LegType == 0 || leg->LegType == 1)) leg->FlowLeg = runout / 2.0;
-    leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+    leg->PumpDPArray += GetPumpHeadRiseAtDensity(j, leg->FlowLeg, densityRead ? &density : nullptr);
   }
+}
+
+// Pump and jet-pump rises at the first flows. The pumps are only gathered for a model that has one.
+void AddInitialPumpRises() {
+  if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps();
   AddJetPumpRisesToLegs();
 }
 
@@ -251,6 +262,16 @@ double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config, dou
 }  // namespace
 
 double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
+  bool densityRead = false;
+  double density = 0.0;
+  return RunoutFlowOf(jctIndex, densityRead, density);
+}
+
+namespace {
+
+// GetPumpCurveRunoutFlow, with the pump's density as GetDensity gives it, and densityRead set,
+// where it was read.
+double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density) {
   const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
   const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
   if (!pump || pump->PumpType() != 0) return 0.0;
@@ -287,8 +308,9 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
     lastRunOuts.resize(at + 1);
     last = &lastRunOuts[at];
   }
-  double density = 0.0, headToPressure = 0.0;
+  double headToPressure = 0.0;
   pump->GetDensityAndHtoP(density, headToPressure);
+  densityRead = true;
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
   if (sameConstants && last->pump == pump && last->config == config && last->pressureType == pump->PressureType &&
       last->flowType == pump->FlowType && last->flowTolType == flowTolType &&
@@ -311,8 +333,6 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   last->flow = RunOutOfCurve(*pump, *config, density, headToPressure);
   return last->flow;
 }
-
-namespace {
 
 // The run-out flow of a pump's curve fit (see GetPumpCurveRunoutFlow), converted and solved.
 double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config, double density, double headToPressure) {

@@ -35,7 +35,9 @@ struct PumpCurveRise {
   }
 };
 
-PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrected, float speed) {
+// density, where given, is the pump's density as GetDensity gives it now.
+PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrected, float speed,
+                          const double* density = nullptr) {
   if (pump.IsFixedFlowPump()) return {};
   // The pump's own derating is asked first: most pumps have none, and then need no slurry mode.
   const bool corrected =
@@ -44,8 +46,12 @@ PumpCurveRise CurveRiseOf(const CJctCommon& jct, CJctPump& pump, bool uncorrecte
   const float ch = unity ? 1.0f : pump.PumpCH;
   const float cq = unity ? 1.0f : pump.PumpCQ;
   const float ce = unity ? 1.0f : pump.PumpCE;
-  pump.UpdatePumpCurveData(pump.ImpellerSizeSolver, pump.ImpellerRatioSolver, speed > 0.0f ? speed : pump.SpeedSolver, ch,
-                           cq, ce);
+  const float working = speed > 0.0f ? speed : pump.SpeedSolver;
+  if (density) {
+    pump.UpdatePumpCurveData(pump.ImpellerSizeSolver, pump.ImpellerRatioSolver, working, ch, cq, ce, *density);
+  } else {
+    pump.UpdatePumpCurveData(pump.ImpellerSizeSolver, pump.ImpellerRatioSolver, working, ch, cq, ce);
+  }
   return {&pump, &jct};
 }
 
@@ -62,9 +68,11 @@ CJctPump* PumpAt(const CJctCommon& jct) {
   return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
 }
 
-// GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump.
+// GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump (with its density, where
+// given, as GetDensity gives it now).
 float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
-                   bool curveOnly, bool uncorrected, float speed, bool allowNegative, RiseSource& source) {
+                   bool curveOnly, bool uncorrected, float speed, bool allowNegative, RiseSource& source,
+                   const double* density = nullptr) {
   source = RiseSource::kNone;
   if (!pump) return 0.0f;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
@@ -83,7 +91,7 @@ float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump,
                                         : GetPumpDischargePressure(jctIndex) - setPressure);
   }
   source = RiseSource::kCurve;
-  return CurveRiseOf(jct, *pump, uncorrected, speed).At(massFlow, allowNegative);
+  return CurveRiseOf(jct, *pump, uncorrected, speed, density).At(massFlow, allowNegative);
 }
 
 }  // namespace
@@ -95,6 +103,13 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
   RiseSource source = RiseSource::kNone;
   return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative,
                       source);
+}
+
+float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const double* density) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  RiseSource source = RiseSource::kNone;
+  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, false, false, 0.0f, false, source, density);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
@@ -284,6 +299,8 @@ void AddPumpRisesToLegs() {
 }
 
 void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr, nullptr); }
+
+const std::vector<std::int16_t>& PumpJunctions() { return PumpLegs().Current().pumps; }
 
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;

@@ -195,6 +195,9 @@ class CJctPump : public CJctType, public CJctTransientData {
   // The same with its head-to-pressure factor as GetHtoP gives it now.
   void SetupSolverCurves(double rho, double h);
   void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE);
+  // The same with the pump's density as GetDensity gives it now.
+  void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
+                           double rho);
   void AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPumpConfiguration& adjusted,
                                   bool adjustNPSH, bool adjustEff, float s, float r, float CH, float CQ,
                                   float CE, float e) const;
@@ -419,9 +422,6 @@ class CJctPump : public CJctType, public CJctTransientData {
   // (rho and h: the pump's density and head-to-pressure factor as GetDensity and GetHtoP give
   // them now).
   bool HoldSourceConstants(WorkingImpeller& w, double rho, double h) const;
-  // UpdatePumpCurveData with the pump's density as GetDensity gives it now.
-  void UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
-                           double rho);
   // True when the working impellers were built from configurations list (in its order) with
   // the entries those hold now, so that they need not be copied again; never for a data set's
   // curves, whose set could have changed.

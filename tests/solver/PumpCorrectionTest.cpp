@@ -269,3 +269,46 @@ TEST_F(PumpCorrectionTest, ReliabilityFactorsFollowTheirCharts) {
 }
 
 }  // namespace
+
+TEST_F(PumpCorrectionTest, RiseAtAGivenDensityIsTheRiseAtThePumpsOwnDensity) {
+  Jct(4, 1);
+  CJctPump& pump = CurvePump(2, {100.0f, 0.0f, -0.01f});
+  Jct(4, 3);
+  Jct(4, 4);
+  CJctPump& other = CurvePump(5, {80.0f, -0.5f, 0.0f});
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 4, 5);
+  Pipe(4, 5, 3);
+  // Curves of head in feet against volume flow: their rise in psi at a mass flow follows the
+  // density.
+  for (CJctPump* p : {&pump, &other}) {
+    p->PressureType = 0;
+    p->PressureUnits = "feet";
+    p->FlowType = 0;
+    p->FlowUnits = "gal/min";
+    p->SetupSolverCurves();
+  }
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_EQ(SOLVMOD::PumpJunctions(), (std::vector<std::int16_t>{2, 5}));
+
+  // The density moves between the rises: the curve follows the density it is given as it follows
+  // the one it reads.
+  const struct {
+    float rho;
+    double flow;
+  } cases[] = {{static_cast<float>(kRho), 10.0}, {1.3f * static_cast<float>(kRho), 10.0},
+               {0.8f * static_cast<float>(kRho), 60.0}, {static_cast<float>(kRho), 0.0}};
+  for (const auto& c : cases) {
+    for (std::int16_t p = 1; p <= 4; ++p) PipeAt(p).Setrho(c.rho);
+    for (const std::int16_t j : {std::int16_t{2}, std::int16_t{5}}) {
+      CJctPump& at = j == 2 ? pump : other;
+      const double density = at.GetDensity();
+      const float given = SOLVMOD::GetPumpHeadRiseAtDensity(j, c.flow, &density);
+      const float read = SOLVMOD::GetPumpHeadRise(j, c.flow, false, false, 0.0f, false);
+      EXPECT_EQ(given, read) << c.rho << " " << c.flow << " J" << j;
+      EXPECT_EQ(SOLVMOD::GetPumpHeadRiseAtDensity(j, c.flow, nullptr), read) << c.rho << " " << c.flow << " J" << j;
+    }
+  }
+}
