@@ -19,6 +19,7 @@ class InlineList {
   InlineList() noexcept = default;
   InlineList(std::initializer_list<T> values) { Append(values.begin(), values.size()); }
   InlineList(const InlineList& other) { Append(other.data(), other.size_); }
+  ~InlineList() { ReleaseHeap(); }
   InlineList& operator=(const InlineList& other) {
     if (this != &other) {
       size_ = 0;
@@ -29,8 +30,9 @@ class InlineList {
 
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }
-  T* data() noexcept { return heap_ ? heap_.get() : inline_; }
-  const T* data() const noexcept { return heap_ ? heap_.get() : inline_; }
+  // The values where they lie now, inside or on the heap, read without asking which.
+  T* data() noexcept { return data_; }
+  const T* data() const noexcept { return data_; }
   T& operator[](std::size_t i) noexcept { return data()[i]; }
   const T& operator[](std::size_t i) const noexcept { return data()[i]; }
   T& back() noexcept { return data()[size_ - 1]; }
@@ -77,10 +79,14 @@ class InlineList {
   void Reserve(std::size_t count) {
     if (count <= capacity_) return;
     const std::size_t grown = std::max<std::size_t>(count, std::size_t{capacity_} * 2);
-    std::unique_ptr<T[]> bigger(new T[grown]);
-    if (size_ > 0) std::memcpy(bigger.get(), data(), size_ * sizeof(T));
-    heap_ = std::move(bigger);
+    T* bigger = new T[grown];
+    if (size_ > 0) std::memcpy(bigger, data_, size_ * sizeof(T));
+    ReleaseHeap();
+    data_ = bigger;
     capacity_ = static_cast<std::uint32_t>(grown);
+  }
+  void ReleaseHeap() noexcept {
+    if (data_ != inline_) delete[] data_;
   }
   void Append(const T* values, std::size_t count) {
     Reserve(size_ + count);
@@ -88,7 +94,9 @@ class InlineList {
     size_ = static_cast<std::uint32_t>(size_ + count);
   }
 
-  std::unique_ptr<T[]> heap_;
+  // The values' storage: inline_, or a heap array of capacity_ values the list owns once it grew
+  // beyond N (a copy points at its own inline_ from the start).
+  T* data_ = inline_;
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = N;
   T inline_[N] = {};

@@ -17,7 +17,10 @@
 #include "common/LazyText.h"
 #include "common/SharedText.h"
 #include "common/SlotList.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDataOrigins.h"
 #include "model/junctions/JctDefinedItems.h"
@@ -326,10 +329,25 @@ class CJctCommon {
   // elevation is not -0, which a connected pipe takes as +0), or a tee or three-way valve. Inline
   // for the pass that reads both ends of every pipe.
   [[gnu::always_inline]] bool GivesEveryPipeItsElevation() const {
-    return ((JctType == 1 || JctType == 4 || JctType == 16) &&
-            (!specificJunctionType_ || (!specificJunctionType_->MayHaveElevationDeltas() &&
-                                        std::bit_cast<std::uint32_t>(elevationFeet_) != 0x80000000u))) ||
-           JctType == 7 || JctType == 27;
+    switch (JctType) {
+      case 1: return TypeGivesEveryPipeItsElevation<CJctBranch>();
+      case 4: return TypeGivesEveryPipeItsElevation<CJctPressureKnown>();
+      case 16: return TypeGivesEveryPipeItsElevation<CJctSpray>();
+      case 7:
+      case 27: return true;
+      default: return false;
+    }
+  }
+  // GivesEveryPipeItsElevation of a branch, assigned pressure or spray, whose type object is
+  // expected to be of class T: one of that class (told by the class's own type information) is
+  // asked for its per-pipe values inline, any other through its table.
+  template <class T>
+  [[gnu::always_inline]] bool TypeGivesEveryPipeItsElevation() const {
+    const CJctType* type = specificJunctionType_;
+    if (!type) return true;
+    const bool mayHaveDeltas = &typeid(*type) == &typeid(T) ? static_cast<const T*>(type)->HoldsPipeValues()
+                                                             : type->MayHaveElevationDeltas();
+    return !mayHaveDeltas && std::bit_cast<std::uint32_t>(elevationFeet_) != 0x80000000u;
   }
   float ElevationFeet() const { return elevationFeet_; }
   std::int16_t AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd);

@@ -221,6 +221,25 @@ TEST(InlineList, GrowsPastItsPlaceKeepsOrderAndCopiesApart) {
   EXPECT_EQ(list.size(), 4u);
 }
 
+// Lists that keep their values inside: a copy, one a growing vector moves, and one assigned over
+// another each read and write their own values.
+TEST(InlineList, ShortListsKeepTheirOwnValuesWhenCopiedOrMoved) {
+  std::vector<InlineList<float, 3>> lists;
+  for (int i = 0; i < 6; ++i) lists.push_back(InlineList<float, 3>{static_cast<float>(i), 0.5f});
+  lists[0][1] = 8.0f;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(std::vector<float>(lists[i].begin(), lists[i].end()),
+              (std::vector<float>{static_cast<float>(i), i == 0 ? 8.0f : 0.5f}));
+  }
+  InlineList<float, 3> copy = lists[2];
+  copy[0] = 7.0f;
+  lists[3] = copy;
+  copy[1] = 6.0f;
+  EXPECT_EQ(lists[2][0], 2.0f);
+  EXPECT_EQ(std::vector<float>(lists[3].begin(), lists[3].end()), (std::vector<float>{7.0f, 0.5f}));
+  EXPECT_EQ(std::vector<float>(copy.begin(), copy.end()), (std::vector<float>{7.0f, 6.0f}));
+}
+
 TEST(SlotList, ReadsAsAListFromOneAndKeepsWhatSlotZeroWasGiven) {
   const auto values = [](const SlotList<double>& list) {
     std::vector<double> out;

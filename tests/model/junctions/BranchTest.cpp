@@ -152,6 +152,28 @@ TEST_F(BranchTest, PipeEndsTakeTheRiseOfTheirOwnEntry) {
   EXPECT_FALSE(std::signbit(level.PipeElevationFeet(4)));
 }
 
+// The three types that keep a rise per pipe answer alike: without a rise every pipe, held or
+// not, sits at the elevation; once one entry has a rise, that entry's pipe takes it and the
+// others keep the elevation.
+TEST_F(BranchTest, EveryTypeWithPipeRisesGivesItsPipesTheirEnds) {
+  for (const std::int16_t code : {std::int16_t{1}, std::int16_t{4}, std::int16_t{16}}) {
+    SCOPED_TRACE(code);
+    CJctCommon& jct = AddTyped(code, static_cast<std::int16_t>(30 + code), {2, -6});
+    jct.SetElevationUnits("feet");
+    jct.SetElevation(5.0f);
+    EXPECT_TRUE(jct.GivesEveryPipeItsElevation());
+    EXPECT_EQ(jct.PipeElevationFeet(6), 5.0f);
+    auto* type = dynamic_cast<CJctPipeLossType*>(jct.SpecificJunctionType());
+    ASSERT_NE(type, nullptr);
+    type->SetElevationDeltaUnits("feet");
+    type->SetElevationDelta(2, 4.0f);
+    EXPECT_FALSE(jct.GivesEveryPipeItsElevation());
+    EXPECT_EQ(jct.PipeElevationFeet(6), 9.0f);
+    EXPECT_EQ(jct.PipeElevationFeet(2), 5.0f);
+    EXPECT_EQ(jct.PipeElevationFeet(99), 5.0f);
+  }
+}
+
 TEST_F(BranchTest, CopyTakesPipeValuesThroughTheSourcesGetters) {
   CJctCommon& source = AddTyped(1, 20, {1, 2, 3, 4});
   CJctBranch& from = Type<CJctBranch>(source);
