@@ -13,7 +13,23 @@
 
 namespace {
 
-using JctRolesTest = NetworkFixture;
+class JctRolesTest : public NetworkFixture {
+ protected:
+  // The next case's junction of the type, ending one pipe at an assigned pressure numbered after
+  // it, with its kind's values given by set before the connections are bound.
+  CJctCommon& NextCaseJunction(std::int16_t type, const std::function<void(CJctCommon&)>& set) {
+    CJctCommon& jct = Jct(type, caseNumber_);
+    Jct(kAssignedPressure, static_cast<std::int16_t>(caseNumber_ + 1));
+    Pipe(caseNumber_, caseNumber_, static_cast<std::int16_t>(caseNumber_ + 1));
+    set(jct);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    caseNumber_ = static_cast<std::int16_t>(caseNumber_ + 2);
+    return jct;
+  }
+
+ private:
+  std::int16_t caseNumber_ = 1;
+};
 
 TEST_F(JctRolesTest, PressureBoundaries) {
   CJctCommon& reservoir = Jct(kReservoir, 1);
@@ -141,16 +157,10 @@ TEST_F(JctRolesTest, FlowBoundariesByKindOfJunction) {
       {"open relief valve, type 2", kReliefValve, relief(2, 0), false},
       {"closed relief valve, type 3", kReliefValve, relief(3, 1), false},
   };
-  std::int16_t number = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CJctCommon& jct = Jct(c.type, number);
-    Jct(kAssignedPressure, static_cast<std::int16_t>(number + 1));
-    Pipe(number, number, static_cast<std::int16_t>(number + 1));
-    c.set(jct);
-    SOLVMOD::SetConnectionIndexes(0, 0);
+    NextCaseJunction(c.type, c.set);
     EXPECT_EQ(SOLVMOD::IsFlowSetJct(static_cast<std::int16_t>(GLOBAL::NumJcts - 1)), c.flowSet);
-    number = static_cast<std::int16_t>(number + 2);
   }
 }
 
@@ -204,14 +214,9 @@ TEST_F(JctRolesTest, BoundaryRolesAskedOfTheJunctionOrItsIndex) {
       {"open relief valve at an exit", kReliefValve, relief(2, 0), false, true, true},
       {"closed relief valve at an exit", kReliefValve, relief(2, 1), true, false, false},
   };
-  std::int16_t number = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CJctCommon& jct = Jct(c.type, number);
-    Jct(kAssignedPressure, static_cast<std::int16_t>(number + 1));
-    Pipe(number, number, static_cast<std::int16_t>(number + 1));
-    c.set(jct);
-    SOLVMOD::SetConnectionIndexes(0, 0);
+    const CJctCommon& jct = NextCaseJunction(c.type, c.set);
     const auto at = static_cast<std::int16_t>(GLOBAL::NumJcts - 1);
     EXPECT_EQ(SOLVMOD::IsSystemCurveEndJct(jct), c.systemCurveEnd);
     EXPECT_EQ(SOLVMOD::IsSystemCurveEndJct(at), c.systemCurveEnd);
@@ -219,7 +224,6 @@ TEST_F(JctRolesTest, BoundaryRolesAskedOfTheJunctionOrItsIndex) {
     EXPECT_EQ(SOLVMOD::IsFixedPressureJct(at), c.fixedPressure);
     EXPECT_EQ(SOLVMOD::IsFlowOrPressureBoundaryJct(jct), c.boundary);
     EXPECT_EQ(SOLVMOD::IsFlowOrPressureBoundaryJct(at), c.boundary);
-    number = static_cast<std::int16_t>(number + 2);
   }
   for (const std::int16_t outside : {std::int16_t{0}, static_cast<std::int16_t>(GLOBAL::NumJcts + 1)}) {
     EXPECT_FALSE(SOLVMOD::IsSystemCurveEndJct(outside));
