@@ -94,22 +94,27 @@ float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump,
   return CurveRiseOf(jct, *pump, uncorrected, speed, density).At(massFlow, allowNegative);
 }
 
-}  // namespace
-
-float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
-                      bool allowNegative) {
+// GetPumpHeadRise of the pump at jctIndex, with its density, where given, as GetDensity gives it
+// now; no rise for an index with no junction.
+[[gnu::always_inline]] inline float PumpHeadRiseAt(std::int16_t jctIndex, double massFlow, bool curveOnly,
+                                                   bool uncorrected, float speed, bool allowNegative,
+                                                   const double* density) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   RiseSource source = RiseSource::kNone;
   return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, curveOnly, uncorrected, speed, allowNegative,
-                      source);
+                      source, density);
+}
+
+}  // namespace
+
+float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
+                      bool allowNegative) {
+  return PumpHeadRiseAt(jctIndex, massFlow, curveOnly, uncorrected, speed, allowNegative, nullptr);
 }
 
 float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const double* density) {
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
-  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  RiseSource source = RiseSource::kNone;
-  return PumpHeadRise(jct, jctIndex, PumpAt(jct), massFlow, false, false, 0.0f, false, source, density);
+  return PumpHeadRiseAt(jctIndex, massFlow, false, false, 0.0f, false, density);
 }
 
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
