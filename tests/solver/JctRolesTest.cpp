@@ -13,6 +13,15 @@
 
 namespace {
 
+// A case's setting of a relief valve of the valve type in the state.
+std::function<void(CJctCommon&)> Relief(std::int16_t valveType, std::int16_t state) {
+  return [=](CJctCommon& jct) {
+    CJctReliefValve& rv = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+    rv.ValveType = valveType;
+    rv.ValveState = state;
+  };
+}
+
 class JctRolesTest : public NetworkFixture {
  protected:
   // The next case's junction of the type, ending one pipe at an assigned pressure numbered after
@@ -117,13 +126,6 @@ TEST_F(JctRolesTest, FlowBoundariesByKindOfJunction) {
     bool flowSet;
   };
   auto nothing = [](CJctCommon&) {};
-  auto relief = [](std::int16_t valveType, std::int16_t state) {
-    return [=](CJctCommon& jct) {
-      CJctReliefValve& rv = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
-      rv.ValveType = valveType;
-      rv.ValveState = state;
-    };
-  };
   auto controlValve = [](std::int16_t valveType, std::int16_t state) {
     return [=](CJctCommon& jct) {
       CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(kControlValve);
@@ -152,10 +154,10 @@ TEST_F(JctRolesTest, FlowBoundariesByKindOfJunction) {
        [](CJctCommon& jct) { jct.TypedSlot<CJctPump>(kPump)->SetPumpType(1); },
        true},
       {"pump on its curve", kPump, nothing, false},
-      {"closed relief valve, type 1", kReliefValve, relief(1, 1), true},
-      {"closed relief valve, type 2", kReliefValve, relief(2, 1), true},
-      {"open relief valve, type 2", kReliefValve, relief(2, 0), false},
-      {"closed relief valve, type 3", kReliefValve, relief(3, 1), false},
+      {"closed relief valve, type 1", kReliefValve, Relief(1, 1), true},
+      {"closed relief valve, type 2", kReliefValve, Relief(2, 1), true},
+      {"open relief valve, type 2", kReliefValve, Relief(2, 0), false},
+      {"closed relief valve, type 3", kReliefValve, Relief(3, 1), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,13 +176,6 @@ TEST_F(JctRolesTest, BoundaryRolesAskedOfTheJunctionOrItsIndex) {
     bool systemCurveEnd, fixedPressure, boundary;
   };
   auto nothing = [](CJctCommon&) {};
-  auto relief = [](std::int16_t valveType, std::int16_t state) {
-    return [=](CJctCommon& jct) {
-      CJctReliefValve& rv = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
-      rv.ValveType = valveType;
-      rv.ValveState = state;
-    };
-  };
   auto branchFlow = [](float flow, const char* units) {
     return [=](CJctCommon& jct) {
       CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
@@ -211,8 +206,8 @@ TEST_F(JctRolesTest, BoundaryRolesAskedOfTheJunctionOrItsIndex) {
        kAssignedPressure,
        [](CJctCommon& jct) { jct.SpecialConditionSolver = 1; },
        false, false, false},
-      {"open relief valve at an exit", kReliefValve, relief(2, 0), false, true, true},
-      {"closed relief valve at an exit", kReliefValve, relief(2, 1), true, false, false},
+      {"open relief valve at an exit", kReliefValve, Relief(2, 0), false, true, true},
+      {"closed relief valve at an exit", kReliefValve, Relief(2, 1), true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
