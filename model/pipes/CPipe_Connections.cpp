@@ -39,9 +39,9 @@ EndJcts JctsAt(std::int16_t upIndex, std::int16_t downIndex) {
   const std::size_t size = list.size();
   const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0));
   const std::size_t held = std::min(count, size == 0 ? std::size_t{0} : size - 1);
-  const auto at = [&list, held](std::int16_t index) -> const CJctCommon* {
+  const auto at = [held](std::int16_t index) -> const CJctCommon* {
     const std::size_t below = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) - 1);
-    return below < held ? list[below + 1].get() : nullptr;
+    return below < held ? GLOBAL::JctList[below + 1].get() : nullptr;
   };
   return EndJcts{at(upIndex), at(downIndex)};
 }
