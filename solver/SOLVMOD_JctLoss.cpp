@@ -210,23 +210,27 @@ double CurveAreaRatio(const CJctCommon& jct) {
 
 namespace {
 
-// GetJctLossModelK of the junction at jctIndex, at hand.
-float LossModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t lossType, std::int16_t flowType,
-                 double massFlow, std::int16_t refPipe, double area) {
+// The multiplier of the non-Newtonian correction of a loss model's K on the reference pipe: 1 in
+// a Newtonian fluid of constant properties, and for a control valve's pressure-drop curve.
+double ModelMultiplier(std::int16_t jctIndex, std::int16_t lossType, std::int16_t refPipe) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool newtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
+  if ((!newtonian || sys.PropertyVariation == 1) && !IsControlValveType3(jctIndex)) {
+    return Multiplier(refPipe, lossType, -1);
+  }
+  return 1.0;
+}
+
+// The K of a loss curve or a tube bundle (loss types 2 to 5), as LossModelK finds it.
+[[gnu::noinline]] float CurveModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t lossType,
+                                    std::int16_t flowType, double massFlow, std::int16_t refPipe, double area) {
   if (area < 0.0) {
     const CPipe* pipe = PipeAt(refPipe);
     area = pipe ? pipe->Area(3) : 0.0;
   }
-  double multiplier = 1.0;
-  const SysPropsData& sys = COMPDATA::SysProps;
-  const bool newtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
-  if ((!newtonian || sys.PropertyVariation == 1) && !IsControlValveType3(jctIndex)) {
-    multiplier = Multiplier(refPipe, lossType, -1);
-  }
+  const double multiplier = ModelMultiplier(jctIndex, lossType, refPipe);
   // The base area ratio divides the curves' factors alone: it is looked up, once, only for them.
   switch (lossType) {
-    case 0:
-    case 1: return static_cast<float>(multiplier * Row(0, jctIndex));
     case 2: {
       const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
       const double ratio = CurveAreaRatio(jct);
@@ -267,6 +271,16 @@ float LossModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t loss
     case 4: return static_cast<float>(TubeBundleK(jctIndex, massFlow, refPipe));
     default: return 0.0f;
   }
+}
+
+// GetJctLossModelK of the junction at jctIndex, at hand: a constant K (loss types 0 and 1), the
+// loss model of most valves and components, is found in line.
+inline float LossModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t lossType, std::int16_t flowType,
+                        double massFlow, std::int16_t refPipe, double area) {
+  if (lossType == 0 || lossType == 1) {
+    return static_cast<float>(ModelMultiplier(jctIndex, lossType, refPipe) * Row(0, jctIndex));
+  }
+  return CurveModelK(jctIndex, jct, lossType, flowType, massFlow, refPipe, area);
 }
 
 }  // namespace
