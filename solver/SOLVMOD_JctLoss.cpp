@@ -28,6 +28,7 @@
 #include "model/pipes/CPipe.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace SOLVMOD {
@@ -207,22 +208,29 @@ double CurveAreaRatio(const CJctCommon& jct) {
 
 }  // namespace
 
-float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
-                       std::int16_t refPipe, double area) {
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
-  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  const CPipe* pipe = PipeAt(refPipe);
-  if (area < 0.0) area = pipe ? pipe->Area(3) : 0.0;
-  double multiplier = 1.0;
+namespace {
+
+// The multiplier of the non-Newtonian correction of a loss model's K on the reference pipe: 1 in
+// a Newtonian fluid of constant properties, and for a control valve's pressure-drop curve.
+double ModelMultiplier(std::int16_t jctIndex, std::int16_t lossType, std::int16_t refPipe) {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool newtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
-  if (!IsControlValveType3(jctIndex) && (!newtonian || sys.PropertyVariation == 1)) {
-    multiplier = Multiplier(refPipe, lossType, -1);
+  if ((!newtonian || sys.PropertyVariation == 1) && !IsControlValveType3(jctIndex)) {
+    return Multiplier(refPipe, lossType, -1);
   }
+  return 1.0;
+}
+
+// The K of a loss curve or a tube bundle (loss types 2 to 5), as LossModelK finds it.
+[[gnu::noinline]] float CurveModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t lossType,
+                                    std::int16_t flowType, double massFlow, std::int16_t refPipe, double area) {
+  if (area < 0.0) {
+    const CPipe* pipe = PipeAt(refPipe);
+    area = pipe ? pipe->Area(3) : 0.0;
+  }
+  const double multiplier = ModelMultiplier(jctIndex, lossType, refPipe);
   // The base area ratio divides the curves' factors alone: it is looked up, once, only for them.
   switch (lossType) {
-    case 0:
-    case 1: return static_cast<float>(multiplier * Row(0, jctIndex));
     case 2: {
       const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
       const double ratio = CurveAreaRatio(jct);
@@ -263,6 +271,25 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
     case 4: return static_cast<float>(TubeBundleK(jctIndex, massFlow, refPipe));
     default: return 0.0f;
   }
+}
+
+// GetJctLossModelK of the junction at jctIndex, at hand: a constant K (loss types 0 and 1), the
+// loss model of most valves and components, is found in line.
+inline float LossModelK(std::int16_t jctIndex, const CJctCommon& jct, std::int16_t lossType, std::int16_t flowType,
+                        double massFlow, std::int16_t refPipe, double area) {
+  if (lossType == 0 || lossType == 1) {
+    return static_cast<float>(ModelMultiplier(jctIndex, lossType, refPipe) * Row(0, jctIndex));
+  }
+  return CurveModelK(jctIndex, jct, lossType, flowType, massFlow, refPipe, area);
+}
+
+}  // namespace
+
+float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
+                       std::int16_t refPipe, double area) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
+  return LossModelK(jctIndex, *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)], lossType, flowType, massFlow,
+                    refPipe, area);
 }
 
 float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, double massFlow, std::int16_t refPipe,
@@ -322,119 +349,139 @@ float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, do
   return static_cast<float>(k / (ratio * ratio));
 }
 
+namespace {
+
+// The loss at a pipe end of a junction whose K is on its reference pipe (its second pipe, else its
+// first) rather than on the pipe asked for: a fixed K, the K of its loss model, a control valve's
+// pressure-drop curve or a relief valve's K.
+enum class ReferenceLoss : std::uint8_t { kNone, kFixed, kModel, kControlCurve, kRelief };
+
+}  // namespace
+
 double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double /*pressureValue*/,
                         std::int32_t timeStep, float& k) {
   k = 0.0f;
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   const CPipe* pipe = PipeAt(pipeIndex);
-  if (!pipe) return 0.0;
+  // Without a flow no end has a loss, whichever pipe the junction's K is on.
+  if (!pipe || massFlow == 0.0) return 0.0;
   const std::int16_t type = jct.JctType;
-  std::int16_t ref = pipeIndex;
-  if (type != kBranch && type != kReservoir && type != kAssignedPressure && type != kSpray && type != kTeeWye &&
-      type != kThreeWayValve) {
-    ref = jct.PipeIndexSigned(2) >= 1 ? jct.PipeIndex(2) : jct.PipeIndex(1);
-  }
-  const CPipe* refPipe = PipeAt(ref);
-  if (!refPipe) return 0.0;
+  const bool upstreamEnd = pipe->UpstreamJctIndex == jctIndex;
+  const bool positive = massFlow > 0.0;
+  // A and D: the flow leaves the junction into the pipe; B and C: it enters from the pipe.
+  const char c = positive ? (upstreamEnd ? 'A' : 'B') : (upstreamEnd ? 'C' : 'D');
+  const bool leaving = c == 'A' || c == 'D';
+  // The non-Newtonian multiplier of a K factor on pipe ref, looked up only for a factor that is not 0.
+  auto times = [timeStep](std::int16_t ref, double factor) {
+    return factor == 0.0 ? 0.0 : Multiplier(ref, 1, timeStep) * factor;
+  };
+  // The types with pipe-end factors, a spray, a tee and a three-way valve have their K on the pipe
+  // asked for. The others' is on their reference pipe, which is looked up only for an end that has
+  // a loss: an end without one has none whatever that pipe is.
   double kValue = 0.0;
-  if (massFlow != 0.0) {
-    const bool upstreamEnd = pipe->UpstreamJctIndex == jctIndex;
-    const bool positive = massFlow > 0.0;
-    // A and D: the flow leaves the junction into the pipe; B and C: it enters from the pipe.
-    const char c = positive ? (upstreamEnd ? 'A' : 'B') : (upstreamEnd ? 'C' : 'D');
-    const bool leaving = c == 'A' || c == 'D';
-    // The non-Newtonian multiplier of a K factor, looked up only for a factor that is not 0.
-    auto times = [&](double factor) { return factor == 0.0 ? 0.0 : Multiplier(ref, 1, timeStep) * factor; };
-    const double j0 = Row(0, jctIndex);
-    // Only the valve and component types have a loss model; the look-up is left to them.
-    auto loss = [&] {
-      const LossModel model = LossModelOf(jct);
-      return GetJctLossModelK(jctIndex, model.lossType, model.flowType, massFlow, ref, jct.PipeAreaForLossSqFt);
-    };
-    switch (type) {
-      case kBranch:
-      case kReservoir:
-      case kAssignedPressure: {
-        const std::vector<float>& values = c == 'A'   ? KInAtUpstreamEnd
-                                           : c == 'B' ? KOutAtDownstreamEnd
-                                           : c == 'C' ? KOutAtUpstreamEnd
-                                                      : KInAtDownstreamEnd;
-        kValue = times(PipeEnd(values, pipeIndex));
-        break;
-      }
-      case kAssignedFlow: {
-        const auto* flow = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
-        const std::int16_t position = flow ? flow->Position() : 0;
-        if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) kValue = times(j0);
-        break;
-      }
-      case kAreaChange:
-      case kBend:
-      case kDeadEnd:
-      case kJetPump:
-      case kVolumeBalance:
-        if (leaving) kValue = times(j0);
-        break;
-      case kValve:
-      case kOrifice:
-        if (leaving || (c == 'B' && IsExitJunction(jctIndex))) kValue = loss();
-        break;
-      case kControlValve: {
-        const auto* valve = jct.TypedSlot<CJctControlValve>(kControlValve);
-        if (valve && valve->ValveType == 3) {
-          if (c == 'A' && jct.SpecialConditionSolver != 2) {
-            kValue = GetJctLossModelK(jctIndex, 3, 0, massFlow, ref, -1.0);
-          }
-        } else if (leaving && jct.GetJctState() == 2) {
-          kValue = times(j0);
-        }
-        break;
-      }
-      case kCheckValve:
-        if (c == 'A') kValue = loss();
-        if (c == 'D') kValue = times(j0);
-        break;
-      case kVenturi:
-      case kScreen:
-      case kHeatExchanger:
-      case kGeneralComponent:
-        if (leaving) kValue = loss();
-        break;
-      case kSpray: {
-        double s = PipeEnd(KOutAtDownstreamEnd, pipeIndex);
-        const auto* spray = jct.TypedSlot<CJctSpray>(kSpray);
-        if (spray && jct.JctEqnNumber == 0 && IsJctFreeForSolver(jctIndex)) {
-          s += spray->RSpray * 2.0 * kGravityConstant * pipe->rho() * pipe->Area(3) * pipe->Area(3) /
-               (kFeetPerInch * kFeetPerInch);
-        }
-        kValue = times(s);
-        break;
-      }
-      case kReliefValve: {
-        const std::int16_t valveType = GetReliefValveType(jctIndex);
-        // A variable-Cv valve takes its K from its Cv table at the present flow.
-        auto relief = [&]() -> double {
-          const LossModel model = LossModelOf(jct);
-          if (model.lossType <= 3) return loss();
-          return GetReliefValveVariableCvK(jctIndex, model.lossType, massFlow, ref, jct.PipeAreaForLossSqFt);
-        };
-        if (valveType == 1 && leaving) kValue = relief();
-        if (valveType == 2) kValue = relief();
-        if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = relief();
-        break;
-      }
-      case kTeeWye: kValue = times(GetTeeLossFactor(jctIndex, pipeIndex, timeStep)); break;
-      case kThreeWayValve:
-        if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
-          if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;
-          if (pipeIndex == jct.PipeIndex(3)) kValue = valve->K2Solver;
-        }
-        break;
-      default: break;  // pumps
+  ReferenceLoss onReference = ReferenceLoss::kNone;
+  switch (type) {
+    case kBranch:
+    case kReservoir:
+    case kAssignedPressure: {
+      const std::vector<float>& values = c == 'A'   ? KInAtUpstreamEnd
+                                         : c == 'B' ? KOutAtDownstreamEnd
+                                         : c == 'C' ? KOutAtUpstreamEnd
+                                                    : KInAtDownstreamEnd;
+      kValue = times(pipeIndex, PipeEnd(values, pipeIndex));
+      break;
     }
-    if (kValue < 0.0 && type != kTeeWye) kValue = 0.0;
+    case kAssignedFlow: {
+      const auto* flow = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
+      const std::int16_t position = flow ? flow->Position() : 0;
+      if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) onReference = ReferenceLoss::kFixed;
+      break;
+    }
+    case kAreaChange:
+    case kBend:
+    case kDeadEnd:
+    case kJetPump:
+    case kVolumeBalance:
+      if (leaving) onReference = ReferenceLoss::kFixed;
+      break;
+    case kValve:
+    case kOrifice:
+      if (leaving || (c == 'B' && IsExitJunction(jct))) onReference = ReferenceLoss::kModel;
+      break;
+    case kControlValve: {
+      const auto* valve = jct.TypedSlot<CJctControlValve>(kControlValve);
+      if (valve && valve->ValveType == 3) {
+        if (c == 'A' && jct.SpecialConditionSolver != 2) onReference = ReferenceLoss::kControlCurve;
+      } else if (leaving && jct.GetJctState() == 2) {
+        onReference = ReferenceLoss::kFixed;
+      }
+      break;
+    }
+    case kCheckValve:
+      if (c == 'A') onReference = ReferenceLoss::kModel;
+      if (c == 'D') onReference = ReferenceLoss::kFixed;
+      break;
+    case kVenturi:
+    case kScreen:
+    case kHeatExchanger:
+    case kGeneralComponent:
+      if (leaving) onReference = ReferenceLoss::kModel;
+      break;
+    case kSpray: {
+      double s = PipeEnd(KOutAtDownstreamEnd, pipeIndex);
+      const auto* spray = jct.TypedSlot<CJctSpray>(kSpray);
+      if (spray && jct.JctEqnNumber == 0 && IsJctFreeForSolver(jctIndex)) {
+        s += spray->RSpray * 2.0 * kGravityConstant * pipe->rho() * pipe->Area(3) * pipe->Area(3) /
+             (kFeetPerInch * kFeetPerInch);
+      }
+      kValue = times(pipeIndex, s);
+      break;
+    }
+    case kReliefValve: {
+      const std::int16_t valveType = GetReliefValveType(jctIndex);
+      if ((valveType == 1 && leaving) || valveType == 2 ||
+          (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0)) {
+        onReference = ReferenceLoss::kRelief;
+      }
+      break;
+    }
+    case kTeeWye: kValue = times(pipeIndex, GetTeeLossFactor(jctIndex, pipeIndex, timeStep)); break;
+    case kThreeWayValve:
+      if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
+        if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;
+        if (pipeIndex == jct.PipeIndex(3)) kValue = valve->K2Solver;
+      }
+      break;
+    default: break;  // pumps
   }
+  std::int16_t ref = pipeIndex;
+  const CPipe* refPipe = pipe;
+  if (onReference != ReferenceLoss::kNone) {
+    ref = jct.PipeIndexSigned(2) >= 1 ? jct.PipeIndex(2) : jct.PipeIndex(1);
+    refPipe = PipeAt(ref);
+    if (!refPipe) return 0.0;
+    const float lossArea = jct.PipeAreaForLossSqFt;
+    switch (onReference) {
+      case ReferenceLoss::kFixed: kValue = times(ref, Row(0, jctIndex)); break;
+      case ReferenceLoss::kModel: {
+        const LossModel model = LossModelOf(jct);
+        kValue = LossModelK(jctIndex, jct, model.lossType, model.flowType, massFlow, ref, lossArea);
+        break;
+      }
+      case ReferenceLoss::kControlCurve: kValue = LossModelK(jctIndex, jct, 3, 0, massFlow, ref, -1.0); break;
+      case ReferenceLoss::kRelief: {
+        // A variable-Cv valve takes its K from its Cv table at the present flow.
+        const LossModel model = LossModelOf(jct);
+        kValue = model.lossType <= 3
+                     ? LossModelK(jctIndex, jct, model.lossType, model.flowType, massFlow, ref, lossArea)
+                     : GetReliefValveVariableCvK(jctIndex, model.lossType, massFlow, ref, lossArea);
+        break;
+      }
+      case ReferenceLoss::kNone: break;
+    }
+  }
+  if (kValue < 0.0 && type != kTeeWye) kValue = 0.0;
   k = static_cast<float>(kValue);
   if (kValue == 0.0) return 0.0;
   const double rho = GetJctDensity(jctIndex, ref);

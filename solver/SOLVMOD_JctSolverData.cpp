@@ -336,10 +336,11 @@ bool FactorsArePositiveZeros(const JctTypeValues::PipeLossFactors& factors, std:
   return true;
 }
 
-// The junction's factors stored at its pipes' ends. A function of its own, so that the junctions
-// without factors over cleared lists, most of them, leave SetJctPipeLossFactors at once.
-[[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct,
-                                            const JctTypeValues::PipeLossFactors& factors) {
+// The junction's factors stored at its pipes' ends. A function of its own, which reads the
+// factors again, so that the junctions without factors over cleared lists, most of them, leave
+// SetJctPipeLossFactors at once, the factors they were told by held in registers.
+[[gnu::noinline]] void StorePipeLossFactors(const CJctCommon& jct) {
+  const JctTypeValues::PipeLossFactors factors(jct);
   const bool zero = factors.AllZero();
   const std::int16_t pipes = jct.NumberOfPipes();
   // A type that holds factors, each of them +0 (a reservoir's mostly are), would store the bits
@@ -372,7 +373,7 @@ void SetJctPipeLossFactors(const CJctCommon& jct) {
   const JctTypeValues::PipeLossFactors factors(jct);
   // Zeros stored over the zeros of cleared lists leave them as they are.
   if (factors.AllZero() && pipeEndFactorsCleared) return;
-  StorePipeLossFactors(jct, factors);
+  StorePipeLossFactors(jct);
 }
 
 void SetJctPipeLossFactors(std::int16_t jctIndex) {
