@@ -300,10 +300,11 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   ClosingCandidates& candidates = Candidates();
   candidates.jcts.clear();
   candidates.pipes.clear();
-  // The reset's stores change no list or count.
+  // The reset's stores change no list or count. The junctions and pipes of a count past the bound
+  // are not in their list: the reset stops at the bound.
   const ListsAtHand lists;
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    CJctCommon* jct = lists.Jct(j);
+  for (std::size_t j = 1; j <= lists.jctBound; ++j) {
+    CJctCommon* jct = lists.jcts[j].get();
     if (!jct) continue;
     const std::int16_t s = jct->ModelStatus;
     if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
@@ -311,16 +312,16 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
       closedAtStart = true;
       if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
     }
-    if (MayClose(*jct)) candidates.jcts.push_back(j);
+    if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    if (CPipe* pipe = lists.Pipe(p)) {
+  for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
+    if (CPipe* pipe = lists.pipes[p].get()) {
       pipe->ModelStatus = 0;
       if (!pipe->PipeClosedBy.empty()) {
         closedAtStart = true;
         pipe->PipeClosedBy.clear();
       }
-      if (pipe->SpecialConditionSolver == 1) candidates.pipes.push_back(p);
+      if (pipe->SpecialConditionSolver == 1) candidates.pipes.push_back(static_cast<std::int16_t>(p));
     }
   }
   const bool openBefore = askOpenBefore && !closedAtStart;
