@@ -251,15 +251,13 @@ ClosingCandidates& Candidates() {
 // a three-way valve's 3 or 4), one held closed (status 5), a relief valve, or a dead end or tank,
 // which may end a system curve.
 bool MayClose(const CJctCommon& jct) {
+  constexpr std::uint32_t kClosingKinds = JunctionTypeBit(kThreeWayValve) | JunctionTypeBit(kReliefValve) |
+                                          JunctionTypeBit(kDeadEnd) | JunctionTypeBit(kReservoir);
   const std::int16_t special = jct.SpecialConditionSolver;
   if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
-  switch (jct.JctType) {
-    case kThreeWayValve: return special == 3 || special == 4;
-    case kReliefValve:
-    case kDeadEnd:
-    case kReservoir: return true;
-    default: return false;
-  }
+  // The kinds told by one mask: of them only a three-way valve asks its condition.
+  if ((JunctionTypeBit(jct.JctType) & kClosingKinds) == 0) return false;
+  return jct.JctType != kThreeWayValve || special == 3 || special == 4;
 }
 
 }  // namespace
