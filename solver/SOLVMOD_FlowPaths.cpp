@@ -39,10 +39,9 @@ bool IsPressureBoundaryType(const CJctCommon& jct) {
   return jct.JctType == kPathReservoir || jct.JctType == kPathAssignedPressure;
 }
 
-// Legs that hold more than one internal relief valve are reported; false when any does.
+// Legs that hold more than one internal relief valve are reported; false when any does. Asked of
+// a model with a relief valve: without one no leg has two.
 bool CheckInternalReliefValves() {
-  // Without any relief valve no leg has two: the legs' junctions are not looked at.
-  if (!ModelHasJunctionType(kPathReliefValve)) return true;
   bool passed = true;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
@@ -252,7 +251,8 @@ void SetStaticChainPressures() {
 }  // namespace
 
 bool CheckFlowPaths(bool /*show*/) {
-  const bool reliefValvesPass = CheckInternalReliefValves();
+  // Without any relief valve the legs' junctions are not looked at.
+  const bool reliefValvesPass = !ModelHasJunctionType(kPathReliefValve) || CheckInternalReliefValves();
   FindIsolatedPressureBoundaries();
   SetStaticChainPressures();
   // Both checks below are always made: each tells the user what it found.
