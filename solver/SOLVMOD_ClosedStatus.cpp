@@ -251,15 +251,13 @@ ClosingCandidates& Candidates() {
 // a three-way valve's 3 or 4), one held closed (status 5), a relief valve, or a dead end or tank,
 // which may end a system curve.
 bool MayClose(const CJctCommon& jct) {
+  constexpr std::uint32_t kClosingKinds = JunctionTypeBit(kThreeWayValve) | JunctionTypeBit(kReliefValve) |
+                                          JunctionTypeBit(kDeadEnd) | JunctionTypeBit(kReservoir);
   const std::int16_t special = jct.SpecialConditionSolver;
   if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
-  switch (jct.JctType) {
-    case kThreeWayValve: return special == 3 || special == 4;
-    case kReliefValve:
-    case kDeadEnd:
-    case kReservoir: return true;
-    default: return false;
-  }
+  // The kinds told by one mask: of them only a three-way valve asks its condition.
+  if ((JunctionTypeBit(jct.JctType) & kClosingKinds) == 0) return false;
+  return jct.JctType != kThreeWayValve || special == 3 || special == 4;
 }
 
 }  // namespace
@@ -300,10 +298,11 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   ClosingCandidates& candidates = Candidates();
   candidates.jcts.clear();
   candidates.pipes.clear();
-  // The reset's stores change no list or count.
+  // The reset's stores change no list or count. The junctions and pipes of a count past the bound
+  // are not in their list: the reset stops at the bound.
   const ListsAtHand lists;
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    CJctCommon* jct = lists.Jct(j);
+  for (std::size_t j = 1; j <= lists.jctBound; ++j) {
+    CJctCommon* jct = lists.jcts[j].get();
     if (!jct) continue;
     const std::int16_t s = jct->ModelStatus;
     if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
@@ -311,16 +310,16 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
       closedAtStart = true;
       if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
     }
-    if (MayClose(*jct)) candidates.jcts.push_back(j);
+    if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    if (CPipe* pipe = lists.Pipe(p)) {
+  for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
+    if (CPipe* pipe = lists.pipes[p].get()) {
       pipe->ModelStatus = 0;
       if (!pipe->PipeClosedBy.empty()) {
         closedAtStart = true;
         pipe->PipeClosedBy.clear();
       }
-      if (pipe->SpecialConditionSolver == 1) candidates.pipes.push_back(p);
+      if (pipe->SpecialConditionSolver == 1) candidates.pipes.push_back(static_cast<std::int16_t>(p));
     }
   }
   const bool openBefore = askOpenBefore && !closedAtStart;
@@ -510,45 +509,38 @@ void SetLegTypesAndStatus(bool showMessage) {
   for (std::int16_t l = 1; l <= numLegs; ++l) {
     CLegObject& leg = *legList[l];
     leg.LegType = 0;
-    std::int16_t status = 0;
     std::int16_t first = 0, last = 0, onePipe = 0;
-    const bool onePipeWalk = leg.OnePipeWalk(first, last, onePipe);
-    if (!onePipeWalk) {
+    if (leg.OnePipeWalk(first, last, onePipe)) {
+      // Most legs are one open pipe between two plain branches, the walk ending at the far one:
+      // the walk below comes down to three stores of 0, made here in its order. A far junction
+      // with no legs, or one whose legs are all closed, has the walk go on past it. A closed pipe
+      // is walked, with the walk's outcome: the closing status of its first junction asks the
+      // junction's role.
+      CJctCommon* const firstJct = lists.Jct(first);
+      CJctCommon* const lastJct = lists.Jct(last);
+      CPipe* const pipe = SetsNoLegType(firstJct) && SetsNoLegType(lastJct) ? lists.Pipe(onePipe) : nullptr;
+      if (pipe && pipe->PipeClosedBy.empty()) {
+        // The far junction is the last one, told a plain branch already, but for a pipe that does
+        // not run between the leg's two ends.
+        const std::int16_t next = pipe->GetOtherJctIndex(first);
+        CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
+        if ((next == last || SetsNoLegType(nextJct)) && nextJct->NumLegsAtJct() > 0 &&
+            nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
+          if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
+            firstJct->SolutionStatus = 0;
+          }
+          pipe->SolutionStatus = 0;
+          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
+          continue;
+        }
+      }
+    } else {
       first = leg.FirstJctIndex();
       last = leg.LastJctIndex();
     }
     CJctCommon* const firstJct = lists.Jct(first);
-    const bool plainFirst = SetsNoLegType(firstJct);
     CJctCommon* const lastJct = lists.Jct(last);
-    const bool plainLast = SetsNoLegType(lastJct);
-    // Most legs are one pipe between two such branches, the walk ending at the far one: the
-    // walk below comes down to the pipe's closure and three stores, made here in its order. A
-    // far junction with no legs, or one whose legs are all closed while the pipe is open, has the
-    // walk go on past it.
-    if (plainFirst && plainLast && leg.NumPipes() == 1) {
-      CPipe* const pipe = lists.Pipe(onePipeWalk ? onePipe : leg.PipeIndex(1));
-      // The far junction is the last one, told a plain branch already, but for a pipe that does
-      // not run between the leg's two ends.
-      const std::int16_t next = pipe ? pipe->GetOtherJctIndex(first) : std::int16_t{0};
-      CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
-      if (pipe && (next == last || SetsNoLegType(nextJct)) && nextJct->NumLegsAtJct() > 0) {
-        const bool closed = !pipe->PipeClosedBy.empty();
-        if (closed || nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
-          const std::int16_t closedStatus = closed ? 8 : 0;
-          if (closed) {
-            leg.LegType = 4;
-            anyClosed = true;
-          }
-          if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
-            // A junction that sets a pressure takes 0, as an open leg gives: asked only of a closed one.
-            firstJct->SolutionStatus = closedStatus != 0 && !IsPressureSetJct(first) ? closedStatus : std::int16_t{0};
-          }
-          pipe->SolutionStatus = closedStatus;
-          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = closedStatus;
-          continue;
-        }
-      }
-    }
+    std::int16_t status = 0;
     // Only a control valve or a pump at an end sets the type here: the questions are asked of
     // those kinds alone.
     const std::int16_t firstKind = firstJct ? firstJct->JctType : std::int16_t{0};
@@ -646,8 +638,9 @@ void SetLegTypesAndStatus(bool showMessage) {
   }
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    CJctCommon* jct = lists.Jct(j);
+  // The junctions of the count past the bound are not in the list: the pass stops at the bound.
+  for (std::size_t j = 1; j <= lists.jctBound; ++j) {
+    CJctCommon* jct = lists.jcts[j].get();
     if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
     bool allClosed = anyClosed;
     for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {

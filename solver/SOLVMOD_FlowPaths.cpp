@@ -39,10 +39,9 @@ bool IsPressureBoundaryType(const CJctCommon& jct) {
   return jct.JctType == kPathReservoir || jct.JctType == kPathAssignedPressure;
 }
 
-// Legs that hold more than one internal relief valve are reported; false when any does.
+// Legs that hold more than one internal relief valve are reported; false when any does. Asked of
+// a model with a relief valve: without one no leg has two.
 bool CheckInternalReliefValves() {
-  // Without any relief valve no leg has two: the legs' junctions are not looked at.
-  if (!ModelHasJunctionType(kPathReliefValve)) return true;
   bool passed = true;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const CLegObject& leg = *Leg(l);
@@ -68,26 +67,37 @@ bool CheckInternalReliefValves() {
   return passed;
 }
 
-// The legs the last walk of a region marked done, each once.
-std::vector<std::int16_t>& WalkedLegs() {
-  static std::vector<std::int16_t> walked;
-  return walked;
-}
+// The legs the last walk of a region marked done, each once, and the legs a walk has yet to take
+// with the junctions it meets them from. Each walk sets both afresh before it reads them: they
+// keep only their room from one boundary and run to the next.
+std::vector<std::int16_t> flowPathWalkedLegs;
+std::vector<std::pair<std::int16_t, std::int16_t>> flowPathPendingLegs;
+
+// The legs within a bound taken once (ListsAtHand::Bound of the count and the list): the region
+// walks change neither.
+struct PathLegs {
+  const std::unique_ptr<CLegObject>* list = Legs.data();
+  std::size_t bound = ListsAtHand::Bound(NumLegs, Legs.size());
+  // As Leg: null outside 1..NumLegs and the list.
+  CLegObject* At(std::int16_t index) const {
+    return static_cast<std::size_t>(index) - 1 < bound ? list[index].get() : nullptr;
+  }
+};
 
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
-// boundary. Walks the legs not yet done, listing those it marks (WalkedLegs); a boundary found is
-// marked visited.
-bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
-  // The walk's list keeps its room from one boundary and run to the next.
-  static std::vector<std::pair<std::int16_t, std::int16_t>> pending;
+// boundary. Walks the legs not yet done, listing those it marks (flowPathWalkedLegs); a boundary
+// found is marked visited.
+bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex, const PathLegs& legs) {
+  std::vector<std::pair<std::int16_t, std::int16_t>>& pending = flowPathPendingLegs;
+  std::vector<std::int16_t>& walked = flowPathWalkedLegs;
   pending.assign(1, {fromJct, legIndex});
   while (!pending.empty()) {
     const auto [from, l] = pending.back();
     pending.pop_back();
-    CLegObject* leg = Leg(l);
+    CLegObject* leg = legs.At(l);
     if (!leg || leg->LegDoneStatus != 0) continue;
     leg->LegDoneStatus = 1;
-    WalkedLegs().push_back(l);
+    walked.push_back(l);
     const std::int16_t far = leg->GetOtherJctIndex(from);
     CJctCommon* jct = PathJct(far);
     if (!jct) continue;
@@ -97,7 +107,7 @@ bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
     }
     for (std::int16_t k = 1; k <= jct->NumLegsAtJct(); ++k) {
       const std::int16_t next = jct->LegsAtJct(k);
-      const CLegObject* nextLeg = Leg(next);
+      const CLegObject* nextLeg = legs.At(next);
       if (nextLeg && nextLeg->LegDoneStatus == 0) pending.emplace_back(far, next);
     }
   }
@@ -150,7 +160,9 @@ void FindIsolatedPressureBoundaries() {
     if (CJctCommon& jct = *PathJct(j); IsPressureBoundaryType(jct)) jct.JctDoneStatus = 0;
   }
   bool legsMarked = false;
-  std::vector<std::int16_t>& walked = WalkedLegs();
+  std::vector<std::int16_t>& walked = flowPathWalkedLegs;
+  // Nothing here changes the list of legs or their count: the legs are taken at the first walk.
+  PathLegs legs{nullptr, 0};
   for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
     if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
@@ -160,24 +172,26 @@ void FindIsolatedPressureBoundaries() {
     // Every walk starts from the legs' marks set afresh: closed legs done, the others not. After
     // the first, only the legs the last walk marked are set back (no leg's type changes here).
     if (legsMarked) {
-      for (const std::int16_t l : walked) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+      for (const std::int16_t l : walked) {
+        CLegObject& marked = *legs.At(l);
+        marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
+      }
     } else {
-      // Every leg there is, straight from the list: nothing here changes the list or the count.
-      const std::size_t legBound = ListsAtHand::Bound(NumLegs, Legs.size());
-      const std::unique_ptr<CLegObject>* const legList = Legs.data();
-      for (std::size_t l = 1; l <= legBound; ++l) {
-        CLegObject& marked = *legList[l];
+      // Every leg there is, straight from the list.
+      legs = PathLegs();
+      for (std::size_t l = 1; l <= legs.bound; ++l) {
+        CLegObject& marked = *legs.list[l];
         marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
       }
       legsMarked = true;
     }
     walked.clear();
     const std::int16_t legIndex = jct.LegsAtJct(1);
-    const CLegObject* leg = Leg(legIndex);
+    const CLegObject* leg = legs.At(legIndex);
     if (!leg || leg->LegDoneStatus != 0) continue;
     // A pipe that ends nowhere is no static chain: such a model is refused by the solution.
     if (leg->GetOtherJctIndex(j) == 0) continue;
-    if (!IsRegionWithoutBoundary(j, legIndex)) continue;
+    if (!IsRegionWithoutBoundary(j, legIndex, legs)) continue;
     ++NumIsolatedPressures;
     IsolatedPressureJcts.push_back(j);
     IsolatedPressureEndJcts.push_back(0);
@@ -237,7 +251,8 @@ void SetStaticChainPressures() {
 }  // namespace
 
 bool CheckFlowPaths(bool /*show*/) {
-  const bool reliefValvesPass = CheckInternalReliefValves();
+  // Without any relief valve the legs' junctions are not looked at.
+  const bool reliefValvesPass = !ModelHasJunctionType(kPathReliefValve) || CheckInternalReliefValves();
   FindIsolatedPressureBoundaries();
   SetStaticChainPressures();
   // Both checks below are always made: each tells the user what it found.

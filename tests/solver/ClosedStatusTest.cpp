@@ -204,4 +204,37 @@ TEST_F(ClosedStatusTest, BranchOfLegsIsClosedWhileAllItsLegsAre) {
   }
 }
 
+// A leg of one pipe between two branches is closed with its pipe and open again without it, from
+// one set-up to the next, while the legs beside it stay open: pressures 1 and 4 feed branches 2
+// and 3, joined by the parallel pipes 2 and 3.
+TEST_F(ClosedStatusTest, OnePipeLegBetweenBranchesFollowsItsPipe) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& left = Jct(kBranch, 2);
+  CJctCommon& right = Jct(kBranch, 3);
+  Jct(kAssignedPressure, 4);
+  Pipe(1, 1, 2);
+  CPipe* between[] = {&Pipe(2, 2, 3), &Pipe(3, 2, 3)};
+  Pipe(4, 3, 4);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  ASSERT_EQ(SOLVMOD::NumLegs, 4);
+  const struct {
+    bool closed[2];
+  } cases[] = {{{true, false}}, {{false, false}}, {{true, true}}, {{false, true}}, {{false, false}}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 2; ++i) between[i]->PipeClosedBy = c.closed[i] ? "P" + std::to_string(i + 2) : "";
+    SOLVMOD::SetLegTypesAndStatus(false);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i + 2);
+      const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(between[i]->PipeInWhichLeg)));
+      EXPECT_EQ(leg.LegType, c.closed[i] ? 4 : 0) << c.closed[0] << c.closed[1];
+      EXPECT_EQ(between[i]->SolutionStatus, c.closed[i] ? 8 : 0) << c.closed[0] << c.closed[1];
+    }
+    EXPECT_EQ(left.SolutionStatus, 0);
+    EXPECT_EQ(right.SolutionStatus, 0);
+    EXPECT_EQ(PipeAt(1).SolutionStatus, 0);
+    EXPECT_EQ(PipeAt(4).SolutionStatus, 0);
+  }
+}
+
 }  // namespace

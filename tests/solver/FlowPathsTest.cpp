@@ -115,4 +115,36 @@ TEST_F(FlowPathsTest, BoundaryWithNothingBeyondItFormsAStaticChain) {
   EXPECT_EQ(SOLVMOD::FindIsolatedPressureJct(3, 7), 0);
 }
 
+// Two boundaries each hang a region of their own that reaches nothing else, beside a flowing part
+// whose two pressures find each other: each walk starts from its own boundary's marks, and a check
+// made again finds the same chains.
+TEST_F(FlowPathsTest, EachBoundaryWalksItsOwnRegionAgain) {
+  Pressure(1, 20.0f, 0.0f);
+  Elevate(Jct(kFlowBranch, 3), 10.0f);
+  Elevate(Jct(kFlowBranch, 6), 10.0f);
+  Water(1, 1, 3);
+  Water(2, 3, 6);
+  Water(3, 6, 3);
+  Pressure(4, 30.0f, 0.0f);
+  Pressure(5, 14.7f, 0.0f);
+  Water(4, 4, 5);
+  Pressure(7, 25.0f, 0.0f);
+  Elevate(Jct(kFlowBranch, 8), 5.0f);
+  Elevate(Jct(kFlowBranch, 9), 5.0f);
+  Water(5, 7, 8);
+  Water(6, 8, 9);
+  Water(7, 9, 8);
+  BuildLegs();
+  for (int check = 0; check < 2; ++check) {
+    SCOPED_TRACE(check);
+    ASSERT_TRUE(SOLVMOD::CheckFlowPaths(false));
+    ASSERT_EQ(SOLVMOD::NumIsolatedPressures, 2);
+    EXPECT_EQ(JctAt(SOLVMOD::IsolatedPressureJcts[1]).Number(), 1);
+    EXPECT_EQ(JctAt(SOLVMOD::IsolatedPressureEndJcts[1]).Number(), 3);
+    EXPECT_EQ(JctAt(SOLVMOD::IsolatedPressureJcts[2]).Number(), 7);
+    EXPECT_EQ(JctAt(SOLVMOD::IsolatedPressureEndJcts[2]).Number(), 8);
+    EXPECT_NEAR(SOLVMOD::IsolatedPressureValues[2], 25.0 - 5.0 * 62.4 / 144.0, 1e-4);
+  }
+}
+
 }  // namespace
