@@ -1233,9 +1233,21 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
   }
 }
 
+namespace {
+
+// The pipes of leg l take its flow, negated where they run against it. Apart from the pass over
+// every leg, which then keeps its values in registers that need no saving.
+[[gnu::noinline]] void SetPipeFlowsOfLeg(std::int16_t l) {
+  const CLegObject* leg = Leg(l);
+  if (!leg) return;
+  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+    if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+  }
+}
+
+}  // namespace
+
 void SetPipeFlowsFromLegs(std::int16_t legIndex) {
-  const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
-  const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
     // The pipes are written in list order, the order their records lie in memory, each taking
     // its leg's flow, negated where it runs against the leg, straight from the leg's record.
@@ -1250,13 +1262,7 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     }
     return;
   }
-  for (std::int16_t l = first; l <= last; ++l) {
-    const CLegObject* leg = Leg(l);
-    if (!leg) continue;
-    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-      if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
-    }
-  }
+  SetPipeFlowsOfLeg(legIndex);
 }
 
 void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
