@@ -1630,9 +1630,11 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
 // leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
 // which hold every pipe of such a leg: of the leg's record only its flow is read.
-void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, std::int16_t n, const WalkPipe* walkPipes,
-                         const BranchEndLosses& losses, std::int16_t cj, bool setPipeResistances, bool stopBeforeEndJct,
-                         bool oneLeg, float& endDrop) {
+[[gnu::always_inline]] inline void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes,
+                                                      std::int16_t n, const WalkPipe* walkPipes,
+                                                      const BranchEndLosses& losses, std::int16_t cj,
+                                                      bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg,
+                                                      float& endDrop) {
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
   for (std::int16_t step = 1; step <= n; ++step) {
@@ -1672,6 +1674,47 @@ void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, st
       }
     }
     cj = oj;
+  }
+}
+
+// What the walk along the legs between branches (WalkLegsBetweenBranches) reads besides each leg:
+// the lists kept per leg build and CalcPressuresThroughLegs's own arguments.
+struct BranchWalk {
+  const LegPipeTable& table;
+  const std::unique_ptr<CLegObject>* legObjects;
+  const WalkLegEnds* legEnds;
+  const WalkPipe* walkPipes;
+  const BranchEndLosses& losses;
+  bool setPipeResistances, stopBeforeEndJct, oneLeg;
+  float& endDrop;
+};
+
+// The walk of CalcPressuresThroughLegs along leg l, which lies between branches, and along the
+// legs after it up to last that do too, closed ones passed over, for a model whose walk asks for
+// no records ahead: a small grid's legs, one after another, are walked in this loop of its own,
+// out of the full walk's register load. Gives the last leg it took.
+[[gnu::noinline]] std::int16_t WalkLegsBetweenBranches(std::int16_t l, std::int16_t last, const BranchWalk& walk) {
+  const std::size_t* const tableFirst = walk.table.first.data();
+  const std::int16_t* const tablePipes = walk.table.pipe.data();
+  const std::unique_ptr<CLegObject>* const legObjects = walk.legObjects;
+  const WalkLegEnds* const legEnds = walk.legEnds;
+  const WalkPipe* const walkPipes = walk.walkPipes;
+  const BranchEndLosses& losses = walk.losses;
+  const bool setPipeResistances = walk.setPipeResistances;
+  const bool stopBeforeEndJct = walk.stopBeforeEndJct;
+  const bool oneLeg = walk.oneLeg;
+  float& endDrop = walk.endDrop;
+  for (;; ++l) {
+    const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
+    if (leg.LegType != 4) {
+      const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
+      // Such a leg has a pipe at least, each one in the table.
+      const std::size_t from = tableFirst[static_cast<std::size_t>(l)];
+      const auto n = static_cast<std::int16_t>(tableFirst[static_cast<std::size_t>(l) + 1] - from);
+      WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, leg.FlowLeg >= 0.0 ? ends.first : ends.last,
+                          setPipeResistances, stopBeforeEndJct, oneLeg, endDrop);
+    }
+    if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
   }
 }
 
@@ -1887,6 +1930,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
     // Such a leg has a pipe at least, each one in the table.
+    if (ends.betweenBranches && !fetchAhead) {
+      const BranchWalk inputs{table, legObjects, legEnds, walkPipes.data(), losses, setPipeResistances, stopBeforeEndJct,
+                              legIndex != 0, endDrop};
+      l = WalkLegsBetweenBranches(l, last, inputs);
+      continue;
+    }
     if (ends.betweenBranches) {
       const std::size_t from = table.first[static_cast<std::size_t>(l)];
       const auto n = static_cast<std::int16_t>(table.first[static_cast<std::size_t>(l) + 1] - from);
