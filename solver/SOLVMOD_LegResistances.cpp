@@ -1629,12 +1629,15 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
 // in the direction of its flow: each step takes the branches' loss and elevation terms as the full
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
 // leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
-// which hold every pipe of such a leg: of the leg's record only its flow is read.
+// which hold every pipe of such a leg: of the leg's record only its flow is read. kOnePipe, where
+// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone.
+template <bool kOnePipe = false>
 [[gnu::always_inline]] inline void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes,
-                                                      std::int16_t n, const WalkPipe* walkPipes,
+                                                      std::int16_t legPipeCount, const WalkPipe* walkPipes,
                                                       const BranchEndLosses& losses, std::int16_t cj,
                                                       bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg,
                                                       float& endDrop) {
+  const std::int16_t n = kOnePipe ? std::int16_t{1} : legPipeCount;
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
   for (std::int16_t step = 1; step <= n; ++step) {
@@ -1711,8 +1714,14 @@ struct BranchWalk {
       // Such a leg has a pipe at least, each one in the table.
       const std::size_t from = tableFirst[static_cast<std::size_t>(l)];
       const auto n = static_cast<std::int16_t>(tableFirst[static_cast<std::size_t>(l) + 1] - from);
-      WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, leg.FlowLeg >= 0.0 ? ends.first : ends.last,
-                          setPipeResistances, stopBeforeEndJct, oneLeg, endDrop);
+      const std::int16_t start = leg.FlowLeg >= 0.0 ? ends.first : ends.last;
+      if (n == 1) {
+        WalkBetweenBranches<true>(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances,
+                                  stopBeforeEndJct, oneLeg, endDrop);
+      } else {
+        WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances, stopBeforeEndJct,
+                            oneLeg, endDrop);
+      }
     }
     if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
   }
