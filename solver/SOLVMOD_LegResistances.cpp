@@ -1233,9 +1233,21 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
   }
 }
 
+namespace {
+
+// The pipes of leg l take its flow, negated where they run against it. Apart from the pass over
+// every leg, which then keeps its values in registers that need no saving.
+[[gnu::noinline]] void SetPipeFlowsOfLeg(std::int16_t l) {
+  const CLegObject* leg = Leg(l);
+  if (!leg) return;
+  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+    if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+  }
+}
+
+}  // namespace
+
 void SetPipeFlowsFromLegs(std::int16_t legIndex) {
-  const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
-  const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
   if (legIndex == 0) {
     // The pipes are written in list order, the order their records lie in memory, each taking
     // its leg's flow, negated where it runs against the leg, straight from the leg's record.
@@ -1250,13 +1262,7 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     }
     return;
   }
-  for (std::int16_t l = first; l <= last; ++l) {
-    const CLegObject* leg = Leg(l);
-    if (!leg) continue;
-    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-      if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
-    }
-  }
+  SetPipeFlowsOfLeg(legIndex);
 }
 
 void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
@@ -1623,10 +1629,15 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
 // in the direction of its flow: each step takes the branches' loss and elevation terms as the full
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
 // leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
-// which hold every pipe of such a leg: of the leg's record only its flow is read.
-void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, std::int16_t n, const WalkPipe* walkPipes,
-                         const BranchEndLosses& losses, std::int16_t cj, bool setPipeResistances, bool stopBeforeEndJct,
-                         bool oneLeg, float& endDrop) {
+// which hold every pipe of such a leg: of the leg's record only its flow is read. kOnePipe, where
+// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone.
+template <bool kOnePipe = false>
+[[gnu::always_inline]] inline void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes,
+                                                      std::int16_t legPipeCount, const WalkPipe* walkPipes,
+                                                      const BranchEndLosses& losses, std::int16_t cj,
+                                                      bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg,
+                                                      float& endDrop) {
+  const std::int16_t n = kOnePipe ? std::int16_t{1} : legPipeCount;
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
   for (std::int16_t step = 1; step <= n; ++step) {
@@ -1666,6 +1677,103 @@ void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes, st
       }
     }
     cj = oj;
+  }
+}
+
+// What the walk of CalcPressuresThroughLegs at leg l asks for of the legs ahead of it up to last:
+// the pipe list's slots and the gathered ends of the pipes of the leg twice as far ahead, and the
+// records the walk reads and writes of the leg a few ahead, of its pipes and of their ends'
+// junctions. walkPipes holds the gathered ends of the pipes below known.
+[[gnu::always_inline]] inline void FetchWalkAhead(std::int16_t l, std::int16_t last, const LegPipeTable& table,
+                                                  const std::unique_ptr<CLegObject>* legObjects,
+                                                  const WalkLegEnds* legEnds, const WalkPipe* walkPipes,
+                                                  std::size_t known) {
+  if (l + kSlotsAhead <= last) {
+    const std::size_t ahead = static_cast<std::size_t>(l + kSlotsAhead);
+    const std::size_t end = table.first[ahead + 1];
+    for (std::size_t e = table.first[ahead]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      FetchPipeSlot(p);
+      if (static_cast<std::size_t>(p) < known) FetchLine(walkPipes + p);
+    }
+  }
+  if (l + kRecordsAhead <= last) {
+    const std::size_t ahead = static_cast<std::size_t>(l + kRecordsAhead);
+    // A leg between branches is read for its type and flow alone, at the start of its record.
+    const CLegObject* aheadLeg = legObjects[ahead].get();
+    if (legEnds[ahead].betweenBranches) {
+      FetchLine(aheadLeg);
+    } else {
+      FetchRecord(aheadLeg);
+    }
+    const std::size_t end = table.first[ahead + 1];
+    for (std::size_t e = table.first[ahead]; e < end; ++e) {
+      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      const CPipe* pipe = FetchedPipe(p);
+      if (!pipe) continue;
+      FetchLine(&pipe->OutputFlowPipe);
+      FetchLine(&pipe->OutputRPipe);
+      FetchLine(pipe->PlaceOfRho());
+      FetchLineToWrite(pipe->PlaceOfEndPressures());
+      if (static_cast<std::size_t>(p) < known) {
+        FetchJctPressure(walkPipes[p].up);
+        FetchJctPressure(walkPipes[p].down);
+      }
+    }
+  }
+}
+
+// What the walk along the legs between branches (WalkLegsBetweenBranches) reads besides each leg:
+// the lists kept per leg build and CalcPressuresThroughLegs's own arguments.
+struct BranchWalk {
+  const LegPipeTable& table;
+  const std::unique_ptr<CLegObject>* legObjects;
+  const WalkLegEnds* legEnds;
+  const WalkPipe* walkPipes;
+  std::size_t knownPipes;  // the gathered ends' count
+  const BranchEndLosses& losses;
+  bool setPipeResistances, stopBeforeEndJct, oneLeg;
+  float& endDrop;
+};
+
+// The walk of CalcPressuresThroughLegs along leg l, which lies between branches, and along the
+// legs after it up to last that do too, closed ones passed over: a grid's legs, one after
+// another, are walked in this loop of its own, out of the full walk's register load. With
+// kFetchAhead, each leg after l asks for the records of the legs ahead as the full walk does (it
+// has done so for l). Gives the last leg it took.
+template <bool kFetchAhead>
+[[gnu::noinline]] std::int16_t WalkLegsBetweenBranches(std::int16_t l, std::int16_t last, const BranchWalk& walk) {
+  const std::size_t* const tableFirst = walk.table.first.data();
+  const std::int16_t* const tablePipes = walk.table.pipe.data();
+  const std::unique_ptr<CLegObject>* const legObjects = walk.legObjects;
+  const WalkLegEnds* const legEnds = walk.legEnds;
+  const WalkPipe* const walkPipes = walk.walkPipes;
+  const BranchEndLosses& losses = walk.losses;
+  const bool setPipeResistances = walk.setPipeResistances;
+  const bool stopBeforeEndJct = walk.stopBeforeEndJct;
+  const bool oneLeg = walk.oneLeg;
+  float& endDrop = walk.endDrop;
+  for (;; ++l) {
+    const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
+    if (leg.LegType != 4) {
+      const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
+      // Such a leg has a pipe at least, each one in the table.
+      const std::size_t from = tableFirst[static_cast<std::size_t>(l)];
+      const auto n = static_cast<std::int16_t>(tableFirst[static_cast<std::size_t>(l) + 1] - from);
+      const std::int16_t start = leg.FlowLeg >= 0.0 ? ends.first : ends.last;
+      if (n == 1) {
+        WalkBetweenBranches<true>(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances,
+                                  stopBeforeEndJct, oneLeg, endDrop);
+      } else {
+        WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances, stopBeforeEndJct,
+                            oneLeg, endDrop);
+      }
+    }
+    if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
+    if (kFetchAhead) {
+      FetchWalkAhead(static_cast<std::int16_t>(l + 1), last, walk.table, legObjects, legEnds, walkPipes,
+                     walk.knownPipes);
+    }
   }
 }
 
@@ -1839,53 +1947,16 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
   const LegPipeTable& table = LegPipes();
-  // What the walk reads and writes of the pipes of the leg a few ahead and of their ends.
-  auto fetchSlots = [&table, walkPipes = walkPipes.data(), known = walkPipes.size()](std::int16_t ahead) {
-    const std::size_t end = table.first[static_cast<std::size_t>(ahead) + 1];
-    for (std::size_t e = table.first[static_cast<std::size_t>(ahead)]; e < end; ++e) {
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
-      FetchPipeSlot(p);
-      if (static_cast<std::size_t>(p) < known) FetchLine(walkPipes + p);
-    }
-  };
-  auto fetchLeg = [&table, walkPipes = walkPipes.data(), known = walkPipes.size()](std::int16_t ahead) {
-    const std::size_t end = table.first[static_cast<std::size_t>(ahead) + 1];
-    for (std::size_t e = table.first[static_cast<std::size_t>(ahead)]; e < end; ++e) {
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
-      const CPipe* pipe = FetchedPipe(p);
-      if (!pipe) continue;
-      FetchLine(&pipe->OutputFlowPipe);
-      FetchLine(&pipe->OutputRPipe);
-      FetchLine(pipe->PlaceOfRho());
-      FetchLineToWrite(pipe->PlaceOfEndPressures());
-      if (static_cast<std::size_t>(p) < known) {
-        FetchJctPressure(walkPipes[p].up);
-        FetchJctPressure(walkPipes[p].down);
-      }
-    }
-  };
   for (std::int16_t l = first; l <= last; ++l) {
-    if (fetchAhead && l + kSlotsAhead <= last) fetchSlots(static_cast<std::int16_t>(l + kSlotsAhead));
-    if (fetchAhead && l + kRecordsAhead <= last) {
-      // A leg between branches is read for its type and flow alone, at the start of its record.
-      const CLegObject* ahead = legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get();
-      if (legEnds[static_cast<std::size_t>(l + kRecordsAhead)].betweenBranches) {
-        FetchLine(ahead);
-      } else {
-        FetchRecord(ahead);
-      }
-      fetchLeg(static_cast<std::int16_t>(l + kRecordsAhead));
-    }
+    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes.data(), walkPipes.size());
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
-    // Such a leg has a pipe at least, each one in the table.
     if (ends.betweenBranches) {
-      const std::size_t from = table.first[static_cast<std::size_t>(l)];
-      const auto n = static_cast<std::int16_t>(table.first[static_cast<std::size_t>(l) + 1] - from);
-      WalkBetweenBranches(leg, table.pipe.data() + from, n, walkPipes.data(), losses, forward ? ends.first : ends.last,
-                          setPipeResistances, stopBeforeEndJct, legIndex != 0, endDrop);
+      const BranchWalk inputs{table, legObjects, legEnds, walkPipes.data(), walkPipes.size(), losses, setPipeResistances,
+                              stopBeforeEndJct, legIndex != 0, endDrop};
+      l = fetchAhead ? WalkLegsBetweenBranches<true>(l, last, inputs) : WalkLegsBetweenBranches<false>(l, last, inputs);
       continue;
     }
     if (leg.NumPipes() < 1) continue;

@@ -1,7 +1,7 @@
 // Control valves and pumps in the walk along the legs after a steady solution: the pressures on
 // both sides of a valve that holds a pressure or a flow, of a submerged pump and of a stopped
-// pump, against hand calculations; the pressures of a closed pipe; and the temperature an outflow
-// at a leg's end takes from it.
+// pump, against hand calculations; the pressures of a closed pipe; the temperature an outflow at
+// a leg's end takes from it; and the walk along legs between branches.
 #include "tests/solver/SteadyNetworkFixture.h"
 
 #include "model/junctions/CJctControlValve.h"
@@ -10,6 +10,9 @@
 #include "tests/support/QuadraticPump.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -416,3 +419,70 @@ TEST_F(PumpWalkTest, SlopesLeftByTheRisesAreThoseFoundOnTheirOwn) {
 }
 
 }  // namespace
+
+// Legs between branches, one after another and with a closed one among them, are each walked
+// over all legs, each again as the solution left it; the walk along one of them leaves the pipes
+// of every other open leg alone.
+TEST_F(ControlValveWalkTest, LegsBetweenBranchesAreWalkedEachAndOnlyTheOneAsked) {
+  // Tank 1 (50 psia) -> pipe 1 -> branch 2, which feeds branch 5 through branch 3 (pipes 2 and 3),
+  // through branch 4 (pipes 4 and 5) and through pipe 8, beside pipe 6 from 2 to 5, closed; branch
+  // 5 -> pipe 7 -> tank 6 (14.7 psia). The legs of pipes 4, 8 and 6 come one after another.
+  Pressure(1, 50.0);
+  for (std::int16_t number = 2; number <= 5; ++number) Jct(kBranch, number);
+  Pressure(6, 14.7);
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 0.5, 150.0);
+  Line(3, 3, 5, 0.5, 250.0);
+  Line(4, 2, 4, 0.5, 300.0);
+  Line(5, 4, 5, 0.5, 400.0);
+  Line(6, 2, 5, 0.5, 300.0).SpecialConditionSolver = 1;
+  Line(7, 5, 6, 0.5, 200.0);
+  Line(8, 2, 5, 0.5, 350.0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  ASSERT_GT(PipeFlow(2), 0.0);
+  ASSERT_GT(PipeFlow(4), 0.0);
+  ASSERT_GT(PipeFlow(8), 0.0);
+  ASSERT_EQ(PipeFlow(6), 0.0);
+  ASSERT_EQ(PipeAt(6).Number(), 6);
+  const std::int16_t pipes = GLOBAL::NumPipes;
+  std::vector<std::pair<double, double>> solved(static_cast<std::size_t>(pipes) + 1);
+  for (std::int16_t p = 1; p <= pipes; ++p) {
+    solved[static_cast<std::size_t>(p)] = {PipeAt(p).OutputPressureStag(1), PipeAt(p).OutputPressureStag(2)};
+  }
+  auto loseEndPressures = [pipes] {
+    for (std::int16_t p = 1; p <= pipes; ++p) {
+      PipeAt(p).SetOutputPressureStag(1, -1.0);
+      PipeAt(p).SetOutputPressureStag(2, -1.0);
+    }
+  };
+  // The closed pipe 6 takes its inlet pressure from its junction in every walk; its outlet is
+  // not walked.
+  auto closedPipeInletGiven = [&] {
+    EXPECT_DOUBLE_EQ(PipeAt(6).OutputPressureStag(1), solved[6].first);
+    PipeAt(6).SetOutputPressureStag(1, -1.0);
+  };
+  float endDrop = 0.0f;
+  loseEndPressures();
+  SOLVMOD::CalcPressuresThroughLegs(0, false, false, false, endDrop);
+  closedPipeInletGiven();
+  for (std::int16_t p = 1; p <= pipes; ++p) {
+    if (p == 6) continue;
+    EXPECT_DOUBLE_EQ(PipeAt(p).OutputPressureStag(1), solved[static_cast<std::size_t>(p)].first) << "pipe " << p;
+    EXPECT_DOUBLE_EQ(PipeAt(p).OutputPressureStag(2), solved[static_cast<std::size_t>(p)].second) << "pipe " << p;
+  }
+  const std::int16_t leg = static_cast<std::int16_t>(std::abs(PipeAt(4).PipeInWhichLeg));
+  loseEndPressures();
+  SOLVMOD::CalcPressuresThroughLegs(leg, false, false, false, endDrop);
+  closedPipeInletGiven();
+  for (std::int16_t p = 1; p <= pipes; ++p) {
+    if (p == 6) continue;
+    if (std::abs(PipeAt(p).PipeInWhichLeg) == leg) {
+      EXPECT_DOUBLE_EQ(PipeAt(p).OutputPressureStag(1), solved[static_cast<std::size_t>(p)].first) << "pipe " << p;
+      EXPECT_DOUBLE_EQ(PipeAt(p).OutputPressureStag(2), solved[static_cast<std::size_t>(p)].second) << "pipe " << p;
+    } else {
+      EXPECT_EQ(PipeAt(p).OutputPressureStag(1), -1.0) << "pipe " << p;
+      EXPECT_EQ(PipeAt(p).OutputPressureStag(2), -1.0) << "pipe " << p;
+    }
+  }
+}
