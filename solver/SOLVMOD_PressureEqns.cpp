@@ -720,11 +720,11 @@ bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
 
 // A branch without a fixed-flow system curve that ends no static chain never has its pressure or
 // flow set: whether it takes an equation follows from its legs, their types and its model status
-// alone.
-bool PlainBranch(std::int16_t j, const CJctCommon& jct) {
-  // Without isolated pressures no junction ends a static chain.
-  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow &&
-         (NumIsolatedPressures < 1 || !IsIsolatedPressureEndJct(j));
+// alone. isolatedPressures: the model has isolated pressures (NumIsolatedPressures, read once per
+// pass over the junctions: the numbers the pass writes could otherwise be that count, and it
+// would be read again at every junction); without them no junction ends a static chain.
+bool PlainBranch(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) {
+  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow && (!isolatedPressures || !IsIsolatedPressureEndJct(j));
 }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
@@ -764,10 +764,11 @@ struct NumberingInputs {
     const std::int16_t* const noted = status.data();
     const std::int16_t* const numbers = number.data();
     const std::unique_ptr<CJctCommon>* const list = GLOBAL::JctList.data();
+    const bool isolatedPressures = NumIsolatedPressures >= 1;
     for (std::size_t at = 1; at < n; ++at) {
       CJctCommon& jct = *list[at];
       const std::int16_t j = static_cast<std::int16_t>(at);
-      if (PlainBranch(j, jct)) {
+      if (PlainBranch(j, jct, isolatedPressures)) {
         if (jct.ModelStatus != noted[at]) return false;
       } else if (noted[at] != kOwnRule || TakesEquation(j, jct) != (numbers[at] != 0)) {
         return false;
@@ -784,8 +785,8 @@ struct NumberingInputs {
     number.assign(n, 0);
   }
   // Taken in the numbering's own pass over the junctions, once j has its number.
-  void NoteJunction(std::int16_t j, const CJctCommon& jct) {
-    status[static_cast<std::size_t>(j)] = PlainBranch(j, jct) ? jct.ModelStatus : kOwnRule;
+  void NoteJunction(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) {
+    status[static_cast<std::size_t>(j)] = PlainBranch(j, jct, isolatedPressures) ? jct.ModelStatus : kOwnRule;
     number[static_cast<std::size_t>(j)] = jct.JctEqnNumber;
   }
   void Note() {
@@ -817,6 +818,7 @@ void AssignJunctionEquations() {
   const std::vector<std::int16_t> before = std::move(EqnJct);
   EqnJct.assign(1, 0);
   last.Start();
+  const bool isolatedPressures = NumIsolatedPressures >= 1;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     jct.JctEqnNumber = 0;
@@ -825,7 +827,7 @@ void AssignJunctionEquations() {
       jct.JctEqnNumber = n;
       EqnJct.push_back(j);
     }
-    last.NoteJunction(j, jct);
+    last.NoteJunction(j, jct, isolatedPressures);
   }
   MatrixSize = n;
   if (EqnJct != before) LegStructureGeneration = NewLegGeneration();
