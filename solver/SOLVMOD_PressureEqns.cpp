@@ -1305,9 +1305,14 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
 // topology, as EvaluateRow does. Flattened, so that the loops over the legs stay in it as one
 // whatever else the unit inlines; the taking of the states (Take) is kept out of line.
 [[gnu::flatten]] bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
-  if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
   JunctionSnapshot& snap = Snapshot();
-  if (!sameFlowPass || !snap.Fits()) snap.Take();
+  const bool keepStates = sameFlowPass && snap.Fits();
+  // An assembly of the flow pass found the places in the matrix's pattern since the states were
+  // taken (placesFound), which the matrix had for MatrixSize equations then and still has: nothing
+  // in a pressure loop gives it another pattern, and MatrixSize is the one the states were taken
+  // for (Fits).
+  if (!(keepStates && snap.placesFound) && (!lib.HasPattern() || lib.Size() != MatrixSize)) return false;
+  if (!keepStates) snap.Take();
   snap.stepsTaken = false;
   if (!snap.placesFound && !FindPlacesAndLegRows(snap, lib)) return false;
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
