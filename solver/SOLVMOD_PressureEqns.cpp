@@ -256,7 +256,10 @@ struct JunctionSnapshot {
   // True while the pressures of the equations' junctions are newer here than in the junctions.
   bool recordsBehind = false;
   void WriteBack() {
-    if (!recordsBehind) return;
+    if (recordsBehind) WriteBackRecords();
+  }
+  // WriteBack's writing, out of line: most passes find nothing to write.
+  [[gnu::noinline]] void WriteBackRecords() {
     recordsBehind = false;
     const std::size_t rows = LeadingValidRows();
     for (std::size_t row = 1; row <= rows; ++row) {
@@ -294,7 +297,8 @@ struct JunctionSnapshot {
   bool StandingCurrent(std::size_t n, std::size_t m) const;
   void TakeStanding(std::size_t n, std::size_t m);
 
-  void Take() {
+  // Out of line: the assembly, which takes the states once per flow pass, is flattened.
+  [[gnu::noinline]] void Take() {
     WriteBack();
     stepsTaken = false;
     costingReadLegs = false;
@@ -339,6 +343,10 @@ struct JunctionSnapshot {
       linearFlow.assign(m, 0.0);
       for (std::size_t l = 1; l < m; ++l) linearFlow[l] = legs[l].flow;
     }
+    takenJcts = GLOBAL::NumJcts;
+    takenLegs = NumLegs;
+    takenSize = MatrixSize;
+    takenGeneration = LegStructureGeneration;
     statesTaken = true;
   }
   // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
@@ -385,10 +393,13 @@ struct JunctionSnapshot {
     return typesAsNoted;
   }
   // True when the snapshot still describes the model's lists (sizes and leg structure) and holds
-  // the junctions' and legs' states (Take).
+  // the junctions' and legs' states (Take). Take sizes the lists and builds the row topology for
+  // the counts, equation count and leg structure it notes (takenJcts and the rest), and nothing
+  // resizes or rebuilds them until the next taking, which TakeForPattern marks as due: the lists
+  // fit while the model's counts and leg structure are still the noted ones.
   bool Fits() const {
-    return statesTaken && pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
-           legs.size() == static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 && topology.Current();
+    return statesTaken && GLOBAL::NumJcts == takenJcts && NumLegs == takenLegs && MatrixSize == takenSize &&
+           LegStructureGeneration == takenGeneration;
   }
   bool Valid(std::int16_t index) const {
     return index >= 1 && static_cast<std::size_t>(index) < pressure.size();
@@ -466,6 +477,12 @@ struct JunctionSnapshot {
   [[gnu::noinline]] std::size_t CountLeadingValidRows();
   // False after TakeForPattern until the next Take.
   bool statesTaken = false;
+  // What the last Take took the states for: the counts of junctions and legs, MatrixSize and the
+  // leg structure (see Fits).
+  std::int16_t takenJcts = 0;
+  std::int16_t takenLegs = 0;
+  std::int16_t takenSize = 0;
+  std::uint32_t takenGeneration = 0;
   // True once an assembly has found the matrix places and the legs' rows standing (FindMatrixPlaces,
   // GatherLegRows) since the states were last taken: the later assemblies of the same flow pass
   // take them as they are, as nothing in a pressure loop changes the pattern or the legs.
@@ -703,11 +720,11 @@ bool TakesEquation(std::int16_t j, const CJctCommon& jct) {
 
 // A branch without a fixed-flow system curve that ends no static chain never has its pressure or
 // flow set: whether it takes an equation follows from its legs, their types and its model status
-// alone.
-bool PlainBranch(std::int16_t j, const CJctCommon& jct) {
-  // Without isolated pressures no junction ends a static chain.
-  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow &&
-         (NumIsolatedPressures < 1 || !IsIsolatedPressureEndJct(j));
+// alone. isolatedPressures: the model has isolated pressures (NumIsolatedPressures, read once per
+// pass over the junctions: the numbers the pass writes could otherwise be that count, and it
+// would be read again at every junction); without them no junction ends a static chain.
+bool PlainBranch(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) {
+  return jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow && (!isolatedPressures || !IsIsolatedPressureEndJct(j));
 }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
@@ -747,10 +764,11 @@ struct NumberingInputs {
     const std::int16_t* const noted = status.data();
     const std::int16_t* const numbers = number.data();
     const std::unique_ptr<CJctCommon>* const list = GLOBAL::JctList.data();
+    const bool isolatedPressures = NumIsolatedPressures >= 1;
     for (std::size_t at = 1; at < n; ++at) {
       CJctCommon& jct = *list[at];
       const std::int16_t j = static_cast<std::int16_t>(at);
-      if (PlainBranch(j, jct)) {
+      if (PlainBranch(j, jct, isolatedPressures)) {
         if (jct.ModelStatus != noted[at]) return false;
       } else if (noted[at] != kOwnRule || TakesEquation(j, jct) != (numbers[at] != 0)) {
         return false;
@@ -767,8 +785,8 @@ struct NumberingInputs {
     number.assign(n, 0);
   }
   // Taken in the numbering's own pass over the junctions, once j has its number.
-  void NoteJunction(std::int16_t j, const CJctCommon& jct) {
-    status[static_cast<std::size_t>(j)] = PlainBranch(j, jct) ? jct.ModelStatus : kOwnRule;
+  void NoteJunction(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) {
+    status[static_cast<std::size_t>(j)] = PlainBranch(j, jct, isolatedPressures) ? jct.ModelStatus : kOwnRule;
     number[static_cast<std::size_t>(j)] = jct.JctEqnNumber;
   }
   void Note() {
@@ -800,6 +818,7 @@ void AssignJunctionEquations() {
   const std::vector<std::int16_t> before = std::move(EqnJct);
   EqnJct.assign(1, 0);
   last.Start();
+  const bool isolatedPressures = NumIsolatedPressures >= 1;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     jct.JctEqnNumber = 0;
@@ -808,7 +827,7 @@ void AssignJunctionEquations() {
       jct.JctEqnNumber = n;
       EqnJct.push_back(j);
     }
-    last.NoteJunction(j, jct);
+    last.NoteJunction(j, jct, isolatedPressures);
   }
   MatrixSize = n;
   if (EqnJct != before) LegStructureGeneration = NewLegGeneration();
@@ -1283,11 +1302,17 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
 // boundary pressures read at the pass's first pressure iteration. The legs are taken in leg order,
 // each at all its ends, and then the rows are finished. A junction lists its legs in leg order
 // (they are added to it as they are numbered), so each row adds up its legs in the order of its
-// topology, as EvaluateRow does.
-bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
-  if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
+// topology, as EvaluateRow does. Flattened, so that the loops over the legs stay in it as one
+// whatever else the unit inlines; the taking of the states (Take) is kept out of line.
+[[gnu::flatten]] bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
   JunctionSnapshot& snap = Snapshot();
-  if (!sameFlowPass || !snap.Fits()) snap.Take();
+  const bool keepStates = sameFlowPass && snap.Fits();
+  // An assembly of the flow pass found the places in the matrix's pattern since the states were
+  // taken (placesFound), which the matrix had for MatrixSize equations then and still has: nothing
+  // in a pressure loop gives it another pattern, and MatrixSize is the one the states were taken
+  // for (Fits).
+  if (!(keepStates && snap.placesFound) && (!lib.HasPattern() || lib.Size() != MatrixSize)) return false;
+  if (!keepStates) snap.Take();
   snap.stepsTaken = false;
   if (!snap.placesFound && !FindPlacesAndLegRows(snap, lib)) return false;
   const std::size_t n = static_cast<std::size_t>(MatrixSize) + 1;
@@ -1306,7 +1331,8 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFl
   snap.stepsTaken = snap.linearized;
   double* imbalance = nullptr;
   if (b) {
-    b->resize(n);
+    // The same size as at the last assembly in all but the first of a solution.
+    if (b->size() != n) b->resize(n);
     imbalance = b->data();
     imbalance[0] = 0.0;
   }

@@ -557,6 +557,38 @@ TEST_F(GridNetworkTest, APipeOpenedAndClosedAgainBetweenSolutionsChangesTheCoupl
   EXPECT_GT(std::fabs(flows[1][0] - flows[0][0]), std::fabs(flows[0][0]) * 1e-6);
 }
 
+// An assembly asked to keep the states of its flow pass takes them afresh once the legs were
+// built again since (a pipe closed, the same count of unknowns): it gives what an assembly that
+// takes them anyway gives, not the equations of the legs it last read.
+TEST_F(GridNetworkTest, AnAssemblyKeepingItsPassTakesTheLegsAfreshAfterARebuild) {
+  BuildGrid(4, 5);
+  Solve(0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;
+  }
+  Initialize();
+  ASSERT_EQ(SOLVMOD::MatrixSize, 18);
+  SOLVMOD::StartPressureLoop();
+  const int n = SOLVMOD::MatrixSize;
+  const auto assembled = [n](bool samePass) {
+    std::vector<double> equations;
+    EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, equations, samePass));
+    const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+    for (int i = 1; i <= n; ++i) {
+      for (int k = i; k <= n; ++k) {
+        const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+        equations.push_back(place >= 0 ? values[place] : 0.0);
+      }
+    }
+    return equations;
+  };
+  const std::vector<double> kept = assembled(true);
+  const std::vector<double> afresh = assembled(false);
+  ASSERT_EQ(kept.size(), afresh.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) EXPECT_EQ(kept[i], afresh[i]) << "entry " << i;
+}
+
 // The sparse assembly takes each leg once at both its ends; the dense methods build the same
 // equations row by row. After a solution (and after a pipe is closed and the grid solved again,
 // which renumbers the legs, and with a spray or an open inline-exit relief valve whose row ends
