@@ -734,18 +734,28 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
           signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
       const std::size_t withNumber =
           signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
-      for (std::size_t i = 1; i <= withIndex; ++i) {
+      // An entry's index names a pipe only when it is 1 or more: where a pipe is found the index
+      // is known positive, and an entry with a number puts it negative where the number is.
+      const auto putEntry = [&](std::size_t i, bool numbered) {
         const std::int16_t index = signedEntries.indexes[i];
-        *w++ = i <= withNumber && index > 0 && signedEntries.numbers[i] < 0
-                   ? static_cast<std::int16_t>(-index)
-                   : index;
-        if (const CPipe* pipe = lists.Pipe(index)) {
-          const float* end = pipe->HeldJctEndElevationFeet(j);
-          endsHeld = endsHeld && end != nullptr;
-          put(end ? *end : 0.0f);
+        const bool negative = numbered && signedEntries.numbers[i] < 0;
+        const CPipe* pipe = lists.Pipe(index);
+        if (!pipe) {
+          *w++ = negative && index > 0 ? static_cast<std::int16_t>(-index) : index;
+          return;
         }
-      }
-      for (std::size_t i = withIndex + 1; i <= wanted; ++i) *w++ = 0;
+        *w++ = negative ? static_cast<std::int16_t>(-index) : index;
+        if (const float* end = pipe->HeldJctEndElevationFeet(j)) {
+          put(*end);
+        } else {
+          endsHeld = false;
+          put(0.0f);
+        }
+      };
+      std::size_t i = 1;
+      for (; i <= withNumber; ++i) putEntry(i, true);
+      for (; i <= withIndex; ++i) putEntry(i, false);
+      for (; i <= wanted; ++i) *w++ = 0;
       if (!endsHeld) z = PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
