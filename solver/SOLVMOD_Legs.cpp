@@ -245,8 +245,11 @@ void ReadingLists::PutPipes(LastWord lastWord) {
   const ListsAtHand lists;
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    const CPipe* pipe = lists.Pipe(p);
+  // The pipes up to the list's bound are read from the list; those past it are missing.
+  const auto inList = static_cast<std::int16_t>(lists.pipeBound);
+  std::int16_t p = 1;
+  for (; p <= inList; ++p) {
+    const CPipe* pipe = lists.pipes[p].get();
     if (!pipe) {
       *w++ = -1;
       continue;
@@ -256,6 +259,7 @@ void ReadingLists::PutPipes(LastWord lastWord) {
     *w++ = pipe->DownstreamJctIndex;
     *w++ = lastWord(*pipe);
   }
+  for (; p <= lists.numPipes; ++p) *w++ = -1;
   Put(start, w);
 }
 
@@ -500,30 +504,34 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
       const CJctCommon* jct = lists.Jct(held);
       return jct && jct->Number() == label;
     };
-    const std::int16_t last = index == 0 ? lists.numPipes : index;
-    std::int16_t i = index == 0 ? 1 : index;
+    // Only the pipes from 1 up to the list's bound are in the list: the passes run over those
+    // alone.
+    const std::int16_t last =
+        std::min(index == 0 ? lists.numPipes : index, static_cast<std::int16_t>(lists.pipeBound));
+    std::int16_t i = std::max<std::int16_t>(index == 0 ? 1 : index, 1);
     // The pipes whose ends all stand are passed by first, in a pass that calls nothing (most runs
     // find every end standing); the ends from the first pipe with one that does not are taken.
     for (; i <= last; ++i) {
-      const CPipe* pipe = lists.Pipe(i);
+      const CPipe* pipe = lists.pipes[i].get();
       if (pipe && !(endStands(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex) &&
                     endStands(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex))) {
         break;
       }
     }
     for (; i <= last; ++i) {
-      CPipe* pipe = lists.Pipe(i);
+      CPipe* pipe = lists.pipes[i].get();
       if (!pipe) continue;
       pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);
       pipe->DownstreamJctIndex = jctIndexOf(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex);
     }
   }
   if (mode == 0 || mode == 1) {
-    // As for the pipes: the junctions whose indexes stand are passed by first, without a call.
-    const std::int16_t last = index == 0 ? lists.numJcts : index;
-    std::int16_t j = index == 0 ? 1 : index;
+    // As for the pipes: the junctions whose indexes stand are passed by first, without a call,
+    // over those in the list alone.
+    const std::int16_t last = std::min(index == 0 ? lists.numJcts : index, static_cast<std::int16_t>(lists.jctBound));
+    std::int16_t j = std::max<std::int16_t>(index == 0 ? 1 : index, 1);
     for (; j <= last; ++j) {
-      const CJctCommon* jct = lists.Jct(j);
+      const CJctCommon* jct = lists.jcts[j].get();
       if (jct && !PipeIndexesStand(*jct, lists)) break;
     }
     if (j <= last) TakeJctPipeIndexes(j, last, host);
@@ -669,12 +677,17 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
   std::uint64_t types = 0;
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    CJctCommon* jct = lists.Jct(j);
+  // A junction missing from the list, or past its bound.
+  const auto putMissing = [&types, &room, &w] {
+    types |= kUntoldJctType;
+    room(1);
+    *w++ = -1;
+  };
+  const auto inList = static_cast<std::int16_t>(lists.jctBound);
+  for (std::int16_t j = 1; j <= inList; ++j) {
+    CJctCommon* jct = lists.jcts[j].get();
     if (!jct) {
-      types |= kUntoldJctType;
-      room(1);
-      *w++ = -1;
+      putMissing();
       continue;
     }
     if (r) {
@@ -799,6 +812,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
   }
+  for (std::int16_t past = inList; past < lists.numJcts; ++past) putMissing();
   taken_.EndRun(w);
   taken_.EndElevationRun(z);
   taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {

@@ -211,7 +211,7 @@ TEST_F(LegRecordsTest, BranchEntryWithoutItsPipeTellsItsDirection) {
 }
 
 // The walk reading tells the junction types it met; a type it does not mark, or any type once a
-// junction was missing from the list, it cannot rule out.
+// junction was missing from the list or counted past it, it cannot rule out.
 TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
   Jct(kAssignedPressure, 1);
   Jct(kPump, 2);
@@ -236,6 +236,14 @@ TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
   SOLVMOD::SetupSolverLegObjects(true);
   EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
   EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kPump));
+
+  // A junction counted past the list is missing from it as well.
+  GLOBAL::NumJcts = 4;
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  GLOBAL::NumJcts = 3;
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
 }
 
 TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {
