@@ -692,7 +692,8 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     }
     if (r) {
       const std::int16_t legs = jct->NumLegsAtJct();
-      if (recordsEnd - r < legs + 3 || legs < 0 || *r != legs) {
+      // A count below 0 comes out, taken without sign, past any records left.
+      if (static_cast<std::size_t>(recordsEnd - r) < std::size_t{static_cast<std::uint16_t>(legs)} + 3 || *r != legs) {
         r = nullptr;
       } else {
         // A loop of its own: a junction has a few legs, too few for a call to compare them.
