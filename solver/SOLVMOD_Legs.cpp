@@ -817,7 +817,14 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   taken_.EndRun(w);
   taken_.EndElevationRun(z);
   taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
-    if (r) r = r != recordsEnd && *r == pipe.PipeInWhichLeg ? r + 1 : nullptr;
+    if (r) {
+      // The records mostly stand: the pass is laid out for that.
+      if (r != recordsEnd && *r == pipe.PipeInWhichLeg) [[likely]] {
+        ++r;
+      } else {
+        r = nullptr;
+      }
+    }
     return pipe.PipeClosedBy.empty() ? 0 : 1;
   });
   recordsStood_ = r != nullptr && r == recordsEnd;
