@@ -245,8 +245,11 @@ void ReadingLists::PutPipes(LastWord lastWord) {
   const ListsAtHand lists;
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
-  for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
-    const CPipe* pipe = lists.Pipe(p);
+  // The pipes up to the list's bound are read from the list; those past it are missing.
+  const auto inList = static_cast<std::int16_t>(lists.pipeBound);
+  std::int16_t p = 1;
+  for (; p <= inList; ++p) {
+    const CPipe* pipe = lists.pipes[p].get();
     if (!pipe) {
       *w++ = -1;
       continue;
@@ -256,6 +259,7 @@ void ReadingLists::PutPipes(LastWord lastWord) {
     *w++ = pipe->DownstreamJctIndex;
     *w++ = lastWord(*pipe);
   }
+  for (; p <= lists.numPipes; ++p) *w++ = -1;
   Put(start, w);
 }
 
@@ -500,30 +504,34 @@ void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
       const CJctCommon* jct = lists.Jct(held);
       return jct && jct->Number() == label;
     };
-    const std::int16_t last = index == 0 ? lists.numPipes : index;
-    std::int16_t i = index == 0 ? 1 : index;
+    // Only the pipes from 1 up to the list's bound are in the list: the passes run over those
+    // alone.
+    const std::int16_t last =
+        std::min(index == 0 ? lists.numPipes : index, static_cast<std::int16_t>(lists.pipeBound));
+    std::int16_t i = std::max<std::int16_t>(index == 0 ? 1 : index, 1);
     // The pipes whose ends all stand are passed by first, in a pass that calls nothing (most runs
     // find every end standing); the ends from the first pipe with one that does not are taken.
     for (; i <= last; ++i) {
-      const CPipe* pipe = lists.Pipe(i);
+      const CPipe* pipe = lists.pipes[i].get();
       if (pipe && !(endStands(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex) &&
                     endStands(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex))) {
         break;
       }
     }
     for (; i <= last; ++i) {
-      CPipe* pipe = lists.Pipe(i);
+      CPipe* pipe = lists.pipes[i].get();
       if (!pipe) continue;
       pipe->UpstreamJctIndex = jctIndexOf(pipe->UpstreamJctLabel, pipe->UpstreamJctIndex);
       pipe->DownstreamJctIndex = jctIndexOf(pipe->DownstreamJctLabel, pipe->DownstreamJctIndex);
     }
   }
   if (mode == 0 || mode == 1) {
-    // As for the pipes: the junctions whose indexes stand are passed by first, without a call.
-    const std::int16_t last = index == 0 ? lists.numJcts : index;
-    std::int16_t j = index == 0 ? 1 : index;
+    // As for the pipes: the junctions whose indexes stand are passed by first, without a call,
+    // over those in the list alone.
+    const std::int16_t last = std::min(index == 0 ? lists.numJcts : index, static_cast<std::int16_t>(lists.jctBound));
+    std::int16_t j = std::max<std::int16_t>(index == 0 ? 1 : index, 1);
     for (; j <= last; ++j) {
-      const CJctCommon* jct = lists.Jct(j);
+      const CJctCommon* jct = lists.jcts[j].get();
       if (jct && !PipeIndexesStand(*jct, lists)) break;
     }
     if (j <= last) TakeJctPipeIndexes(j, last, host);
@@ -669,17 +677,23 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
   std::uint64_t types = 0;
-  for (std::int16_t j = 1; j <= lists.numJcts; ++j) {
-    CJctCommon* jct = lists.Jct(j);
+  // A junction missing from the list, or past its bound.
+  const auto putMissing = [&types, &room, &w] {
+    types |= kUntoldJctType;
+    room(1);
+    *w++ = -1;
+  };
+  const auto inList = static_cast<std::int16_t>(lists.jctBound);
+  for (std::int16_t j = 1; j <= inList; ++j) {
+    CJctCommon* jct = lists.jcts[j].get();
     if (!jct) {
-      types |= kUntoldJctType;
-      room(1);
-      *w++ = -1;
+      putMissing();
       continue;
     }
     if (r) {
       const std::int16_t legs = jct->NumLegsAtJct();
-      if (recordsEnd - r < legs + 3 || legs < 0 || *r != legs) {
+      // A count below 0 comes out, taken without sign, past any records left.
+      if (static_cast<std::size_t>(recordsEnd - r) < std::size_t{static_cast<std::uint16_t>(legs)} + 3 || *r != legs) {
         r = nullptr;
       } else {
         // A loop of its own: a junction has a few legs, too few for a call to compare them.
@@ -734,18 +748,28 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
           signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
       const std::size_t withNumber =
           signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
-      for (std::size_t i = 1; i <= withIndex; ++i) {
+      // An entry's index names a pipe only when it is 1 or more: where a pipe is found the index
+      // is known positive, and an entry with a number puts it negative where the number is.
+      const auto putEntry = [&](std::size_t i, bool numbered) {
         const std::int16_t index = signedEntries.indexes[i];
-        *w++ = i <= withNumber && index > 0 && signedEntries.numbers[i] < 0
-                   ? static_cast<std::int16_t>(-index)
-                   : index;
-        if (const CPipe* pipe = lists.Pipe(index)) {
-          const float* end = pipe->HeldJctEndElevationFeet(j);
-          endsHeld = endsHeld && end != nullptr;
-          put(end ? *end : 0.0f);
+        const bool negative = numbered && signedEntries.numbers[i] < 0;
+        const CPipe* pipe = lists.Pipe(index);
+        if (!pipe) {
+          *w++ = negative && index > 0 ? static_cast<std::int16_t>(-index) : index;
+          return;
         }
-      }
-      for (std::size_t i = withIndex + 1; i <= wanted; ++i) *w++ = 0;
+        *w++ = negative ? static_cast<std::int16_t>(-index) : index;
+        if (const float* end = pipe->HeldJctEndElevationFeet(j)) {
+          put(*end);
+        } else {
+          endsHeld = false;
+          put(0.0f);
+        }
+      };
+      std::size_t i = 1;
+      for (; i <= withNumber; ++i) putEntry(i, true);
+      for (; i <= withIndex; ++i) putEntry(i, false);
+      for (; i <= wanted; ++i) *w++ = 0;
       if (!endsHeld) z = PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
@@ -789,10 +813,18 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     *w++ = roles;
     *w++ = jct->SystemCurvePipeIndexWithFlow;
   }
+  for (std::int16_t past = inList; past < lists.numJcts; ++past) putMissing();
   taken_.EndRun(w);
   taken_.EndElevationRun(z);
   taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
-    if (r) r = r != recordsEnd && *r == pipe.PipeInWhichLeg ? r + 1 : nullptr;
+    if (r) {
+      // The records mostly stand: the pass is laid out for that.
+      if (r != recordsEnd && *r == pipe.PipeInWhichLeg) [[likely]] {
+        ++r;
+      } else {
+        r = nullptr;
+      }
+    }
     return pipe.PipeClosedBy.empty() ? 0 : 1;
   });
   recordsStood_ = r != nullptr && r == recordsEnd;

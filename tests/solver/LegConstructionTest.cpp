@@ -172,8 +172,46 @@ TEST_F(LegRecordsTest, ReadingThatOutgrowsItsRoomKeepsOrRebuildsTheLegs) {
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
 }
 
+// A branch entry whose index names no pipe (one past the pipes counted) still tells which way its
+// pipe runs: the entry turned in place, its index kept, has the legs walked again.
+TEST_F(LegRecordsTest, BranchEntryWithoutItsPipeTellsItsDirection) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& branch = Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  CPipe& leaving = Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  ASSERT_EQ(branch.PipeIndexSigned(2), -2);
+  // The pipe keeps its ends, which the removal and the adding move.
+  const std::int16_t ends[] = {leaving.UpstreamJctLabel, leaving.DownstreamJctLabel, leaving.UpstreamJctIndex,
+                               leaving.DownstreamJctIndex};
+  const auto turn = [&](std::int16_t pipeTag) {
+    branch.RemovePipe(static_cast<std::int16_t>(-pipeTag));
+    branch.AddPipe(pipeTag, false, true);
+    branch.SetPipeIndex(2, 3);
+    leaving.UpstreamJctLabel = ends[0];
+    leaving.DownstreamJctLabel = ends[1];
+    leaving.UpstreamJctIndex = ends[2];
+    leaving.DownstreamJctIndex = ends[3];
+  };
+  branch.SetPipeIndex(2, 3);
+  SOLVMOD::SetupSolverLegObjects(true);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+  turn(2);
+  ASSERT_EQ(branch.PipeNumber(2), 2);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+  turn(-2);
+  ASSERT_EQ(branch.PipeNumber(2), -2);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::LegsKeptAsRead);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::LegsKeptAsRead);
+}
+
 // The walk reading tells the junction types it met; a type it does not mark, or any type once a
-// junction was missing from the list, it cannot rule out.
+// junction was missing from the list or counted past it, it cannot rule out.
 TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
   Jct(kAssignedPressure, 1);
   Jct(kPump, 2);
@@ -198,6 +236,14 @@ TEST_F(LegRecordsTest, ReadingTellsTheJunctionTypesItMet) {
   SOLVMOD::SetupSolverLegObjects(true);
   EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
   EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kPump));
+
+  // A junction counted past the list is missing from it as well.
+  GLOBAL::NumJcts = 4;
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_TRUE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
+  GLOBAL::NumJcts = 3;
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_FALSE(SOLVMOD::WalkReadingMetJunctionType(kJetPump));
 }
 
 TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {

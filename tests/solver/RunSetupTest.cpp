@@ -439,6 +439,36 @@ TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
   EXPECT_EQ(first.DownstreamJctIndex, 2);
 }
 
+// The connection pass asked for one pipe takes that pipe's ends alone, and one asked for a pipe
+// outside the list, or for pipes and junctions counted past it, takes only those in it.
+TEST_F(RunSetupTest, ConnectionPassKeepsToThePipeAskedAndToTheLists) {
+  Jct(kElbow, 1);
+  Jct(kElbow, 2);
+  Jct(kElbow, 3);
+  CPipe& first = Pipe(1, 1, 2);
+  CPipe& second = Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  first.DownstreamJctLabel = 3;
+  second.DownstreamJctLabel = 1;
+  for (const std::int16_t outside : {-1, 3, 9}) {
+    SOLVMOD::SetConnectionIndexes(2, outside);
+    EXPECT_EQ(first.DownstreamJctIndex, 2) << outside;
+    EXPECT_EQ(second.DownstreamJctIndex, 3) << outside;
+  }
+  SOLVMOD::SetConnectionIndexes(2, 2);
+  EXPECT_EQ(first.DownstreamJctIndex, 2);
+  EXPECT_EQ(second.DownstreamJctIndex, 1);
+
+  GLOBAL::NumPipes = 4;
+  GLOBAL::NumJcts = 5;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_EQ(first.DownstreamJctIndex, 3);
+  EXPECT_EQ(JctAt(2).PipeIndexSigned(1), 1);
+  EXPECT_EQ(JctAt(2).PipeIndexSigned(2), -2);
+  GLOBAL::NumPipes = 2;
+  GLOBAL::NumJcts = 3;
+}
+
 // A junction's entries are found again at each run too: after the pipe list was reordered each
 // entry follows its pipe's number, an entry whose pipe left the list holds none, and a pipe added
 // to the junction takes its place among the entries; a run over unchanged lists keeps them.

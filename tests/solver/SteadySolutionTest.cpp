@@ -1804,6 +1804,7 @@ TEST_F(SteadySolutionTest, ASolutionAfterAChangeEqualsOneMadeAfresh) {
       {"a pipe made wider", [&] { PipeAt(3).SetID(0.45f); }, true, false},
       {"the legs' records on a junction cleared", [&] { JctByNumber(12)->AddLegToJct(0, true); }, true, true},
       {"a pipe's leg record lost", [&] { PipeAt(4).PipeInWhichLeg = 0; }, true, true},
+      {"a leg record more on a junction", [&] { JctByNumber(11)->AddLegToJct(1, false); }, true, true},
       {"a flow drawn where a leg passes",
        [&] {
          CJctBranch& branch = *JctByNumber(14)->TypedSlot<CJctBranch>(kBranch);
