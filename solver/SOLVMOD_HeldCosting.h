@@ -427,9 +427,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   // By leg of the block: its resistance and slope (its exponent once worked out).
   double r[kBlock];
   double slope[kBlock];
-  // The listed pipes, their legs' places in the block, their keys and their velocity terms.
+  // The listed pipes, their legs, their keys and their velocity terms.
   HeldCost* listed[kBlock];
-  int listedLeg[kBlock];
+  std::int16_t listedLeg[kBlock];
   float keys[kBlock];
   double terms[kBlock];
   const int legCount = held.legCount;
@@ -445,36 +445,43 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
-    // Leg i of the block costs legR with slope legSlope: handed on (kHandOnAtOnce), with the
-    // exponent as the division below takes it (+0 where legR is not above 0) and as
-    // legSlopeUnknown has it, or kept for them.
-    const auto costedHere = [&](int i, double legR, double legSlope) __attribute__((always_inline)) {
+    // Leg l, whose object is leg, costs legR with slope legSlope: handed on (kHandOnAtOnce), with
+    // the exponent as the division below takes it (+0 where legR is not above 0) and as
+    // legSlopeUnknown has it, or kept for them by its place in the block.
+    const auto costedHere = [&](auto& leg, std::int16_t l, double legR, double legSlope) __attribute__((always_inline)) {
       if constexpr (kHandOnAtOnce) {
-        const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
         double e = legSlope;
         if (withSlope) {
           e = withEnds && legSlopeUnknown && legSlopeUnknown[l] ? std::numeric_limits<double>::quiet_NaN()
               : legR > 0.0                                      ? legSlope / legR
                                                                 : 0.0;
         }
-        done(*legObjects[l], l, legR, e);
+        done(leg, l, legR, e);
       } else {
-        r[i] = legR;
-        slope[i] = legSlope;
+        r[l - blockStart] = legR;
+        slope[l - blockStart] = legSlope;
       }
     };
     // The same, inlined or called as the compiler chooses (without kInlineDone).
-    const auto costedByChoice = [&](int i, double legR, double legSlope) { costedHere(i, legR, legSlope); };
-    const auto costed = [&](int i, double legR, double legSlope) __attribute__((always_inline)) {
+    const auto costedByChoice = [&](auto& leg, std::int16_t l, double legR, double legSlope) {
+      costedHere(leg, l, legR, legSlope);
+    };
+    const auto costed = [&](auto& leg, std::int16_t l, double legR, double legSlope) __attribute__((always_inline)) {
       if constexpr (kInlineDone) {
-        costedHere(i, legR, legSlope);
+        costedHere(leg, l, legR, legSlope);
       } else {
-        costedByChoice(i, legR, legSlope);
+        costedByChoice(leg, l, legR, legSlope);
       }
     };
-    for (int i = 0; i < n; ++i) {
-      const std::int16_t l = static_cast<std::int16_t>(blockStart + i);
-      const double flow = flowOf(*legObjects[l], l);
+    // The loop runs over the legs themselves: their places in the block are worked out only where
+    // a leg's results wait for the block.
+    const int blockEnd = blockStart + n;
+    for (int at = blockStart; at < blockEnd; ++at) {
+      const std::int16_t l = static_cast<std::int16_t>(at);
+      const int i = at - blockStart;
+      // The leg's object is read once, for its flow and for its results.
+      auto& leg = *legObjects[l];
+      const double flow = flowOf(leg, l);
       if (legFlowFree) flows[i] = flow;
       double legR = 0.0;
       double legSlope = 0.0;
@@ -494,11 +501,11 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
-            costed(i, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
+            costed(leg, l, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
                    0.0 + h.lastExponent * h.lastResistance);
           } else {
             listed[listedCount] = &h;
-            listedLeg[listedCount] = i;
+            listedLeg[listedCount] = l;
             keys[listedCount] = key;
             listedEnds[listedCount] = ends;
             ++listedCount;
@@ -530,14 +537,15 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
           legSlope += costing.exponent * costing.resistance;
         }
       }
-      costed(i, legR, legSlope);
+      costed(leg, l, legR, legSlope);
     }
     for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);
       const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
-      costed(listedLeg[k], 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
+      const std::int16_t l = listedLeg[k];
+      costed(*legObjects[l], l, 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
              0.0 + costing.exponent * costing.resistance);
     }
     if constexpr (kHandOnAtOnce) continue;

@@ -1294,6 +1294,84 @@ TEST_F(SteadySolutionTest, HeldLegsOfFlowFreePipesCostAsInFull) {
   }
 }
 
+// Over more legs than the held costing takes in one block, legs of flow-free pipes (a fixed
+// factor) mixed with Hazen-Williams legs, and legs of one pipe of each law: each leg must get the
+// costing in full's resistance (to the bit where it is flow-free alone) and its exponent, in the
+// legs after the first block as in those of it.
+TEST_F(SteadySolutionTest, HeldFlowFreeLegsOverSeveralBlocksCostAsInFull) {
+  constexpr std::int16_t kSegments = 150;
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (std::int16_t s = 0; s <= kSegments; ++s) Jct(kBranch, static_cast<std::int16_t>(10 + s));
+  Line(1, 1, 10, 1.0, 100.0);
+  Line(2, static_cast<std::int16_t>(10 + kSegments), 2, 1.0, 100.0, 130.0f, 3);
+  std::int16_t number = 3;
+  for (std::int16_t s = 0; s < kSegments; ++s) {
+    const std::int16_t from = static_cast<std::int16_t>(10 + s);
+    const std::int16_t to = static_cast<std::int16_t>(11 + s);
+    const double id = 0.3 + 0.02 * (s % 7);
+    // Two legs between each pair of neighbouring branches: one pipe of a fixed factor or of
+    // Hazen-Williams, and another fixed factor, or every fifth a fixed factor and a Hazen-Williams
+    // pipe through a junction of its own.
+    if (s % 2 == 0) {
+      Line(number++, from, to, id, 200.0 + s, 0.02f + 0.001f * static_cast<float>(s % 3));
+    } else {
+      Line(number++, from, to, id, 200.0 + s, 110.0f + static_cast<float>(s % 9), 3);
+    }
+    if (s % 5 == 0) {
+      const std::int16_t middle = static_cast<std::int16_t>(300 + s);
+      Jct(kBranch, middle);
+      Line(number++, from, middle, id, 150.0 + s, 0.015f + 0.001f * static_cast<float>(s % 4));
+      Line(number++, middle, to, id, 100.0, 120.0f, 3);
+    } else {
+      Line(number++, from, to, id + 0.05, 250.0, 0.025f);
+    }
+  }
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  const std::size_t count = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+  ASSERT_GT(count, 290u);
+  const auto cost = [count](bool held) {
+    if (held) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+    }
+    for (std::size_t l = 1; l < count; ++l) {
+      SOLVMOD::Leg(static_cast<std::int16_t>(l))->FlowLeg =
+          (l % 2 != 0 ? 1.0 : -1.0) * (2.0 + 0.03 * static_cast<double>(l));
+    }
+    std::vector<double> r(count, 0.0), e;
+    SOLVMOD::CalcLegResistances(false, &e);
+    for (std::size_t l = 1; l < count; ++l) r[l] = SOLVMOD::Leg(static_cast<std::int16_t>(l))->RLeg;
+    if (held) SOLVMOD::HoldPipeCostingValues(false);
+    return std::pair{r, e};
+  };
+  const auto [fullR, fullE] = cost(false);
+  const auto [heldR, heldE] = cost(true);
+  ASSERT_EQ(heldE.size(), fullE.size());
+  for (std::size_t l = 1; l < count; ++l) {
+    SCOPED_TRACE(l);
+    const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(l));
+    std::int16_t fixedFactors = 0;
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i)
+      fixedFactors += PipeAt(leg.PipeIndex(i)).RoughnessTypeSelect(1) == 4;
+    ASSERT_GT(fullR[l], 0.0);
+    if (fixedFactors == leg.NumPipes()) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(heldR[l]), std::bit_cast<std::uint64_t>(fullR[l])) << heldR[l];
+    } else {
+      EXPECT_NEAR(heldR[l], fullR[l], 1e-9 * fullR[l]);
+    }
+    // Where the costing in full knows no exponent, a leg with a flow-free pipe has none either
+    // (the held costing of a Hazen-Williams pipe alone knows its own).
+    if (!std::isnan(fullE[l])) {
+      EXPECT_NEAR(heldE[l], fullE[l], 1e-9 * std::fabs(fullE[l]) + 1e-15);
+    } else if (fixedFactors > 0) {
+      EXPECT_TRUE(std::isnan(heldE[l])) << heldE[l];
+    }
+  }
+}
+
 // A valve of constant K gives its pipe ends the same loss at every flow of one sign: while the
 // pipes' costing values are held, its legs are costed from the held values with those ends, to the
 // bit of the costing in full (no exponent either way), with flow along and against the legs and
