@@ -8,6 +8,7 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -164,14 +165,17 @@ struct ToleranceReading {
   }
   // The unit names the working-out reads with the kinds it is given (the kinds compared first):
   // an absolute tolerance's units where it is in force, the preferred flow unit of the flow kind,
-  // the preferred pressure unit where pressures are shown.
+  // the preferred pressure unit where pressures are shown. The names, a few bytes long, are
+  // compared in place (SameText, as ==): a library call takes longer to set up.
   bool TextsStand(const SolutionControlData& c) const {
+    using PumpCurveEntries::SameText;
     const auto& units = COMPDATA::InputPrefs.PreferredUnits;
-    return (c.FlowTolType == 1 || c.FlowAbsTolUnits == control.FlowAbsTolUnits) &&
-           (c.PresTolType == 1 || c.PresAbsTolUnits == control.PresAbsTolUnits) &&
-           (c.TempAbsTol == 0.0f || c.TempAbsTolUnits == control.TempAbsTolUnits) &&
-           (flowRateType != 0 ? units[Units::kMassFlow] == massFlowUnits : units[Units::kVolFlow] == volFlowUnits) &&
-           (hglPressure == 0 || units[Units::kPressure] == pressureUnits);
+    return (c.FlowTolType == 1 || SameText(c.FlowAbsTolUnits, control.FlowAbsTolUnits)) &&
+           (c.PresTolType == 1 || SameText(c.PresAbsTolUnits, control.PresAbsTolUnits)) &&
+           (c.TempAbsTol == 0.0f || SameText(c.TempAbsTolUnits, control.TempAbsTolUnits)) &&
+           (flowRateType != 0 ? SameText(units[Units::kMassFlow], massFlowUnits)
+                              : SameText(units[Units::kVolFlow], volFlowUnits)) &&
+           (hglPressure == 0 || SameText(units[Units::kPressure], pressureUnits));
   }
   bool Stands() const {
     const SolutionControlData& c = COMPDATA::SolutionControl;
@@ -186,8 +190,8 @@ struct ToleranceReading {
            prefs.HGLPressure == hglPressure && BitsOf(sys.FluidDensity) == density &&
            BitsOf(sys.AtmPressurePsia) == atm && BitsOf(Units::AirDensity) == air &&
            BitsOf(Units::StandardGasDensity) == standardGas && BitsOf(Units::NormalGasDensity) == normalGas &&
-           BitsOf(HeadFactor()) == headFactor && sys.FluidDensityUnits == densityUnits &&
-           prefs.PreferredUnits[Units::kLength] == lengthUnits && TextsStand(c);
+           BitsOf(HeadFactor()) == headFactor && PumpCurveEntries::SameText(sys.FluidDensityUnits, densityUnits) &&
+           PumpCurveEntries::SameText(prefs.PreferredUnits[Units::kLength], lengthUnits) && TextsStand(c);
   }
 };
 
