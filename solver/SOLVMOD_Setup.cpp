@@ -321,8 +321,12 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 void SetupTolerances() { SetupTolerancesWith(true); }
 
 void ResetPressureControlledPumps() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+  // The pumps' control flags move no list and change no count: the junctions are walked from the
+  // list's start as it stands.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::unique_ptr<CJctCommon>* const end = jcts + (GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+  for (const std::unique_ptr<CJctCommon>* at = jcts + 1; at < end; ++at) {
+    CJctCommon& jct = **at;
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
     if (!pump) continue;
     try {
@@ -346,10 +350,14 @@ void InitializePumpSolverVariables(bool forceUpdate) {
 }
 
 void SetPipeOrientations() {
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+  // An orientation moves no list and changes no count: the pipes are walked from the list's start
+  // as it stands.
+  const std::unique_ptr<CPipe>* const pipes = GLOBAL::PipeList.data();
+  const std::unique_ptr<CPipe>* const end = pipes + (GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+  for (const std::unique_ptr<CPipe>* at = pipes + 1; at < end; ++at) {
     // A pipe whose orientation cannot be worked out keeps the one it had.
     try {
-      GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+      (*at)->SetPipeOrientation();
     } catch (const std::exception&) {
     }
   }
