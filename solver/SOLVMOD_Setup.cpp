@@ -19,6 +19,9 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -63,6 +66,13 @@ void SetupExtendedTimeRun(bool clearMessages) {
   }
 }
 
+// Entries 1 to count of the junction or pipe list as it stands, walked from the list's start: for
+// the passes of the set-up that move no list and change no count.
+template <class Record>
+std::span<const std::unique_ptr<Record>> Counted(const std::vector<std::unique_ptr<Record>>& list, std::int16_t count) {
+  return {list.data() + 1, static_cast<std::size_t>(count > 0 ? count : 0)};
+}
+
 float SystemDensity() {
   const SysPropsData& sys = COMPDATA::SysProps;
   if (!CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) return 0.0f;
@@ -77,11 +87,12 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   GLOBAL::VrkManager.SetupBoundsSolver();
   // Each junction's solver condition, density, vapor pressure and elevation, then its type's
   // values; an extended-time run also prepares its tables, events and messages.
+  // The set-up of a junction or a pipe moves no list and changes no count.
   CJctCommon::SystemFluidHeld fluid;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages, fluid);
+  for (const std::unique_ptr<CJctCommon>& jct : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
+    jct->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
+  for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) pipe->SetupInitialSolverData();
 }
 
 void SetupTemperatureLimits() {
@@ -321,12 +332,9 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 void SetupTolerances() { SetupTolerancesWith(true); }
 
 void ResetPressureControlledPumps() {
-  // The pumps' control flags move no list and change no count: the junctions are walked from the
-  // list's start as it stands.
-  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
-  const std::unique_ptr<CJctCommon>* const end = jcts + (GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  for (const std::unique_ptr<CJctCommon>* at = jcts + 1; at < end; ++at) {
-    CJctCommon& jct = **at;
+  // The pumps' control flags move no list and change no count.
+  for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
+    CJctCommon& jct = *at;
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
     if (!pump) continue;
     try {
@@ -350,14 +358,11 @@ void InitializePumpSolverVariables(bool forceUpdate) {
 }
 
 void SetPipeOrientations() {
-  // An orientation moves no list and changes no count: the pipes are walked from the list's start
-  // as it stands.
-  const std::unique_ptr<CPipe>* const pipes = GLOBAL::PipeList.data();
-  const std::unique_ptr<CPipe>* const end = pipes + (GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-  for (const std::unique_ptr<CPipe>* at = pipes + 1; at < end; ++at) {
+  // An orientation moves no list and changes no count.
+  for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) {
     // A pipe whose orientation cannot be worked out keeps the one it had.
     try {
-      (*at)->SetPipeOrientation();
+      pipe->SetPipeOrientation();
     } catch (const std::exception&) {
     }
   }
