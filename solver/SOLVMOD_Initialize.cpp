@@ -541,6 +541,15 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   return -sign * sum;
 }
 
+// The junctions at a leg's ends, as FirstJctIndex() and LastJctIndex() give them: a leg of one
+// pipe walked from a junction, most legs, read with one look at its places (OnePipeWalk).
+[[gnu::always_inline]] inline void LegEnds(const CLegObject& leg, std::int16_t& first, std::int16_t& last) {
+  std::int16_t pipe = 0;
+  if (leg.OnePipeWalk(first, last, pipe)) return;
+  first = leg.FirstJctIndex();
+  last = leg.LastJctIndex();
+}
+
 // Adds a step the search took (kept out of line: the search's loop stays as short as it was).
 [[gnu::noinline]] void AddStep(ResolutionSteps& steps, std::int16_t leg, std::int16_t jct, std::int16_t type) {
   steps.steps.push_back({leg, jct, type});
@@ -573,8 +582,8 @@ void ResolveKnownFlowLegs() {
       if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
     }
   };
-  auto noneFixedAtEnds = [jcts](const CLegObject& leg) {
-    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+  auto noneFixedAtEnds = [jcts](std::int16_t first, std::int16_t last) {
+    for (const std::int16_t j : {first, last}) {
       if (j >= 1 && j <= jcts && fixedEnds[static_cast<std::size_t>(j)] != 0) return false;
     }
     return true;
@@ -633,9 +642,12 @@ void ResolveKnownFlowLegs() {
       look[l] = 0;
       CLegObject& leg = *legList[l];
       if (leg.LegType != 0 && leg.LegType != 1) continue;
-      if (noneFixedAtEnds(leg)) continue;
+      // The ends are read once for the look at them and the search there.
+      std::int16_t first = 0, last = 0;
+      LegEnds(leg, first, last);
+      if (noneFixedAtEnds(first, last)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
-        const std::int16_t j = leg.JctIndexAtEndPoint(end);
+        const std::int16_t j = end == 1 ? first : last;
         if (j < 1 || j > GLOBAL::NumJcts) continue;
         const CJctCommon& jct = JctRef(j);
         if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;
