@@ -252,10 +252,11 @@ void AddInitialRisesOfPumps() {
   }
 }
 
-// Pump and jet-pump rises at the first flows. The pumps are only gathered for a model that has one.
-void AddInitialPumpRises() {
+// Pump and jet-pump rises at the first flows. The pumps are only gathered, and the jet pumps only
+// looked for, in a model that has one.
+[[gnu::always_inline]] inline void AddInitialPumpRises() {
   if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps();
-  AddJetPumpRisesToLegs();
+  if (ModelHasJunctionType(kJetPump)) AddJetPumpRisesToLegs();
 }
 
 }  // namespace
