@@ -695,6 +695,9 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
 // GetPumpHeadRise(jctIndex, massFlow, false, false, 0.0f, false), with the pump's density, where
 // given, as the pump's GetDensity gives it now.
 float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const double* density);
+// The same rise of the junction jct at jctIndex, whose pump is pump (null when it is none).
+float GetPumpHeadRiseAtDensity(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
+                               const double* density);
 // PumpDPArray of every leg from the pumps in it at the leg's flow, with their slopes.
 void AddPumpRisesToLegs();
 // PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with

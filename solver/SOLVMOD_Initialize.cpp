@@ -228,13 +228,16 @@ void GuessJunctionTemperatures() {
   }
 }
 
-double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density);
+double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densityRead, double& density);
 
 // Pump rises at the first flows, over the pumps of the model.
 void AddInitialRisesOfPumps() {
   for (const std::int16_t j : PumpJunctions()) {
-    if (PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
-    CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
+    // The pump is found once for the tests, the run-out and the rise.
+    const CJctCommon& jct = JctRef(j);
+    CJctPump* const pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
+    if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
+    CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     // The pump's density, where the run-out read it, is passed on to the rise: it follows from
     // the pump's junction, its first pipe and their fluids alone, and only the leg's flow is
@@ -243,16 +246,17 @@ void AddInitialRisesOfPumps() {
     double density = 0.0;
     // A first flow beyond the end of the pump's curve would give it no rise: start at half the
     // run-out flow instead.
-    const double runout = RunoutFlowOf(j, densityRead, density);
+    const double runout = pump ? RunoutFlowOfPump(j, *pump, densityRead, density) : 0.0;
     if (runout > 0.0 && leg->FlowLeg > runout && (leg->LegType == 0 || leg->LegType == 1)) leg->FlowLeg = runout / 2.0;
-    leg->PumpDPArray += GetPumpHeadRiseAtDensity(j, leg->FlowLeg, densityRead ? &density : nullptr);
+    leg->PumpDPArray += GetPumpHeadRiseAtDensity(jct, j, pump, leg->FlowLeg, densityRead ? &density : nullptr);
   }
 }
 
-// Pump and jet-pump rises at the first flows. The pumps are only gathered for a model that has one.
-void AddInitialPumpRises() {
+// Pump and jet-pump rises at the first flows. The pumps are only gathered, and the jet pumps only
+// looked for, in a model that has one.
+[[gnu::always_inline]] inline void AddInitialPumpRises() {
   if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps();
-  AddJetPumpRisesToLegs();
+  if (ModelHasJunctionType(kJetPump)) AddJetPumpRisesToLegs();
 }
 
 }  // namespace
@@ -262,20 +266,21 @@ double RunOutOfCurve(const CJctPump& pump, const CPumpConfiguration& config, dou
 }  // namespace
 
 double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
+  const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
+  const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
+  if (!pump) return 0.0;
   bool densityRead = false;
   double density = 0.0;
-  return RunoutFlowOf(jctIndex, densityRead, density);
+  return RunoutFlowOfPump(jctIndex, *pump, densityRead, density);
 }
 
 namespace {
 
-// GetPumpCurveRunoutFlow, with the pump's density as GetDensity gives it, and densityRead set,
-// where it was read.
-double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density) {
-  const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
-  const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
-  if (!pump || pump->PumpType() != 0) return 0.0;
-  const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
+// GetPumpCurveRunoutFlow of the junction at jctIndex, whose pump is pump, with the pump's density
+// as GetDensity gives it, and densityRead set, where it was read.
+double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densityRead, double& density) {
+  if (pump.PumpType() != 0) return 0.0;
+  const CPumpConfiguration* config = pump.PumpConfig(pump.CurrentConfig);
   if (!config || config->CurveFitType != 1) return 0.0;
   // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
   // as at its last run-out (every solution asks for it) has it again without the curve being
@@ -309,28 +314,28 @@ double RunoutFlowOf(std::int16_t jctIndex, bool& densityRead, double& density) {
     last = &lastRunOuts[at];
   }
   double headToPressure = 0.0;
-  pump->GetDensityAndHtoP(density, headToPressure);
+  pump.GetDensityAndHtoP(density, headToPressure);
   densityRead = true;
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
-  if (sameConstants && last->pump == pump && last->config == config && last->pressureType == pump->PressureType &&
-      last->flowType == pump->FlowType && last->flowTolType == flowTolType &&
-      PumpCurveEntries::SameText(last->pressureUnits, pump->PressureUnits) &&
-      PumpCurveEntries::SameText(last->flowUnits, pump->FlowUnits) && last->density == density &&
+  if (sameConstants && last->pump == &pump && last->config == config && last->pressureType == pump.PressureType &&
+      last->flowType == pump.FlowType && last->flowTolType == flowTolType &&
+      PumpCurveEntries::SameText(last->pressureUnits, pump.PressureUnits) &&
+      PumpCurveEntries::SameText(last->flowUnits, pump.FlowUnits) && last->density == density &&
       last->headToPressure == headToPressure) {
     return last->flow;
   }
-  last->pump = pump;
+  last->pump = &pump;
   last->config = config;
-  last->pressureType = pump->PressureType;
-  last->flowType = pump->FlowType;
+  last->pressureType = pump.PressureType;
+  last->flowType = pump.FlowType;
   last->flowTolType = flowTolType;
-  last->pressureUnits = pump->PressureUnits;
-  last->flowUnits = pump->FlowUnits;
+  last->pressureUnits = pump.PressureUnits;
+  last->flowUnits = pump.FlowUnits;
   last->density = density;
   last->headToPressure = headToPressure;
   last->constants.resize(count);
   for (std::size_t i = 0; i < count; ++i) last->constants[i] = constant(i);
-  last->flow = RunOutOfCurve(*pump, *config, density, headToPressure);
+  last->flow = RunOutOfCurve(pump, *config, density, headToPressure);
   return last->flow;
 }
 
@@ -537,6 +542,15 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   return -sign * sum;
 }
 
+// The junctions at a leg's ends, as FirstJctIndex() and LastJctIndex() give them: a leg of one
+// pipe walked from a junction, most legs, read with one look at its places (OnePipeWalk).
+[[gnu::always_inline]] inline void LegEnds(const CLegObject& leg, std::int16_t& first, std::int16_t& last) {
+  std::int16_t pipe = 0;
+  if (leg.OnePipeWalk(first, last, pipe)) return;
+  first = leg.FirstJctIndex();
+  last = leg.LastJctIndex();
+}
+
 // Adds a step the search took (kept out of line: the search's loop stays as short as it was).
 [[gnu::noinline]] void AddStep(ResolutionSteps& steps, std::int16_t leg, std::int16_t jct, std::int16_t type) {
   steps.steps.push_back({leg, jct, type});
@@ -569,8 +583,8 @@ void ResolveKnownFlowLegs() {
       if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
     }
   };
-  auto noneFixedAtEnds = [jcts](const CLegObject& leg) {
-    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+  auto noneFixedAtEnds = [jcts](std::int16_t first, std::int16_t last) {
+    for (const std::int16_t j : {first, last}) {
       if (j >= 1 && j <= jcts && fixedEnds[static_cast<std::size_t>(j)] != 0) return false;
     }
     return true;
@@ -629,9 +643,12 @@ void ResolveKnownFlowLegs() {
       look[l] = 0;
       CLegObject& leg = *legList[l];
       if (leg.LegType != 0 && leg.LegType != 1) continue;
-      if (noneFixedAtEnds(leg)) continue;
+      // The ends are read once for the look at them and the search there.
+      std::int16_t first = 0, last = 0;
+      LegEnds(leg, first, last);
+      if (noneFixedAtEnds(first, last)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
-        const std::int16_t j = leg.JctIndexAtEndPoint(end);
+        const std::int16_t j = end == 1 ? first : last;
         if (j < 1 || j > GLOBAL::NumJcts) continue;
         const CJctCommon& jct = JctRef(j);
         if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;

@@ -77,7 +77,6 @@ void DerateForSlurry(CJctPump& pump, const CFluid* fluid, bool warman) {
 
 void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
                           bool reportWarnings) {
-  const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   const std::int16_t first = jctIndex > 0 ? jctIndex : std::int16_t{1};
   const std::int16_t last = jctIndex > 0 ? jctIndex : GLOBAL::NumJcts;
   for (std::int16_t j = first; j <= last; ++j) {
@@ -85,7 +84,8 @@ void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, 
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
     if (!pump) continue;
-    if (!pump->ViscosityCorrection && !(settlingSlurry && pump->SlurryDerateMethod > 0)) {
+    // The pump's own derating is asked first: most pumps have none, and then need no slurry mode.
+    if (!pump->ViscosityCorrection && !(pump->SlurryDerateMethod > 0 && WORKMOD::GetSlurryModelMode() == 2)) {
       pump->PumpCH = pump->PumpCQ = pump->PumpCE = 1.0f;
       continue;
     }

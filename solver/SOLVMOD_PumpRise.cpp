@@ -117,6 +117,12 @@ float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const dou
   return PumpHeadRiseAt(jctIndex, massFlow, false, false, 0.0f, false, density);
 }
 
+float GetPumpHeadRiseAtDensity(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
+                               const double* density) {
+  RiseSource source = RiseSource::kNone;
+  return PumpHeadRise(jct, jctIndex, pump, massFlow, false, false, 0.0f, false, source, density);
+}
+
 float CalcJetPumpPressureRise(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   const CJctJetPump* jet = jct && jct->JctType == kJetPump ? jct->TypedSlot<CJctJetPump>(kJetPump) : nullptr;

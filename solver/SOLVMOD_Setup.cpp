@@ -8,6 +8,7 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -18,6 +19,9 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -62,6 +66,13 @@ void SetupExtendedTimeRun(bool clearMessages) {
   }
 }
 
+// Entries 1 to count of the junction or pipe list as it stands, walked from the list's start: for
+// the passes of the set-up that move no list and change no count.
+template <class Record>
+std::span<const std::unique_ptr<Record>> Counted(const std::vector<std::unique_ptr<Record>>& list, std::int16_t count) {
+  return {list.data() + 1, static_cast<std::size_t>(count > 0 ? count : 0)};
+}
+
 float SystemDensity() {
   const SysPropsData& sys = COMPDATA::SysProps;
   if (!CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) return 0.0f;
@@ -76,11 +87,12 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   GLOBAL::VrkManager.SetupBoundsSolver();
   // Each junction's solver condition, density, vapor pressure and elevation, then its type's
   // values; an extended-time run also prepares its tables, events and messages.
+  // The set-up of a junction or a pipe moves no list and changes no count.
   CJctCommon::SystemFluidHeld fluid;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages, fluid);
+  for (const std::unique_ptr<CJctCommon>& jct : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
+    jct->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
+  for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) pipe->SetupInitialSolverData();
 }
 
 void SetupTemperatureLimits() {
@@ -164,14 +176,17 @@ struct ToleranceReading {
   }
   // The unit names the working-out reads with the kinds it is given (the kinds compared first):
   // an absolute tolerance's units where it is in force, the preferred flow unit of the flow kind,
-  // the preferred pressure unit where pressures are shown.
+  // the preferred pressure unit where pressures are shown. The names, a few bytes long, are
+  // compared in place (SameText, as ==): a library call takes longer to set up.
   bool TextsStand(const SolutionControlData& c) const {
+    using PumpCurveEntries::SameText;
     const auto& units = COMPDATA::InputPrefs.PreferredUnits;
-    return (c.FlowTolType == 1 || c.FlowAbsTolUnits == control.FlowAbsTolUnits) &&
-           (c.PresTolType == 1 || c.PresAbsTolUnits == control.PresAbsTolUnits) &&
-           (c.TempAbsTol == 0.0f || c.TempAbsTolUnits == control.TempAbsTolUnits) &&
-           (flowRateType != 0 ? units[Units::kMassFlow] == massFlowUnits : units[Units::kVolFlow] == volFlowUnits) &&
-           (hglPressure == 0 || units[Units::kPressure] == pressureUnits);
+    return (c.FlowTolType == 1 || SameText(c.FlowAbsTolUnits, control.FlowAbsTolUnits)) &&
+           (c.PresTolType == 1 || SameText(c.PresAbsTolUnits, control.PresAbsTolUnits)) &&
+           (c.TempAbsTol == 0.0f || SameText(c.TempAbsTolUnits, control.TempAbsTolUnits)) &&
+           (flowRateType != 0 ? SameText(units[Units::kMassFlow], massFlowUnits)
+                              : SameText(units[Units::kVolFlow], volFlowUnits)) &&
+           (hglPressure == 0 || SameText(units[Units::kPressure], pressureUnits));
   }
   bool Stands() const {
     const SolutionControlData& c = COMPDATA::SolutionControl;
@@ -186,8 +201,8 @@ struct ToleranceReading {
            prefs.HGLPressure == hglPressure && BitsOf(sys.FluidDensity) == density &&
            BitsOf(sys.AtmPressurePsia) == atm && BitsOf(Units::AirDensity) == air &&
            BitsOf(Units::StandardGasDensity) == standardGas && BitsOf(Units::NormalGasDensity) == normalGas &&
-           BitsOf(HeadFactor()) == headFactor && sys.FluidDensityUnits == densityUnits &&
-           prefs.PreferredUnits[Units::kLength] == lengthUnits && TextsStand(c);
+           BitsOf(HeadFactor()) == headFactor && PumpCurveEntries::SameText(sys.FluidDensityUnits, densityUnits) &&
+           PumpCurveEntries::SameText(prefs.PreferredUnits[Units::kLength], lengthUnits) && TextsStand(c);
   }
 };
 
@@ -317,8 +332,9 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 void SetupTolerances() { SetupTolerancesWith(true); }
 
 void ResetPressureControlledPumps() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+  // The pumps' control flags move no list and change no count.
+  for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
+    CJctCommon& jct = *at;
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
     if (!pump) continue;
     try {
@@ -342,10 +358,11 @@ void InitializePumpSolverVariables(bool forceUpdate) {
 }
 
 void SetPipeOrientations() {
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+  // An orientation moves no list and changes no count.
+  for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) {
     // A pipe whose orientation cannot be worked out keeps the one it had.
     try {
-      GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+      pipe->SetPipeOrientation();
     } catch (const std::exception&) {
     }
   }

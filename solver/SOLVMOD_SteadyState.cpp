@@ -42,8 +42,9 @@ struct ReferenceSearchInputs {
   static std::size_t JctCount() { return static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1; }
   static char SetsPressure(const CJctCommon& jct, std::size_t j) {
     if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) return 0;
-    const std::int16_t index = static_cast<std::int16_t>(j);
-    return IsPressureSetJct(index) || IsFixedPressureJct(index) ? 1 : 0;
+    // The fixed pressure is read from the junction at hand; the set pressure, found by the
+    // junction's index, is asked only where the junction does not fix its pressure.
+    return IsFixedPressureJct(jct) || IsPressureSetJct(static_cast<std::int16_t>(j)) ? 1 : 0;
   }
 
   // Reads, in order, whether each leg is closed (onLeg(l, value)) and whether each junction sets
