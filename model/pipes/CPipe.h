@@ -964,11 +964,16 @@ class alignas(64) CPipe {
   void SetPipeOrientationAtJcts();
   void SetSlopedSegmentOrientation(float zuFeet, float zdFeet);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
-  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, and the
-  // general steps of the ends at the junctions up and down (either null): out of line, so that
-  // the look-up of the junctions saves no registers.
+  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, of one
+  // with both ends at junctions, a reservoir among them, and the general steps of the ends at the
+  // junctions up and down (either null): out of line, so that the look-up of the junctions saves
+  // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  void SetEndElevationsAtReservoir(const CJctCommon& up, const CJctCommon& down);
   void SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down);
+  // The two first steps' reading of both ends where the junctions give them in the pipe's own
+  // unit, whose factors are held.
+  void TakeEndElevationsInOwnUnit(const CJctCommon& up, const CJctCommon& down);
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;
