@@ -491,7 +491,9 @@ void SetupSolverInputSteps(bool show) {
     for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
       CPipe& pipe = *lists.pipes[p];
       // A pipe connected at one end only still takes that end's elevation from its junction.
-      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+      // The junctions at its ends are found in the lists read before the pass.
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0)
+        pipe.SetEndElevationsToJcts(lists.Jct(pipe.UpstreamJctIndex), lists.Jct(pipe.DownstreamJctIndex));
       pipe.AddLossK(false);
       float t1 = kDefaultTemperatureR;
       if constexpr (decltype(held)::value) {

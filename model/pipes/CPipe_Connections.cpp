@@ -149,6 +149,10 @@ const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
 
 void CPipe::SetEndElevationsToJcts() {
   const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  SetEndElevationsToJcts(up, down);
+}
+
+void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down) {
   if (up && down && numLengthSegments_ > 0) {
     jctEndIndex_[0] = UpstreamJctIndex;
     jctEndIndex_[1] = DownstreamJctIndex;
@@ -170,15 +174,10 @@ void CPipe::SetEndElevationsToJcts() {
 }
 
 // Both ends at junctions whose unit text of the pipe's elevation is the pipe's own, a unit the
-// table knows (so a specified one): each end's elevation converts by the same factor, as the
-// general steps and UpdateElevationsFeet take it. A junction that gives every pipe its own
-// elevation is read inline.
-[[gnu::always_inline]] inline void CPipe::TakeEndElevationsInOwnUnit(const CJctCommon& up,
-                                                                     const CJctCommon& down) {
+// table knows (so a specified one): each end's elevation in feet (upFeet, downFeet) converts by
+// the same factor, as the general steps and UpdateElevationsFeet take it.
+[[gnu::always_inline]] inline void CPipe::TakeEndElevationsInOwnUnit(float upFeet, float downFeet) {
   const Units::HeldLengthUnit& held = heldElevationUnit;
-  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
-  const float downFeet =
-      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
   jctEndElevFeet_[0] = upFeet;
   jctEndElevFeet_[1] = downFeet;
   const float fromFeet = held.FromFeet();
@@ -205,7 +204,18 @@ void CPipe::SetEndElevationsToJcts() {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
-  TakeEndElevationsInOwnUnit(up, down);
+  // Most junctions give every pipe their own elevation: two such ends are read inline, without a
+  // call (and so without saving a register).
+  if (up.GivesEveryPipeItsElevation() && down.GivesEveryPipeItsElevation()) {
+    TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
+    return;
+  }
+  TakeEndElevationsAskedOfJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::TakeEndElevationsAskedOfJcts(const CJctCommon& up, const CJctCommon& down) {
+  const float upFeet = up.PipeElevationFeet(number_);
+  TakeEndElevationsInOwnUnit(upFeet, down.PipeElevationFeet(number_));
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtReservoir(const CJctCommon& up, const CJctCommon& down) {
@@ -216,7 +226,12 @@ void CPipe::SetEndElevationsToJcts() {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
-  TakeEndElevationsInOwnUnit(up, down);
+  // The registers are saved for the test of the units already: the ends are read here, the end
+  // at a junction that gives every pipe its own elevation inline.
+  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float downFeet =
+      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+  TakeEndElevationsInOwnUnit(upFeet, downFeet);
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down) {
