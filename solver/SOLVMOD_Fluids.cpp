@@ -470,7 +470,7 @@ void SetupSolverInputSteps(bool show) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
       static KeptConversion<SystemTemperature> kept;
-      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [&sys] {
+      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
         float scale = 0.0f;
         float offset = 0.0f;
         Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
@@ -593,10 +593,9 @@ void SetPipeFluidProperties() {
   static KeptConversion<float> density;
   static KeptConversion<float> viscosity;
   const float sysDensity = density.Of(
-      sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity), [&sys] {
-        return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
-      });
-  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [&sys] {
+      sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity),
+      [] { return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor); });
+  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
     return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   });
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
