@@ -470,7 +470,7 @@ void SetupSolverInputSteps(bool show) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
       static KeptConversion<SystemTemperature> kept;
-      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [&sys] {
+      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
         float scale = 0.0f;
         float offset = 0.0f;
         Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
@@ -491,7 +491,9 @@ void SetupSolverInputSteps(bool show) {
     for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
       CPipe& pipe = *lists.pipes[p];
       // A pipe connected at one end only still takes that end's elevation from its junction.
-      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+      // The junctions at its ends are found in the lists read before the pass.
+      if (pipe.UpstreamJctIndex > 0 || pipe.DownstreamJctIndex > 0)
+        pipe.SetEndElevationsToJcts(lists.Jct(pipe.UpstreamJctIndex), lists.Jct(pipe.DownstreamJctIndex));
       pipe.AddLossK(false);
       float t1 = kDefaultTemperatureR;
       if constexpr (decltype(held)::value) {
@@ -591,10 +593,9 @@ void SetPipeFluidProperties() {
   static KeptConversion<float> density;
   static KeptConversion<float> viscosity;
   const float sysDensity = density.Of(
-      sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity), [&sys] {
-        return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
-      });
-  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [&sys] {
+      sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity),
+      [] { return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor); });
+  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
     return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   });
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);

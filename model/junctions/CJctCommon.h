@@ -326,8 +326,9 @@ class CJctCommon {
   float PipeElevationFeet(std::int16_t pipeTag) const;
   // True where PipeElevationFeet gives every pipe the junction's elevation in feet, connected or
   // not: a branch, assigned pressure or spray whose type holds no rise at any pipe (and whose
-  // elevation is not -0, which a connected pipe takes as +0), or a tee or three-way valve. Inline
-  // for the pass that reads both ends of every pipe.
+  // elevation is not -0, which a connected pipe takes as +0), a tee or three-way valve, or a
+  // junction of any other type but a reservoir that uses no second elevation. Inline for the
+  // pass that reads both ends of every pipe.
   [[gnu::always_inline]] bool GivesEveryPipeItsElevation() const {
     switch (JctType) {
       case 1: return TypeGivesEveryPipeItsElevation<CJctBranch>();
@@ -335,7 +336,8 @@ class CJctCommon {
       case 16: return TypeGivesEveryPipeItsElevation<CJctSpray>();
       case 7:
       case 27: return true;
-      default: return false;
+      case 2: return false;
+      default: return !SecondElevationUsed;
     }
   }
   // GivesEveryPipeItsElevation of a branch, assigned pressure or spray, whose type object is

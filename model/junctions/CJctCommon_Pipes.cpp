@@ -138,8 +138,7 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
     }
     default: {
       // The junction's elevation at every entry but the second, which has its own where a second
-      // elevation is used: without one the entry is not looked for.
-      if (!SecondElevationUsed) return elevationFeet_;
+      // elevation is used (without one, GivesEveryPipeItsElevation answered above).
       const std::int16_t entry = entryOf();
       return entry == 0 ? elevationFeet_ : JctElevation(entry);
     }

@@ -301,6 +301,9 @@ class alignas(64) CPipe {
                             bool onlyUpdateTag);
   // Takes the end elevations from the end junctions.
   void SetEndElevationsToJcts();
+  // SetEndElevationsToJcts where the junctions at the end indexes are found: up and down as the
+  // junction list gives them, null for an index outside 1 to the junction count or the list.
+  void SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down);
   // Inclination of one length segment.
   void GetPipeAngleValues(std::int16_t lengthSegNumber, float& localAngle, float& localSine,
                           float& localCosine) const;
@@ -964,11 +967,19 @@ class alignas(64) CPipe {
   void SetPipeOrientationAtJcts();
   void SetSlopedSegmentOrientation(float zuFeet, float zdFeet);
   void SetSegmentsOrientation(const CJctCommon& up, const CJctCommon& down);
-  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, and the
-  // general steps of the ends at the junctions up and down (either null): out of line, so that
-  // the look-up of the junctions saves no registers.
+  // SetEndElevationsToJcts of a pipe with both ends at junctions other than reservoirs, of one
+  // with both ends at junctions, a reservoir among them, and the general steps of the ends at the
+  // junctions up and down (either null): out of line, so that the look-up of the junctions saves
+  // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  void SetEndElevationsAtReservoir(const CJctCommon& up, const CJctCommon& down);
   void SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down);
+  // The two first steps' reading of both ends, at the elevations in feet the junctions give them,
+  // where the junctions give them in the pipe's own unit, whose factors are held.
+  void TakeEndElevationsInOwnUnit(float upFeet, float downFeet);
+  // TakeEndElevationsInOwnUnit at the elevations the junctions are asked for: out of line, so that
+  // the ends read inline save no registers for its calls.
+  void TakeEndElevationsAskedOfJcts(const CJctCommon& up, const CJctCommon& down);
   // derived sizes (solverIDFeet_, solverArea_ and internalLayerFlag_ at the top)
   float area_ = 0.0f;
   float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;

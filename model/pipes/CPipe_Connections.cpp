@@ -134,41 +134,50 @@ namespace {
 // of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
+
+// The reservoir type object of a junction of the reservoir type, null for any other junction.
+const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
+  return jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+}
+// The unit text of the elevations a junction gives its pipes: a reservoir's depth unit (its
+// pipe elevations are in it), else the junction's elevation unit.
+const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
+  const CJctReservoir* reservoir = ReservoirAt(jct);
+  return reservoir ? reservoir->DepthUnits.str() : jct.ElevationUnitsText().str();
+}
 }  // namespace
 
 void CPipe::SetEndElevationsToJcts() {
   const auto [up, down] = JctsAt(UpstreamJctIndex, DownstreamJctIndex);
+  SetEndElevationsToJcts(up, down);
+}
+
+void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down) {
   if (up && down && numLengthSegments_ > 0) {
     jctEndIndex_[0] = UpstreamJctIndex;
     jctEndIndex_[1] = DownstreamJctIndex;
     if (up->JctType != 2 && down->JctType != 2) {
       jctEndsHeld_ = true;
       SetEndElevationsAtJcts(*up, *down);
-      return;
+    } else {
+      // An end at a reservoir is read afresh by the later readers (its level moves it during
+      // the set-up); its elevation converts as any other end's where its unit is the pipe's own.
+      jctEndsHeld_ = false;
+      SetEndElevationsAtReservoir(*up, *down);
     }
-  } else {
-    jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
-    jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
+    return;
   }
+  jctEndIndex_[0] = up ? UpstreamJctIndex : static_cast<std::int16_t>(0);
+  jctEndIndex_[1] = down && numLengthSegments_ > 0 ? DownstreamJctIndex : static_cast<std::int16_t>(0);
   jctEndsHeld_ = false;
   SetEndElevationsFromJcts(up, down);
 }
 
-[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
-  // Both ends at junctions other than reservoirs whose unit text is the pipe's own, a unit the
-  // table knows (so a specified one): each end's elevation converts by the same factor, as the
-  // general steps and UpdateElevationsFeet take it. A junction that gives every pipe its own
-  // elevation is read inline.
-  Units::HeldLengthUnit& held = heldElevationUnit;
-  const SharedText& units = elevationUnits_;
-  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
-      !held.Known(units)) {
-    SetEndElevationsFromJcts(&up, &down);
-    return;
-  }
-  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
-  const float downFeet =
-      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+// Both ends at junctions whose unit text of the pipe's elevation is the pipe's own, a unit the
+// table knows (so a specified one): each end's elevation in feet (upFeet, downFeet) converts by
+// the same factor, as the general steps and UpdateElevationsFeet take it.
+[[gnu::always_inline]] inline void CPipe::TakeEndElevationsInOwnUnit(float upFeet, float downFeet) {
+  const Units::HeldLengthUnit& held = heldElevationUnit;
   jctEndElevFeet_[0] = upFeet;
   jctEndElevFeet_[1] = downFeet;
   const float fromFeet = held.FromFeet();
@@ -188,6 +197,43 @@ void CPipe::SetEndElevationsToJcts() {
   }
 }
 
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
+  const SharedText& units = elevationUnits_;
+  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
+      !heldElevationUnit.Known(units)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  // Most junctions give every pipe their own elevation: two such ends are read inline, without a
+  // call (and so without saving a register).
+  if (up.GivesEveryPipeItsElevation() && down.GivesEveryPipeItsElevation()) {
+    TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
+    return;
+  }
+  TakeEndElevationsAskedOfJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::TakeEndElevationsAskedOfJcts(const CJctCommon& up, const CJctCommon& down) {
+  const float upFeet = up.PipeElevationFeet(number_);
+  TakeEndElevationsInOwnUnit(upFeet, down.PipeElevationFeet(number_));
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtReservoir(const CJctCommon& up, const CJctCommon& down) {
+  // A reservoir's pipe elevations are in its depth unit.
+  const SharedText& units = elevationUnits_;
+  if (&PipeElevationUnitsAt(up) != &units.str() || &PipeElevationUnitsAt(down) != &units.str() ||
+      !heldElevationUnit.Known(units)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  // The registers are saved for the test of the units already: the ends are read here, the end
+  // at a junction that gives every pipe its own elevation inline.
+  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float downFeet =
+      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+  TakeEndElevationsInOwnUnit(upFeet, downFeet);
+}
+
 [[gnu::noinline]] void CPipe::SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down) {
   using PipeText::IsSpecified;
   // The elevation a junction gives this pipe, in the junction's elevation unit (a reservoir's
@@ -200,7 +246,7 @@ void CPipe::SetEndElevationsToJcts() {
                                    const std::string*& units) {
     const float feet = jct.PipeElevationFeet(number_);
     jctEndElevFeet_[end] = feet;
-    const CJctReservoir* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+    const CJctReservoir* reservoir = ReservoirAt(jct);
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
     value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)

@@ -222,6 +222,41 @@ TEST_F(PipeConnectionsTest, InclinationReadsAReservoirEndAfresh) {
   JunctionTypes::Unregister(2);
 }
 
+// A pipe with an end at a reservoir reads both ends in its own unit where the junctions give them
+// in it, and by the general steps in any other, to the same elevations; the reservoir's end is
+// not held for the inclination, which reads its level afresh.
+TEST_F(PipeConnectionsTest, AnEndAtAReservoirIsReadInEveryUnitAndNotHeld) {
+  float level = 20.0f;
+  JunctionTypes::Register(2, [&level] {
+    auto type = std::make_unique<LevelJctType>();
+    type->level = &level;
+    return type;
+  });
+  AddJunction(1, 0.0f, 0.0f, 10.0f);
+  CJctCommon& tank = AddJunction(2, 1000.0f, 0.0f, 0.0f);
+  tank.InitializeJctType(2);
+  tank.AddPipe(1, false, false);
+  CPipe& pipe = AddPipeFromJunction1To2(100.0f);
+  for (const char* units : {"feet", "meters", "feet"}) {
+    SCOPED_TRACE(units);
+    level = 20.0f;
+    pipe.SetElevationUnits(units);
+    pipe.SetEndElevationsToJcts();
+    EXPECT_EQ(pipe.ElevationUnits(), units);
+    EXPECT_FLOAT_EQ(pipe.BeginElevFeet(), 10.0f);
+    EXPECT_FLOAT_EQ(pipe.LengthSegmentEndElevFeet(1), 20.0f);
+    EXPECT_FLOAT_EQ(pipe.PipeElevationFeet(2), 20.0f);
+    EXPECT_EQ(pipe.JctEndElevationFeet(tank, 2), 20.0f);
+    pipe.SetPipeOrientation();
+    EXPECT_NEAR(pipe.PipeSineValue, 0.1, 1e-6);
+    level = 10.0f;
+    EXPECT_EQ(pipe.JctEndElevationFeet(tank, 2), 10.0f);
+    pipe.SetPipeOrientation();
+    EXPECT_EQ(pipe.PipeOrientation, 0);
+  }
+  JunctionTypes::Unregister(2);
+}
+
 // A pipe working out its inclination again after a change of its segment, of its ends or of the
 // junctions' elevations finds to the bit what a pipe working it out for the first time finds.
 TEST_F(PipeConnectionsTest, InclinationAfterAChangeIsTheOneWorkedOutAfresh) {

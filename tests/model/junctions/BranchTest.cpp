@@ -339,3 +339,20 @@ TEST_F(BranchTest, SteadyTransientMessagesAreSingleLines) {
 }
 
 }  // namespace
+
+// A junction of a type that keeps no rise per pipe gives every pipe, held or not, its elevation
+// until it uses a second elevation: the pipe at its second entry then sits at that one.
+TEST_F(BranchTest, ASecondElevationGoesToThePipeAtTheSecondEntryOnly) {
+  CJctCommon& jct = AddTyped(8, 40, {3, -5});
+  jct.SetElevationUnits("feet");
+  jct.SetElevation(7.0f);
+  EXPECT_TRUE(jct.GivesEveryPipeItsElevation());
+  for (const std::int16_t pipe : {3, -5, 5, 9}) EXPECT_EQ(jct.PipeElevationFeet(pipe), 7.0f) << pipe;
+  jct.SecondElevationUsed = true;
+  jct.SetElevationOut(4.0f);
+  EXPECT_FALSE(jct.GivesEveryPipeItsElevation());
+  EXPECT_EQ(jct.PipeElevationFeet(3), 7.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(5), 4.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(-5), 4.0f);
+  EXPECT_EQ(jct.PipeElevationFeet(9), 7.0f);
+}
