@@ -358,17 +358,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
-  if (display) {
-    auto firstPipeNumber = [](std::int16_t legIndex) -> std::int16_t {
-      const CLegObject* leg = Leg(legIndex);
-      const std::int16_t signedPipe = leg ? leg->PipeIndexSigned(1) : std::int16_t{0};
-      const std::int16_t pipe = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
-      return pipe >= 1 && pipe <= GLOBAL::NumPipes ? GLOBAL::PipeList[static_cast<std::size_t>(pipe)]->Number()
-                                                   : std::int16_t{0};
-    };
-    ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, firstPipeNumber(absLeg), largestRel,
-                 firstPipeNumber(relLeg));
-  }
+  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, absLeg, largestRel, relLeg);
 }
 
 void ResetAppliedFlowRelaxation() {
