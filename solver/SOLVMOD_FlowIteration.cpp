@@ -39,10 +39,10 @@ struct StepMemory {
   bool started = false;
 };
 
-StepMemory& LastStep() {
-  static StepMemory memory;
-  return memory;
-}
+// The flow check's lists stand at namespace scope, set up before the program starts: every pass
+// takes them without asking whether they are made yet.
+constinit StepMemory g_lastStep;
+StepMemory& LastStep() { return g_lastStep; }
 
 // The flows of every leg before and after a flow pass (CheckFlowConvergence), kept between passes.
 struct PassFlows {
@@ -51,10 +51,8 @@ struct PassFlows {
   std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
 };
-PassFlows& PassFlowLists() {
-  static PassFlows lists;
-  return lists;
-}
+constinit PassFlows g_passFlows;
+PassFlows& PassFlowLists() { return g_passFlows; }
 
 // The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
 // of the variable legs, taken leg by leg in leg order (Take) as the flow check works them out.
@@ -188,10 +186,8 @@ struct LegEndList {
     return *this;
   }
 };
-LegEndList& LegEnds() {
-  static LegEndList list;
-  return list;
-}
+constinit LegEndList g_legEnds;
+LegEndList& LegEnds() { return g_legEnds; }
 
 // Whether one leg's change passes the absolute and the relative flow test, and the largest
 // changes with their legs (a later leg takes an equal value).
