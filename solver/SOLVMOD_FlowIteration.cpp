@@ -232,9 +232,11 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   std::vector<double>& old = lists.old;
   std::vector<double>& newFlows = lists.newFlows;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  // Every entry from 1 on is written below.
-  old.resize(m);
-  newFlows.resize(m);
+  // Every entry from 1 on is written below. The two lists are sized here alone, always together.
+  if (old.size() != m) {
+    old.resize(m);
+    newFlows.resize(m);
+  }
   old[0] = newFlows[0] = 0.0;
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
