@@ -376,18 +376,11 @@ void ReleaseFlowCheckLists() {
   LastStep() = StepMemory{};
 }
 
-void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {
-  const SolutionControlData& control = COMPDATA::SolutionControl;
-  ++IterationsWithoutImprovement;
-  if (control.FlowTolType != 1 && largestAbsChange < BestFlowAbsChange) {
-    IterationsWithoutImprovement = 0;
-    BestFlowAbsChange = largestAbsChange;
-  }
-  if (control.FlowTolType != 0 && largestRelChange < BestFlowRelChange) {
-    IterationsWithoutImprovement = 0;
-    BestFlowRelChange = largestRelChange;
-  }
-  if (IterationsWithoutImprovement <= control.AutoDetect) return;
+namespace {
+
+// The step down of the flow relaxation once the flows stopped improving, apart from the count of
+// passes without improvement that every pass keeps: a pass that improves never makes its room.
+[[gnu::noinline]] void LowerRelaxationOneStep(const SolutionControlData& control, bool display) {
   IterationsWithoutImprovement = 0;
   if (control.AutoRelax == 0 && control.RelaxationType != 0) return;
   static constexpr float kSteps[] = {0.1f, 0.05f, 0.01f, 0.005f, 0.001f};
@@ -417,6 +410,22 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
     }
     ShowFlowCriteria(FlowRelTolerance);
   }
+}
+
+}  // namespace
+
+void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  ++IterationsWithoutImprovement;
+  if (control.FlowTolType != 1 && largestAbsChange < BestFlowAbsChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowAbsChange = largestAbsChange;
+  }
+  if (control.FlowTolType != 0 && largestRelChange < BestFlowRelChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowRelChange = largestRelChange;
+  }
+  if (IterationsWithoutImprovement > control.AutoDetect) LowerRelaxationOneStep(control, display);
 }
 
 void SetDependentLegFlows() {
