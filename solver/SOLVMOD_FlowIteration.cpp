@@ -64,7 +64,8 @@ class FlowRelaxationOfPass {
   // the last pass's steps once they are compared.
   FlowRelaxationOfPass(std::size_t legs, std::vector<double>& step)
       : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == legs) {
-    step_.resize(legs);
+    // Of the leg count already, but for the first passes of a solution.
+    if (step_.size() != legs) step_.resize(legs);
     if (legs > 0) step_[0] = 0.0;
   }
   // The leg l's step; a leg that is not variable has none.
@@ -151,7 +152,8 @@ template <class Pressure>
 // flow check reads two for every leg, and the junction records lie far apart.
 void GatherJunctionPressures(std::vector<double>& pressure) {
   const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  pressure.resize(n);
+  // Of the junction count already, but for the first pass of a model.
+  if (pressure.size() != n) pressure.resize(n);
   pressure[0] = 0.0;
   const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
   for (std::size_t j = 1; j < n; ++j) {
