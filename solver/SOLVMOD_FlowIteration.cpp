@@ -64,9 +64,9 @@ class FlowRelaxationOfPass {
   // the last pass's steps once they are compared.
   FlowRelaxationOfPass(std::size_t legs, std::vector<double>& step)
       : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == legs) {
-    // Of the leg count already, but for the first passes of a solution.
+    // Of the leg count already, but for the first passes of a solution. Slot 0, unused, holds the
+    // 0 the list was made with.
     if (step_.size() != legs) step_.resize(legs);
-    if (legs > 0) step_[0] = 0.0;
   }
   // The leg l's step; a leg that is not variable has none.
   void Take(std::size_t l, bool variable, double old, double newFlow) {
@@ -234,12 +234,12 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   std::vector<double>& old = lists.old;
   std::vector<double>& newFlows = lists.newFlows;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  // Every entry from 1 on is written below. The two lists are sized here alone, always together.
+  // Every entry from 1 on is written below; slot 0, unused, holds the 0 the lists were made with.
+  // The two lists are sized here alone, always together.
   if (old.size() != m) {
     old.resize(m);
     newFlows.resize(m);
   }
-  old[0] = newFlows[0] = 0.0;
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
   // The ends are in the list or 0 (see LegEndList).
