@@ -396,14 +396,14 @@ bool ProgressShowing() { return ProgressForm != nullptr || ui::CurrentBackend() 
   }
 }
 
-[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absLeg, float largestRel,
-                                    std::int16_t relLeg) {
+// The flow pass's changes are those just shown (g_shownChanges).
+[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, std::int16_t absLeg, std::int16_t relLeg) {
   if (IterationHistoryRecord* record = NewHistoryRecord('F')) {
     record->FlowIter = TotalFlowIterations + flowPass;
     record->PressureIter = TotalPressureIterations;
     record->EnergyIter = TotalEnergyIterations;
-    record->MaxAbsChange = largestAbs;
-    record->MaxRelChange = largestRel;
+    record->MaxAbsChange = g_shownChanges.flowAbs;
+    record->MaxRelChange = g_shownChanges.flowRel;
     record->MaxAbsJct = record->MaxRelJct = -1;
     record->MaxAbsPipe = FirstPipeNumberOfLeg(absLeg);
     record->MaxRelPipe = FirstPipeNumberOfLeg(relLeg);
@@ -453,7 +453,7 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absLeg, 
     return true;
   }
   if (COMPDATA::SolutionControl.KeepHistory != 0) {
-    NoteFlowPass(flowPass, largestAbs, absLeg, largestRel, relLeg);
+    NoteFlowPass(flowPass, absLeg, relLeg);
   }
   return false;
 }
