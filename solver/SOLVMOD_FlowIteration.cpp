@@ -82,8 +82,8 @@ class FlowRelaxationOfPass {
     if (comparable_) dot_ += step * memory_.step[l];
   }
   // The pass's relaxation, once every leg is taken; the pass's steps become the memory.
-  double Finish() {
-    const double ceiling = FlowRelaxation;
+  // ceiling: FlowRelaxation, as the pass took it.
+  double Finish(double ceiling) {
     const double floor = ceiling / 64.0;
     const double length = std::sqrt(length_);
     double w = AppliedFlowRelaxation;
@@ -327,7 +327,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
     }
   }
-  const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
+  const double w = adaptive ? relaxationOfPass.Finish(ceiling) : ceiling;
   if (w < ceiling) {
     // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
     // FlowRelaxation (a new flow of 0 is taken as it is).
