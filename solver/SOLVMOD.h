@@ -875,11 +875,12 @@ void ShowRelaxation();
 void ResetProgressDisplay();
 // The display, pause and cancel poll and history record of one pressure iteration k of flow
 // pass flowPass (largest changes with their junction indexes) and of one flow pass (largest
-// changes with the numbers of the first pipes of their legs). True when the run was cancelled.
+// changes with their leg indexes; the history records the numbers of the legs' first pipes). True
+// when the run was cancelled.
 bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
                            float largestRel, std::int16_t relJct);
-bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
-                  std::int16_t relPipeNumber);
+bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absLeg, float largestRel,
+                  std::int16_t relLeg);
 // The same for one energy iteration of a flow pass (largest temperature changes with the numbers
 // of their junctions, 0 when none).
 bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,

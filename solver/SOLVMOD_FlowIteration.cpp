@@ -39,10 +39,10 @@ struct StepMemory {
   bool started = false;
 };
 
-StepMemory& LastStep() {
-  static StepMemory memory;
-  return memory;
-}
+// The flow check's lists stand at namespace scope, set up before the program starts: every pass
+// takes them without asking whether they are made yet.
+constinit StepMemory g_lastStep;
+StepMemory& LastStep() { return g_lastStep; }
 
 // The flows of every leg before and after a flow pass (CheckFlowConvergence), kept between passes.
 struct PassFlows {
@@ -51,10 +51,8 @@ struct PassFlows {
   std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
 };
-PassFlows& PassFlowLists() {
-  static PassFlows lists;
-  return lists;
-}
+constinit PassFlows g_passFlows;
+PassFlows& PassFlowLists() { return g_passFlows; }
 
 // The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
 // of the variable legs, taken leg by leg in leg order (Take) as the flow check works them out.
@@ -66,8 +64,9 @@ class FlowRelaxationOfPass {
   // the last pass's steps once they are compared.
   FlowRelaxationOfPass(std::size_t legs, std::vector<double>& step)
       : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == legs) {
-    step_.resize(legs);
-    if (legs > 0) step_[0] = 0.0;
+    // Of the leg count already, but for the first passes of a solution. Slot 0, unused, holds the
+    // 0 the list was made with.
+    if (step_.size() != legs) step_.resize(legs);
   }
   // The leg l's step; a leg that is not variable has none.
   void Take(std::size_t l, bool variable, double old, double newFlow) {
@@ -83,8 +82,8 @@ class FlowRelaxationOfPass {
     if (comparable_) dot_ += step * memory_.step[l];
   }
   // The pass's relaxation, once every leg is taken; the pass's steps become the memory.
-  double Finish() {
-    const double ceiling = FlowRelaxation;
+  // ceiling: FlowRelaxation, as the pass took it.
+  double Finish(double ceiling) {
     const double floor = ceiling / 64.0;
     const double length = std::sqrt(length_);
     double w = AppliedFlowRelaxation;
@@ -153,7 +152,8 @@ template <class Pressure>
 // flow check reads two for every leg, and the junction records lie far apart.
 void GatherJunctionPressures(std::vector<double>& pressure) {
   const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
-  pressure.resize(n);
+  // Of the junction count already, but for the first pass of a model.
+  if (pressure.size() != n) pressure.resize(n);
   pressure[0] = 0.0;
   const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
   for (std::size_t j = 1; j < n; ++j) {
@@ -188,10 +188,8 @@ struct LegEndList {
     return *this;
   }
 };
-LegEndList& LegEnds() {
-  static LegEndList list;
-  return list;
-}
+constinit LegEndList g_legEnds;
+LegEndList& LegEnds() { return g_legEnds; }
 
 // Whether one leg's change passes the absolute and the relative flow test, and the largest
 // changes with their legs (a later leg takes an equal value).
@@ -236,10 +234,12 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   std::vector<double>& old = lists.old;
   std::vector<double>& newFlows = lists.newFlows;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  // Every entry from 1 on is written below.
-  old.resize(m);
-  newFlows.resize(m);
-  old[0] = newFlows[0] = 0.0;
+  // Every entry from 1 on is written below; slot 0, unused, holds the 0 the lists were made with.
+  // The two lists are sized here alone, always together.
+  if (old.size() != m) {
+    old.resize(m);
+    newFlows.resize(m);
+  }
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
   // The ends are in the list or 0 (see LegEndList).
@@ -327,7 +327,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
     }
   }
-  const double w = adaptive ? relaxationOfPass.Finish() : ceiling;
+  const double w = adaptive ? relaxationOfPass.Finish(ceiling) : ceiling;
   if (w < ceiling) {
     // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
     // FlowRelaxation (a new flow of 0 is taken as it is).
@@ -358,17 +358,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
-  if (display) {
-    auto firstPipeNumber = [](std::int16_t legIndex) -> std::int16_t {
-      const CLegObject* leg = Leg(legIndex);
-      const std::int16_t signedPipe = leg ? leg->PipeIndexSigned(1) : std::int16_t{0};
-      const std::int16_t pipe = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
-      return pipe >= 1 && pipe <= GLOBAL::NumPipes ? GLOBAL::PipeList[static_cast<std::size_t>(pipe)]->Number()
-                                                   : std::int16_t{0};
-    };
-    ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, firstPipeNumber(absLeg), largestRel,
-                 firstPipeNumber(relLeg));
-  }
+  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, absLeg, largestRel, relLeg);
 }
 
 void ResetAppliedFlowRelaxation() {
@@ -388,18 +378,11 @@ void ReleaseFlowCheckLists() {
   LastStep() = StepMemory{};
 }
 
-void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {
-  const SolutionControlData& control = COMPDATA::SolutionControl;
-  ++IterationsWithoutImprovement;
-  if (control.FlowTolType != 1 && largestAbsChange < BestFlowAbsChange) {
-    IterationsWithoutImprovement = 0;
-    BestFlowAbsChange = largestAbsChange;
-  }
-  if (control.FlowTolType != 0 && largestRelChange < BestFlowRelChange) {
-    IterationsWithoutImprovement = 0;
-    BestFlowRelChange = largestRelChange;
-  }
-  if (IterationsWithoutImprovement <= control.AutoDetect) return;
+namespace {
+
+// The step down of the flow relaxation once the flows stopped improving, apart from the count of
+// passes without improvement that every pass keeps: a pass that improves never makes its room.
+[[gnu::noinline]] void LowerRelaxationOneStep(const SolutionControlData& control, bool display) {
   IterationsWithoutImprovement = 0;
   if (control.AutoRelax == 0 && control.RelaxationType != 0) return;
   static constexpr float kSteps[] = {0.1f, 0.05f, 0.01f, 0.005f, 0.001f};
@@ -429,6 +412,22 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
     }
     ShowFlowCriteria(FlowRelTolerance);
   }
+}
+
+}  // namespace
+
+void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  ++IterationsWithoutImprovement;
+  if (control.FlowTolType != 1 && largestAbsChange < BestFlowAbsChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowAbsChange = largestAbsChange;
+  }
+  if (control.FlowTolType != 0 && largestRelChange < BestFlowRelChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowRelChange = largestRelChange;
+  }
+  if (IterationsWithoutImprovement > control.AutoDetect) LowerRelaxationOneStep(control, display);
 }
 
 void SetDependentLegFlows() {

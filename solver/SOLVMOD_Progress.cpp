@@ -16,6 +16,8 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
 #include "solver/COptimizerHost.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
@@ -327,6 +329,14 @@ std::int16_t JctNumberAt(std::int16_t jctIndex) {
   return GLOBAL::JctList[static_cast<std::size_t>(jctIndex)]->Number();
 }
 
+// The number of the first pipe of a leg; 0 where the leg or its pipe is missing.
+std::int16_t FirstPipeNumberOfLeg(std::int16_t legIndex) {
+  const CLegObject* leg = Leg(legIndex);
+  const std::int16_t pipe = leg ? leg->PipeIndex(1) : std::int16_t{0};
+  if (pipe < 1 || pipe > GLOBAL::NumPipes) return 0;
+  return GLOBAL::PipeList[static_cast<std::size_t>(pipe)]->Number();
+}
+
 }  // namespace
 
 void ResetProgressDisplay() {
@@ -386,17 +396,17 @@ bool ProgressShowing() { return ProgressForm != nullptr || ui::CurrentBackend() 
   }
 }
 
-[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber,
-                                    float largestRel, std::int16_t relPipeNumber) {
+// The flow pass's changes are those just shown (g_shownChanges).
+[[gnu::noinline]] void NoteFlowPass(std::int32_t flowPass, std::int16_t absLeg, std::int16_t relLeg) {
   if (IterationHistoryRecord* record = NewHistoryRecord('F')) {
     record->FlowIter = TotalFlowIterations + flowPass;
     record->PressureIter = TotalPressureIterations;
     record->EnergyIter = TotalEnergyIterations;
-    record->MaxAbsChange = largestAbs;
-    record->MaxRelChange = largestRel;
+    record->MaxAbsChange = g_shownChanges.flowAbs;
+    record->MaxRelChange = g_shownChanges.flowRel;
     record->MaxAbsJct = record->MaxRelJct = -1;
-    record->MaxAbsPipe = absPipeNumber;
-    record->MaxRelPipe = relPipeNumber;
+    record->MaxAbsPipe = FirstPipeNumberOfLeg(absLeg);
+    record->MaxRelPipe = FirstPipeNumberOfLeg(relLeg);
   }
 }
 
@@ -434,8 +444,8 @@ bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestA
   return false;
 }
 
-bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
-                  std::int16_t relPipeNumber) {
+bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absLeg, float largestRel,
+                  std::int16_t relLeg) {
   g_shownChanges.flowAbs = largestAbs;
   g_shownChanges.flowRel = largestRel;
   if (ProgressShowing() &&
@@ -443,7 +453,7 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
     return true;
   }
   if (COMPDATA::SolutionControl.KeepHistory != 0) {
-    NoteFlowPass(flowPass, largestAbs, absPipeNumber, largestRel, relPipeNumber);
+    NoteFlowPass(flowPass, absLeg, relLeg);
   }
   return false;
 }

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "common/CommonMessages.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
+#include "solver/CLegObject.h"
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -122,8 +124,21 @@ TEST_F(RunProgressTest, HistoryWindowShowsTheRecordsAndCopiesAndWritesThem) {
 }
 
 // Each iteration goes into the history whether or not a window layer is there to show it, and
-// only while the history is kept.
+// only while the history is kept. A flow pass names its legs, and the history the numbers of
+// their first pipes, whichever way the pipe runs in the leg.
 TEST_F(RunProgressTest, IterationsAreRecordedWithOrWithoutAWindowLayer) {
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  for (const std::int16_t number : {7, 8}) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::PipeList.back()->UpdateTagOnly(number);
+  }
+  GLOBAL::NumPipes = 2;
+  SOLVMOD::ClearLegObjects();
+  for (const std::int16_t signedPipe : {-2, 1}) {
+    SOLVMOD::Legs.push_back(std::make_unique<CLegObject>());
+    SOLVMOD::Legs.back()->AddPipe(signedPipe, signedPipe);
+  }
+  SOLVMOD::NumLegs = 2;
   struct Case {
     bool windowLayer;
     std::int16_t keepHistory;
@@ -132,10 +147,10 @@ TEST_F(RunProgressTest, IterationsAreRecordedWithOrWithoutAWindowLayer) {
     char kind;
     bool (*show)();
     std::int32_t pressureIter, energyIter;
-    std::int16_t maxAbsPipe;
-  } kinds[] = {{'P', [] { return SOLVMOD::ShowPressureIteration(3, 2, 2.5f, 0, 0.125f, 0); }, 13, 0, -1},
-               {'F', [] { return SOLVMOD::ShowFlowPass(2, 2.5f, 7, 0.125f, 8); }, 10, 0, 7},
-               {'T', [] { return SOLVMOD::ShowEnergyIteration(5, 2, 2.5f, 0, 0.125f, 0); }, 10, 5, -1}};
+    std::int16_t maxAbsPipe, maxRelPipe;
+  } kinds[] = {{'P', [] { return SOLVMOD::ShowPressureIteration(3, 2, 2.5f, 0, 0.125f, 0); }, 13, 0, -1, -1},
+               {'F', [] { return SOLVMOD::ShowFlowPass(2, 2.5f, 2, 0.125f, 1); }, 10, 0, 7, 8},
+               {'T', [] { return SOLVMOD::ShowEnergyIteration(5, 2, 2.5f, 0, 0.125f, 0); }, 10, 5, -1, -1}};
   SOLVMOD::TotalPressureIterations = 10;
   SOLVMOD::TotalFlowIterations = 4;
   for (const Case& c : cases) {
@@ -162,8 +177,18 @@ TEST_F(RunProgressTest, IterationsAreRecordedWithOrWithoutAWindowLayer) {
       EXPECT_EQ(r.MaxAbsChange, 2.5f);
       EXPECT_EQ(r.MaxRelChange, 0.125f);
       EXPECT_EQ(r.MaxAbsPipe, k.maxAbsPipe);
+      EXPECT_EQ(r.MaxRelPipe, k.maxRelPipe);
     }
   }
+  // A leg outside the list, or one without a pipe, names no pipe.
+  SOLVMOD::Legs.push_back(std::make_unique<CLegObject>());
+  SOLVMOD::NumLegs = 3;
+  COMPDATA::SolutionControl.KeepHistory = 1;
+  SOLVMOD::HistoryIndex = 0;
+  EXPECT_FALSE(SOLVMOD::ShowFlowPass(1, 2.5f, 3, 0.125f, 4));
+  EXPECT_EQ(SOLVMOD::IterationHistory[1].MaxAbsPipe, 0);
+  EXPECT_EQ(SOLVMOD::IterationHistory[1].MaxRelPipe, 0);
+  SOLVMOD::ClearLegObjects();
   SOLVMOD::TotalPressureIterations = 0;
   SOLVMOD::TotalFlowIterations = 0;
   SOLVMOD::ResetProgressDisplay();
