@@ -676,8 +676,7 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
     Store(values + i + 12, Lanes{});
   }
   for (; i < size; ++i) values[i] = 0.0;
-  const std::uint32_t* at = readPlace_.data();
-  for (std::size_t k = 0; k < readPlace_.size(); ++k) values[at[k]] = source[k];
+  Scatter(source, readPlace_.data(), values, readPlace_.size());
 }
 
 bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
