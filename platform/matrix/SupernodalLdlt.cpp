@@ -315,9 +315,13 @@ constexpr int kShortBlockRows = 10;
 
 // The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
 // loops are written out in full: the same operations in the same order as FactoriseColumns's.
+// Each column is its own call of ColumnFrom with its place known too, so that the loops over the
+// columns before it and over its rows are written out without a test of where they end.
 template <int Width, int Rows>
 SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
-  return FactoriseColumns<Width>(xt, Width, Rows, pivots);
+  return [&]<int... C>(std::integer_sequence<int, C...>) {
+    return (ColumnFrom(xt, Rows, pivots, 0, C, Rows) && ...);
+  }(std::make_integer_sequence<int, Width>{});
 }
 using FixedColumns = bool (*)(double*, double*);
 template <int Width, int... Rows>
