@@ -1063,9 +1063,13 @@ SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) 
     ForwardBlock<Width>(x, f, Width, r, Rows, l);
   }
 }
+// The back substitution reads the solutions of the rows below the block once for all its columns,
+// into values the compiler keeps at hand: the block's own stores are not known to leave them as
+// they are.
 template <int Width, int Rows>
 SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
-  BackBlock<Width>(x, f, Width, r, Rows, l);
+  double below[Rows > 0 ? Rows : 1];
+  BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
 }
 using FixedSubstitution = void (*)(double*, int, const int*, const double*);
 template <int Width, int... Rows>
