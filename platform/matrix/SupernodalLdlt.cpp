@@ -357,7 +357,8 @@ FixedColumns FixedColumnsFor(int wt, int nrt) {
 
 // A block's own columns, the rows below included, once the earlier blocks' contributions are in,
 // as Factorise takes them, for a block without loops written out for its size (FixedColumnsFor).
-[[gnu::always_inline]] inline bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
+// A call of its own, which keeps its loops out of the replay's.
+[[gnu::noinline]] SCALAR_LOOPS bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
   if (nrt < kShortBlockRows) return FactoriseShortColumns(xt, wt, nrt, pivots);
   switch (wt) {
     case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
