@@ -673,14 +673,20 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
 [[gnu::always_inline]] inline void SupernodalLdlt::LoadAll(const double* source) {
   double* const values = values_.data();
   const std::size_t size = values_.size();
-  std::size_t i = 0;
-  for (; i + 16 <= size; i += 16) {
-    Store(values + i, Lanes{});
-    Store(values + i + 4, Lanes{});
-    Store(values + i + 8, Lanes{});
-    Store(values + i + 12, Lanes{});
+  const auto clearSixteen = [&](std::size_t at) {
+    Store(values + at, Lanes{});
+    Store(values + at + 4, Lanes{});
+    Store(values + at + 8, Lanes{});
+    Store(values + at + 12, Lanes{});
+  };
+  if (size >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) clearSixteen(i);
+    // The last values short of sixteen with those before them: a value cleared twice stays 0.
+    if (i < size) clearSixteen(size - 16);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) values[i] = 0.0;
   }
-  for (; i < size; ++i) values[i] = 0.0;
   Scatter(source, readPlace_.data(), values, readPlace_.size());
 }
 
