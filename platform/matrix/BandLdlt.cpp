@@ -833,19 +833,36 @@ void BandLdlt::SolveInPlace(double* x) {
 
 namespace {
 
-// The or'ed NotFiniteBit of count values, eight ors kept apart so that the loop takes several
-// values an instruction where the processor can.
+// The or'ed NotFiniteBit of count values, eight at a time in two sets of four ors, so that the
+// loop takes several values an instruction where the processor can. The last values short of
+// eight are taken with the values before them, as the last eight: a value taken twice changes
+// nothing of an or.
+typedef std::uint64_t FourBits __attribute__((vector_size(4 * sizeof(std::uint64_t))));
+
 [[gnu::always_inline]] inline std::uint64_t NotFiniteBits(const double* values, std::size_t count) {
   constexpr std::size_t kApart = 8;
-  std::uint64_t any[kApart] = {};
-  std::size_t i = 0;
-  for (; i + kApart <= count; i += kApart) {
-    for (std::size_t k = 0; k < kApart; ++k) any[k] |= NotFiniteBit(values[i + k]);
+  if (count < kApart) {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) any |= NotFiniteBit(values[i]);
+    return any;
   }
-  for (; i < count; ++i) any[0] |= NotFiniteBit(values[i]);
-  std::uint64_t all = 0;
-  for (std::size_t k = 0; k < kApart; ++k) all |= any[k];
-  return all;
+  const FourBits magnitude = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL, 0x7fffffffffffffffULL,
+                              0x7fffffffffffffffULL};
+  const FourBits lowest = {0x0010000000000000ULL, 0x0010000000000000ULL, 0x0010000000000000ULL,
+                           0x0010000000000000ULL};
+  FourBits low = {}, high = {};
+  const auto eight = [&](const double* at) {
+    FourBits a, b;
+    std::memcpy(&a, at, sizeof a);
+    std::memcpy(&b, at + 4, sizeof b);
+    low |= (a & magnitude) + lowest;
+    high |= (b & magnitude) + lowest;
+  };
+  std::size_t i = 0;
+  for (; i + kApart <= count; i += kApart) eight(values + i);
+  if (i < count) eight(values + count - kApart);
+  const FourBits all = low | high;
+  return all[0] | all[1] | all[2] | all[3];
 }
 
 std::uint64_t NotFiniteBitsPlain(const double* values, std::size_t count) { return NotFiniteBits(values, count); }

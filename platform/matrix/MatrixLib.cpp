@@ -2,6 +2,7 @@
 
 #include "platform/matrix/BandLdlt.h"
 #include "platform/matrix/Dissection.h"
+#include "platform/matrix/Kernels.h"
 #include "platform/matrix/SupernodalLdlt.h"
 
 // The index checks of the linear algebra templates cost more than the factorisation itself in
@@ -492,10 +493,10 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;
   if (!m.factor.Factorise(m.values.data())) return false;
   m.orderedRhs.resize(n);
-  for (int i = 0; i < n; ++i) m.orderedRhs[to[i]] = b[static_cast<std::size_t>(i) + 1];
+  Scatter(b.data() + 1, to, m.orderedRhs.data(), static_cast<std::size_t>(n));
   m.factor.SolveInPlace(m.orderedRhs.data());
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
-  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = m.orderedRhs[to[i]];
+  Gather(m.orderedRhs.data(), to, b.data() + 1, static_cast<std::size_t>(n));
   return true;
 }
 

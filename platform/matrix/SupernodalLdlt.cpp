@@ -315,9 +315,13 @@ constexpr int kShortBlockRows = 10;
 
 // The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
 // loops are written out in full: the same operations in the same order as FactoriseColumns's.
+// Each column is its own call of ColumnFrom with its place known too, so that the loops over the
+// columns before it and over its rows are written out without a test of where they end.
 template <int Width, int Rows>
 SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
-  return FactoriseColumns<Width>(xt, Width, Rows, pivots);
+  return [&]<int... C>(std::integer_sequence<int, C...>) {
+    return (ColumnFrom(xt, Rows, pivots, 0, C, Rows) && ...);
+  }(std::make_integer_sequence<int, Width>{});
 }
 using FixedColumns = bool (*)(double*, double*);
 template <int Width, int... Rows>
@@ -337,19 +341,25 @@ constexpr std::array<FixedColumns, kShortBlockRows> kFixedSquareColumns = {
     nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseFixedColumns<5, 5>, FactoriseFixedColumns<6, 6>,
     FactoriseFixedColumns<7, 7>, FactoriseFixedColumns<8, 8>, FactoriseFixedColumns<9, 9>};
 
+// The loops written out for the columns of a block of wt columns and nrt rows, or null where the
+// general loops serve it.
+FixedColumns FixedColumnsFor(int wt, int nrt) {
+  if (nrt >= kShortBlockRows) return nullptr;
+  if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)];
+  if (wt > 4 && wt == nrt) return kFixedSquareColumns[At(wt)];
+  return nullptr;
+}
+
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
-  if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
-  if (wt > 4 && wt == nrt) return kFixedSquareColumns[At(wt)](xt, pivots);
+  if (const FixedColumns fixed = FixedColumnsFor(wt, nrt)) return fixed(xt, pivots);
   return FactoriseColumns(xt, wt, nrt, pivots);
 }
 
 // A block's own columns, the rows below included, once the earlier blocks' contributions are in,
-// as Factorise takes them.
-[[gnu::always_inline]] inline bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
-  if (nrt < kShortBlockRows) {
-    if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)](xt, pivots);
-    return FactoriseShortColumns(xt, wt, nrt, pivots);
-  }
+// as Factorise takes them, for a block without loops written out for its size (FixedColumnsFor).
+// A call of its own, which keeps its loops out of the replay's.
+[[gnu::noinline]] SCALAR_LOOPS bool FactoriseBlockColumns(double* xt, int wt, int nrt, double* pivots) {
+  if (nrt < kShortBlockRows) return FactoriseShortColumns(xt, wt, nrt, pivots);
   switch (wt) {
     case 1: return FactoriseColumns<1>(xt, wt, nrt, pivots);
     case 2: return FactoriseColumns<2>(xt, wt, nrt, pivots);
@@ -533,6 +543,7 @@ void SupernodalLdlt::AnalyseFrom(int n, const int* outer, const int* inner, cons
   gathered_.assign(At(longest), 0.0);
   wideDense_.assign(At(n), 0);
   WriteReplay(replayUpTo);
+  ChooseTurns();
 }
 
 void SupernodalLdlt::ScheduleUpdates() {
@@ -662,16 +673,21 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
 [[gnu::always_inline]] inline void SupernodalLdlt::LoadAll(const double* source) {
   double* const values = values_.data();
   const std::size_t size = values_.size();
-  std::size_t i = 0;
-  for (; i + 16 <= size; i += 16) {
-    Store(values + i, Lanes{});
-    Store(values + i + 4, Lanes{});
-    Store(values + i + 8, Lanes{});
-    Store(values + i + 12, Lanes{});
+  const auto clearSixteen = [&](std::size_t at) {
+    Store(values + at, Lanes{});
+    Store(values + at + 4, Lanes{});
+    Store(values + at + 8, Lanes{});
+    Store(values + at + 12, Lanes{});
+  };
+  if (size >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) clearSixteen(i);
+    // The last values short of sixteen with those before them: a value cleared twice stays 0.
+    if (i < size) clearSixteen(size - 16);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) values[i] = 0.0;
   }
-  for (; i < size; ++i) values[i] = 0.0;
-  const std::uint32_t* at = readPlace_.data();
-  for (std::size_t k = 0; k < readPlace_.size(); ++k) values[at[k]] = source[k];
+  Scatter(source, readPlace_.data(), values, readPlace_.size());
 }
 
 bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
@@ -903,15 +919,18 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
 
 [[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
-  const double* const pivots = pivots_.data();
+  double* const pivots = pivots_.data();
   const ReplayEntry* const entries = replayEntries_.data();
   double* const c = sums_.data();
-  const ReplayColumn* column = replayColumns_.data();
+  const ReplayColumn* const columns = replayColumns_.data();
+  const ReplayColumn* column = columns;
+  const std::uint32_t* const blockEnd = replayBlockEnd_.data();
+  const BlockTurn* const turns = turns_.data();
   std::uint32_t entry = 0;
-  const int blocks = static_cast<int>(first_.size()) - 1;
+  const std::size_t blocks = turns_.size();
   if (source != nullptr) LoadAll(source);
-  for (int t = 0; t < blocks; ++t) {
-    const ReplayColumn* const columnsEnd = replayColumns_.data() + replayBlockEnd_[At(t)];
+  for (std::size_t t = 0; t < blocks; ++t) {
+    const ReplayColumn* const columnsEnd = columns + blockEnd[t];
     for (; column < columnsEnd; ++column) {
       const double* l = values + column->source;
       const double* d = pivots + column->pivot;
@@ -929,9 +948,10 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
         default: ReplaySums<0, 2>(values, l, d, w, stride, c, from, to); break;
       }
     }
-    const int ft = first_[At(t)];
-    if (!FactoriseBlockColumns(values + valueStart_[At(t)], first_[At(t) + 1] - ft,
-                               rowStart_[At(t) + 1] - rowStart_[At(t)], pivots_.data() + ft)) {
+    const BlockTurn& turn = turns[t];
+    double* const xt = values + turn.valueStart;
+    double* const pt = pivots + turn.first;
+    if (!(turn.columns != nullptr ? turn.columns(xt, pt) : FactoriseBlockColumns(xt, turn.width, turn.rowCount, pt))) {
       return false;
     }
   }
@@ -1050,9 +1070,13 @@ SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) 
     ForwardBlock<Width>(x, f, Width, r, Rows, l);
   }
 }
+// The back substitution reads the solutions of the rows below the block once for all its columns,
+// into values the compiler keeps at hand: the block's own stores are not known to leave them as
+// they are.
 template <int Width, int Rows>
 SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
-  BackBlock<Width>(x, f, Width, r, Rows, l);
+  double below[Rows > 0 ? Rows : 1];
+  BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
 }
 using FixedSubstitution = void (*)(double*, int, const int*, const double*);
 template <int Width, int... Rows>
@@ -1077,17 +1101,39 @@ constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFix
 
 }  // namespace
 
+void SupernodalLdlt::ChooseTurns() {
+  const std::size_t blocks = first_.size() - 1;
+  turns_.resize(blocks);
+  for (std::size_t s = 0; s < blocks; ++s) {
+    BlockTurn& turn = turns_[s];
+    turn.first = first_[s];
+    turn.width = first_[s + 1] - first_[s];
+    turn.rowStart = rowStart_[s];
+    turn.rowCount = rowStart_[s + 1] - rowStart_[s];
+    turn.valueStart = valueStart_[s];
+    const int w = turn.width, nr = turn.rowCount;
+    const bool fixed = w <= 4 && nr < kShortBlockRows && nr >= w;
+    turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
+    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
+    turn.columns = FixedColumnsFor(w, nr);
+  }
+}
+
 [[gnu::always_inline]] inline void SupernodalLdlt::Substitute(double* x) const {
-  const int blocks = static_cast<int>(first_.size()) - 1;
+  const BlockTurn* const turns = turns_.data();
+  const int* const rows = rows_.data();
+  const double* const values = values_.data();
+  const int blocks = static_cast<int>(turns_.size());
   for (int s = 0; s < blocks; ++s) {
-    const int f = first_[At(s)], w = first_[At(s) + 1] - f;
-    const int* r = rows_.data() + rowStart_[At(s)];
-    const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
-    const double* l = values_.data() + valueStart_[At(s)];
-    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
-      kForwardFixed[At(w - 1)][At(nr)](x, f, r, l);
+    const BlockTurn& turn = turns[s];
+    const int f = turn.first;
+    const int* r = rows + turn.rowStart;
+    const double* l = values + turn.valueStart;
+    if (turn.forward != nullptr) {
+      turn.forward(x, f, r, l);
       continue;
     }
+    const int w = turn.width, nr = turn.rowCount;
     // Blocks of up to four columns with the loops over their columns unrolled.
     switch (w) {
       case 1: {
@@ -1101,16 +1147,21 @@ constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFix
       default: ForwardBlock<0>(x, f, w, r, nr, l); break;
     }
   }
-  for (int j = 0; j < n_; ++j) x[j] /= pivots_[At(j)];
+  // Each value divided by its pivot, four at a time as four single divisions.
+  const double* const pivots = pivots_.data();
+  int j = 0;
+  for (; j + 4 <= n_; j += 4) Store(x + j, Load(x + j) / Load(pivots + j));
+  for (; j < n_; ++j) x[j] /= pivots[j];
   for (int s = blocks - 1; s >= 0; --s) {
-    const int f = first_[At(s)], w = first_[At(s) + 1] - f;
-    const int* r = rows_.data() + rowStart_[At(s)];
-    const int nr = rowStart_[At(s) + 1] - rowStart_[At(s)];
-    const double* l = values_.data() + valueStart_[At(s)];
-    if (w <= 4 && nr < kShortBlockRows && nr >= w) {
-      kBackFixed[At(w - 1)][At(nr)](x, f, r, l);
+    const BlockTurn& turn = turns[s];
+    const int f = turn.first;
+    const int* r = rows + turn.rowStart;
+    const double* l = values + turn.valueStart;
+    if (turn.back != nullptr) {
+      turn.back(x, f, r, l);
       continue;
     }
+    const int w = turn.width, nr = turn.rowCount;
     switch (w) {
       case 1: BackBlock<1, true>(x, f, w, r, nr, l); break;
       case 2: BackBlock<2, true>(x, f, w, r, nr, l); break;

@@ -165,6 +165,22 @@ class SupernodalLdlt {
   bool Replay(const double* source);
   void Substitute(double* x) const;
   struct Copies;
+  // Each block's turn in the replay and in the substitutions, read from one record: its first
+  // column, width and rows, where its rows and its panel start, and the loops written out for a
+  // block of its size (see kShortBlockRows), chosen once by Analyse: null where the general loops
+  // serve it.
+  struct BlockTurn {
+    int first;
+    int width;
+    int rowCount;
+    int rowStart;
+    std::size_t valueStart;
+    void (*forward)(double*, int, const int*, const double*);
+    void (*back)(double*, int, const int*, const double*);
+    bool (*columns)(double*, double*);
+  };
+  std::vector<BlockTurn> turns_;
+  void ChooseTurns();
   // The caller's values by block, as ReadFrom names them: block t takes
   // source[loadFrom_[q]] at loadAt_[q] of its panel for q in loadStart_[t] .. loadStart_[t + 1] - 1.
   std::vector<std::uint32_t> loadAt_;

@@ -384,7 +384,8 @@ TEST(MatrixFactors, TheFinitenessCheckFindsAValueNotFiniteWhereverItLiesInBothCo
   for (const bool avx2 : {false, true}) {
     matrixlib::TakeAvx2Kernels(avx2);
     for (std::size_t count = 0; count <= 27; ++count) {
-      std::vector<double> values(count);
+      // A value that is not finite just after the count is not among them.
+      std::vector<double> values(count + 1, std::numeric_limits<double>::quiet_NaN());
       for (std::size_t k = 0; k < count; ++k) values[k] = finite[k % std::size(finite)];
       SCOPED_TRACE(std::to_string(count) + (avx2 ? " values, AVX2" : " values, plain"));
       EXPECT_TRUE(matrixlib::AllFinite(values.data(), count));
