@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 class CLegObject;
@@ -348,7 +349,14 @@ struct HeldLegs {
   const double* endBack = nullptr;
   const char* legSlopeUnknown = nullptr;
   const char* legFlowFree = nullptr;
+  // False where no pipe is of kHeldColebrook (HeldPipesMayBeColebrook): the legs' costing then
+  // takes each of its forms in a function of its own (CostHeldLegs).
+  bool colebrook = true;
 };
+
+// False where no held pipe is of kHeldColebrook; true where one may be (a pipe read so since the
+// held entries were last made afresh).
+bool HeldPipesMayBeColebrook();
 
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
 
@@ -584,23 +592,36 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   }
 }
 
-// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
-// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
-// kInlineDone as CostHeldLegsOf takes it.
+// Calls call(withEnds, withFlowFree), each a std::bool_constant, with the CostHeldLegsOf that held
+// takes: for legs whose pipes have end losses or for legs without, each with pipes of
+// kHeldFlowFree among them or without (legFlowFree marks every leg with one).
+template <class Call>
+[[gnu::always_inline]] inline void CallCostingOfHeld(const HeldLegs& held, Call call) {
+  if (held.legFlowFree) {
+    if (held.endAhead) {
+      call(std::true_type{}, std::true_type{});
+    } else {
+      call(std::false_type{}, std::true_type{});
+    }
+  } else if (held.endAhead) {
+    call(std::true_type{}, std::false_type{});
+  } else {
+    call(std::false_type{}, std::false_type{});
+  }
+}
+
+// CostHeldLegsOf in the form held takes (CallCostingOfHeld), inline; kInlineDone as
+// CostHeldLegsOf takes it.
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsBody(const HeldLegs& held, LegObjects legObjects,
                                                     FlowOf flowOf, Done done) {
-  if (held.legFlowFree) {
-    if (held.endAhead) {
-      CostHeldLegsOf<withSlope, true, true, kInlineDone>(held, legObjects, flowOf, done);
-    } else {
-      CostHeldLegsOf<withSlope, false, true, kInlineDone>(held, legObjects, flowOf, done);
-    }
-  } else if (held.endAhead) {
-    CostHeldLegsOf<withSlope, true, false, kInlineDone>(held, legObjects, flowOf, done);
-  } else {
-    CostHeldLegsOf<withSlope, false, false, kInlineDone>(held, legObjects, flowOf, done);
-  }
+  // The lambda copies what is given here by value: captured by reference, the costing of every
+  // form in one function reads it through the closure and keeps more of its loops' values on the
+  // stack.
+  CallCostingOfHeld(held, [=, &held](auto ends, auto flowFree) __attribute__((always_inline)) {
+    CostHeldLegsOf<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects, flowOf,
+                                                                                           done);
+  });
 }
 
 // Whether CostHeldLegs takes its AVX2 copy: where it was built and the processor has AVX2.
@@ -627,27 +648,60 @@ bool TakeAvx2Costing(bool wanted);
 #else
 #define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
 #endif
-template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+// Where no pipe is of kHeldColebrook, each form of CostHeldLegsOf is a function of its own as
+// well: a costing pass then makes room for the form it takes alone, and its registers are allotted
+// for that form's loops. A form of its own keeps its loops' values in registers that the Colebrook
+// solution's calls of the logarithm overwrite, and so stores and reloads them around each
+// solution; the copy of every form in one function keeps them on the stack throughout, for less:
+// legs that may have pipes of kHeldColebrook take that copy (HeldLegs::colebrook).
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf,
+          class Done>
 [[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects,
                                                            FlowOf flowOf, Done done) {
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone>(held, legObjects, flowOf, done);
+}
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf,
+          class Done>
+[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                         Done done) {
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone>(held, legObjects, flowOf, done);
+}
+// Every form in one function, for legs that may have pipes of kHeldColebrook.
+template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2AllForms(const HeldLegs& held, LegObjects legObjects,
+                                                                   FlowOf flowOf, Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
-                                         Done done) {
+[[gnu::noinline]] void CostHeldLegsPlainAllForms(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                 Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 #endif
 
-// CostHeldLegsBody in the copy the processor takes (CostingTakesAvx2).
+// CostHeldLegsOf in the form held takes (CallCostingOfHeld), in a function of its own or with
+// the other forms where a pipe may be of kHeldColebrook (HeldLegs::colebrook), and in the copy
+// the processor takes (CostingTakesAvx2).
 template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
 #if defined(SOLVMOD_COSTING_AVX2)
-  if (CostingTakesAvx2()) {
-    CostHeldLegsAvx2<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+  if (held.colebrook) {
+    if (CostingTakesAvx2()) {
+      CostHeldLegsAvx2AllForms<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    } else {
+      CostHeldLegsPlainAllForms<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    }
+  } else if (CostingTakesAvx2()) {
+    CallCostingOfHeld(held, [&](auto ends, auto flowFree) __attribute__((always_inline)) {
+      CostHeldLegsAvx2<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects,
+                                                                                               flowOf, done);
+    });
   } else {
-    CostHeldLegsPlain<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    CallCostingOfHeld(held, [&](auto ends, auto flowFree) __attribute__((always_inline)) {
+      CostHeldLegsPlain<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects,
+                                                                                                flowOf, done);
+    });
   }
 #else
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
