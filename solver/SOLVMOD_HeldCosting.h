@@ -265,13 +265,15 @@ struct HeldCosting {
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
 // its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
 // Colebrook solutions from the explicit start (ColebrookSolved) and the velocity terms of first
-// costings.
+// costings. With apart, a pipe of a law other than Hazen-Williams is costed by
+// apart(h, massFlow, limits, starts) (CostHeldPipePlainApart) after the tests before its law.
 // Inline, with ColebrookSolved, in every loop that costs pipes one after another.
+template <class Apart = std::nullptr_t>
 [[gnu::always_inline]] inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits,
                                                        bool withExponent,
                                                        float* turbulentFactor = nullptr,
                                                        float* turbulentRe = nullptr,
-                                                       CostingStarts* starts = nullptr) {
+                                                       CostingStarts* starts = nullptr, Apart apart = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // Without flow the factor is 1 and the costing leaves nothing to repeat; the costings with flow
   // below then carry no test of it.
@@ -292,6 +294,8 @@ struct HeldCosting {
         f = static_cast<float>(h.lawConstant * term);
         frictionExponent = kHazenWilliamsVelocityPower;
       }
+    } else if constexpr (!std::is_same_v<Apart, std::nullptr_t>) {
+      return apart(h, massFlow, limits, starts);
     } else {
       const double re = key;
       if (re < limits.laminar) {
@@ -329,6 +333,35 @@ struct HeldCosting {
   }
   return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
 }
+
+// Where the legs' costing is built twice, for every x86-64 processor and for those with AVX2
+// (CostHeldLegsAvx2).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SOLVMOD_COSTING_AVX2 1
+// clang takes no vector width in a target: it keeps its own.
+#if defined(__clang__)
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
+#else
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
+#endif
+#endif
+
+// CostHeldPipe in a routine of its own, in each copy of the legs' costing: the forms of it made for
+// legs without pipes of kHeldColebrook (CostHeldLegsAvx2) cost a pipe of another law here, so that
+// their loops hold no Colebrook solution, with its calls of the logarithm, among their values.
+template <bool withExponent>
+[[gnu::noinline]] HeldCosting CostHeldPipePlainApart(HeldCost& h, double massFlow, const TransitionLimits& limits,
+                                                     CostingStarts* starts) {
+  return CostHeldPipe(h, massFlow, limits, withExponent, nullptr, nullptr, starts);
+}
+#if defined(SOLVMOD_COSTING_AVX2)
+template <bool withExponent>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY HeldCosting CostHeldPipeAvx2Apart(HeldCost& h, double massFlow,
+                                                                     const TransitionLimits& limits,
+                                                                     CostingStarts* starts) {
+  return CostHeldPipe(h, massFlow, limits, withExponent, nullptr, nullptr, starts);
+}
+#endif
 
 // The legs 1..legCount of a model whose every pipe is costed from its held values alone and has
 // ends without loss or with a loss of a fixed factor times the flow squared: each leg's resistance
@@ -423,7 +456,8 @@ void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<do
 // not read), and with pipes of kHeldFlowFree (withFlowFree) or without any. kInlineDone: what
 // takes each leg's results is written out at every place a leg is handed on, for a caller whose
 // done is short enough; else the compiler chooses.
-template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bool kColebrookApart = false,
+          bool kAvx2 = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                   Done done) {
   CostingStarts starts;
@@ -450,6 +484,15 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   double listedEnds[kBlock];
   double flows[kBlock];  // by leg of the block, where legFlowFree is read
   constexpr bool kHandOnAtOnce = !withFlowFree;
+  // With kColebrookApart, a pipe of a law other than Hazen-Williams is costed by a call of its own
+  // (CostHeldPipePlainApart, or in the AVX2 copy (kAvx2) CostHeldPipeAvx2Apart).
+  const auto apart = [](HeldCost& h, double q, const TransitionLimits& lim, CostingStarts* st)
+                         __attribute__((always_inline)) -> HeldCosting {
+#if defined(SOLVMOD_COSTING_AVX2)
+    if constexpr (kAvx2) return CostHeldPipeAvx2Apart<withSlope>(h, q, lim, st);
+#endif
+    return CostHeldPipePlainApart<withSlope>(h, q, lim, st);
+  };
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
@@ -526,7 +569,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
           slope[i] = 0.0;
           continue;
         }
-        const HeldCosting costing = CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
+        const HeldCosting costing =
+            kColebrookApart ? CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts, apart)
+                            : CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
         legR += withEnds ? ends + costing.resistance : costing.resistance;
         legSlope += costing.exponent * costing.resistance;
       } else {
@@ -540,7 +585,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
             continue;
           }
           // The slope is read only when it was asked for.
-          const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
+          const HeldCosting costing =
+              kColebrookApart ? CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts, apart)
+                              : CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
           legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + costing.resistance : costing.resistance;
           legSlope += costing.exponent * costing.resistance;
         }
@@ -640,14 +687,7 @@ bool TakeAvx2Costing(bool wanted);
 // compiler would otherwise call some of them leg by leg, as functions built for another processor.
 // Its vectors are kept to two lanes: the registers' upper halves then stay clear, and the calls of
 // the logarithm and the powers need not clear them first.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define SOLVMOD_COSTING_AVX2 1
-// clang takes no vector width in a target: it keeps its own.
-#if defined(__clang__)
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
-#else
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
-#endif
+#if defined(SOLVMOD_COSTING_AVX2)
 // Where no pipe is of kHeldColebrook, each form of CostHeldLegsOf is a function of its own as
 // well: a costing pass then makes room for the form it takes alone, and its registers are allotted
 // for that form's loops. A form of its own keeps its loops' values in registers that the Colebrook
@@ -658,13 +698,13 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
           class Done>
 [[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects,
                                                            FlowOf flowOf, Done done) {
-  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone>(held, legObjects, flowOf, done);
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone, true, true>(held, legObjects, flowOf, done);
 }
 template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf,
           class Done>
 [[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                          Done done) {
-  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone>(held, legObjects, flowOf, done);
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone, true, false>(held, legObjects, flowOf, done);
 }
 // Every form in one function, for legs that may have pipes of kHeldColebrook.
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
