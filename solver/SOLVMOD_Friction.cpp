@@ -679,6 +679,8 @@ struct HeldPipes {
   // The system's non-Newtonian corrections the entries were read under: they decide the laws
   // held, so a reading under others keeps no entry.
   std::int16_t nonNewtonianCorrect = 0;
+  // Whether an entry may be of kHeldColebrook: one was read so since the entries were made afresh.
+  bool colebrook = false;
 };
 
 // The slurry outputs the held costings left, written to their pipes: the pipes' slurry parts are
@@ -834,6 +836,8 @@ void HoldPipeCostingValues(bool hold) {
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
   const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1);
+  // The entries kept keep their laws.
+  bool colebrook = kept && held.colebrook;
   // The pipes are looked up in the lists as they stand: the readings change neither list.
   const ListsAtHand lists;
   for (std::size_t p = 1; p < count; ++p) {
@@ -849,6 +853,7 @@ void HoldPipeCostingValues(bool hold) {
       costs[p] = HeldCost{};
     }
     ReadHeldPipe(index, pipes[p], costs[p]);
+    colebrook |= costs[p].law == kHeldColebrook;
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
@@ -856,6 +861,7 @@ void HoldPipeCostingValues(bool hold) {
   }
   held.held = true;
   held.count = count;
+  held.colebrook = colebrook;
   if ((!sameEnds || differ != 0) && ++held.endsStamp == 0) held.endsStamp = 1;
 }
 
@@ -887,6 +893,8 @@ const std::vector<double>& HeldDefaultGuessFlows() {
 }
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
+
+bool HeldPipesMayBeColebrook() { return Held().colebrook; }
 
 std::uint32_t HeldPipeEndsStamp() { return Held().held ? Held().endsStamp : 0; }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 class CLegObject;
@@ -264,13 +265,15 @@ struct HeldCosting {
 // turbulentFactor, a turbulent costing leaves there the friction factor and the Reynolds number
 // its law was taken at (*turbulentFactor is left alone otherwise). starts, when given, serves the
 // Colebrook solutions from the explicit start (ColebrookSolved) and the velocity terms of first
-// costings.
+// costings. With apart, a pipe of a law other than Hazen-Williams is costed by
+// apart(h, massFlow, limits, starts) (CostHeldPipePlainApart) after the tests before its law.
 // Inline, with ColebrookSolved, in every loop that costs pipes one after another.
+template <class Apart = std::nullptr_t>
 [[gnu::always_inline]] inline HeldCosting CostHeldPipe(HeldCost& h, double massFlow, const TransitionLimits& limits,
                                                        bool withExponent,
                                                        float* turbulentFactor = nullptr,
                                                        float* turbulentRe = nullptr,
-                                                       CostingStarts* starts = nullptr) {
+                                                       CostingStarts* starts = nullptr, Apart apart = nullptr) {
   const bool noFlow = std::fabs(massFlow) < 1e-13;
   // Without flow the factor is 1 and the costing leaves nothing to repeat; the costings with flow
   // below then carry no test of it.
@@ -291,6 +294,8 @@ struct HeldCosting {
         f = static_cast<float>(h.lawConstant * term);
         frictionExponent = kHazenWilliamsVelocityPower;
       }
+    } else if constexpr (!std::is_same_v<Apart, std::nullptr_t>) {
+      return apart(h, massFlow, limits, starts);
     } else {
       const double re = key;
       if (re < limits.laminar) {
@@ -329,6 +334,35 @@ struct HeldCosting {
   return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
 }
 
+// Where the legs' costing is built twice, for every x86-64 processor and for those with AVX2
+// (CostHeldLegsAvx2).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SOLVMOD_COSTING_AVX2 1
+// clang takes no vector width in a target: it keeps its own.
+#if defined(__clang__)
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
+#else
+#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
+#endif
+#endif
+
+// CostHeldPipe in a routine of its own, in each copy of the legs' costing: the forms of it made for
+// legs without pipes of kHeldColebrook (CostHeldLegsAvx2) cost a pipe of another law here, so that
+// their loops hold no Colebrook solution, with its calls of the logarithm, among their values.
+template <bool withExponent>
+[[gnu::noinline]] HeldCosting CostHeldPipePlainApart(HeldCost& h, double massFlow, const TransitionLimits& limits,
+                                                     CostingStarts* starts) {
+  return CostHeldPipe(h, massFlow, limits, withExponent, nullptr, nullptr, starts);
+}
+#if defined(SOLVMOD_COSTING_AVX2)
+template <bool withExponent>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY HeldCosting CostHeldPipeAvx2Apart(HeldCost& h, double massFlow,
+                                                                     const TransitionLimits& limits,
+                                                                     CostingStarts* starts) {
+  return CostHeldPipe(h, massFlow, limits, withExponent, nullptr, nullptr, starts);
+}
+#endif
+
 // The legs 1..legCount of a model whose every pipe is costed from its held values alone and has
 // ends without loss or with a loss of a fixed factor times the flow squared: each leg's resistance
 // is then the sum of its pipes' own and their ends'. Leg l's pipes, with their direction's sign,
@@ -348,7 +382,14 @@ struct HeldLegs {
   const double* endBack = nullptr;
   const char* legSlopeUnknown = nullptr;
   const char* legFlowFree = nullptr;
+  // False where no pipe is of kHeldColebrook (HeldPipesMayBeColebrook): the legs' costing then
+  // takes each of its forms in a function of its own (CostHeldLegs).
+  bool colebrook = true;
 };
+
+// False where no held pipe is of kHeldColebrook; true where one may be (a pipe read so since the
+// held entries were last made afresh).
+bool HeldPipesMayBeColebrook();
 
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
 
@@ -415,7 +456,8 @@ void CalcResistancesOfLegs(const std::vector<std::int16_t>& legs, std::vector<do
 // not read), and with pipes of kHeldFlowFree (withFlowFree) or without any. kInlineDone: what
 // takes each leg's results is written out at every place a leg is handed on, for a caller whose
 // done is short enough; else the compiler chooses.
-template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bool kColebrookApart = false,
+          bool kAvx2 = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsOf(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                   Done done) {
   CostingStarts starts;
@@ -442,6 +484,15 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   double listedEnds[kBlock];
   double flows[kBlock];  // by leg of the block, where legFlowFree is read
   constexpr bool kHandOnAtOnce = !withFlowFree;
+  // With kColebrookApart, a pipe of a law other than Hazen-Williams is costed by a call of its own
+  // (CostHeldPipePlainApart, or in the AVX2 copy (kAvx2) CostHeldPipeAvx2Apart).
+  const auto apart = [](HeldCost& h, double q, const TransitionLimits& lim, CostingStarts* st)
+                         __attribute__((always_inline)) -> HeldCosting {
+#if defined(SOLVMOD_COSTING_AVX2)
+    if constexpr (kAvx2) return CostHeldPipeAvx2Apart<withSlope>(h, q, lim, st);
+#endif
+    return CostHeldPipePlainApart<withSlope>(h, q, lim, st);
+  };
   for (int blockStart = 1; blockStart <= legCount; blockStart += kBlock) {
     const int n = legCount - blockStart + 1 < kBlock ? legCount - blockStart + 1 : kBlock;
     int listedCount = 0;
@@ -518,7 +569,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
           slope[i] = 0.0;
           continue;
         }
-        const HeldCosting costing = CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
+        const HeldCosting costing =
+            kColebrookApart ? CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts, apart)
+                            : CostHeldPipe(h, flow, limits, withSlope, nullptr, nullptr, &starts);
         legR += withEnds ? ends + costing.resistance : costing.resistance;
         legSlope += costing.exponent * costing.resistance;
       } else {
@@ -532,7 +585,9 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
             continue;
           }
           // The slope is read only when it was asked for.
-          const HeldCosting costing = CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
+          const HeldCosting costing =
+              kColebrookApart ? CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts, apart)
+                              : CostHeldPipe(h, q, limits, withSlope, nullptr, nullptr, &starts);
           legR += withEnds ? HeldEndResistance(endAhead, endBack, e, q) + costing.resistance : costing.resistance;
           legSlope += costing.exponent * costing.resistance;
         }
@@ -584,23 +639,36 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, cl
   }
 }
 
-// CostHeldLegsOf, made once for legs whose pipes have end losses and once for legs without, each
-// with pipes of kHeldFlowFree among them and without (legFlowFree marks every leg with one);
-// kInlineDone as CostHeldLegsOf takes it.
+// Calls call(withEnds, withFlowFree), each a std::bool_constant, with the CostHeldLegsOf that held
+// takes: for legs whose pipes have end losses or for legs without, each with pipes of
+// kHeldFlowFree among them or without (legFlowFree marks every leg with one).
+template <class Call>
+[[gnu::always_inline]] inline void CallCostingOfHeld(const HeldLegs& held, Call call) {
+  if (held.legFlowFree) {
+    if (held.endAhead) {
+      call(std::true_type{}, std::true_type{});
+    } else {
+      call(std::false_type{}, std::true_type{});
+    }
+  } else if (held.endAhead) {
+    call(std::true_type{}, std::false_type{});
+  } else {
+    call(std::false_type{}, std::false_type{});
+  }
+}
+
+// CostHeldLegsOf in the form held takes (CallCostingOfHeld), inline; kInlineDone as
+// CostHeldLegsOf takes it.
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegsBody(const HeldLegs& held, LegObjects legObjects,
                                                     FlowOf flowOf, Done done) {
-  if (held.legFlowFree) {
-    if (held.endAhead) {
-      CostHeldLegsOf<withSlope, true, true, kInlineDone>(held, legObjects, flowOf, done);
-    } else {
-      CostHeldLegsOf<withSlope, false, true, kInlineDone>(held, legObjects, flowOf, done);
-    }
-  } else if (held.endAhead) {
-    CostHeldLegsOf<withSlope, true, false, kInlineDone>(held, legObjects, flowOf, done);
-  } else {
-    CostHeldLegsOf<withSlope, false, false, kInlineDone>(held, legObjects, flowOf, done);
-  }
+  // The lambda copies what is given here by value: captured by reference, the costing of every
+  // form in one function reads it through the closure and keeps more of its loops' values on the
+  // stack.
+  CallCostingOfHeld(held, [=, &held](auto ends, auto flowFree) __attribute__((always_inline)) {
+    CostHeldLegsOf<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects, flowOf,
+                                                                                           done);
+  });
 }
 
 // Whether CostHeldLegs takes its AVX2 copy: where it was built and the processor has AVX2.
@@ -619,35 +687,61 @@ bool TakeAvx2Costing(bool wanted);
 // compiler would otherwise call some of them leg by leg, as functions built for another processor.
 // Its vectors are kept to two lanes: the registers' upper halves then stay clear, and the calls of
 // the logarithm and the powers need not clear them first.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define SOLVMOD_COSTING_AVX2 1
-// clang takes no vector width in a target: it keeps its own.
-#if defined(__clang__)
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
-#else
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
-#endif
-template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+#if defined(SOLVMOD_COSTING_AVX2)
+// Where no pipe is of kHeldColebrook, each form of CostHeldLegsOf is a function of its own as
+// well: a costing pass then makes room for the form it takes alone, and its registers are allotted
+// for that form's loops. A form of its own keeps its loops' values in registers that the Colebrook
+// solution's calls of the logarithm overwrite, and so stores and reloads them around each
+// solution; the copy of every form in one function keeps them on the stack throughout, for less:
+// legs that may have pipes of kHeldColebrook take that copy (HeldLegs::colebrook).
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf,
+          class Done>
 [[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2(const HeldLegs& held, LegObjects legObjects,
                                                            FlowOf flowOf, Done done) {
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone, true, true>(held, legObjects, flowOf, done);
+}
+template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, class LegObjects, class FlowOf,
+          class Done>
+[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                         Done done) {
+  CostHeldLegsOf<withSlope, withEnds, withFlowFree, kInlineDone, true, false>(held, legObjects, flowOf, done);
+}
+// Every form in one function, for legs that may have pipes of kHeldColebrook.
+template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY void CostHeldLegsAvx2AllForms(const HeldLegs& held, LegObjects legObjects,
+                                                                   FlowOf flowOf, Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 template <bool withSlope, bool kInlineDone, class LegObjects, class FlowOf, class Done>
-[[gnu::noinline]] void CostHeldLegsPlain(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
-                                         Done done) {
+[[gnu::noinline]] void CostHeldLegsPlainAllForms(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
+                                                 Done done) {
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);
 }
 #endif
 
-// CostHeldLegsBody in the copy the processor takes (CostingTakesAvx2).
+// CostHeldLegsOf in the form held takes (CallCostingOfHeld), in a function of its own or with
+// the other forms where a pipe may be of kHeldColebrook (HeldLegs::colebrook), and in the copy
+// the processor takes (CostingTakesAvx2).
 template <bool withSlope, bool kInlineDone = false, class LegObjects, class FlowOf, class Done>
 [[gnu::always_inline]] inline void CostHeldLegs(const HeldLegs& held, LegObjects legObjects, FlowOf flowOf,
                                                 Done done) {
 #if defined(SOLVMOD_COSTING_AVX2)
-  if (CostingTakesAvx2()) {
-    CostHeldLegsAvx2<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+  if (held.colebrook) {
+    if (CostingTakesAvx2()) {
+      CostHeldLegsAvx2AllForms<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    } else {
+      CostHeldLegsPlainAllForms<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    }
+  } else if (CostingTakesAvx2()) {
+    CallCostingOfHeld(held, [&](auto ends, auto flowFree) __attribute__((always_inline)) {
+      CostHeldLegsAvx2<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects,
+                                                                                               flowOf, done);
+    });
   } else {
-    CostHeldLegsPlain<withSlope, kInlineDone>(held, legObjects, flowOf, done);
+    CallCostingOfHeld(held, [&](auto ends, auto flowFree) __attribute__((always_inline)) {
+      CostHeldLegsPlain<withSlope, decltype(ends)::value, decltype(flowFree)::value, kInlineDone>(held, legObjects,
+                                                                                                flowOf, done);
+    });
   }
 #else
   CostHeldLegsBody<withSlope, kInlineDone>(held, legObjects, flowOf, done);

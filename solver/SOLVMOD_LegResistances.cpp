@@ -635,7 +635,8 @@ HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCos
           ends.endAhead.empty() ? nullptr : ends.endAhead.data(),
           ends.endBack.empty() ? nullptr : ends.endBack.data(),
           ends.legSlopeUnknown.empty() ? nullptr : ends.legSlopeUnknown.data(),
-          ends.legFlowFree.empty() ? nullptr : ends.legFlowFree.data()};
+          ends.legFlowFree.empty() ? nullptr : ends.legFlowFree.data(),
+          HeldPipesMayBeColebrook()};
 }
 
 // CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
@@ -936,6 +937,7 @@ bool LegsSplitForCosting(SplitLegs& split) {
   split.held.pipes = kept.pipe.data();
   split.held.costs = costs;
   split.held.limits = limits;
+  split.held.colebrook = HeldPipesMayBeColebrook();
   split.held.legCount = static_cast<std::int16_t>(kept.plain.size() - 1);
   split.plain = kept.plain.data();
   split.legObjects = kept.leg.data();

@@ -1231,6 +1231,47 @@ TEST_F(SteadySolutionTest, LegsOfFlowFreeResistanceHaveTheExponentZero) {
   }
 }
 
+// The legs' costing takes each form in a function of its own only where no held pipe is of the
+// Colebrook law; a Colebrook pipe met there is costed by a call of its own. Over legs of one and of
+// two pipes, Colebrook and Hazen-Williams, at two flows each way (the second costing starting from
+// the first one's root), both ways must give every leg the same resistance and exponent, to the bit.
+TEST_F(SteadySolutionTest, HeldLegsCostTheSameInEveryFormOfTheirCosting) {
+  Pressure(1, 60.0);
+  Pressure(2, 14.7);
+  for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
+  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);  // Colebrook, alone in its leg
+  Line(2, 10, 12, 0.4, 200.0, 0.0005f, 0);  // Colebrook, then Hazen-Williams, through 12
+  Line(3, 12, 11, 0.4, 100.0, 120.0f, 3);
+  Line(4, 10, 11, 0.3, 250.0, 130.0f, 3);   // Hazen-Williams alone
+  Line(5, 11, 2, 0.5, 150.0, 0.0001f, 0);
+  SOLVMOD::SizeJctSolverArrays();
+  Initialize();
+  std::vector<CLegObject*> legObjects(static_cast<std::size_t>(SOLVMOD::NumLegs) + 1, nullptr);
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) legObjects[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l);
+  const auto cost = [&legObjects](bool colebrook) {
+    SOLVMOD::HoldPipeCostingValues(true);
+    SOLVMOD::HeldLegs legs;
+    EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+    EXPECT_TRUE(legs.colebrook);
+    legs.colebrook = colebrook;
+    std::vector<std::uint64_t> bits;
+    for (const double flow : {4.0, 4.5, -3.0, -3.25}) {
+      SOLVMOD::CostHeldLegs<true>(
+          legs, legObjects.data(), [flow](const CLegObject&, std::int16_t l) { return flow * (1.0 + 0.25 * l); },
+          [&bits](CLegObject&, std::int16_t, double r, double e) {
+            bits.push_back(std::bit_cast<std::uint64_t>(r));
+            bits.push_back(std::bit_cast<std::uint64_t>(e));
+          });
+    }
+    SOLVMOD::HoldPipeCostingValues(false);
+    return bits;
+  };
+  const std::vector<std::uint64_t> allForms = cost(true);
+  const std::vector<std::uint64_t> formApart = cost(false);
+  ASSERT_EQ(allForms.size(), 8u * static_cast<std::size_t>(SOLVMOD::NumLegs));
+  EXPECT_EQ(formApart, allForms);
+}
+
 // Where the pipes' costing values are held and every leg's pipes are held or of a resistance that
 // does not follow the flow, the legs are costed from the held values alone: each leg's resistance
 // and flow exponent must be the costing in full's, to the bit, with flow along and against the
