@@ -1,5 +1,7 @@
 #include "model/junctions/CJctPressureKnown.h"
 
+#include <string>
+
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
@@ -12,6 +14,31 @@
 #include "model/junctions/JctScenarioMerge.h"
 
 using CommonStrings::IsTextSpecified;
+
+namespace {
+
+// Resolves the unit of a text not held, out of line so that a held one's conversion needs no
+// frame for it; false for a text that names no pressure unit.
+[[gnu::noinline]] bool HoldPressureUnit(Units::PressureUnitHandle& held, const std::string& units) {
+  held = Units::ResolvePressureUnit(units);
+  return held.Known;
+}
+
+// The assigned pressure in psia. The pressure unit met last is held resolved from its text: a
+// model's assigned pressures share one or two units, and a resolved unit converts to the same
+// bits as its name without the name's look-up. The text it was resolved from is compared at
+// every conversion; a text that is no pressure unit is never held, so that its conversion by
+// name reports it every time.
+float PressureToPsia(float value, const std::string& units) {
+  static const Units::PressureUnitHandle psia = Units::ResolvePressureUnit("psia");
+  thread_local Units::PressureUnitHandle held;
+  if ((held.Known && held.Name == units) || HoldPressureUnit(held, units)) {
+    return Units::ConvertPressure(value, held, psia);
+  }
+  return Units::ConvertPressureToPsia(value, units);
+}
+
+}  // namespace
 
 CJctPressureKnown::CJctPressureKnown() : CJctPipeLossType(kMaxPipes) {
   JctTypeName = "Assigned Pressure";
@@ -87,7 +114,7 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtende
 // ---- solver interface ---------------------------------------------------------------------------------
 
 void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
-  if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressureToPsia(Pressure, PressureUnits);
+  if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = PressureToPsia(Pressure, PressureUnits);
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {
     SetStartIndex(0);

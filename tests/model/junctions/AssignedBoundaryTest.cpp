@@ -1,5 +1,6 @@
 // Assigned pressure and assigned flow junctions: connections, checks, solver values, the
 // steady-versus-transient check and the type parts of their records.
+#include "common/units/Units.h"
 #include "tests/model/junctions/BoundaryTestSupport.h"
 #include "workspace/WORKMOD.h"
 
@@ -82,6 +83,37 @@ TEST_F(AssignedPressureTest, SolverValuesAndGoalSeek) {
   EXPECT_FLOAT_EQ(jct.Elevation(), 40.0f);
   p.TransferSolverValuesToUser(2, 1, true);
   EXPECT_FLOAT_EQ(jct.Elevation(), 30.0f);
+}
+
+// The set-up converts the pressure in the unit its text names at that set-up, to the bits of the
+// conversion by name: a unit held from an earlier set-up must not outlast a change of the text or
+// of the atmosphere a gauge unit refers to, nor stand in for a text that names no unit.
+TEST_F(AssignedPressureTest, SetUpConvertsThePressureInTheUnitsOfEachRun) {
+  CJctPressureKnown& first = Type<CJctPressureKnown>(AddTyped(4, 10, {1}));
+  CJctPressureKnown& second = Type<CJctPressureKnown>(AddTyped(4, 11, {2}));
+  struct Case {
+    CJctPressureKnown* jct;
+    const char* units;
+    float atm;
+  };
+  const Case cases[] = {
+      {&first, "psig", 14.69598f},   {&first, "psig", 14.69598f}, {&first, "psig", 12.0f},
+      {&second, "kPa", 12.0f},       {&first, "psig", 12.0f},     {&first, "kPa (g)", 14.69598f},
+      {&first, "no unit", 14.69598f}, {&first, "no unit", 12.0f}, {&second, " psig", 14.69598f},
+      {&second, "psig", 14.69598f},  {&second, "psia", 12.0f},    {&second, "bar", 12.0f},
+  };
+  for (const Case& c : cases) {
+    COMPDATA::SysProps.AtmPressurePsia = c.atm;
+    c.jct->Pressure = 5.0f;
+    c.jct->PressureUnits = c.units;
+    c.jct->SetupInitialSolverData(1);
+    EXPECT_EQ(c.jct->PressureSolver, Units::ConvertPressureToPsia(5.0f, c.units)) << c.units << " " << c.atm;
+    EXPECT_EQ(c.jct->PressureSteady, c.jct->PressureSolver) << c.units;
+  }
+  COMPDATA::SysProps.AtmPressurePsia = 12.0f;
+  first.PressureUnits = "psig";
+  first.SetupInitialSolverData(1);
+  EXPECT_FLOAT_EQ(first.PressureSolver, 17.0f);
 }
 
 TEST_F(AssignedPressureTest, GlobalEditKeepsPressuresAboveAbsoluteZero) {
