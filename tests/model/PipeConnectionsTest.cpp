@@ -12,6 +12,17 @@
 
 namespace {
 
+// A junction read as a reservoir: its pipes' ends sit at a level the test sets, as a tank's move
+// with its liquid level during the set-up.
+class LevelJctType : public CTestJctType {
+ public:
+  LevelJctType() : CTestJctType(2) {}
+  float PipeElevFt(std::int16_t /*entry*/, std::int16_t /*pipeIndex*/, bool /*update*/) const override {
+    return *level;
+  }
+  const float* level = nullptr;
+};
+
 class PipeConnectionsTest : public PipeTest {
  protected:
   void SetUp() override {
@@ -43,6 +54,20 @@ class PipeConnectionsTest : public PipeTest {
     GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
     return *GLOBAL::JctList.back();
+  }
+  // Junction 1 at 10 ft and junction 2, of type 2 (registered here, unregistered by the test),
+  // whose pipes' ends stand at *level, with pipe 1 among its pipes.
+  CJctCommon& AddJunction1AndLevelTank(const float* level) {
+    JunctionTypes::Register(2, [level] {
+      auto type = std::make_unique<LevelJctType>();
+      type->level = level;
+      return type;
+    });
+    AddJunction(1, 0.0f, 0.0f, 10.0f);
+    CJctCommon& tank = AddJunction(2, 1000.0f, 0.0f, 0.0f);
+    tank.InitializeJctType(2);
+    tank.AddPipe(1, false, false);
+    return tank;
   }
   // Pipe 1, one length in feet with no rise of its own, from junction 1 to junction 2 (their
   // list places 1 and 2), its end elevations read from them.
@@ -179,30 +204,11 @@ TEST_F(PipeConnectionsTest, EndIndexesOutsideTheJunctionsAreFreeEnds) {
   GLOBAL::NumJcts = 2;
 }
 
-// A junction read as a reservoir: its pipes' ends sit at a level the test sets, as a tank's move
-// with its liquid level during the set-up.
-class LevelJctType : public CTestJctType {
- public:
-  LevelJctType() : CTestJctType(2) {}
-  float PipeElevFt(std::int16_t /*entry*/, std::int16_t /*pipeIndex*/, bool /*update*/) const override {
-    return *level;
-  }
-  const float* level = nullptr;
-};
-
 // The inclination takes the end elevations held since the ends were read, but a reservoir's afresh:
 // its level may have moved since (to that of the other end here, which makes the pipe level).
 TEST_F(PipeConnectionsTest, InclinationReadsAReservoirEndAfresh) {
   float level = 20.0f;
-  JunctionTypes::Register(2, [&level] {
-    auto type = std::make_unique<LevelJctType>();
-    type->level = &level;
-    return type;
-  });
-  AddJunction(1, 0.0f, 0.0f, 10.0f);
-  CJctCommon& tank = AddJunction(2, 1000.0f, 0.0f, 0.0f);
-  tank.InitializeJctType(2);
-  tank.AddPipe(1, false, false);
+  AddJunction1AndLevelTank(&level);
   CJctCommon& far = AddJunction(3, 2000.0f, 0.0f, 40.0f);
   CPipe& pipe = AddPipeFromJunction1To2(100.0f);
   pipe.SetPipeOrientation();
@@ -227,15 +233,7 @@ TEST_F(PipeConnectionsTest, InclinationReadsAReservoirEndAfresh) {
 // not held for the inclination, which reads its level afresh.
 TEST_F(PipeConnectionsTest, AnEndAtAReservoirIsReadInEveryUnitAndNotHeld) {
   float level = 20.0f;
-  JunctionTypes::Register(2, [&level] {
-    auto type = std::make_unique<LevelJctType>();
-    type->level = &level;
-    return type;
-  });
-  AddJunction(1, 0.0f, 0.0f, 10.0f);
-  CJctCommon& tank = AddJunction(2, 1000.0f, 0.0f, 0.0f);
-  tank.InitializeJctType(2);
-  tank.AddPipe(1, false, false);
+  CJctCommon& tank = AddJunction1AndLevelTank(&level);
   CPipe& pipe = AddPipeFromJunction1To2(100.0f);
   for (const char* units : {"feet", "meters", "feet"}) {
     SCOPED_TRACE(units);

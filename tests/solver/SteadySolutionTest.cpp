@@ -36,6 +36,30 @@
 
 namespace {
 
+// The pressure equations an assembly gives: the right sides, then the matrix's upper triangle row
+// by row (0 where its pattern has no place). samePass as the assembly takes it.
+std::vector<double> AssembledEquations(bool samePass) {
+  const int n = SOLVMOD::MatrixSize;
+  std::vector<double> equations;
+  EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, equations, samePass));
+  const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+  for (int i = 1; i <= n; ++i) {
+    for (int k = i; k <= n; ++k) {
+      const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+      equations.push_back(place >= 0 ? values[place] : 0.0);
+    }
+  }
+  return equations;
+}
+
+// An assembly that keeps the states of its flow pass gives, to the bit, what one that takes them
+// afresh gives.
+void ExpectAssemblyKeepingItsPassAsAfresh() {
+  const std::vector<double> kept = AssembledEquations(true);
+  const std::vector<double> afresh = AssembledEquations(false);
+  ASSERT_EQ(kept.size(), afresh.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) EXPECT_EQ(kept[i], afresh[i]) << "entry " << i;
+}
 
 class SteadySolutionTest : public NetworkFixture {
  protected:
@@ -570,23 +594,7 @@ TEST_F(GridNetworkTest, AnAssemblyKeepingItsPassTakesTheLegsAfreshAfterARebuild)
   Initialize();
   ASSERT_EQ(SOLVMOD::MatrixSize, 18);
   SOLVMOD::StartPressureLoop();
-  const int n = SOLVMOD::MatrixSize;
-  const auto assembled = [n](bool samePass) {
-    std::vector<double> equations;
-    EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, equations, samePass));
-    const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
-    for (int i = 1; i <= n; ++i) {
-      for (int k = i; k <= n; ++k) {
-        const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
-        equations.push_back(place >= 0 ? values[place] : 0.0);
-      }
-    }
-    return equations;
-  };
-  const std::vector<double> kept = assembled(true);
-  const std::vector<double> afresh = assembled(false);
-  ASSERT_EQ(kept.size(), afresh.size());
-  for (std::size_t i = 0; i < afresh.size(); ++i) EXPECT_EQ(kept[i], afresh[i]) << "entry " << i;
+  ExpectAssemblyKeepingItsPassAsAfresh();
 }
 
 // The sparse assembly takes each leg once at both its ends; the dense methods build the same
@@ -1602,23 +1610,7 @@ TEST_F(SteadySolutionTest, AnAssemblyAfterTheRefreshReadsWhatTheLegsHold) {
     bool converged = false;
     SOLVMOD::UpdateJunctionPressures(b, converged, 1, 1, false);
     SOLVMOD::RefreshLinearizedLegResistances();
-    const int n = SOLVMOD::MatrixSize;
-    const auto assembled = [n](bool samePass) {
-      std::vector<double> equations;
-      EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, equations, samePass));
-      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
-      for (int i = 1; i <= n; ++i) {
-        for (int k = i; k <= n; ++k) {
-          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
-          equations.push_back(place >= 0 ? values[place] : 0.0);
-        }
-      }
-      return equations;
-    };
-    const std::vector<double> refreshed = assembled(true);
-    const std::vector<double> afresh = assembled(false);
-    ASSERT_EQ(refreshed.size(), afresh.size());
-    for (std::size_t i = 0; i < afresh.size(); ++i) EXPECT_EQ(refreshed[i], afresh[i]) << "entry " << i;
+    ExpectAssemblyKeepingItsPassAsAfresh();
     SOLVMOD::HoldPipeCostingValues(false);
   }
 }
