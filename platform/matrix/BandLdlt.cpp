@@ -230,10 +230,12 @@ template <int Width>
 // Adding one unit of the lowest exponent place to a magnitude's bits carries into the sign bit
 // exactly for infinities and NaNs: the sign bit of these sums, or'ed together, tells whether any
 // value is not finite.
+constexpr std::uint64_t kMagnitudeBits = 0x7fffffffffffffffULL;
+constexpr std::uint64_t kLowestExponentUnit = 0x0010000000000000ULL;
 [[gnu::always_inline]] inline std::uint64_t NotFiniteBit(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  return (bits & 0x7fffffffffffffffULL) + 0x0010000000000000ULL;
+  return (bits & kMagnitudeBits) + kLowestExponentUnit;
 }
 
 // The rows [begin, end) of one band a substitution goes through (values and x at the band's row
@@ -846,10 +848,9 @@ typedef std::uint64_t FourBits __attribute__((vector_size(4 * sizeof(std::uint64
     for (std::size_t i = 0; i < count; ++i) any |= NotFiniteBit(values[i]);
     return any;
   }
-  const FourBits magnitude = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL, 0x7fffffffffffffffULL,
-                              0x7fffffffffffffffULL};
-  const FourBits lowest = {0x0010000000000000ULL, 0x0010000000000000ULL, 0x0010000000000000ULL,
-                           0x0010000000000000ULL};
+  // NotFiniteBit of four values at once.
+  const FourBits magnitude = {kMagnitudeBits, kMagnitudeBits, kMagnitudeBits, kMagnitudeBits};
+  const FourBits lowest = {kLowestExponentUnit, kLowestExponentUnit, kLowestExponentUnit, kLowestExponentUnit};
   FourBits low = {}, high = {};
   const auto eight = [&](const double* at) {
     FourBits a, b;
