@@ -37,6 +37,20 @@ class RunSetupTest : public NetworkFixture {
     SOLVMOD::ClearMessageLines();
     NetworkFixture::TearDown();
   }
+  struct TwoPipes {
+    CPipe& first;
+    CPipe& second;
+  };
+  // Elbows 1, 2 and 3 joined by pipe 1 (1 to 2) and pipe 2 (2 to 3), their ends bound.
+  TwoPipes ElbowLine() {
+    Jct(kElbow, 1);
+    Jct(kElbow, 2);
+    Jct(kElbow, 3);
+    CPipe& first = Pipe(1, 1, 2);
+    CPipe& second = Pipe(2, 2, 3);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    return {first, second};
+  }
 };
 
 // The run date of the reports in the general date form: no leading zeros, the 12-hour clock, and
@@ -406,12 +420,7 @@ TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
 // pipe end follows its junction's number, not the place it held, and an end whose number no
 // junction has any more, or that has none, is left unconnected.
 TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
-  Jct(kElbow, 1);
-  Jct(kElbow, 2);
-  Jct(kElbow, 3);
-  CPipe& first = Pipe(1, 1, 2);
-  CPipe& second = Pipe(2, 2, 3);
-  SOLVMOD::SetConnectionIndexes(0, 0);
+  auto [first, second] = ElbowLine();
   EXPECT_EQ(first.UpstreamJctIndex, 1);
   EXPECT_EQ(second.DownstreamJctIndex, 3);
 
@@ -442,12 +451,7 @@ TEST_F(RunSetupTest, PipeEndsFollowTheirJunctionsWhenTheListIsReordered) {
 // The connection pass asked for one pipe takes that pipe's ends alone, and one asked for a pipe
 // outside the list, or for pipes and junctions counted past it, takes only those in it.
 TEST_F(RunSetupTest, ConnectionPassKeepsToThePipeAskedAndToTheLists) {
-  Jct(kElbow, 1);
-  Jct(kElbow, 2);
-  Jct(kElbow, 3);
-  CPipe& first = Pipe(1, 1, 2);
-  CPipe& second = Pipe(2, 2, 3);
-  SOLVMOD::SetConnectionIndexes(0, 0);
+  auto [first, second] = ElbowLine();
   first.DownstreamJctLabel = 3;
   second.DownstreamJctLabel = 1;
   for (const std::int16_t outside : {-1, 3, 9}) {
