@@ -108,9 +108,10 @@ class SearchStepper {
   ucontext_t bodyContext_{};
 #endif
   Body body_;
-  void* callerFakeStack_ = nullptr;  // the address sanitizer's record of the caller's stack
-  const void* callerStackBottom_ = nullptr;
-  std::size_t callerStackSize_ = 0;
+  // The address sanitizer's record of the caller's stack: read only in a sanitized build.
+  [[maybe_unused]] void* callerFakeStack_ = nullptr;
+  [[maybe_unused]] const void* callerStackBottom_ = nullptr;
+  [[maybe_unused]] std::size_t callerStackSize_ = 0;
   bool requestPending_ = false;  // the body waits for an answer
   bool answerReady_ = false;
   bool finished_ = true;
