@@ -728,8 +728,9 @@ bool PlainBranch(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) 
 }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
-// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, whether
-// it was variable; and the number each junction was given. While these stand, a numbering gives
+// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, its type
+// (a numbering reads only whether it is variable, but a leg of the same type is variable or not
+// alike, and the types compare without a test); and the number each junction was given. While these stand, a numbering gives
 // the same equations: the junctions are given their numbers again (a run's set-up clears them)
 // and nothing else is made again.
 constexpr std::int16_t kOwnRule = std::numeric_limits<std::int16_t>::min();
@@ -739,7 +740,7 @@ struct NumberingInputs {
   std::int16_t legs = -1;
   std::vector<std::int16_t> status;
   std::vector<std::int16_t> number;
-  std::vector<char> variable;
+  std::vector<std::int16_t> type;
 
   // True when the numbering stands, its numbers given to the junctions again.
   bool GiveAgain() {
@@ -748,13 +749,13 @@ struct NumberingInputs {
       return false;
     }
     if (static_cast<std::size_t>(NumLegs) >= Legs.size()) return false;
-    // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)), and variable holds one 0 or 1 for
-    // each: the legs are compared without a branch, and told apart only once all are read.
+    // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)), and type holds one type for each: the
+    // legs are compared without a branch, and told apart only once all are read.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
-    const char* const wasVariable = variable.data();
+    const std::int16_t* const wasType = type.data();
     unsigned differ = 0;
-    for (std::size_t l = 1; l < variable.size(); ++l) {
-      differ |= static_cast<unsigned>(legs[l]->LegType == 0) ^ static_cast<unsigned char>(wasVariable[l]);
+    for (std::size_t l = 1; l < type.size(); ++l) {
+      differ |= static_cast<std::uint16_t>(legs[l]->LegType ^ wasType[l]);
     }
     if (differ != 0) return false;
     // A junction given its number before one further on is found changed is numbered again with
@@ -791,10 +792,11 @@ struct NumberingInputs {
   }
   void Note() {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-    variable.assign(m, 0);
+    type.assign(m, 0);
     for (std::size_t l = 1; l < m; ++l) {
       const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
-      variable[l] = leg && leg->LegType == 0 ? 1 : 0;
+      // A missing leg is told from every leg there (GiveAgain reads only legs that are there).
+      type[l] = leg ? leg->LegType : kOwnRule;
     }
     build = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
@@ -802,10 +804,9 @@ struct NumberingInputs {
   }
 };
 
-NumberingInputs& LastNumbering() {
-  static NumberingInputs inputs;
-  return inputs;
-}
+// Held at namespace scope: a local static's guard would be tested at every numbering.
+NumberingInputs lastNumbering;
+[[gnu::always_inline]] inline NumberingInputs& LastNumbering() { return lastNumbering; }
 
 }  // namespace
 
