@@ -1145,6 +1145,10 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
   const __m128d half = _mm_set1_pd(0.5);
   const __m128d one = _mm_set1_pd(1.0);
   static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
+  // Without a pump slope or an end slope a lane's conductance is 1 over a law of (2 + e) r
+  // max(|q|, 1e-6) (or r max(|q|, 1e-6)) with e within [-1, 1] and r above 0: positive, +0 or not
+  // a number, which adding it to 0 leaves as it is. A coupling's place is then set to it.
+  constexpr bool kSetToConductance = kSet && kSlopeFree;
   LegStep* next = step;
   for (; last - at >= 2; at += 2) {
     const LegRows& a = at[0];
@@ -1196,13 +1200,18 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
     TakeLegAndEnds(*next, a);
     ++next;
     AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
-    if (a.place >= 0) values[a.place] = (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
+    if (a.place >= 0) {
+      values[a.place] = kSetToConductance ? _mm_cvtsd_f64(c) : (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
+    }
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
     TakeLegAndEnds(*next, b);
     ++next;
     AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
-    if (b.place >= 0) values[b.place] = (kSet ? 0.0 : values[b.place]) + _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+    if (b.place >= 0) {
+      const double cb = _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+      values[b.place] = kSetToConductance ? cb : (kSet ? 0.0 : values[b.place]) + cb;
+    }
   }
   step = next;
   return at;
