@@ -1559,6 +1559,8 @@ template <bool kOwnLaw, bool kNote>
   std::size_t l = 1;
   if (snap.stepsTaken) {
     const LegStep* const end = snap.steps.data() + snap.stepCount;
+    // The last step (or where they end, when there are none): a pair of steps starts before it.
+    [[maybe_unused]] const LegStep* const lastOfPair = snap.stepCount == 0 ? end : end - 1;
     // The steps from step on, measured while a test is still open (kMeasured) or not at all once
     // both have failed; returns where it stopped.
 #if defined(__SSE2__)
@@ -1569,15 +1571,17 @@ template <bool kOwnLaw, bool kNote>
     // The steps from step on two at a time while they are of two legs one after the other from l,
     // neither of its own law: each lane takes its step with the operations of one step, and
     // the two steps are measured as test measures each (the tests are decided by any failing
-    // leg, so the order they are taken in does not matter). Returns where it stopped.
+    // leg, so the order they are taken in does not matter). Returns where it stopped. The steps
+    // go up by leg from l (each leg has one at most, and l follows the last leg stepped), so the
+    // first of a pair whose second is of leg l + 1 is of leg l.
     const auto stepPairsFrom = [&](auto measured, const LegStep* step) {
       constexpr bool kMeasured = decltype(measured)::value;
       static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
-      for (; end - step >= 2; step += 2) {
+      for (; step < lastOfPair; step += 2) {
         if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
         const LegStep& a = step[0];
         const LegStep& b = step[1];
-        if (a.leg != l || b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
+        if (b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
         const __m128d first = _mm_set_pd(pressure[static_cast<std::size_t>(b.first)],
                                          pressure[static_cast<std::size_t>(a.first)]);
         const __m128d last = _mm_set_pd(pressure[static_cast<std::size_t>(b.last)],
