@@ -193,13 +193,19 @@ struct RowSums {
 }
 
 // A row whose junction neither sprays nor relieves, as the assembly finishes it: where its
-// diagonal lies among the matrix's values, the row, and its junction's slot among the snapshot's
-// junctions.
+// diagonal lies among the matrix's values, twice the row (as SumsAt and AtTwiceRow take it), and
+// its junction's slot among the snapshot's junctions.
 struct PlainRow {
   std::ptrdiff_t place;
-  std::uint32_t row;
+  std::uint32_t twiceRow;
   std::uint32_t slot;
 };
+
+// The entry of a list by row (one double a row) for twice the row: an index the loads and stores
+// take as it is, as SumsAt's.
+[[gnu::always_inline]] inline double& AtTwiceRow(double* byRow, std::uint32_t twiceRow) {
+  return *reinterpret_cast<double*>(reinterpret_cast<char*>(byRow) + std::size_t{twiceRow} * (sizeof(double) / 2));
+}
 
 struct JunctionSnapshot;
 // Writes a note of the linearized flows still waiting for its step (see NewtonFlowSteps).
@@ -1053,7 +1059,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     if (type == kSpray || type == kReliefValve) {
       snap.exitRows.push_back(row);
     } else {
-      snap.plainRows.push_back({snap.diagonalPlace[static_cast<std::size_t>(row)], static_cast<std::uint32_t>(row),
+      snap.plainRows.push_back({snap.diagonalPlace[static_cast<std::size_t>(row)], 2 * static_cast<std::uint32_t>(row),
                                 static_cast<std::uint32_t>(slot)});
     }
   }
@@ -1283,14 +1289,14 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = rows[at->row];
+      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
       values[at->place] = RowDiagonal(sums.diagonal);
-      imbalance[at->row] = sums.inflow + demand[at->slot];
+      AtTwiceRow(imbalance, at->twiceRow) = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = rows[at->row];
+      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
       values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }
