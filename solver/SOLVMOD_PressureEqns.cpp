@@ -357,9 +357,9 @@ struct JunctionSnapshot {
   }
   // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
   // types and the rows' legs. The pressures, demands and the rest of the leg states are left as
-  // they were, and the snapshot does not fit (Fits) until the next Take. True when every leg is
-  // variable where it was when the pattern's inputs were noted (patternVariable, of as many legs),
-  // found as the types are taken.
+  // they were, and the snapshot does not fit (Fits) until the next Take. True when every leg has
+  // the type it had when the pattern's inputs were noted (patternType, of as many legs), and so is
+  // variable where it was, found as the types are taken.
   bool TakeForPattern() {
     WriteBack();
     stepsTaken = false;
@@ -380,20 +380,20 @@ struct JunctionSnapshot {
     // legs holds m entries here (StandingCurrent).
     const auto takeTypes = [&](auto compare) {
       constexpr bool kCompare = decltype(compare)::value;
-      const char* const variable = patternVariable.data();
-      bool same = !kCompare || (legs[0].type == 0) == (variable[0] != 0);
+      // The types are compared without a test, and told apart only once all are taken.
+      const std::int16_t* const noted = patternType.data();
+      unsigned differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
       for (std::size_t l = 1; l < m; ++l) {
         if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
           legs[l].type = leg->LegType;
         } else {
           legs[l] = LegState{};
         }
-        if (kCompare) same = same & ((legs[l].type == 0) == (variable[l] != 0));
+        if (kCompare) differ |= static_cast<std::uint16_t>(legs[l].type ^ noted[l]);
       }
-      return kCompare && same;
+      return kCompare && differ == 0;
     };
-    const bool typesAsNoted =
-        patternVariable.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
+    const bool typesAsNoted = patternType.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
     return typesAsNoted;
@@ -456,13 +456,14 @@ struct JunctionSnapshot {
   bool placesWrittenOnce = false;
 
   // What the couplings of the pattern last given to the matrix (patternCouplings) were gathered
-  // from: the row topology's leg structure and size, every junction's equation number and which
-  // legs were variable. While these stand, the couplings are the same without gathering them.
+  // from: the row topology's leg structure and size, every junction's equation number and the
+  // legs' types (which tell the variable legs). While these stand, the couplings are the same
+  // without gathering them.
   bool patternInputsNoted = false;
   std::uint32_t patternGeneration = 0;
   std::int16_t patternSize = 0;
   std::vector<std::int16_t> patternEquation;
-  std::vector<char> patternVariable;
+  std::vector<std::int16_t> patternType;
   // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
   bool rowSumsClear = false;
   // How many rows from the first have junctions the snapshot holds (Valid), for the leg structure
@@ -875,20 +876,20 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
 namespace {
 
 // True when the couplings were gathered (ForEachCouplingPosition) from the snapshot's row topology,
-// equation numbers and variable legs as they stand now, so that gathering them again gives the
+// equation numbers and legs' types as they stand now, so that gathering them again gives the
 // same list. typesAsNoted: what TakeForPattern found of the legs' types.
 bool PatternInputsStand(const JunctionSnapshot& snap, bool typesAsNoted) {
   return typesAsNoted && snap.patternInputsNoted && snap.topology.Current() &&
          snap.topology.generation == snap.patternGeneration && snap.patternSize == MatrixSize &&
-         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternVariable.size();
+         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternType.size();
 }
 
 void NotePatternInputs(JunctionSnapshot& snap) {
   snap.patternGeneration = snap.topology.generation;
   snap.patternSize = MatrixSize;
   snap.patternEquation = snap.equation;
-  snap.patternVariable.resize(snap.legs.size());
-  for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternVariable[l] = snap.legs[l].type == 0 ? 1 : 0;
+  snap.patternType.resize(snap.legs.size());
+  for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternType[l] = snap.legs[l].type;
   snap.patternInputsNoted = true;
 }
 
