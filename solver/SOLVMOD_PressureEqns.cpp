@@ -287,13 +287,14 @@ struct JunctionSnapshot {
   void SizeExponents() {
     if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
   }
-  // The leg l (below the legs' count) costs r at its flow, with the exponent e there (kept as it was
-  // when either is unknown).
-  // Written out where it is called; NoteExponent is the same, inlined as the compiler chooses.
-  [[gnu::always_inline]] void NoteExponentHere(std::size_t l, double r, double e) {
-    if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
+  // A leg that costs r at its flow, with the exponent e there, into its entry at of the exponents
+  // (kept as it was when either is unknown). Written out where it is called, by the costings that
+  // hold the exponents' list while they cost the legs.
+  [[gnu::always_inline]] static void NoteExponentAt(double& at, double r, double e) {
+    if (r > 0.0 && std::isfinite(e)) at = std::clamp(e, -1.0, 1.0);
   }
-  void NoteExponent(std::size_t l, double r, double e) { NoteExponentHere(l, r, e); }
+  // The same for the leg l (below the legs' count), inlined as the compiler chooses.
+  void NoteExponent(std::size_t l, double r, double e) { NoteExponentAt(exponent[l], r, e); }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   // The junctions' types and the legs' ends stand while the legs do: Take reads them again only
@@ -1895,6 +1896,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   snap.costingLegsStamp = stamp;
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
+  // Sized to the legs (SizeExponents), and not sized again while the legs are costed.
+  double* const exponents = snap.exponent.data();
   bool unknown = false;
   // The first costing of a pressure loop reads the legs' added pressures, slopes and types (the
   // added losses of tees cleared) into their states; a later one of the same loop finds them
@@ -1907,8 +1910,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           const std::int16_t type = kReadLegs ? leg.LegType : states[l].type;
           return type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
         },
-        [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r,
-                                  double e) __attribute__((always_inline)) {
+        [exponents, states, &unknown](CLegObject& leg, std::int16_t l, double r,
+                                      double e) __attribute__((always_inline)) {
           leg.RLeg = r;
           if constexpr (kReadLegs) leg.AddedTYPressureInLeg = 0.0;
           LegState& state = states[l];
@@ -1920,7 +1923,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           if (std::isnan(e)) {
             if (state.type == 0) unknown = true;
           } else if ((kReadLegs ? leg.LegType : state.type) == 0) {
-            snap.NoteExponent(static_cast<std::size_t>(l), r, e);
+            JunctionSnapshot::NoteExponentAt(exponents[l], r, e);
           }
         });
   };
@@ -1943,6 +1946,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
   LegState* const states = snap.legs.data();
   const std::int16_t* const plain = split.plain;
   double* const exponents = lawExponent.data();
+  // Sized to the legs (SizeExponents), and not sized again while the legs are costed.
+  double* const legExponents = snap.exponent.data();
   bool costedSo = true;
   // Each plain leg's results are taken where it is costed, without a call.
   CostHeldLegs<true, true>(
@@ -1952,8 +1957,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (type == 1) costedSo = false;
         return type == 0 ? linearFlow[plain[k]] : leg.FlowLeg;
       },
-      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
-                                                   double e) __attribute__((always_inline)) {
+      [legExponents, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
+                                                          double e) __attribute__((always_inline)) {
         const std::size_t l = static_cast<std::size_t>(plain[k]);
         leg.RLeg = r;
         leg.AddedTYPressureInLeg = 0.0;
@@ -1963,7 +1968,7 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (std::isnan(e)) {
           if (state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
-          snap.NoteExponentHere(l, r, e);
+          JunctionSnapshot::NoteExponentAt(legExponents[l], r, e);
         }
       });
   return costedSo;
