@@ -60,8 +60,10 @@ constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
 // places and the legs stand: its first and last junctions, where its coupling lies among the
-// matrix's values (kNoCoupling when it couples no two rows) and where the sums of the rows of its
-// first and last junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
+// matrix's values (for a leg that couples no two rows, where its row's diagonal lies: the leg's
+// conductance is written there without a test, and the rows' finishing then sets the diagonal
+// whatever the legs wrote, see FinishRows) and where the sums of the rows of its first and last
+// junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
 // kByRows for a leg whose ends are not one at each of two rows of valid junctions, whose step does
 // not serve every end, or whose coupling the pattern lacks: it is added as its rows have it. The
 // leg and its junctions lie side by side as in LegStep, so that a step takes them in one move.
@@ -1047,7 +1049,15 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
         at.place = static_cast<std::int32_t>(entry.place);
       }
     }
-    if (!plain || at.firstSums == at.lastSums) at.place = kByRows;
+    if (!plain || at.firstSums == at.lastSums) {
+      at.place = kByRows;
+    } else if (at.place == kNoCoupling) {
+      const std::ptrdiff_t diagonal =
+          snap.diagonalPlace[static_cast<std::size_t>((at.firstSums != 0 ? at.firstSums : at.lastSums) / 2)];
+      at.place = diagonal >= 0 && diagonal <= std::numeric_limits<std::int32_t>::max()
+                     ? static_cast<std::int32_t>(diagonal)
+                     : kByRows;
+    }
     snap.legRows.push_back(at);
   }
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
@@ -1113,7 +1123,7 @@ template <bool kChords, bool kExponents, bool kSet>
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
     AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
-    if (at->place >= 0) values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
+    values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
   }
   step = next;
   return at;
@@ -1208,18 +1218,14 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
     TakeLegAndEnds(*next, a);
     ++next;
     AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
-    if (a.place >= 0) {
-      values[a.place] = kSetToConductance ? _mm_cvtsd_f64(c) : (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
-    }
+    values[a.place] = kSetToConductance ? _mm_cvtsd_f64(c) : (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
     TakeLegAndEnds(*next, b);
     ++next;
     AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
-    if (b.place >= 0) {
-      const double cb = _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
-      values[b.place] = kSetToConductance ? cb : (kSet ? 0.0 : values[b.place]) + cb;
-    }
+    const double cb = _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+    values[b.place] = kSetToConductance ? cb : (kSet ? 0.0 : values[b.place]) + cb;
   }
   step = next;
   return at;
@@ -1283,9 +1289,10 @@ template <bool kSet>
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
 // loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
-// are cleared once read, and row 0's, for the next assembly. A diagonal's place takes no value but
-// its row's (the legs add into the couplings' places only): it is set to the row's diagonal, which
-// is what adding it to the cleared value 0 gives, whether or not the values were cleared.
+// are cleared once read, and row 0's, for the next assembly. A diagonal's place is set to the row's
+// diagonal, which is what adding it to the cleared value 0 gives, whether or not the values were
+// cleared and whatever the legs that couple no two rows wrote there (see LegRows): every row is
+// finished here, so no diagonal keeps what a leg wrote.
 void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
