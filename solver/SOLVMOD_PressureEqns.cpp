@@ -385,14 +385,14 @@ struct JunctionSnapshot {
       constexpr bool kCompare = decltype(compare)::value;
       // The types are compared without a test, and told apart only once all are taken.
       const std::int16_t* const noted = patternType.data();
-      unsigned differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
+      std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
       for (std::size_t l = 1; l < m; ++l) {
         if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
           legs[l].type = leg->LegType;
         } else {
           legs[l] = LegState{};
         }
-        if (kCompare) differ |= static_cast<std::uint16_t>(legs[l].type ^ noted[l]);
+        if (kCompare) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ noted[l]));
       }
       return kCompare && differ == 0;
     };
@@ -763,9 +763,9 @@ struct NumberingInputs {
     // legs are compared without a branch, and told apart only once all are read.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const std::int16_t* const wasType = type.data();
-    unsigned differ = 0;
+    std::uint16_t differ = 0;
     for (std::size_t l = 1; l < type.size(); ++l) {
-      differ |= static_cast<std::uint16_t>(legs[l]->LegType ^ wasType[l]);
+      differ = static_cast<std::uint16_t>(differ | (legs[l]->LegType ^ wasType[l]));
     }
     if (differ != 0) return false;
     // A junction given its number before one further on is found changed is numbered again with
