@@ -1552,7 +1552,7 @@ template <bool kOwnLaw, bool kNote>
   const auto test = [&](float before, double q) {
     if (!flowAbsPassed && !flowRelPassed) return;
     const float change = std::fabs(static_cast<float>(q) - before);
-    if (change > absTolerance) flowAbsPassed = false;
+    if (flowAbsPassed && change > absTolerance) flowAbsPassed = false;
     if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
       flowRelPassed = false;
     }
@@ -1618,7 +1618,8 @@ template <bool kOwnLaw, bool kNote>
           const __m128 nonzero = _mm_cmpneq_ps(q1, zero);
           const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
                                             _mm_andnot_ps(nonzero, change));
-          if (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3) flowAbsPassed = false;
+          // The absolute test only while it is open (the relative one alone is the usual type).
+          if (flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) flowAbsPassed = false;
           if (_mm_movemask_ps(_mm_cmpgt_ps(relative, relLimit)) & 3) flowRelPassed = false;
         }
       }
