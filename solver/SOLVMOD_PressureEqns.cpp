@@ -60,8 +60,10 @@ constexpr std::ptrdiff_t kNoCoupling = -2;
 
 // A leg with an end at an equation's junction as the assembly takes it, kept while the matrix
 // places and the legs stand: its first and last junctions, where its coupling lies among the
-// matrix's values (kNoCoupling when it couples no two rows) and where the sums of the rows of its
-// first and last junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
+// matrix's values (for a leg that couples no two rows, where its row's diagonal lies: the leg's
+// conductance is written there without a test, and the rows' finishing then sets the diagonal
+// whatever the legs wrote, see FinishRows) and where the sums of the rows of its first and last
+// junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
 // kByRows for a leg whose ends are not one at each of two rows of valid junctions, whose step does
 // not serve every end, or whose coupling the pattern lacks: it is added as its rows have it. The
 // leg and its junctions lie side by side as in LegStep, so that a step takes them in one move.
@@ -193,13 +195,19 @@ struct RowSums {
 }
 
 // A row whose junction neither sprays nor relieves, as the assembly finishes it: where its
-// diagonal lies among the matrix's values, the row, and its junction's slot among the snapshot's
-// junctions.
+// diagonal lies among the matrix's values, twice the row (as SumsAt and AtTwiceRow take it), and
+// its junction's slot among the snapshot's junctions.
 struct PlainRow {
   std::ptrdiff_t place;
-  std::uint32_t row;
+  std::uint32_t twiceRow;
   std::uint32_t slot;
 };
+
+// The entry of a list by row (one double a row) for twice the row: an index the loads and stores
+// take as it is, as SumsAt's.
+[[gnu::always_inline]] inline double& AtTwiceRow(double* byRow, std::uint32_t twiceRow) {
+  return *reinterpret_cast<double*>(reinterpret_cast<char*>(byRow) + std::size_t{twiceRow} * (sizeof(double) / 2));
+}
 
 struct JunctionSnapshot;
 // Writes a note of the linearized flows still waiting for its step (see NewtonFlowSteps).
@@ -281,13 +289,14 @@ struct JunctionSnapshot {
   void SizeExponents() {
     if (exponent.size() != legs.size()) exponent.assign(legs.size(), 0.0);
   }
-  // The leg l (below the legs' count) costs r at its flow, with the exponent e there (kept as it was
-  // when either is unknown).
-  // Written out where it is called; NoteExponent is the same, inlined as the compiler chooses.
-  [[gnu::always_inline]] void NoteExponentHere(std::size_t l, double r, double e) {
-    if (r > 0.0 && std::isfinite(e)) exponent[l] = std::clamp(e, -1.0, 1.0);
+  // A leg that costs r at its flow, with the exponent e there, into its entry at of the exponents
+  // (kept as it was when either is unknown). Written out where it is called, by the costings that
+  // hold the exponents' list while they cost the legs.
+  [[gnu::always_inline]] static void NoteExponentAt(double& at, double r, double e) {
+    if (r > 0.0 && std::isfinite(e)) at = std::clamp(e, -1.0, 1.0);
   }
-  void NoteExponent(std::size_t l, double r, double e) { NoteExponentHere(l, r, e); }
+  // The same for the leg l (below the legs' count), inlined as the compiler chooses.
+  void NoteExponent(std::size_t l, double r, double e) { NoteExponentAt(exponent[l], r, e); }
   double ExponentOf(std::size_t l) const { return l < exponent.size() ? exponent[l] : 0.0; }
 
   // The junctions' types and the legs' ends stand while the legs do: Take reads them again only
@@ -351,9 +360,9 @@ struct JunctionSnapshot {
   }
   // What the matrix pattern reads (ForEachCouplingPosition): the equation numbers, the legs'
   // types and the rows' legs. The pressures, demands and the rest of the leg states are left as
-  // they were, and the snapshot does not fit (Fits) until the next Take. True when every leg is
-  // variable where it was when the pattern's inputs were noted (patternVariable, of as many legs),
-  // found as the types are taken.
+  // they were, and the snapshot does not fit (Fits) until the next Take. True when every leg has
+  // the type it had when the pattern's inputs were noted (patternType, of as many legs), and so is
+  // variable where it was, found as the types are taken.
   bool TakeForPattern() {
     WriteBack();
     stepsTaken = false;
@@ -374,20 +383,20 @@ struct JunctionSnapshot {
     // legs holds m entries here (StandingCurrent).
     const auto takeTypes = [&](auto compare) {
       constexpr bool kCompare = decltype(compare)::value;
-      const char* const variable = patternVariable.data();
-      bool same = !kCompare || (legs[0].type == 0) == (variable[0] != 0);
+      // The types are compared without a test, and told apart only once all are taken.
+      const std::int16_t* const noted = patternType.data();
+      std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
       for (std::size_t l = 1; l < m; ++l) {
         if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
           legs[l].type = leg->LegType;
         } else {
           legs[l] = LegState{};
         }
-        if (kCompare) same = same & ((legs[l].type == 0) == (variable[l] != 0));
+        if (kCompare) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ noted[l]));
       }
-      return kCompare && same;
+      return kCompare && differ == 0;
     };
-    const bool typesAsNoted =
-        patternVariable.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
+    const bool typesAsNoted = patternType.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
     return typesAsNoted;
@@ -450,13 +459,14 @@ struct JunctionSnapshot {
   bool placesWrittenOnce = false;
 
   // What the couplings of the pattern last given to the matrix (patternCouplings) were gathered
-  // from: the row topology's leg structure and size, every junction's equation number and which
-  // legs were variable. While these stand, the couplings are the same without gathering them.
+  // from: the row topology's leg structure and size, every junction's equation number and the
+  // legs' types (which tell the variable legs). While these stand, the couplings are the same
+  // without gathering them.
   bool patternInputsNoted = false;
   std::uint32_t patternGeneration = 0;
   std::int16_t patternSize = 0;
   std::vector<std::int16_t> patternEquation;
-  std::vector<char> patternVariable;
+  std::vector<std::int16_t> patternType;
   // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
   bool rowSumsClear = false;
   // How many rows from the first have junctions the snapshot holds (Valid), for the leg structure
@@ -728,8 +738,9 @@ bool PlainBranch(std::int16_t j, const CJctCommon& jct, bool isolatedPressures) 
 }
 
 // What the last numbering read, for the leg build it was made for: by junction, the model status
-// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, whether
-// it was variable; and the number each junction was given. While these stand, a numbering gives
+// of a plain branch (kOwnRule for any other junction, whose rule is taken again); by leg, its type
+// (a numbering reads only whether it is variable, but a leg of the same type is variable or not
+// alike, and the types compare without a test); and the number each junction was given. While these stand, a numbering gives
 // the same equations: the junctions are given their numbers again (a run's set-up clears them)
 // and nothing else is made again.
 constexpr std::int16_t kOwnRule = std::numeric_limits<std::int16_t>::min();
@@ -739,7 +750,7 @@ struct NumberingInputs {
   std::int16_t legs = -1;
   std::vector<std::int16_t> status;
   std::vector<std::int16_t> number;
-  std::vector<char> variable;
+  std::vector<std::int16_t> type;
 
   // True when the numbering stands, its numbers given to the junctions again.
   bool GiveAgain() {
@@ -748,13 +759,13 @@ struct NumberingInputs {
       return false;
     }
     if (static_cast<std::size_t>(NumLegs) >= Legs.size()) return false;
-    // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)), and variable holds one 0 or 1 for
-    // each: the legs are compared without a branch, and told apart only once all are read.
+    // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)), and type holds one type for each: the
+    // legs are compared without a branch, and told apart only once all are read.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
-    const char* const wasVariable = variable.data();
-    unsigned differ = 0;
-    for (std::size_t l = 1; l < variable.size(); ++l) {
-      differ |= static_cast<unsigned>(legs[l]->LegType == 0) ^ static_cast<unsigned char>(wasVariable[l]);
+    const std::int16_t* const wasType = type.data();
+    std::uint16_t differ = 0;
+    for (std::size_t l = 1; l < type.size(); ++l) {
+      differ = static_cast<std::uint16_t>(differ | (legs[l]->LegType ^ wasType[l]));
     }
     if (differ != 0) return false;
     // A junction given its number before one further on is found changed is numbered again with
@@ -791,10 +802,11 @@ struct NumberingInputs {
   }
   void Note() {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-    variable.assign(m, 0);
+    type.assign(m, 0);
     for (std::size_t l = 1; l < m; ++l) {
       const CLegObject* leg = Leg(static_cast<std::int16_t>(l));
-      variable[l] = leg && leg->LegType == 0 ? 1 : 0;
+      // A missing leg is told from every leg there (GiveAgain reads only legs that are there).
+      type[l] = leg ? leg->LegType : kOwnRule;
     }
     build = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
@@ -802,10 +814,9 @@ struct NumberingInputs {
   }
 };
 
-NumberingInputs& LastNumbering() {
-  static NumberingInputs inputs;
-  return inputs;
-}
+// Held at namespace scope: a local static's guard would be tested at every numbering.
+NumberingInputs lastNumbering;
+[[gnu::always_inline]] inline NumberingInputs& LastNumbering() { return lastNumbering; }
 
 }  // namespace
 
@@ -868,20 +879,20 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
 namespace {
 
 // True when the couplings were gathered (ForEachCouplingPosition) from the snapshot's row topology,
-// equation numbers and variable legs as they stand now, so that gathering them again gives the
+// equation numbers and legs' types as they stand now, so that gathering them again gives the
 // same list. typesAsNoted: what TakeForPattern found of the legs' types.
 bool PatternInputsStand(const JunctionSnapshot& snap, bool typesAsNoted) {
   return typesAsNoted && snap.patternInputsNoted && snap.topology.Current() &&
          snap.topology.generation == snap.patternGeneration && snap.patternSize == MatrixSize &&
-         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternVariable.size();
+         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternType.size();
 }
 
 void NotePatternInputs(JunctionSnapshot& snap) {
   snap.patternGeneration = snap.topology.generation;
   snap.patternSize = MatrixSize;
   snap.patternEquation = snap.equation;
-  snap.patternVariable.resize(snap.legs.size());
-  for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternVariable[l] = snap.legs[l].type == 0 ? 1 : 0;
+  snap.patternType.resize(snap.legs.size());
+  for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternType[l] = snap.legs[l].type;
   snap.patternInputsNoted = true;
 }
 
@@ -1038,7 +1049,15 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
         at.place = static_cast<std::int32_t>(entry.place);
       }
     }
-    if (!plain || at.firstSums == at.lastSums) at.place = kByRows;
+    if (!plain || at.firstSums == at.lastSums) {
+      at.place = kByRows;
+    } else if (at.place == kNoCoupling) {
+      const std::ptrdiff_t diagonal =
+          snap.diagonalPlace[static_cast<std::size_t>((at.firstSums != 0 ? at.firstSums : at.lastSums) / 2)];
+      at.place = diagonal >= 0 && diagonal <= std::numeric_limits<std::int32_t>::max()
+                     ? static_cast<std::int32_t>(diagonal)
+                     : kByRows;
+    }
     snap.legRows.push_back(at);
   }
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
@@ -1052,7 +1071,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     if (type == kSpray || type == kReliefValve) {
       snap.exitRows.push_back(row);
     } else {
-      snap.plainRows.push_back({snap.diagonalPlace[static_cast<std::size_t>(row)], static_cast<std::uint32_t>(row),
+      snap.plainRows.push_back({snap.diagonalPlace[static_cast<std::size_t>(row)], 2 * static_cast<std::uint32_t>(row),
                                 static_cast<std::uint32_t>(slot)});
     }
   }
@@ -1104,7 +1123,7 @@ template <bool kChords, bool kExponents, bool kSet>
     const double flow = q + c * (d - loss);
     *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
     AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
-    if (at->place >= 0) values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
+    values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
   }
   step = next;
   return at;
@@ -1144,6 +1163,10 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
   const __m128d half = _mm_set1_pd(0.5);
   const __m128d one = _mm_set1_pd(1.0);
   static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
+  // Without a pump slope or an end slope a lane's conductance is 1 over a law of (2 + e) r
+  // max(|q|, 1e-6) (or r max(|q|, 1e-6)) with e within [-1, 1] and r above 0: positive, +0 or not
+  // a number, which adding it to 0 leaves as it is. A coupling's place is then set to it.
+  constexpr bool kSetToConductance = kSet && kSlopeFree;
   LegStep* next = step;
   for (; last - at >= 2; at += 2) {
     const LegRows& a = at[0];
@@ -1195,13 +1218,14 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
     TakeLegAndEnds(*next, a);
     ++next;
     AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
-    if (a.place >= 0) values[a.place] = (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
+    values[a.place] = kSetToConductance ? _mm_cvtsd_f64(c) : (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
     _mm_storeu_pd(&next->conductance, stepsB);
     _mm_storeh_pd(&next->added, added);
     TakeLegAndEnds(*next, b);
     ++next;
     AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
-    if (b.place >= 0) values[b.place] = (kSet ? 0.0 : values[b.place]) + _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+    const double cb = _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
+    values[b.place] = kSetToConductance ? cb : (kSet ? 0.0 : values[b.place]) + cb;
   }
   step = next;
   return at;
@@ -1265,22 +1289,23 @@ template <bool kSet>
 // The rows, their legs added (AddLegsToRows): each row's diagonal into values and, into imbalance
 // when given, its inflow with its demand or discharge, as FinishRow has them; the plain rows in a
 // loop without calls, then the rows of sprays and relief valves through FinishRow. Each row's sums
-// are cleared once read, and row 0's, for the next assembly. A diagonal's place takes no value but
-// its row's (the legs add into the couplings' places only): it is set to the row's diagonal, which
-// is what adding it to the cleared value 0 gives, whether or not the values were cleared.
+// are cleared once read, and row 0's, for the next assembly. A diagonal's place is set to the row's
+// diagonal, which is what adding it to the cleared value 0 gives, whether or not the values were
+// cleared and whatever the legs that couple no two rows wrote there (see LegRows): every row is
+// finished here, so no diagonal keeps what a leg wrote.
 void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* imbalance) {
   const double* demand = snap.demand.data();
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = rows[at->row];
+      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
       values[at->place] = RowDiagonal(sums.diagonal);
-      imbalance[at->row] = sums.inflow + demand[at->slot];
+      AtTwiceRow(imbalance, at->twiceRow) = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = rows[at->row];
+      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
       values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }
@@ -1527,7 +1552,7 @@ template <bool kOwnLaw, bool kNote>
   const auto test = [&](float before, double q) {
     if (!flowAbsPassed && !flowRelPassed) return;
     const float change = std::fabs(static_cast<float>(q) - before);
-    if (change > absTolerance) flowAbsPassed = false;
+    if (flowAbsPassed && change > absTolerance) flowAbsPassed = false;
     if (flowRelPassed && (before != 0.0f ? std::fabs(change / before) : change) > relTolerance) {
       flowRelPassed = false;
     }
@@ -1549,6 +1574,8 @@ template <bool kOwnLaw, bool kNote>
   std::size_t l = 1;
   if (snap.stepsTaken) {
     const LegStep* const end = snap.steps.data() + snap.stepCount;
+    // The last step (or where they end, when there are none): a pair of steps starts before it.
+    [[maybe_unused]] const LegStep* const lastOfPair = snap.stepCount == 0 ? end : end - 1;
     // The steps from step on, measured while a test is still open (kMeasured) or not at all once
     // both have failed; returns where it stopped.
 #if defined(__SSE2__)
@@ -1559,15 +1586,17 @@ template <bool kOwnLaw, bool kNote>
     // The steps from step on two at a time while they are of two legs one after the other from l,
     // neither of its own law: each lane takes its step with the operations of one step, and
     // the two steps are measured as test measures each (the tests are decided by any failing
-    // leg, so the order they are taken in does not matter). Returns where it stopped.
+    // leg, so the order they are taken in does not matter). Returns where it stopped. The steps
+    // go up by leg from l (each leg has one at most, and l follows the last leg stepped), so the
+    // first of a pair whose second is of leg l + 1 is of leg l.
     const auto stepPairsFrom = [&](auto measured, const LegStep* step) {
       constexpr bool kMeasured = decltype(measured)::value;
       static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
-      for (; end - step >= 2; step += 2) {
+      for (; step < lastOfPair; step += 2) {
         if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
         const LegStep& a = step[0];
         const LegStep& b = step[1];
-        if (a.leg != l || b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
+        if (b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
         const __m128d first = _mm_set_pd(pressure[static_cast<std::size_t>(b.first)],
                                          pressure[static_cast<std::size_t>(a.first)]);
         const __m128d last = _mm_set_pd(pressure[static_cast<std::size_t>(b.last)],
@@ -1589,7 +1618,8 @@ template <bool kOwnLaw, bool kNote>
           const __m128 nonzero = _mm_cmpneq_ps(q1, zero);
           const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
                                             _mm_andnot_ps(nonzero, change));
-          if (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3) flowAbsPassed = false;
+          // The absolute test only while it is open (the relative one alone is the usual type).
+          if (flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) flowAbsPassed = false;
           if (_mm_movemask_ps(_mm_cmpgt_ps(relative, relLimit)) & 3) flowRelPassed = false;
         }
       }
@@ -1874,6 +1904,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
   snap.costingLegsStamp = stamp;
   const double* const flow = snap.linearFlow.data();
   LegState* const states = snap.legs.data();
+  // Sized to the legs (SizeExponents), and not sized again while the legs are costed.
+  double* const exponents = snap.exponent.data();
   bool unknown = false;
   // The first costing of a pressure loop reads the legs' added pressures, slopes and types (the
   // added losses of tees cleared) into their states; a later one of the same loop finds them
@@ -1886,8 +1918,8 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           const std::int16_t type = kReadLegs ? leg.LegType : states[l].type;
           return type == 0 ? flow[static_cast<std::size_t>(l)] : leg.FlowLeg;
         },
-        [&snap, states, &unknown](CLegObject& leg, std::int16_t l, double r,
-                                  double e) __attribute__((always_inline)) {
+        [exponents, states, &unknown](CLegObject& leg, std::int16_t l, double r,
+                                      double e) __attribute__((always_inline)) {
           leg.RLeg = r;
           if constexpr (kReadLegs) leg.AddedTYPressureInLeg = 0.0;
           LegState& state = states[l];
@@ -1899,7 +1931,7 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           if (std::isnan(e)) {
             if (state.type == 0) unknown = true;
           } else if ((kReadLegs ? leg.LegType : state.type) == 0) {
-            snap.NoteExponent(static_cast<std::size_t>(l), r, e);
+            JunctionSnapshot::NoteExponentAt(exponents[l], r, e);
           }
         });
   };
@@ -1922,6 +1954,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
   LegState* const states = snap.legs.data();
   const std::int16_t* const plain = split.plain;
   double* const exponents = lawExponent.data();
+  // Sized to the legs (SizeExponents), and not sized again while the legs are costed.
+  double* const legExponents = snap.exponent.data();
   bool costedSo = true;
   // Each plain leg's results are taken where it is costed, without a call.
   CostHeldLegs<true, true>(
@@ -1931,8 +1965,8 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (type == 1) costedSo = false;
         return type == 0 ? linearFlow[plain[k]] : leg.FlowLeg;
       },
-      [&snap, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
-                                                   double e) __attribute__((always_inline)) {
+      [legExponents, states, plain, exponents, &costedSo](CLegObject& leg, std::int16_t k, double r,
+                                                          double e) __attribute__((always_inline)) {
         const std::size_t l = static_cast<std::size_t>(plain[k]);
         leg.RLeg = r;
         leg.AddedTYPressureInLeg = 0.0;
@@ -1942,7 +1976,7 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         if (std::isnan(e)) {
           if (state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
-          snap.NoteExponentHere(l, r, e);
+          JunctionSnapshot::NoteExponentAt(legExponents[l], r, e);
         }
       });
   return costedSo;
