@@ -363,9 +363,11 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
 
 void ResetAppliedFlowRelaxation() {
   AppliedFlowRelaxation = FlowRelaxation;
-  // The steps' list keeps its room for the next solution's passes.
+  // The steps' list keeps its size and values: a pass reads them only after one has started the
+  // memory (comparable), and the first pass's steps take their place. Kept at the leg count, it
+  // leaves the spare list it trades places with of that size too, which the passes then take as
+  // they are instead of sizing it again.
   StepMemory& memory = LastStep();
-  memory.step.clear();
   memory.length = 0.0;
   memory.largest = 0.0;
   memory.started = false;
