@@ -266,66 +266,74 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // its plain legs (PlainLawLeg) then worked out two legs at a time, and each leg's flow finally
   // relaxed and tested in leg order. The law's division and root are the costly steps of a leg.
   constexpr std::size_t kBlock = 16;
-  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
-  for (std::size_t start = 1; start < m; start += kBlock) {
-    const std::size_t end = std::min(m, start + kBlock);
-    alignas(16) double drive[kBlock + 1];
-    alignas(16) double resistance[kBlock + 1];
-    std::size_t lawLeg[kBlock];
-    std::size_t laws = 0;
-    for (std::size_t at = start; at < end; ++at) {
-      // The leg's values run from its type to its pump slope, over two lines where the record
-      // straddles one; its flow and status are written.
-      if (fetchAhead && at + kRecordsAhead < m) {
-        const CLegObject* ahead = legs[at + kRecordsAhead].get();
-        FetchLineToWrite(&ahead->LegType);
-        FetchLine(&ahead->PumpSlopeLeg);
+  // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
+  const auto passLegs = [&](auto fetch) __attribute__((always_inline)) {
+    constexpr bool fetchAhead = decltype(fetch)::value;
+    for (std::size_t start = 1; start < m; start += kBlock) {
+      const std::size_t end = std::min(m, start + kBlock);
+      alignas(16) double drive[kBlock + 1];
+      alignas(16) double resistance[kBlock + 1];
+      std::size_t lawLeg[kBlock];
+      std::size_t laws = 0;
+      for (std::size_t at = start; at < end; ++at) {
+        // The leg's values run from its type to its pump slope, over two lines where the record
+        // straddles one; its flow and status are written.
+        if (fetchAhead && at + kRecordsAhead < m) {
+          const CLegObject* ahead = legs[at + kRecordsAhead].get();
+          FetchLineToWrite(&ahead->LegType);
+          FetchLine(&ahead->PumpSlopeLeg);
+        }
+        CLegObject& leg = *legs[at];
+        const double previous = leg.FlowLeg;
+        oldFlows[at] = previous;
+        leg.LegDoneStatus = 0;
+        double d = 0.0;
+        if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
+          drive[laws] = d;
+          resistance[laws] = leg.RLeg;
+          lawLeg[laws++] = at;
+        } else {
+          newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+        }
       }
-      CLegObject& leg = *legs[at];
-      const double previous = leg.FlowLeg;
-      oldFlows[at] = previous;
-      leg.LegDoneStatus = 0;
-      double d = 0.0;
-      if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
-        drive[laws] = d;
-        resistance[laws] = leg.RLeg;
-        lawLeg[laws++] = at;
+      if (laws % 2 != 0) {
+        // A spare lane, worked out and not used.
+        drive[laws] = 0.0;
+        resistance[laws] = 1.0;
+      }
+      for (std::size_t k = 0; k < laws; k += 2) {
+        const __m128d d = _mm_load_pd(drive + k);
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d q = _mm_sqrt_pd(_mm_div_pd(_mm_andnot_pd(sign, d), _mm_load_pd(resistance + k)));
+        // Negated where the driving pressure is below 0, as LegFlowFromPressures does.
+        alignas(16) double flows[2];
+        _mm_store_pd(flows, _mm_xor_pd(q, _mm_and_pd(_mm_cmplt_pd(d, _mm_setzero_pd()), sign)));
+        newFlowList[lawLeg[k]] = flows[0];
+        if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
+      }
+      // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
+      // (adaptive, the same for every leg: a loop is made for each).
+      const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
+        CLegObject& leg = *legs[at];
+        const double previous = oldFlows[at];
+        const double newFlow = newFlowList[at];
+        if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
+        const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
+        leg.FlowLeg = relaxed;
+        const float before = static_cast<float>(previous);
+        tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+      };
+      if (adaptive) {
+        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
       } else {
-        newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
       }
     }
-    if (laws % 2 != 0) {
-      // A spare lane, worked out and not used.
-      drive[laws] = 0.0;
-      resistance[laws] = 1.0;
-    }
-    for (std::size_t k = 0; k < laws; k += 2) {
-      const __m128d d = _mm_load_pd(drive + k);
-      const __m128d sign = _mm_set1_pd(-0.0);
-      const __m128d q = _mm_sqrt_pd(_mm_div_pd(_mm_andnot_pd(sign, d), _mm_load_pd(resistance + k)));
-      // Negated where the driving pressure is below 0, as LegFlowFromPressures does.
-      alignas(16) double flows[2];
-      _mm_store_pd(flows, _mm_xor_pd(q, _mm_and_pd(_mm_cmplt_pd(d, _mm_setzero_pd()), sign)));
-      newFlowList[lawLeg[k]] = flows[0];
-      if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
-    }
-    // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
-    // (adaptive, the same for every leg: a loop is made for each).
-    const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
-      CLegObject& leg = *legs[at];
-      const double previous = oldFlows[at];
-      const double newFlow = newFlowList[at];
-      if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
-      const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
-      leg.FlowLeg = relaxed;
-      const float before = static_cast<float>(previous);
-      tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
-    };
-    if (adaptive) {
-      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
-    } else {
-      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
-    }
+  };
+  if (FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1)) {
+    passLegs(std::true_type{});
+  } else {
+    passLegs(std::false_type{});
   }
   const double w = adaptive ? relaxationOfPass.Finish(ceiling) : ceiling;
   if (w < ceiling) {
