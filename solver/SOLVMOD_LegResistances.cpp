@@ -1819,26 +1819,35 @@ template <bool kFetchAhead>
   const std::vector<std::int16_t>& costedList = allLegs ? table.costed : oneLeg;
   const std::int16_t* const costed = costedList.data();
   const std::size_t costedCount = costedList.size();
-  for (std::size_t e = 0; e < costedCount; ++e) {
-    const std::int16_t index = costed[e];
-    // The leg of the pipe a few ahead, whose type and flow the test reads.
-    if (kFetchAhead && walkMaySet && e + kRecordsAhead < costedCount) {
-      FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
-    }
-    if (walkMaySet && walkSetsResistance(index)) continue;
-    CPipe* pipe = &PipeRef(index);
-    if (pipe->OutputFlowPipe != 0.0) {
-      pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
-      // A slurry model's Newtonian pipes report their friction head per length as the
-      // carrier's gradient; settling-slurry pipes have it from their own calculation.
-      if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
-          pipe->LengthTotalFeet() > 0.0) {
-        const double flow = pipe->OutputFlowPipe;
-        pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
-                                                            PressureToHeadFactor(index, Gravity) /
-                                                            pipe->LengthTotalFeet());
+  // Made once for each answer of walkMaySet, the same for every pipe.
+  const auto costPipes = [&](auto maySet) __attribute__((always_inline)) {
+    constexpr bool kMaySet = decltype(maySet)::value;
+    for (std::size_t e = 0; e < costedCount; ++e) {
+      const std::int16_t index = costed[e];
+      // The leg of the pipe a few ahead, whose type and flow the test reads.
+      if (kFetchAhead && kMaySet && e + kRecordsAhead < costedCount) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      }
+      if (kMaySet && walkSetsResistance(index)) continue;
+      CPipe* pipe = &PipeRef(index);
+      if (pipe->OutputFlowPipe != 0.0) {
+        pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
+        // A slurry model's Newtonian pipes report their friction head per length as the
+        // carrier's gradient; settling-slurry pipes have it from their own calculation.
+        if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
+            pipe->LengthTotalFeet() > 0.0) {
+          const double flow = pipe->OutputFlowPipe;
+          pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+                                                              PressureToHeadFactor(index, Gravity) /
+                                                              pipe->LengthTotalFeet());
+        }
       }
     }
+  };
+  if (walkMaySet) {
+    costPipes(std::true_type{});
+  } else {
+    costPipes(std::false_type{});
   }
 }
 
