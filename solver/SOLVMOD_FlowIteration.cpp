@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ struct PassFlows {
   std::vector<double> newFlows;
   std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
+  std::int16_t absLeg = 0, relLeg = 0;  // the pass's legs of the largest changes, for its display
 };
 constinit PassFlows g_passFlows;
 PassFlows& PassFlowLists() { return g_passFlows; }
@@ -191,19 +193,26 @@ struct LegEndList {
 constinit LegEndList g_legEnds;
 LegEndList& LegEnds() { return g_legEnds; }
 
-// Whether one leg's change passes the absolute and the relative flow test, and the largest
-// changes with their legs (a later leg takes an equal value).
+// The largest absolute and relative changes of the legs' flows with their legs (a later leg takes
+// an equal value), and whether every leg's change passes the absolute and the relative flow test.
+// A change is never below 0 (it may be NaN, which passes either test and is never the largest):
+// the first leg whose change is a number becomes the largest's leg, and a tolerance of 0 or more
+// is passed by every leg exactly when the largest change passes it.
 struct ChangeTests {
-  bool absPassed = true;
-  bool relPassed = true;
   float largestAbs = 0.0f;
   float largestRel = 0.0f;
   std::int16_t absLeg = 0, relLeg = 0;
 
+  // Below 0, a tolerance fails every leg whose change is a number: it is passed where no leg had
+  // one (NaN passes as it would at every leg).
+  static bool Passed(float largest, std::int16_t leg, float tolerance) {
+    return tolerance < 0.0f ? leg == 0 : !(largest > tolerance);
+  }
+  bool AbsPassed() const { return Passed(largestAbs, absLeg, FlowAbsTolerance); }
+  bool RelPassed() const { return Passed(largestRel, relLeg, FlowRelTolerance); }
+
   void Take(std::int16_t l, float change, float before) {
-    if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;
-    if (relative > FlowRelTolerance) relPassed = false;
     if (change >= largestAbs) {
       largestAbs = change;
       absLeg = l;
@@ -353,12 +362,16 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       tests.Take(l, change, before);
     }
   }
-  const bool absPassed = tests.absPassed;
-  const bool relPassed = tests.relPassed;
+  // Only the tests the tolerance type reads (ToleranceTypeMet) are made.
+  const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
+  const bool absPassed = tolType != 1 && tests.AbsPassed();
+  const bool relPassed = tolType != 0 && tests.RelPassed();
   const float largestAbs = tests.largestAbs;
   const float largestRel = tests.largestRel;
-  const std::int16_t absLeg = tests.absLeg, relLeg = tests.relLeg;
-  flowConverged = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, false);
+  // Shown only: kept with the lists rather than through the calls below.
+  lists.absLeg = tests.absLeg;
+  lists.relLeg = tests.relLeg;
+  flowConverged = ToleranceTypeMet(tolType, absPassed, relPassed, false);
   // Only a model with pumps has one that fixes its flow or controls.
   if (ModelHasJunctionType(kControlValve) || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) {
     SetDependentLegFlows();
@@ -366,7 +379,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
-  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, absLeg, largestRel, relLeg);
+  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, lists.absLeg, largestRel, lists.relLeg);
 }
 
 void ResetAppliedFlowRelaxation() {

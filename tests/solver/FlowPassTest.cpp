@@ -1,6 +1,6 @@
-// The automatic flow relaxation of a flow pass (CheckFlowConvergence): a pass whose step turns back
-// on the last pass's step halves it, and a new solution's passes compare their steps with their
-// own solution's only.
+// A flow pass (CheckFlowConvergence): its convergence under each tolerance type, and its automatic
+// relaxation, which a pass whose step turns back on the last pass's step halves, and which a new
+// solution's passes find from their own solution's steps only.
 #include <gtest/gtest.h>
 
 #include "tests/solver/SteadyNetworkFixture.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class FlowPassRelaxationTest : public SteadyNetworkFixture {
+class FlowPassTest : public SteadyNetworkFixture {
  protected:
   // One leg of one level pipe between two assigned pressures, set up as a solution's passes find
   // it, with a resistance of 1 psi per (lbm/s)^2.
@@ -49,7 +49,7 @@ class FlowPassRelaxationTest : public SteadyNetworkFixture {
   }
 };
 
-TEST_F(FlowPassRelaxationTest, ANewSolutionComparesItsPassesWithItsOwnStepsOnly) {
+TEST_F(FlowPassTest, ANewSolutionComparesItsPassesWithItsOwnStepsOnly) {
   // Each solution starts at the full relaxation: its set-up forgets the last one's passes.
   SOLVMOD::SetupRelaxation(false);
   ASSERT_EQ(SOLVMOD::FlowRelaxation, 1.0f);
@@ -67,6 +67,40 @@ TEST_F(FlowPassRelaxationTest, ANewSolutionComparesItsPassesWithItsOwnStepsOnly)
   EXPECT_DOUBLE_EQ(Leg().FlowLeg, 4.0);
   // And turned back on it: halved.
   EXPECT_EQ(Pass(4.0, 1.0), 0.5f);  // 4 -> 1
+}
+
+// Each tolerance type reads its own tests; a change equal to its tolerance passes, and a tolerance
+// below 0 fails every change, none at all as well.
+TEST_F(FlowPassTest, ConvergenceFollowsTheToleranceType) {
+  struct Case {
+    std::int16_t tolType;
+    float absTolerance, relTolerance;
+    double drive;  // the flow goes from 2 to its root: 6.25 changes it by 0.5, a quarter
+    bool converged;
+  } cases[] = {
+      {0, 0.5f, 0.0f, 6.25, true},     {0, 0.4999f, 1.0f, 6.25, false}, {1, 0.0f, 0.25f, 6.25, true},
+      {1, 1.0f, 0.2499f, 6.25, false}, {2, 0.5f, 0.2f, 6.25, true},     {2, 0.4f, 0.25f, 6.25, true},
+      {2, 0.4f, 0.2f, 6.25, false},    {3, 0.5f, 0.2f, 6.25, false},    {3, 0.4f, 0.25f, 6.25, false},
+      {3, 0.5f, 0.25f, 6.25, true},    {0, -1.0f, 1.0f, 6.25, false},   {1, 1.0f, -1.0f, 6.25, false},
+      {0, -1.0f, 1.0f, 4.0, false},    {0, 0.0f, 0.0f, 4.0, true},      {1, 0.0f, 0.0f, 4.0, true},
+      {4, 1.0f, 1.0f, 6.25, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.tolType << ", tolerances " << c.absTolerance << " "
+                                    << c.relTolerance << ", drive " << c.drive);
+    COMPDATA::SolutionControl.FlowTolType = c.tolType;
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::FlowAbsTolerance = c.absTolerance;
+    SOLVMOD::FlowRelTolerance = c.relTolerance;
+    CLegObject& leg = Leg();
+    leg.FlowLeg = 2.0;
+    JctAt(leg.FirstJctIndex()).OutputPressureStag = 50.0 + c.drive;
+    JctAt(leg.LastJctIndex()).OutputPressureStag = 50.0;
+    bool converged = !c.converged;
+    SOLVMOD::CheckFlowConvergence(converged, 1, false, false);
+    EXPECT_EQ(converged, c.converged);
+    EXPECT_DOUBLE_EQ(leg.FlowLeg, std::sqrt(c.drive));
+  }
 }
 
 }  // namespace
