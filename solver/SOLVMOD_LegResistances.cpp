@@ -2099,7 +2099,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         drop = -rise;
         dropElevation = eC == 1 ? eCj : -eCj;
       } else {
-        const double reliefDrop = GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
+        // Only a relief valve has a valve type (GetReliefValveType): no other junction is asked.
+        const double reliefDrop =
+            cType == kReliefValve && GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
         drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
         dropElevation = eC == 1 ? eCj : 0.0;
       }
@@ -2121,9 +2123,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           const CJctReservoir* reservoir = oJct->TypedSlot<CJctReservoir>(kReservoir);
           gainElevation = reservoir ? reservoir->HydroPressAtPipe(oJct->PipeConnectedAt(pipe->Number())) : 0.0;
         } else {
-          const double reliefDrop = GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
-                                        ? GetReliefValveDeltaP(oj, 0.0, true)
-                                        : 0.0;
+          const double reliefDrop =
+              oJct->JctType == kReliefValve && GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
+                  ? GetReliefValveDeltaP(oj, 0.0, true)
+                  : 0.0;
           gain = GetJctLossFactor(oj, p, fp, reliefDrop, -1, k) * fp * fp;
           gainElevation = eO == 1 && fp < 0.0 ? -GetJctElevationChangePressure(oj) : 0.0;
         }
