@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ struct PassFlows {
   std::vector<double> newFlows;
   std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
+  std::int16_t absLeg = 0, relLeg = 0;  // the pass's legs of the largest changes, for its display
 };
 constinit PassFlows g_passFlows;
 PassFlows& PassFlowLists() { return g_passFlows; }
@@ -191,19 +193,26 @@ struct LegEndList {
 constinit LegEndList g_legEnds;
 LegEndList& LegEnds() { return g_legEnds; }
 
-// Whether one leg's change passes the absolute and the relative flow test, and the largest
-// changes with their legs (a later leg takes an equal value).
+// The largest absolute and relative changes of the legs' flows with their legs (a later leg takes
+// an equal value), and whether every leg's change passes the absolute and the relative flow test.
+// A change is never below 0 (it may be NaN, which passes either test and is never the largest):
+// the first leg whose change is a number becomes the largest's leg, and a tolerance of 0 or more
+// is passed by every leg exactly when the largest change passes it.
 struct ChangeTests {
-  bool absPassed = true;
-  bool relPassed = true;
   float largestAbs = 0.0f;
   float largestRel = 0.0f;
   std::int16_t absLeg = 0, relLeg = 0;
 
+  // Below 0, a tolerance fails every leg whose change is a number: it is passed where no leg had
+  // one (NaN passes as it would at every leg).
+  static bool Passed(float largest, std::int16_t leg, float tolerance) {
+    return tolerance < 0.0f ? leg == 0 : !(largest > tolerance);
+  }
+  bool AbsPassed() const { return Passed(largestAbs, absLeg, FlowAbsTolerance); }
+  bool RelPassed() const { return Passed(largestRel, relLeg, FlowRelTolerance); }
+
   void Take(std::int16_t l, float change, float before) {
-    if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;
-    if (relative > FlowRelTolerance) relPassed = false;
     if (change >= largestAbs) {
       largestAbs = change;
       absLeg = l;
@@ -266,66 +275,74 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   // its plain legs (PlainLawLeg) then worked out two legs at a time, and each leg's flow finally
   // relaxed and tested in leg order. The law's division and root are the costly steps of a leg.
   constexpr std::size_t kBlock = 16;
-  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
-  for (std::size_t start = 1; start < m; start += kBlock) {
-    const std::size_t end = std::min(m, start + kBlock);
-    alignas(16) double drive[kBlock + 1];
-    alignas(16) double resistance[kBlock + 1];
-    std::size_t lawLeg[kBlock];
-    std::size_t laws = 0;
-    for (std::size_t at = start; at < end; ++at) {
-      // The leg's values run from its type to its pump slope, over two lines where the record
-      // straddles one; its flow and status are written.
-      if (fetchAhead && at + kRecordsAhead < m) {
-        const CLegObject* ahead = legs[at + kRecordsAhead].get();
-        FetchLineToWrite(&ahead->LegType);
-        FetchLine(&ahead->PumpSlopeLeg);
+  // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
+  const auto passLegs = [&](auto fetch) __attribute__((always_inline)) {
+    constexpr bool fetchAhead = decltype(fetch)::value;
+    for (std::size_t start = 1; start < m; start += kBlock) {
+      const std::size_t end = std::min(m, start + kBlock);
+      alignas(16) double drive[kBlock + 1];
+      alignas(16) double resistance[kBlock + 1];
+      std::size_t lawLeg[kBlock];
+      std::size_t laws = 0;
+      for (std::size_t at = start; at < end; ++at) {
+        // The leg's values run from its type to its pump slope, over two lines where the record
+        // straddles one; its flow and status are written.
+        if (fetchAhead && at + kRecordsAhead < m) {
+          const CLegObject* ahead = legs[at + kRecordsAhead].get();
+          FetchLineToWrite(&ahead->LegType);
+          FetchLine(&ahead->PumpSlopeLeg);
+        }
+        CLegObject& leg = *legs[at];
+        const double previous = leg.FlowLeg;
+        oldFlows[at] = previous;
+        leg.LegDoneStatus = 0;
+        double d = 0.0;
+        if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
+          drive[laws] = d;
+          resistance[laws] = leg.RLeg;
+          lawLeg[laws++] = at;
+        } else {
+          newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+        }
       }
-      CLegObject& leg = *legs[at];
-      const double previous = leg.FlowLeg;
-      oldFlows[at] = previous;
-      leg.LegDoneStatus = 0;
-      double d = 0.0;
-      if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
-        drive[laws] = d;
-        resistance[laws] = leg.RLeg;
-        lawLeg[laws++] = at;
+      if (laws % 2 != 0) {
+        // A spare lane, worked out and not used.
+        drive[laws] = 0.0;
+        resistance[laws] = 1.0;
+      }
+      for (std::size_t k = 0; k < laws; k += 2) {
+        const __m128d d = _mm_load_pd(drive + k);
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d q = _mm_sqrt_pd(_mm_div_pd(_mm_andnot_pd(sign, d), _mm_load_pd(resistance + k)));
+        // Negated where the driving pressure is below 0, as LegFlowFromPressures does.
+        alignas(16) double flows[2];
+        _mm_store_pd(flows, _mm_xor_pd(q, _mm_and_pd(_mm_cmplt_pd(d, _mm_setzero_pd()), sign)));
+        newFlowList[lawLeg[k]] = flows[0];
+        if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
+      }
+      // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
+      // (adaptive, the same for every leg: a loop is made for each).
+      const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
+        CLegObject& leg = *legs[at];
+        const double previous = oldFlows[at];
+        const double newFlow = newFlowList[at];
+        if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
+        const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
+        leg.FlowLeg = relaxed;
+        const float before = static_cast<float>(previous);
+        tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+      };
+      if (adaptive) {
+        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
       } else {
-        newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
+        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
       }
     }
-    if (laws % 2 != 0) {
-      // A spare lane, worked out and not used.
-      drive[laws] = 0.0;
-      resistance[laws] = 1.0;
-    }
-    for (std::size_t k = 0; k < laws; k += 2) {
-      const __m128d d = _mm_load_pd(drive + k);
-      const __m128d sign = _mm_set1_pd(-0.0);
-      const __m128d q = _mm_sqrt_pd(_mm_div_pd(_mm_andnot_pd(sign, d), _mm_load_pd(resistance + k)));
-      // Negated where the driving pressure is below 0, as LegFlowFromPressures does.
-      alignas(16) double flows[2];
-      _mm_store_pd(flows, _mm_xor_pd(q, _mm_and_pd(_mm_cmplt_pd(d, _mm_setzero_pd()), sign)));
-      newFlowList[lawLeg[k]] = flows[0];
-      if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
-    }
-    // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
-    // (adaptive, the same for every leg: a loop is made for each).
-    const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
-      CLegObject& leg = *legs[at];
-      const double previous = oldFlows[at];
-      const double newFlow = newFlowList[at];
-      if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
-      const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
-      leg.FlowLeg = relaxed;
-      const float before = static_cast<float>(previous);
-      tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
-    };
-    if (adaptive) {
-      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
-    } else {
-      for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
-    }
+  };
+  if (FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1)) {
+    passLegs(std::true_type{});
+  } else {
+    passLegs(std::false_type{});
   }
   const double w = adaptive ? relaxationOfPass.Finish(ceiling) : ceiling;
   if (w < ceiling) {
@@ -345,12 +362,16 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
       tests.Take(l, change, before);
     }
   }
-  const bool absPassed = tests.absPassed;
-  const bool relPassed = tests.relPassed;
+  // Only the tests the tolerance type reads (ToleranceTypeMet) are made.
+  const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
+  const bool absPassed = tolType != 1 && tests.AbsPassed();
+  const bool relPassed = tolType != 0 && tests.RelPassed();
   const float largestAbs = tests.largestAbs;
   const float largestRel = tests.largestRel;
-  const std::int16_t absLeg = tests.absLeg, relLeg = tests.relLeg;
-  flowConverged = ToleranceTypeMet(COMPDATA::SolutionControl.FlowTolType, absPassed, relPassed, false);
+  // Shown only: kept with the lists rather than through the calls below.
+  lists.absLeg = tests.absLeg;
+  lists.relLeg = tests.relLeg;
+  flowConverged = ToleranceTypeMet(tolType, absPassed, relPassed, false);
   // Only a model with pumps has one that fixes its flow or controls.
   if (ModelHasJunctionType(kControlValve) || (ModelHasJunctionType(kPump) && AnyPumpFixedFlowOrControlling())) {
     SetDependentLegFlows();
@@ -358,14 +379,16 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
-  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, absLeg, largestRel, relLeg);
+  if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, lists.absLeg, largestRel, lists.relLeg);
 }
 
 void ResetAppliedFlowRelaxation() {
   AppliedFlowRelaxation = FlowRelaxation;
-  // The steps' list keeps its room for the next solution's passes.
+  // The steps' list keeps its size and values: a pass reads them only after one has started the
+  // memory (comparable), and the first pass's steps take their place. Kept at the leg count, it
+  // leaves the spare list it trades places with of that size too, which the passes then take as
+  // they are instead of sizing it again.
   StepMemory& memory = LastStep();
-  memory.step.clear();
   memory.length = 0.0;
   memory.largest = 0.0;
   memory.started = false;

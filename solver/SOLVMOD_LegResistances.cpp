@@ -1779,6 +1779,78 @@ template <bool kFetchAhead>
   }
 }
 
+// The resistances of the pipes of legs first..last (of every leg where allLegs) from their costing,
+// before the walk of CalcPressuresThroughLegs along them. With kFetchAhead, the leg of a pipe a
+// few ahead is asked for; a small model's pipes are not each tested for it.
+template <bool kFetchAhead>
+[[gnu::always_inline]] inline void CostPipesBeforeWalk(std::int16_t first, std::int16_t last, bool allLegs,
+                                                       bool stopBeforeEndJct, const WalkLegEnds* legsWalked,
+                                                       const std::unique_ptr<CLegObject>* legObjects) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool slurryOutputs = SlurryFrictionOutputsKept();
+  const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
+  const bool variableProperties = sys.PropertyVariation == 1;
+  const LegPipeTable& table = LegPipes();
+  // Every leg's pipes are costed in list order, the order the pipe records lie in memory; one
+  // leg's in its own order. Each pipe's costing stands alone, so the order does not matter.
+  std::vector<std::int16_t> oneLeg;
+  if (!allLegs) {
+    for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
+      oneLeg.push_back(static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]));
+    }
+  }
+  // The only pipe of an open leg with flow takes its resistance from its end pressures in the
+  // walk that follows, which reads nothing of its costing here: a costing from the held values, which
+  // leaves nothing else behind without slurry outputs, is skipped. Such a pipe is passed over
+  // before its record is read, as it is whatever its flow.
+  const bool walkMaySet = !slurryOutputs && !stopBeforeEndJct;
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
+  const std::int16_t* const legOf = table.legOf.data();
+  auto walkSetsResistance = [&](std::int16_t index) {
+    const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
+    if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
+    const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
+    if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
+    return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
+                : PipeCostedFromHeldValues(index);
+  };
+  const std::vector<std::int16_t>& costedList = allLegs ? table.costed : oneLeg;
+  const std::int16_t* const costed = costedList.data();
+  const std::size_t costedCount = costedList.size();
+  // Made once for each answer of walkMaySet, the same for every pipe.
+  const auto costPipes = [&](auto maySet) __attribute__((always_inline)) {
+    constexpr bool kMaySet = decltype(maySet)::value;
+    for (std::size_t e = 0; e < costedCount; ++e) {
+      const std::int16_t index = costed[e];
+      // The leg of the pipe a few ahead, whose type and flow the test reads.
+      if (kFetchAhead && kMaySet && e + kRecordsAhead < costedCount) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      }
+      if (kMaySet && walkSetsResistance(index)) continue;
+      CPipe* pipe = &PipeRef(index);
+      if (pipe->OutputFlowPipe != 0.0) {
+        pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
+        // A slurry model's Newtonian pipes report their friction head per length as the
+        // carrier's gradient; settling-slurry pipes have it from their own calculation.
+        if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
+            pipe->LengthTotalFeet() > 0.0) {
+          const double flow = pipe->OutputFlowPipe;
+          pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+                                                              PressureToHeadFactor(index, Gravity) /
+                                                              pipe->LengthTotalFeet());
+        }
+      }
+    }
+  };
+  if (walkMaySet) {
+    costPipes(std::true_type{});
+  } else {
+    costPipes(std::false_type{});
+  }
+}
+
 }  // namespace
 
 void ReleaseLegResistanceLists() {
@@ -1821,12 +1893,22 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // again at every leg.
   const std::unique_ptr<CLegObject>* const legObjects = Legs.data();
   const std::int16_t legCount = NumLegs;
-  for (std::int16_t l = 1; l <= legCount; ++l) {
-    if (fetchAhead && l + kRecordsAhead <= legCount) FetchLineToWrite(legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get());
-    CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
-    leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
-    anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
-    if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
+  // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
+  const auto markLegs = [&](auto fetch) __attribute__((always_inline)) {
+    for (std::int16_t l = 1; l <= legCount; ++l) {
+      if (decltype(fetch)::value && l + kRecordsAhead <= legCount) {
+        FetchLineToWrite(legObjects[static_cast<std::size_t>(l + kRecordsAhead)].get());
+      }
+      CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
+      leg.LegDoneStatus = leg.LegType == 0 ? 1 : 0;
+      anyClosed = anyClosed || leg.LegType == 4 || leg.LegType == 5;
+      if (l >= first && l <= last && leg.LegType != 0 && leg.LegType != 4) knownFlowLegs.push_back(l);
+    }
+  };
+  if (fetchAhead) {
+    markLegs(std::true_type{});
+  } else {
+    markLegs(std::false_type{});
   }
   auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
     const CJctCommon* jct = JctAt(jctIndex);
@@ -1885,60 +1967,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   }
 
   if (setPipeResistances) {
-    const SysPropsData& sys = COMPDATA::SysProps;
-    const bool slurryOutputs = SlurryFrictionOutputsKept();
-    const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
-    const bool variableProperties = sys.PropertyVariation == 1;
-    const LegPipeTable& table = LegPipes();
-    // Every leg's pipes are costed in list order, the order the pipe records lie in memory; one
-    // leg's in its own order. Each pipe's costing stands alone, so the order does not matter.
-    std::vector<std::int16_t> oneLeg;
-    if (!allLegs) {
-      for (std::size_t e = table.first[static_cast<std::size_t>(first)]; e < table.first[static_cast<std::size_t>(last) + 1]; ++e) {
-        oneLeg.push_back(static_cast<std::int16_t>(table.pipe[e] < 0 ? -table.pipe[e] : table.pipe[e]));
-      }
-    }
-    // The only pipe of an open leg with flow takes its resistance from its end pressures in the
-    // walk below, which reads nothing of its costing here: a costing from the held values, which
-    // leaves nothing else behind without slurry outputs, is skipped. Such a pipe is passed over
-    // before its record is read, as it is whatever its flow.
-    const bool walkMaySet = !slurryOutputs && !stopBeforeEndJct;
-    std::size_t heldCount = 0;
-    TransitionLimits limits;
-    const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
-    const std::int16_t* const legOf = table.legOf.data();
-    const WalkLegEnds* const legsWalked = walk.leg.data();
-    auto walkSetsResistance = [&](std::int16_t index) {
-      const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
-      if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
-      const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
-      if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
-      return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
-                  : PipeCostedFromHeldValues(index);
-    };
-    const std::vector<std::int16_t>& costedList = allLegs ? table.costed : oneLeg;
-    const std::int16_t* const costed = costedList.data();
-    const std::size_t costedCount = costedList.size();
-    for (std::size_t e = 0; e < costedCount; ++e) {
-      const std::int16_t index = costed[e];
-      // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (fetchAhead && walkMaySet && e + kRecordsAhead < costedCount) {
-        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
-      }
-      if (walkMaySet && walkSetsResistance(index)) continue;
-      CPipe* pipe = &PipeRef(index);
-      if (pipe->OutputFlowPipe != 0.0) {
-        pipe->OutputRPipe = CalcPipeResistance(index, pipe->OutputFlowPipe);
-        // A slurry model's Newtonian pipes report their friction head per length as the
-        // carrier's gradient; settling-slurry pipes have it from their own calculation.
-        if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(index) == 0)) &&
-            pipe->LengthTotalFeet() > 0.0) {
-          const double flow = pipe->OutputFlowPipe;
-          pipe->EditSlurry().SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
-                                                              PressureToHeadFactor(index, Gravity) /
-                                                              pipe->LengthTotalFeet());
-        }
-      }
+    if (fetchAhead) {
+      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
+    } else {
+      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
     }
   }
 
@@ -2067,7 +2099,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         drop = -rise;
         dropElevation = eC == 1 ? eCj : -eCj;
       } else {
-        const double reliefDrop = GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
+        // Only a relief valve has a valve type (GetReliefValveType): no other junction is asked.
+        const double reliefDrop =
+            cType == kReliefValve && GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
         drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
         dropElevation = eC == 1 ? eCj : 0.0;
       }
@@ -2089,9 +2123,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           const CJctReservoir* reservoir = oJct->TypedSlot<CJctReservoir>(kReservoir);
           gainElevation = reservoir ? reservoir->HydroPressAtPipe(oJct->PipeConnectedAt(pipe->Number())) : 0.0;
         } else {
-          const double reliefDrop = GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
-                                        ? GetReliefValveDeltaP(oj, 0.0, true)
-                                        : 0.0;
+          const double reliefDrop =
+              oJct->JctType == kReliefValve && GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
+                  ? GetReliefValveDeltaP(oj, 0.0, true)
+                  : 0.0;
           gain = GetJctLossFactor(oj, p, fp, reliefDrop, -1, k) * fp * fp;
           gainElevation = eO == 1 && fp < 0.0 ? -GetJctElevationChangePressure(oj) : 0.0;
         }
