@@ -239,6 +239,30 @@ struct HeldCosting {
   double exponent = 0.0;
 };
 
+#if defined(__SSE2__)
+// x in the low lane of a vector register, the upper lane left as the register holds it: only the
+// low lane of what is worked out of it is read.
+[[gnu::always_inline]] inline __m128d InLowLane(double x) {
+  __m128d v;
+  asm("" : "=x"(v) : "0"(x));
+  return v;
+}
+#endif
+
+// value where test is not 0 (NaN included), else +0: by a mask of the comparison where the
+// processor has one, which takes no branch and no trip through the integer registers.
+[[gnu::always_inline]] inline double WhereNotZero(double test, double value) {
+#if defined(__SSE2__)
+  // A value known where this is built is taken from the constants as it stands.
+  if (__builtin_constant_p(value)) {
+    return _mm_cvtsd_f64(_mm_and_pd(_mm_cmpneq_sd(_mm_set_sd(test), _mm_setzero_pd()), _mm_set_sd(value)));
+  }
+  return _mm_cvtsd_f64(_mm_and_pd(_mm_cmpneq_sd(InLowLane(test), _mm_setzero_pd()), InLowLane(value)));
+#else
+  return test != 0.0 ? value : 0.0;
+#endif
+}
+
 // A held pipe's resistance and flow exponent from its friction factor f and the factor's flow
 // exponent, kept in h for a costing at the same key (NaN: none to repeat).
 [[gnu::always_inline]] inline HeldCosting FinishHeldCosting(HeldCost& h, float f, double frictionExponent, float key,
@@ -247,10 +271,10 @@ struct HeldCosting {
   const double friction = static_cast<double>(f) * h.lengthOverId;
   const double resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
-  // resistance varies.
-  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
-                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
-                                                : 0.0;
+  // resistance varies. The share is divided out also where the factors sum to 0; it is then not
+  // taken.
+  const double exponent = k == 0.0 ? WhereNotZero(friction, frictionExponent)
+                                    : WhereNotZero(friction + k, frictionExponent * friction / (friction + k));
   h.lastKey = key;
   h.lastResistance = resistance;
   h.lastExponent = exponent;

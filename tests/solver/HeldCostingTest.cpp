@@ -1,0 +1,59 @@
+// The finish of a held pipe's costing: its resistance and flow exponent from the friction factor,
+// to the bit, where the friction or the whole loss factor is 0 or not a number.
+#include "solver/SOLVMOD_HeldCosting.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The exponent the costing in full gives: the friction's share of the flow exponent, 0 without
+// friction or without any loss factor at all.
+double FullExponent(double friction, double k, double frictionExponent) {
+  if (k == 0.0) return friction != 0.0 ? frictionExponent : 0.0;
+  return friction + k != 0.0 ? frictionExponent * friction / (friction + k) : 0.0;
+}
+
+TEST(HeldCostingTest, FinishGivesTheExponentOfTheCostingInFullToTheBit) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float f;
+    double lengthOverId;
+    float addedK;
+    double frictionExponent;
+  };
+  const Case cases[] = {
+      {"friction alone", 0.02f, 100.0, 0.0f, -0.148},
+      {"no friction factor", 0.0f, 100.0, 0.0f, -0.148},
+      {"no length", 0.02f, 0.0, 0.0f, -0.25},
+      {"friction and fittings", 0.02f, 100.0, 2.0f, -0.25},
+      {"fittings alone (a negative zero share)", 0.0f, 100.0, 2.0f, -0.148},
+      {"fittings cancelling the friction", 0.5f, 4.0, -2.0f, -0.25},
+      {"a factor not a number", kNaN, 100.0, 0.0f, -0.148},
+      {"a factor not a number with fittings", kNaN, 100.0, 2.0f, -0.148},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SOLVMOD::HeldCost h;
+    h.addedK = c.addedK;
+    h.lengthOverId = c.lengthOverId;
+    h.resistancePerK = 0.5;
+    const SOLVMOD::HeldCosting costing = SOLVMOD::FinishHeldCosting(h, c.f, c.frictionExponent, 3.0f, true);
+    const double friction = static_cast<double>(c.f) * c.lengthOverId;
+    const double expected = FullExponent(friction, c.addedK, c.frictionExponent);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(costing.exponent), std::bit_cast<std::uint64_t>(expected))
+        << costing.exponent << " against " << expected;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(h.lastExponent), std::bit_cast<std::uint64_t>(expected));
+    const double resistance = (friction + c.addedK) * 0.5;
+    EXPECT_TRUE(costing.resistance == resistance || (std::isnan(resistance) && std::isnan(costing.resistance)));
+    EXPECT_EQ(h.lastKey, 3.0f);
+    EXPECT_TRUE(h.exponentKnown);
+  }
+}
+
+}  // namespace
