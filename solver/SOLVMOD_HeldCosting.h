@@ -253,11 +253,9 @@ struct HeldCosting {
 // processor has one, which takes no branch and no trip through the integer registers.
 [[gnu::always_inline]] inline double WhereNotZero(double test, double value) {
 #if defined(__SSE2__)
+  const __m128d mask = _mm_cmpneq_sd(InLowLane(test), _mm_setzero_pd());
   // A value known where this is built is taken from the constants as it stands.
-  if (__builtin_constant_p(value)) {
-    return _mm_cvtsd_f64(_mm_and_pd(_mm_cmpneq_sd(_mm_set_sd(test), _mm_setzero_pd()), _mm_set_sd(value)));
-  }
-  return _mm_cvtsd_f64(_mm_and_pd(_mm_cmpneq_sd(InLowLane(test), _mm_setzero_pd()), InLowLane(value)));
+  return _mm_cvtsd_f64(_mm_and_pd(mask, __builtin_constant_p(value) ? _mm_set_sd(value) : InLowLane(value)));
 #else
   return test != 0.0 ? value : 0.0;
 #endif
