@@ -1,6 +1,7 @@
 #pragma once
 // The pipes' held costing values (HoldPipeCostingValues) and the costing of a pipe from them,
 // inline for the loops that cost every pipe of the model in each pressure iteration.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -156,6 +157,12 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
   return std::log(inner);
 }
 
+// x > 0 and finite, by one comparison of its bits: those of the positive finite numbers, taken
+// as an unsigned integer, are 1 to those of the largest.
+[[gnu::always_inline]] inline bool PositiveFinite(double x) {
+  return std::bit_cast<std::uint64_t>(x) - 1 < std::bit_cast<std::uint64_t>(std::numeric_limits<double>::max());
+}
+
 // The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
 // F(x) = x - 1.14 + 2 log10(e + a x) with a = 9.35 / Re, started from the root in root (a pipe's
 // last one, which the costing repeated in every pressure iteration keeps; when it is 0, from the
@@ -200,7 +207,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
     const double spread = inner + ka;
     const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
     x -= dx;
-    if (settleScale * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
+    if (settleScale * dx * dx <= 1e-10 * spread * inner * x && PositiveFinite(x)) {
       root = {x, inner, lnInner};
       const double f = 1.0 / (x * x);
       if (cold && starts) starts->Keep(reT, relRough, f, root);

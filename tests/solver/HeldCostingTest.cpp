@@ -1,5 +1,6 @@
 // The finish of a held pipe's costing: its resistance and flow exponent from the friction factor,
-// to the bit, where the friction or the whole loss factor is 0 or not a number.
+// to the bit, where the friction or the whole loss factor is 0 or not a number; the test of a
+// Colebrook root found.
 #include "solver/SOLVMOD_HeldCosting.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST(HeldCostingTest, FinishGivesTheExponentOfTheCostingInFullToTheBit) {
     EXPECT_TRUE(costing.resistance == resistance || (std::isnan(resistance) && std::isnan(costing.resistance)));
     EXPECT_EQ(h.lastKey, 3.0f);
     EXPECT_TRUE(h.exponentKnown);
+  }
+}
+
+// A root is taken only where it is above 0 and finite: the bounds of that range on either side.
+TEST(HeldCostingTest, ARootIsPositiveAndFiniteExactlyWhereItIsAbove0AndFinite) {
+  using limits = std::numeric_limits<double>;
+  const double values[] = {0.0,
+                           -0.0,
+                           limits::denorm_min(),
+                           -limits::denorm_min(),
+                           limits::min(),
+                           1.0,
+                           limits::max(),
+                           -limits::max(),
+                           limits::infinity(),
+                           -limits::infinity(),
+                           limits::quiet_NaN(),
+                           -limits::quiet_NaN()};
+  for (const double x : values) {
+    EXPECT_EQ(SOLVMOD::PositiveFinite(x), x > 0.0 && std::isfinite(x)) << x;
   }
 }
 
