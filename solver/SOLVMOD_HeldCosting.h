@@ -277,8 +277,9 @@ struct HeldCosting {
   const double resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
   // resistance varies. The share is divided out also where the factors sum to 0; it is then not
-  // taken.
-  const double exponent = k == 0.0 ? WhereNotZero(friction, frictionExponent)
+  // taken. The factor is 0 where its bits but the sign are: they are tested as they stand.
+  const bool noAddedK = (std::bit_cast<std::uint32_t>(h.addedK) & 0x7fffffffu) == 0;
+  const double exponent = noAddedK ? WhereNotZero(friction, frictionExponent)
                                     : WhereNotZero(friction + k, frictionExponent * friction / (friction + k));
   h.lastKey = key;
   h.lastResistance = resistance;

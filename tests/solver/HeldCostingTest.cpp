@@ -33,6 +33,8 @@ TEST(HeldCostingTest, FinishGivesTheExponentOfTheCostingInFullToTheBit) {
       {"no friction factor", 0.0f, 100.0, 0.0f, -0.148},
       {"no length", 0.02f, 0.0, 0.0f, -0.25},
       {"friction and fittings", 0.02f, 100.0, 2.0f, -0.25},
+      {"fittings of a negative zero", 0.02f, 100.0, -0.0f, -0.25},
+      {"fittings not a number", 0.02f, 100.0, std::numeric_limits<float>::quiet_NaN(), -0.25},
       {"fittings alone (a negative zero share)", 0.0f, 100.0, 2.0f, -0.148},
       {"fittings cancelling the friction", 0.5f, 4.0, -2.0f, -0.25},
       {"a factor not a number", kNaN, 100.0, 0.0f, -0.148},
