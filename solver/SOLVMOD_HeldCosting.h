@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -119,6 +120,19 @@ struct HeldCost {
     colebrook = ColebrookRoot{};
   }
 };
+
+// True for a Hazen-Williams pipe whose factor follows its velocity (no unit friction), by one
+// comparison of the law and the flag after it.
+[[gnu::always_inline]] inline bool HazenWilliamsWithCoefficient(const HeldCost& h) {
+  static_assert(offsetof(HeldCost, unitFriction) == offsetof(HeldCost, law) + 1 && sizeof(bool) == 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint16_t both;
+    std::memcpy(&both, &h.law, sizeof both);
+    return both == static_cast<std::uint8_t>(kHeldHazenWilliams);
+  } else {
+    return h.law == kHeldHazenWilliams && !h.unitFriction;
+  }
+}
 
 // The Reynolds numbers that bound the transition, as the system properties give them.
 struct TransitionLimits {
@@ -577,8 +591,11 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
             withEnds ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow) : 0.0;
         // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
         // order): at its last velocity it gives its last results again, else its term waits
-        // for the list.
-        if (h.law == kHeldHazenWilliams && !h.unitFriction && !std::isnan(h.lastKey) &&
+        // for the list. The copy of every form tests the law and the flag one by one: one
+        // comparison there allots its registers otherwise, for more instructions over the
+        // Colebrook pipes than it saves.
+        if ((kColebrookApart ? HazenWilliamsWithCoefficient(h) : h.law == kHeldHazenWilliams && !h.unitFriction) &&
+            !std::isnan(h.lastKey) &&
             !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {

@@ -1,6 +1,6 @@
 // The finish of a held pipe's costing: its resistance and flow exponent from the friction factor,
 // to the bit, where the friction or the whole loss factor is 0 or not a number; the test of a
-// Colebrook root found.
+// Colebrook root found; the test of a pipe's law.
 #include "solver/SOLVMOD_HeldCosting.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +76,22 @@ TEST(HeldCostingTest, ARootIsPositiveAndFiniteExactlyWhereItIsAbove0AndFinite) {
                            -limits::quiet_NaN()};
   for (const double x : values) {
     EXPECT_EQ(SOLVMOD::PositiveFinite(x), x > 0.0 && std::isfinite(x)) << x;
+  }
+}
+
+// The one comparison of a pipe's law and unit-friction flag against the two tests it stands for.
+TEST(HeldCostingTest, AHazenWilliamsPipeWithACoefficientIsToldByItsLawAndFlag) {
+  for (const SOLVMOD::HeldLaw law :
+       {SOLVMOD::kHeldFlowFree, SOLVMOD::kNotHeld, SOLVMOD::kHeldHazenWilliams, SOLVMOD::kHeldColebrook}) {
+    for (const bool unitFriction : {false, true}) {
+      SOLVMOD::HeldCost h;
+      h.law = law;
+      h.unitFriction = unitFriction;
+      h.exponentKnown = true;  // the flags after them are not read
+      h.slurryPending = true;
+      EXPECT_EQ(SOLVMOD::HazenWilliamsWithCoefficient(h), law == SOLVMOD::kHeldHazenWilliams && !unitFriction)
+          << static_cast<int>(law) << " " << unitFriction;
+    }
   }
 }
 
