@@ -591,24 +591,26 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
             withEnds ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow) : 0.0;
         // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
         // order): at its last velocity it gives its last results again, else its term waits
-        // for the list. The copy of every form tests the law and the flag one by one: one
-        // comparison there allots its registers otherwise, for more instructions over the
-        // Colebrook pipes than it saves.
+        // for the list. No velocity equals the NaN of a pipe not costed before, which is told
+        // only where the velocity is not the last. The copy of every form tells it first and
+        // tests the law and the flag one by one: either allots its registers otherwise, for
+        // more instructions over the Colebrook pipes than it saves.
         if ((kColebrookApart ? HazenWilliamsWithCoefficient(h) : h.law == kHeldHazenWilliams && !h.unitFriction) &&
-            !std::isnan(h.lastKey) &&
-            !(std::fabs(flow) < 1e-13)) {
+            (kColebrookApart || !std::isnan(h.lastKey)) && !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
             costed(leg, l, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
                    0.0 + h.lastExponent * h.lastResistance);
-          } else {
+            continue;
+          }
+          if (!kColebrookApart || !std::isnan(h.lastKey)) {
             listed[listedCount] = &h;
             listedLeg[listedCount] = l;
             keys[listedCount] = key;
             listedEnds[listedCount] = ends;
             ++listedCount;
+            continue;
           }
-          continue;
         }
         if (withFlowFree && h.law == kHeldFlowFree) {
           const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, flow);
