@@ -1,9 +1,11 @@
 #pragma once
 // The pipes' held costing values (HoldPipeCostingValues) and the costing of a pipe from them,
 // inline for the loops that cost every pipe of the model in each pressure iteration.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -119,6 +121,19 @@ struct HeldCost {
   }
 };
 
+// True for a Hazen-Williams pipe whose factor follows its velocity (no unit friction), by one
+// comparison of the law and the flag after it.
+[[gnu::always_inline]] inline bool HazenWilliamsWithCoefficient(const HeldCost& h) {
+  static_assert(offsetof(HeldCost, unitFriction) == offsetof(HeldCost, law) + 1 && sizeof(bool) == 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint16_t both;
+    std::memcpy(&both, &h.law, sizeof both);
+    return both == static_cast<std::uint8_t>(kHeldHazenWilliams);
+  } else {
+    return h.law == kHeldHazenWilliams && !h.unitFriction;
+  }
+}
+
 // The Reynolds numbers that bound the transition, as the system properties give them.
 struct TransitionLimits {
   float laminar = 0.0f;
@@ -154,6 +169,12 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
     }
   }
   return std::log(inner);
+}
+
+// x > 0 and finite, by one comparison of its bits: those of the positive finite numbers, taken
+// as an unsigned integer, are 1 to those of the largest.
+[[gnu::always_inline]] inline bool PositiveFinite(double x) {
+  return std::bit_cast<std::uint64_t>(x) - 1 < std::bit_cast<std::uint64_t>(std::numeric_limits<double>::max());
 }
 
 // The root of the Colebrook equation to full precision: Newton's method on x = 1/sqrt(f),
@@ -200,7 +221,7 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
     const double spread = inner + ka;
     const double dx = (x - 1.14 + kTwoOverLn10 * lnInner) * inner / spread;
     x -= dx;
-    if (settleScale * dx * dx <= 1e-10 * spread * inner * x && x > 0.0 && std::isfinite(x)) {
+    if (settleScale * dx * dx <= 1e-10 * spread * inner * x && PositiveFinite(x)) {
       root = {x, inner, lnInner};
       const double f = 1.0 / (x * x);
       if (cold && starts) starts->Keep(reT, relRough, f, root);
@@ -239,6 +260,28 @@ struct HeldCosting {
   double exponent = 0.0;
 };
 
+#if defined(__SSE2__)
+// x in the low lane of a vector register, the upper lane left as the register holds it: only the
+// low lane of what is worked out of it is read.
+[[gnu::always_inline]] inline __m128d InLowLane(double x) {
+  __m128d v;
+  asm("" : "=x"(v) : "0"(x));
+  return v;
+}
+#endif
+
+// value where test is not 0 (NaN included), else +0: by a mask of the comparison where the
+// processor has one, which takes no branch and no trip through the integer registers.
+[[gnu::always_inline]] inline double WhereNotZero(double test, double value) {
+#if defined(__SSE2__)
+  const __m128d mask = _mm_cmpneq_sd(InLowLane(test), _mm_setzero_pd());
+  // A value known where this is built is taken from the constants as it stands.
+  return _mm_cvtsd_f64(_mm_and_pd(mask, __builtin_constant_p(value) ? _mm_set_sd(value) : InLowLane(value)));
+#else
+  return test != 0.0 ? value : 0.0;
+#endif
+}
+
 // A held pipe's resistance and flow exponent from its friction factor f and the factor's flow
 // exponent, kept in h for a costing at the same key (NaN: none to repeat).
 [[gnu::always_inline]] inline HeldCosting FinishHeldCosting(HeldCost& h, float f, double frictionExponent, float key,
@@ -247,10 +290,11 @@ struct HeldCosting {
   const double friction = static_cast<double>(f) * h.lengthOverId;
   const double resistance = (friction + k) * h.resistancePerK;
   // The added losses' factor does not follow the flow: only the friction's share of the
-  // resistance varies.
-  const double exponent = k == 0.0 ? (friction != 0.0 ? frictionExponent : 0.0)
-                          : friction + k != 0.0 ? frictionExponent * friction / (friction + k)
-                                                : 0.0;
+  // resistance varies. The share is divided out also where the factors sum to 0; it is then not
+  // taken. The factor is 0 where its bits but the sign are: they are tested as they stand.
+  const bool noAddedK = (std::bit_cast<std::uint32_t>(h.addedK) & 0x7fffffffu) == 0;
+  const double exponent = noAddedK ? WhereNotZero(friction, frictionExponent)
+                                    : WhereNotZero(friction + k, frictionExponent * friction / (friction + k));
   h.lastKey = key;
   h.lastResistance = resistance;
   h.lastExponent = exponent;
@@ -547,21 +591,26 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
             withEnds ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow) : 0.0;
         // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
         // order): at its last velocity it gives its last results again, else its term waits
-        // for the list.
-        if (h.law == kHeldHazenWilliams && !h.unitFriction && !std::isnan(h.lastKey) &&
-            !(std::fabs(flow) < 1e-13)) {
+        // for the list. No velocity equals the NaN of a pipe not costed before, which is told
+        // only where the velocity is not the last. The copy of every form tells it first and
+        // tests the law and the flag one by one: either allots its registers otherwise, for
+        // more instructions over the Colebrook pipes than it saves.
+        if ((kColebrookApart ? HazenWilliamsWithCoefficient(h) : h.law == kHeldHazenWilliams && !h.unitFriction) &&
+            (kColebrookApart || !std::isnan(h.lastKey)) && !(std::fabs(flow) < 1e-13)) {
           const float key = static_cast<float>(std::fabs(flow) * h.perFlow);
           if (key == h.lastKey && (h.exponentKnown || !withSlope)) {
             costed(leg, l, 0.0 + (withEnds ? ends + h.lastResistance : h.lastResistance),
                    0.0 + h.lastExponent * h.lastResistance);
-          } else {
+            continue;
+          }
+          if (!kColebrookApart || !std::isnan(h.lastKey)) {
             listed[listedCount] = &h;
             listedLeg[listedCount] = l;
             keys[listedCount] = key;
             listedEnds[listedCount] = ends;
             ++listedCount;
+            continue;
           }
-          continue;
         }
         if (withFlowFree && h.law == kHeldFlowFree) {
           const double own = FlowFreeResistance(h, signedPipe < 0 ? -signedPipe : signedPipe, flow);
