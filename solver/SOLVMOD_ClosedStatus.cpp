@@ -505,41 +505,55 @@ void SetLegTypesAndStatus(bool showMessage) {
   };
   // Whether any leg was given type 4 (closed): without one, no junction has all its legs closed.
   bool anyClosed = false;
-  // Every leg of the count is in the list: the pass takes them from it without the bound.
-  for (std::int16_t l = 1; l <= numLegs; ++l) {
-    CLegObject& leg = *legList[l];
+  // Most legs are one open pipe between two plain branches, the walk ending at the far one: the
+  // walk below comes down to three stores of 0, made here in its order (true when made). A far
+  // junction with no legs, or one whose legs are all closed, has the walk go on past it. A closed
+  // pipe is walked, with the walk's outcome: the closing status of its first junction asks the
+  // junction's role. The leg's ends, their junctions and its first pipe are given for the walk
+  // either way.
+  const auto oneOpenPipe = [&lists](CLegObject& leg, std::int16_t& first, std::int16_t& last, CJctCommon*& firstJct,
+                                    CJctCommon*& lastJct, std::int16_t& onePipe) {
     leg.LegType = 0;
-    std::int16_t first = 0, last = 0, onePipe = 0;
-    if (leg.OnePipeWalk(first, last, onePipe)) {
-      // Most legs are one open pipe between two plain branches, the walk ending at the far one:
-      // the walk below comes down to three stores of 0, made here in its order. A far junction
-      // with no legs, or one whose legs are all closed, has the walk go on past it. A closed pipe
-      // is walked, with the walk's outcome: the closing status of its first junction asks the
-      // junction's role.
-      CJctCommon* const firstJct = lists.Jct(first);
-      CJctCommon* const lastJct = lists.Jct(last);
-      CPipe* const pipe = SetsNoLegType(firstJct) && SetsNoLegType(lastJct) ? lists.Pipe(onePipe) : nullptr;
-      if (pipe && pipe->PipeClosedBy.empty()) {
-        // The far junction is the last one, told a plain branch already, but for a pipe that does
-        // not run between the leg's two ends.
-        const std::int16_t next = pipe->GetOtherJctIndex(first);
-        CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
-        if ((next == last || SetsNoLegType(nextJct)) && nextJct->NumLegsAtJct() > 0 &&
-            nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
-          if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
-            firstJct->SolutionStatus = 0;
-          }
-          pipe->SolutionStatus = 0;
-          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
-          continue;
-        }
-      }
-    } else {
+    if (!leg.OnePipeWalk(first, last, onePipe)) {
       first = leg.FirstJctIndex();
       last = leg.LastJctIndex();
+      firstJct = lists.Jct(first);
+      lastJct = lists.Jct(last);
+      onePipe = leg.PipeIndex(1);
+      return false;
     }
-    CJctCommon* const firstJct = lists.Jct(first);
-    CJctCommon* const lastJct = lists.Jct(last);
+    firstJct = lists.Jct(first);
+    lastJct = lists.Jct(last);
+    CPipe* const pipe = SetsNoLegType(firstJct) && SetsNoLegType(lastJct) ? lists.Pipe(onePipe) : nullptr;
+    if (!pipe || !pipe->PipeClosedBy.empty()) return false;
+    // The far junction is the last one, told a plain branch already, but for a pipe that does not
+    // run between the leg's two ends.
+    const std::int16_t next = pipe->GetOtherJctIndex(first);
+    CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
+    if ((next != last && !SetsNoLegType(nextJct)) || nextJct->NumLegsAtJct() <= 0 ||
+        nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) {
+      return false;
+    }
+    if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
+      firstJct->SolutionStatus = 0;
+    }
+    pipe->SolutionStatus = 0;
+    if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
+    return true;
+  };
+  // Every leg of the count is in the list: the pass takes them from it without the bound. The
+  // legs are gone through by their place in the list, those of one open pipe in a loop of their
+  // own, which holds little: only a walk past a junction whose legs are all closed asks its index.
+  const std::unique_ptr<CLegObject>* const legsEnd = legList + (numLegs > 0 ? numLegs + 1 : 0);
+  for (const std::unique_ptr<CLegObject>* at = legList + (numLegs > 0 ? 1 : 0); at != legsEnd; ++at) {
+    std::int16_t first = 0, last = 0, firstPipe = 0;
+    CJctCommon* firstJct = nullptr;
+    CJctCommon* lastJct = nullptr;
+    while (oneOpenPipe(**at, first, last, firstJct, lastJct, firstPipe)) {
+      if (++at == legsEnd) break;
+    }
+    if (at == legsEnd) break;
+    CLegObject& leg = **at;
     std::int16_t status = 0;
     // Only a control valve or a pump at an end sets the type here: the questions are asked of
     // those kinds alone.
@@ -565,7 +579,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     // The walk's junction and pipe go along with their indexes.
     std::int16_t j = first;
     CJctCommon* jct = firstJct;
-    std::int16_t pipeIndex = leg.PipeIndex(1);
+    std::int16_t pipeIndex = firstPipe;
     CPipe* pipe = lists.Pipe(pipeIndex);
     if (pipe && pipe->UpstreamJctIndex != j && pipe->DownstreamJctIndex != j) {
       pipeIndex = leg.LastPipeIndex(false);
@@ -613,6 +627,7 @@ void SetLegTypesAndStatus(bool showMessage) {
         const bool allClosed = nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct();
         if (allClosed && leg.LegType < 4) {
           nextJct->SolutionStatus = status;
+          const auto l = static_cast<std::int16_t>(at - legList);
           for (std::int16_t k = 1; k <= nextJct->NumberOfPipes() && following == 0; ++k) {
             const std::int16_t p = BranchPipe(*nextJct, k, false);
             const CPipe* candidate = lists.Pipe(p);
