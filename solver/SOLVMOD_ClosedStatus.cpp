@@ -256,7 +256,9 @@ bool MayClose(const CJctCommon& jct) {
   const std::int16_t special = jct.SpecialConditionSolver;
   if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
   // The kinds told by one mask: of them only a three-way valve asks its condition.
-  if ((JunctionTypeBit(jct.JctType) & kClosingKinds) == 0) return false;
+  // The mask's bit is tested at the type's place (no type beyond the mask is of them).
+  const auto kind = static_cast<std::uint16_t>(jct.JctType);
+  if (kind >= 32 || ((kClosingKinds >> kind) & 1u) == 0) return false;
   return jct.JctType != kThreeWayValve || special == 3 || special == 4;
 }
 
@@ -304,8 +306,11 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   for (std::size_t j = 1; j <= lists.jctBound; ++j) {
     CJctCommon* jct = lists.jcts[j].get();
     if (!jct) continue;
+    // Most junctions are open (status 0) already: they are told first.
     const std::int16_t s = jct->ModelStatus;
-    if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+    if (s != 0) [[unlikely]] {
+      if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+    }
     if (!jct->JctClosedBy.empty()) {
       closedAtStart = true;
       if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
