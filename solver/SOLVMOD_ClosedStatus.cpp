@@ -534,11 +534,12 @@ void SetLegTypesAndStatus(bool showMessage) {
     // The far junction is the last one, told a plain branch already, but for a pipe that does not
     // run between the leg's two ends.
     const std::int16_t next = pipe->GetOtherJctIndex(first);
-    CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
-    if ((next != last && !SetsNoLegType(nextJct)) || nextJct->NumLegsAtJct() <= 0 ||
-        nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) {
-      return false;
+    CJctCommon* nextJct = lastJct;
+    if (next != last) {
+      nextJct = lists.Jct(next);
+      if (!SetsNoLegType(nextJct)) return false;
     }
+    if (nextJct->NumLegsAtJct() <= 0 || nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) return false;
     if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
       firstJct->SolutionStatus = 0;
     }
