@@ -188,8 +188,10 @@ void FindIsolatedPressureBoundaries() {
         marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
       }
     } else {
-      // Every leg there is, straight from the list.
+      // Every leg there is, straight from the list, two at a time: a mark is a few instructions,
+      // the loop's own test as many again.
       legs = PathLegs();
+#pragma GCC unroll 2
       for (std::size_t l = 1; l <= legs.bound; ++l) {
         CLegObject& marked = *legs.list[l];
         marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
