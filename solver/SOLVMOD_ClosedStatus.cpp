@@ -317,6 +317,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
     }
     if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
+  // Two pipes at a time: a pipe's reset is a few instructions, the loop's own test as many again.
+#pragma GCC unroll 2
   for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
     if (CPipe* pipe = lists.pipes[p].get()) {
       pipe->ModelStatus = 0;
