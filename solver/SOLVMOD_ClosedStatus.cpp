@@ -494,6 +494,20 @@ namespace {
 // valve or system curve end, none of the junctions that set a leg's type.
 bool SetsNoLegType(const CJctCommon* jct) { return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow; }
 
+// Whether every leg at the junction is closed (type 4). Out of line: asked only when a leg is
+// closed.
+[[gnu::noinline]] bool AllLegsClosedAt(const CJctCommon& jct) {
+  // The legs at 1 to legBound are both counted and in the list: one comparison tells them.
+  const std::unique_ptr<CLegObject>* const legList = Legs.data();
+  const std::size_t legBound = ListsAtHand::Bound(NumLegs, Legs.size());
+  for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+    const std::int16_t legIndex = jct.LegsAtJct(i);
+    const CLegObject* leg = static_cast<std::size_t>(legIndex) - 1 < legBound ? legList[legIndex].get() : nullptr;
+    if (!leg || leg->LegType != 4) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetLegTypesAndStatus(bool showMessage) {
@@ -502,14 +516,7 @@ void SetLegTypesAndStatus(bool showMessage) {
   // The pass sets types and statuses only: the lists of legs, junctions and pipes stay as they are.
   const ListsAtHand lists;
   const std::unique_ptr<CLegObject>* const legList = Legs.data();
-  const std::size_t legListSize = Legs.size();
   const std::int16_t numLegs = NumLegs;
-  // The legs at 1 to legBound are both counted and in the list: one comparison tells them.
-  const std::size_t legBound = ListsAtHand::Bound(numLegs, legListSize);
-  const auto legAt = [&](std::int16_t legIndex) -> CLegObject* {
-    if (static_cast<std::size_t>(legIndex) - 1 >= legBound) return nullptr;
-    return legList[legIndex].get();
-  };
   // Whether any leg was given type 4 (closed): without one, no junction has all its legs closed.
   bool anyClosed = false;
   // Most legs are one open pipe between two plain branches, the walk ending at the far one: the
@@ -662,15 +669,12 @@ void SetLegTypesAndStatus(bool showMessage) {
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
   // The junctions of the count past the bound are not in the list: the pass stops at the bound.
+  // Two at a time: without a closed leg a junction's test is a few instructions.
+#pragma GCC unroll 2
   for (std::size_t j = 1; j <= lists.jctBound; ++j) {
     CJctCommon* jct = lists.jcts[j].get();
     if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
-    bool allClosed = anyClosed;
-    for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {
-      const CLegObject* leg = legAt(jct->LegsAtJct(i));
-      allClosed = leg && leg->LegType == 4;
-    }
-    jct->SolutionStatus = allClosed ? 8 : 0;
+    jct->SolutionStatus = anyClosed && AllLegsClosedAt(*jct) ? 8 : 0;
   }
 }
 
