@@ -256,7 +256,9 @@ bool MayClose(const CJctCommon& jct) {
   const std::int16_t special = jct.SpecialConditionSolver;
   if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
   // The kinds told by one mask: of them only a three-way valve asks its condition.
-  if ((JunctionTypeBit(jct.JctType) & kClosingKinds) == 0) return false;
+  // The mask's bit is tested at the type's place (no type beyond the mask is of them).
+  const auto kind = static_cast<std::uint16_t>(jct.JctType);
+  if (kind >= 32 || ((kClosingKinds >> kind) & 1u) == 0) return false;
   return jct.JctType != kThreeWayValve || special == 3 || special == 4;
 }
 
@@ -304,14 +306,19 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   for (std::size_t j = 1; j <= lists.jctBound; ++j) {
     CJctCommon* jct = lists.jcts[j].get();
     if (!jct) continue;
+    // Most junctions are open (status 0) already: they are told first.
     const std::int16_t s = jct->ModelStatus;
-    if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+    if (s != 0) [[unlikely]] {
+      if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+    }
     if (!jct->JctClosedBy.empty()) {
       closedAtStart = true;
       if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
     }
     if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
+  // Two pipes at a time: a pipe's reset is a few instructions, the loop's own test as many again.
+#pragma GCC unroll 2
   for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
     if (CPipe* pipe = lists.pipes[p].get()) {
       pipe->ModelStatus = 0;
@@ -487,6 +494,20 @@ namespace {
 // valve or system curve end, none of the junctions that set a leg's type.
 bool SetsNoLegType(const CJctCommon* jct) { return jct && jct->JctType == kBranch && !jct->SystemCurveIsFixedFlow; }
 
+// Whether every leg at the junction is closed (type 4). Out of line: asked only when a leg is
+// closed.
+[[gnu::noinline]] bool AllLegsClosedAt(const CJctCommon& jct) {
+  // The legs at 1 to legBound are both counted and in the list: one comparison tells them.
+  const std::unique_ptr<CLegObject>* const legList = Legs.data();
+  const std::size_t legBound = ListsAtHand::Bound(NumLegs, Legs.size());
+  for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+    const std::int16_t legIndex = jct.LegsAtJct(i);
+    const CLegObject* leg = static_cast<std::size_t>(legIndex) - 1 < legBound ? legList[legIndex].get() : nullptr;
+    if (!leg || leg->LegType != 4) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetLegTypesAndStatus(bool showMessage) {
@@ -495,51 +516,59 @@ void SetLegTypesAndStatus(bool showMessage) {
   // The pass sets types and statuses only: the lists of legs, junctions and pipes stay as they are.
   const ListsAtHand lists;
   const std::unique_ptr<CLegObject>* const legList = Legs.data();
-  const std::size_t legListSize = Legs.size();
   const std::int16_t numLegs = NumLegs;
-  // The legs at 1 to legBound are both counted and in the list: one comparison tells them.
-  const std::size_t legBound = ListsAtHand::Bound(numLegs, legListSize);
-  const auto legAt = [&](std::int16_t legIndex) -> CLegObject* {
-    if (static_cast<std::size_t>(legIndex) - 1 >= legBound) return nullptr;
-    return legList[legIndex].get();
-  };
   // Whether any leg was given type 4 (closed): without one, no junction has all its legs closed.
   bool anyClosed = false;
-  // Every leg of the count is in the list: the pass takes them from it without the bound.
-  for (std::int16_t l = 1; l <= numLegs; ++l) {
-    CLegObject& leg = *legList[l];
+  // Most legs are one open pipe between two plain branches, the walk ending at the far one: the
+  // walk below comes down to three stores of 0, made here in its order (true when made). A far
+  // junction with no legs, or one whose legs are all closed, has the walk go on past it. A closed
+  // pipe is walked, with the walk's outcome: the closing status of its first junction asks the
+  // junction's role. The leg's ends, their junctions and its first pipe are given for the walk
+  // either way.
+  const auto oneOpenPipe = [&lists](CLegObject& leg, std::int16_t& first, std::int16_t& last, CJctCommon*& firstJct,
+                                    CJctCommon*& lastJct, std::int16_t& onePipe) {
     leg.LegType = 0;
-    std::int16_t first = 0, last = 0, onePipe = 0;
-    if (leg.OnePipeWalk(first, last, onePipe)) {
-      // Most legs are one open pipe between two plain branches, the walk ending at the far one:
-      // the walk below comes down to three stores of 0, made here in its order. A far junction
-      // with no legs, or one whose legs are all closed, has the walk go on past it. A closed pipe
-      // is walked, with the walk's outcome: the closing status of its first junction asks the
-      // junction's role.
-      CJctCommon* const firstJct = lists.Jct(first);
-      CJctCommon* const lastJct = lists.Jct(last);
-      CPipe* const pipe = SetsNoLegType(firstJct) && SetsNoLegType(lastJct) ? lists.Pipe(onePipe) : nullptr;
-      if (pipe && pipe->PipeClosedBy.empty()) {
-        // The far junction is the last one, told a plain branch already, but for a pipe that does
-        // not run between the leg's two ends.
-        const std::int16_t next = pipe->GetOtherJctIndex(first);
-        CJctCommon* const nextJct = next == last ? lastJct : lists.Jct(next);
-        if ((next == last || SetsNoLegType(nextJct)) && nextJct->NumLegsAtJct() > 0 &&
-            nextJct->NumClosedLegsAtJct < nextJct->NumLegsAtJct()) {
-          if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
-            firstJct->SolutionStatus = 0;
-          }
-          pipe->SolutionStatus = 0;
-          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
-          continue;
-        }
-      }
-    } else {
+    if (!leg.OnePipeWalk(first, last, onePipe)) {
       first = leg.FirstJctIndex();
       last = leg.LastJctIndex();
+      firstJct = lists.Jct(first);
+      lastJct = lists.Jct(last);
+      onePipe = leg.PipeIndex(1);
+      return false;
     }
-    CJctCommon* const firstJct = lists.Jct(first);
-    CJctCommon* const lastJct = lists.Jct(last);
+    firstJct = lists.Jct(first);
+    lastJct = lists.Jct(last);
+    CPipe* const pipe = SetsNoLegType(firstJct) && SetsNoLegType(lastJct) ? lists.Pipe(onePipe) : nullptr;
+    if (!pipe || !pipe->PipeClosedBy.empty()) return false;
+    // The far junction is the last one, told a plain branch already, but for a pipe that does not
+    // run between the leg's two ends.
+    const std::int16_t next = pipe->GetOtherJctIndex(first);
+    CJctCommon* nextJct = lastJct;
+    if (next != last) {
+      nextJct = lists.Jct(next);
+      if (!SetsNoLegType(nextJct)) return false;
+    }
+    if (nextJct->NumLegsAtJct() <= 0 || nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) return false;
+    if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
+      firstJct->SolutionStatus = 0;
+    }
+    pipe->SolutionStatus = 0;
+    if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
+    return true;
+  };
+  // Every leg of the count is in the list: the pass takes them from it without the bound. The
+  // legs are gone through by their place in the list, those of one open pipe in a loop of their
+  // own, which holds little: only a walk past a junction whose legs are all closed asks its index.
+  const std::unique_ptr<CLegObject>* const legsEnd = legList + (numLegs > 0 ? numLegs + 1 : 0);
+  for (const std::unique_ptr<CLegObject>* at = legList + (numLegs > 0 ? 1 : 0); at != legsEnd; ++at) {
+    std::int16_t first = 0, last = 0, firstPipe = 0;
+    CJctCommon* firstJct = nullptr;
+    CJctCommon* lastJct = nullptr;
+    while (oneOpenPipe(**at, first, last, firstJct, lastJct, firstPipe)) {
+      if (++at == legsEnd) break;
+    }
+    if (at == legsEnd) break;
+    CLegObject& leg = **at;
     std::int16_t status = 0;
     // Only a control valve or a pump at an end sets the type here: the questions are asked of
     // those kinds alone.
@@ -565,7 +594,7 @@ void SetLegTypesAndStatus(bool showMessage) {
     // The walk's junction and pipe go along with their indexes.
     std::int16_t j = first;
     CJctCommon* jct = firstJct;
-    std::int16_t pipeIndex = leg.PipeIndex(1);
+    std::int16_t pipeIndex = firstPipe;
     CPipe* pipe = lists.Pipe(pipeIndex);
     if (pipe && pipe->UpstreamJctIndex != j && pipe->DownstreamJctIndex != j) {
       pipeIndex = leg.LastPipeIndex(false);
@@ -613,6 +642,7 @@ void SetLegTypesAndStatus(bool showMessage) {
         const bool allClosed = nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct();
         if (allClosed && leg.LegType < 4) {
           nextJct->SolutionStatus = status;
+          const auto l = static_cast<std::int16_t>(at - legList);
           for (std::int16_t k = 1; k <= nextJct->NumberOfPipes() && following == 0; ++k) {
             const std::int16_t p = BranchPipe(*nextJct, k, false);
             const CPipe* candidate = lists.Pipe(p);
@@ -639,15 +669,12 @@ void SetLegTypesAndStatus(bool showMessage) {
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
   // The junctions of the count past the bound are not in the list: the pass stops at the bound.
+  // Two at a time: without a closed leg a junction's test is a few instructions.
+#pragma GCC unroll 2
   for (std::size_t j = 1; j <= lists.jctBound; ++j) {
     CJctCommon* jct = lists.jcts[j].get();
     if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
-    bool allClosed = anyClosed;
-    for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {
-      const CLegObject* leg = legAt(jct->LegsAtJct(i));
-      allClosed = leg && leg->LegType == 4;
-    }
-    jct->SolutionStatus = allClosed ? 8 : 0;
+    jct->SolutionStatus = anyClosed && AllLegsClosedAt(*jct) ? 8 : 0;
   }
 }
 

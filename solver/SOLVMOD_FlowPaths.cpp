@@ -143,11 +143,22 @@ double ChainStartPressure(const CJctCommon& boundary) {
   return known ? known->PressureSolver : 0.0;
 }
 
+// The list as a single value: most runs find no isolated boundary, and the list of the last run
+// is the single value already.
+template <class T>
+void KeepFirstOnly(std::vector<T>& list, T value) {
+  if (list.size() == 1) {
+    list[0] = value;
+  } else {
+    list.assign(1, value);
+  }
+}
+
 void FindIsolatedPressureBoundaries() {
   NumIsolatedPressures = 0;
-  IsolatedPressureJcts.assign(1, 0);
-  IsolatedPressureEndJcts.assign(1, 0);
-  IsolatedPressureValues.assign(1, 0.0);
+  KeepFirstOnly<std::int16_t>(IsolatedPressureJcts, 0);
+  KeepFirstOnly<std::int16_t>(IsolatedPressureEndJcts, 0);
+  KeepFirstOnly(IsolatedPressureValues, 0.0);
   // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
   // list order, and the marks the walks leave on other junctions stand unread. They are found
   // among the kinds that can be a boundary, the list the initialization asks for.
@@ -177,8 +188,10 @@ void FindIsolatedPressureBoundaries() {
         marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
       }
     } else {
-      // Every leg there is, straight from the list.
+      // Every leg there is, straight from the list, two at a time: a mark is a few instructions,
+      // the loop's own test as many again.
       legs = PathLegs();
+#pragma GCC unroll 2
       for (std::size_t l = 1; l <= legs.bound; ++l) {
         CLegObject& marked = *legs.list[l];
         marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
