@@ -93,7 +93,7 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
       const double rho = parent ? parent->FluidDensity() : 0.0;
       SteadyFlow = static_cast<float>(boundaryFlow_ * Units::SharedVolFlowToCfsFactor(BoundaryFlowUnits) * rho);
     } else if (BoundaryFlowType == 1) {
-      SteadyFlow = boundaryFlow_ * Units::MassFlowToLbmPerSecFactor(BoundaryFlowUnits);
+      SteadyFlow = boundaryFlow_ * Units::SharedMassFlowToLbmPerSecFactor(BoundaryFlowUnits);
     }
     if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
@@ -121,7 +121,7 @@ float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t
     result = solverValue * Units::CfsToVolFlowFactor(BoundaryFlowUnits);
   } else if (BoundaryFlowType == 1) {
     solverValue = static_cast<float>(BoundaryFlowSolver);
-    result = solverValue * Units::LbmPerSecToMassFlowFactor(BoundaryFlowUnits);
+    result = solverValue * Units::SharedLbmPerSecToMassFlowFactor(BoundaryFlowUnits);
   }
   returnUnits = BoundaryFlowUnits;
   return result;
