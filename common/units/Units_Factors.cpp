@@ -603,19 +603,27 @@ struct SharedMemo {
   std::size_t older = 0;
 };
 
-// The factor of a shared text by the memo, else by the row findRow gives its text, remembered; a
-// text without a row takes what fallback gives it and is not remembered.
+// The factor of a shared text not in the memo: by the row findRow gives its text, remembered; a
+// text without a row takes what fallback gives it and is not remembered. Out of line, so that a
+// text the memo holds is told without a frame.
+template <class FindRowOf, class Fallback>
+[[gnu::noinline]] float SharedFactorAfresh(SharedMemo& memo, const std::string* text, bool toBase, FindRowOf findRow,
+                                          Fallback fallback) {
+  const FactorRow* row = findRow(*text);
+  if (!row) return fallback(*text);
+  memo.found[memo.older] = SharedMemo::Found{text, row};
+  memo.older = 1 - memo.older;
+  return toBase ? row->toBase : row->fromBase;
+}
+
+// The factor of a shared text by the memo, else as SharedFactorAfresh finds it.
 template <class FindRowOf, class Fallback>
 float SharedFactorBy(SharedMemo& memo, const SharedText& units, bool toBase, FindRowOf findRow, Fallback fallback) {
   const std::string* const text = &units.str();
   for (const SharedMemo::Found& m : memo.found) {
     if (m.text == text) return toBase ? m.row->toBase : m.row->fromBase;
   }
-  const FactorRow* row = findRow(*text);
-  if (!row) return fallback(*text);
-  memo.found[memo.older] = SharedMemo::Found{text, row};
-  memo.older = 1 - memo.older;
-  return toBase ? row->toBase : row->fromBase;
+  return SharedFactorAfresh(memo, text, toBase, findRow, fallback);
 }
 
 float SharedFactor(SharedMemo& memo, std::span<const FactorRow> rows, const SharedText& units, bool toBase,
