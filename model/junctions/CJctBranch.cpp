@@ -79,7 +79,9 @@ bool CJctBranch::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResult
 
 // ---- solver interface ----------------------------------------------------------------------------
 
-void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
+// Flattened: the check of the flow's unit text and the parent's look-up go inline, as a run's
+// set-up passes every branch through here.
+[[gnu::flatten]] void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   BoundaryFlowSolver = 0.0;
   SteadyFlow = 0.0f;
   // The parent is looked up only where it is read: for an imposed flow, and for a volumetric
