@@ -348,7 +348,8 @@ bool CJctReservoir::InitialLiquidLevelOK(std::string& message) {
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
-void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
+// Flattened: the checks of the unit texts and the liquid level's update go inline.
+[[gnu::flatten]] void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
   IsReferencePressure = knownParameters_ == 0;
   if (knownParameters_ == 2) {
     SurfacePressureSteady = Units::ConvertPressureToPsia(1.0f, "atm");
