@@ -485,13 +485,14 @@ void SetJctSpecificData(bool forceUpdate) {
 
 namespace {
 // The factor of a volume flow unit to ft3/s. The branches share their unit texts (one string per
-// distinct text), so a run of junctions in the same units looks the units up once.
+// distinct text), so a run of junctions in the same units looks the units up once, and then by the
+// text's kept copy, without comparing its characters.
 class VolumeFlowFactor {
  public:
-  float operator()(const std::string& units) {
-    if (&units != units_) {
-      units_ = &units;
-      factor_ = Units::VolFlowToCfsFactor(units);
+  float operator()(const SharedText& units) {
+    if (&units.str() != units_) {
+      units_ = &units.str();
+      factor_ = Units::SharedVolFlowToCfsFactor(units);
     }
     return factor_;
   }

@@ -94,6 +94,8 @@ float SharedVolFlowToCfsFactor(const SharedText& units);  // as the shared lengt
 float SharedCfsToVolFlowFactor(const SharedText& units);
 float MassFlowToLbmPerSecFactor(const std::string& units);
 float LbmPerSecToMassFlowFactor(const std::string& units);
+float SharedMassFlowToLbmPerSecFactor(const SharedText& units);  // as the shared length factors
+float SharedLbmPerSecToMassFlowFactor(const SharedText& units);
 float DensityToLbmPerFt3Factor(const std::string& units);
 float LbmPerFt3ToDensityFactor(const std::string& units);
 float PowerToBtuPerSecFactor(const std::string& units);  // families 9 and 25

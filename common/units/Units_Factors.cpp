@@ -603,17 +603,34 @@ struct SharedMemo {
   std::size_t older = 0;
 };
 
-float SharedFactor(SharedMemo& memo, std::span<const FactorRow> rows, const SharedText& units, bool toBase,
-                   std::string_view word) {
+// The factor of a shared text not in the memo: by the row findRow gives its text, remembered; a
+// text without a row takes what fallback gives it and is not remembered. Out of line, so that a
+// text the memo holds is told without a frame.
+template <class FindRowOf, class Fallback>
+[[gnu::noinline]] float SharedFactorAfresh(SharedMemo& memo, const std::string* text, bool toBase, FindRowOf findRow,
+                                          Fallback fallback) {
+  const FactorRow* row = findRow(*text);
+  if (!row) return fallback(*text);
+  memo.found[memo.older] = SharedMemo::Found{text, row};
+  memo.older = 1 - memo.older;
+  return toBase ? row->toBase : row->fromBase;
+}
+
+// The factor of a shared text by the memo, else as SharedFactorAfresh finds it.
+template <class FindRowOf, class Fallback>
+float SharedFactorBy(SharedMemo& memo, const SharedText& units, bool toBase, FindRowOf findRow, Fallback fallback) {
   const std::string* const text = &units.str();
   for (const SharedMemo::Found& m : memo.found) {
     if (m.text == text) return toBase ? m.row->toBase : m.row->fromBase;
   }
-  const FactorRow* row = FindRow(rows, *text, true);
-  if (!row) return Lookup(rows, *text, toBase, word);
-  memo.found[memo.older] = SharedMemo::Found{text, row};
-  memo.older = 1 - memo.older;
-  return toBase ? row->toBase : row->fromBase;
+  return SharedFactorAfresh(memo, text, toBase, findRow, fallback);
+}
+
+float SharedFactor(SharedMemo& memo, std::span<const FactorRow> rows, const SharedText& units, bool toBase,
+                   std::string_view word) {
+  return SharedFactorBy(
+      memo, units, toBase, [rows](const std::string& text) { return FindRow(rows, text, true); },
+      [rows, toBase, word](const std::string& text) { return Lookup(rows, text, toBase, word); });
 }
 
 // LengthFactor of a shared text.
@@ -654,6 +671,11 @@ double GasFlowToLbmPerSec(const std::string& name) {
   return f * scale;
 }
 
+// The table row of a trimmed mass flow unit name that is no gas flow unit, or null.
+const FactorRow* MassFlowTableRow(const std::string& name) {
+  return IsGasFlowUnit(name) ? nullptr : FindRow(kMassFlowToLbmPerSecTable, name, true);
+}
+
 float MassFlowFactor(const std::string& units, bool toBase) {
   // The two table units found last, by their names as given: a run's branches and pumps give
   // their mass flows in one or two units. A gas flow unit is never remembered, its factor follows
@@ -663,14 +685,23 @@ float MassFlowFactor(const std::string& units, bool toBase) {
   const std::string name = detail::Trim(units);
   const double gas = GasFlowToLbmPerSec(name);
   if (gas > 0.0) return static_cast<float>(toBase ? gas : 1.0 / gas);
-  if (!IsGasFlowUnit(name)) {
-    // The row Lookup finds for the name.
-    if (const FactorRow* row = FindRow(kMassFlowToLbmPerSecTable, name, true)) {
-      recent.Keep(units, row);
-      return toBase ? row->toBase : row->fromBase;
-    }
+  // The row Lookup finds for the name.
+  if (const FactorRow* row = MassFlowTableRow(name)) {
+    recent.Keep(units, row);
+    return toBase ? row->toBase : row->fromBase;
   }
   return Lookup(kMassFlowToLbmPerSecTable, name, toBase, "mass flow rate");
+}
+
+// MassFlowFactor of a shared text: the two table units found last are told by their kept copy (a
+// run's branches name their imposed mass flows' units). As there, a gas flow unit is never
+// remembered, its factor follows the reference gas densities, nor is an unknown name, which warns
+// every time; any other name's factor is the one its table row gives MassFlowFactor.
+float SharedMassFlowFactor(const SharedText& units, bool toBase) {
+  thread_local SharedMemo memo;
+  return SharedFactorBy(
+      memo, units, toBase, [](const std::string& text) { return MassFlowTableRow(detail::Trim(text)); },
+      [toBase](const std::string& text) { return MassFlowFactor(text, toBase); });
 }
 
 // The density unit found last in the table is told by its name as given: a run converts the
@@ -756,6 +787,8 @@ float SharedCfsToVolFlowFactor(const SharedText& units) { return SharedVolFlowFa
 
 float MassFlowToLbmPerSecFactor(const std::string& units) { return MassFlowFactor(units, true); }
 float LbmPerSecToMassFlowFactor(const std::string& units) { return MassFlowFactor(units, false); }
+float SharedMassFlowToLbmPerSecFactor(const SharedText& units) { return SharedMassFlowFactor(units, true); }
+float SharedLbmPerSecToMassFlowFactor(const SharedText& units) { return SharedMassFlowFactor(units, false); }
 
 float DensityToLbmPerFt3Factor(const std::string& units) { return DensityFactor(units, true); }
 float LbmPerFt3ToDensityFactor(const std::string& units) { return DensityFactor(units, false); }

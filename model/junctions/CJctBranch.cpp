@@ -79,7 +79,9 @@ bool CJctBranch::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResult
 
 // ---- solver interface ----------------------------------------------------------------------------
 
-void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
+// Flattened: the check of the flow's unit text and the parent's look-up go inline, as a run's
+// set-up passes every branch through here.
+[[gnu::flatten]] void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
   BoundaryFlowSolver = 0.0;
   SteadyFlow = 0.0f;
   // The parent is looked up only where it is read: for an imposed flow, and for a volumetric
@@ -93,7 +95,7 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
       const double rho = parent ? parent->FluidDensity() : 0.0;
       SteadyFlow = static_cast<float>(boundaryFlow_ * Units::SharedVolFlowToCfsFactor(BoundaryFlowUnits) * rho);
     } else if (BoundaryFlowType == 1) {
-      SteadyFlow = boundaryFlow_ * Units::MassFlowToLbmPerSecFactor(BoundaryFlowUnits);
+      SteadyFlow = boundaryFlow_ * Units::SharedMassFlowToLbmPerSecFactor(BoundaryFlowUnits);
     }
     if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
@@ -121,7 +123,7 @@ float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t
     result = solverValue * Units::CfsToVolFlowFactor(BoundaryFlowUnits);
   } else if (BoundaryFlowType == 1) {
     solverValue = static_cast<float>(BoundaryFlowSolver);
-    result = solverValue * Units::LbmPerSecToMassFlowFactor(BoundaryFlowUnits);
+    result = solverValue * Units::SharedLbmPerSecToMassFlowFactor(BoundaryFlowUnits);
   }
   returnUnits = BoundaryFlowUnits;
   return result;

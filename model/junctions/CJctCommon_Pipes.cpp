@@ -22,6 +22,21 @@ namespace {
 std::int16_t Magnitude(std::int16_t value) { return static_cast<std::int16_t>(std::abs(value)); }
 std::int16_t SignOf(std::int16_t value) { return value > 0 ? 1 : -1; }
 
+// The entry of a list of signed pipe numbers that holds the tag's pipe, among its first last
+// entries; 0 without one. The list's numbers and size are read once for all the entries, and
+// the search goes inline where a junction's type is known (a pipe's elevation there).
+template <class Numbers>
+[[gnu::always_inline]] inline std::int16_t EntryOfPipe(const Numbers& numbers, std::int16_t last,
+                                                       std::int16_t pipeTag) {
+  const std::int16_t* const entries = numbers.data();
+  const std::size_t size = numbers.size();
+  const std::int16_t magnitude = Magnitude(pipeTag);
+  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < size; ++i) {
+    if (Magnitude(entries[i]) == magnitude) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void CJctCommon::SetNumberOfPipes(std::int16_t count) {
@@ -79,11 +94,7 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
 }
 
 std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {
-  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
-  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
-    if (Magnitude(pipeNumbers_[i]) == Magnitude(pipeTag)) return i;
-  }
-  return 0;
+  return EntryOfPipe(pipeNumbers_, IsSlotLayout() ? 3 : numberOfPipes_, pipeTag);
 }
 
 std::int16_t CJctCommon::GetUpstreamPipeIndex() const {
@@ -110,7 +121,7 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
   if (GivesEveryPipeItsElevation()) return elevationFeet_;
   // The junction's elevation for a pipe that is not among its entries (or for no pipe).
   const auto entryOf = [this, pipeTag]() {
-    return pipeTag == 0 ? std::int16_t{0} : PipeConnectedAt(pipeTag);
+    return pipeTag == 0 ? std::int16_t{0} : EntryOfPipe(pipeNumbers_, IsSlotLayout() ? 3 : numberOfPipes_, pipeTag);
   };
   switch (JctType) {
     case 1:

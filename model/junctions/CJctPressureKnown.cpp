@@ -113,7 +113,9 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtende
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
-void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
+// Flattened: the checks of the unit texts go inline, as every assigned pressure of a run's set-up
+// passes through here.
+[[gnu::flatten]] void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = PressureToPsia(Pressure, PressureUnits);
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {

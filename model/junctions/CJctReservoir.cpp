@@ -188,7 +188,9 @@ float CJctReservoir::HydrostaticPsi(float depthFt) const {
   return psi < 0.0 ? 0.0f : static_cast<float>(psi);
 }
 
-void CJctReservoir::UpdateLiquidLevelData() {
+// Flattened, as the pipe depths below: the parent's look-up and the checks of the unit texts go
+// inline, as every reservoir of a run's set-up passes through them.
+[[gnu::flatten]] void CJctReservoir::UpdateLiquidLevelData() {
   ComputeCurrentLevel();
   liquidElevationInitial_ = liquidElevationNow_;
   liquidHeightInitial_ = liquidHeightNow_;
@@ -222,7 +224,7 @@ void CJctReservoir::UpdateLiquidLevelData() {
   }
 }
 
-void CJctReservoir::UpdatePipeDepthData(bool useUserDepth) {
+[[gnu::flatten]] void CJctReservoir::UpdatePipeDepthData(bool useUserDepth) {
   const CJctCommon* parent = Parent();
   if (parent == nullptr) return;
   const std::int16_t count = std::min<std::int16_t>(parent->NumberOfPipes(), kMaxPipes);
@@ -346,7 +348,8 @@ bool CJctReservoir::InitialLiquidLevelOK(std::string& message) {
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
-void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
+// Flattened: the checks of the unit texts and the liquid level's update go inline.
+[[gnu::flatten]] void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
   IsReferencePressure = knownParameters_ == 0;
   if (knownParameters_ == 2) {
     SurfacePressureSteady = Units::ConvertPressureToPsia(1.0f, "atm");
