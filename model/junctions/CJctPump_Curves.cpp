@@ -165,7 +165,8 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
   if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
   // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
   const double step = maxFlow > 0.0f && effData ? 0.0001 * maxFlow : 0.0;
-  float best = CalcEfficiency(config, 0.0f, density);
+  // Without efficiency data CalcEfficiency gives 100 % for the configuration, at flow 0 as at any.
+  float best = effData ? CalcEfficiency(config, 0.0f, density) : 100.0f;
   float bestFlow = 0.0f;
   if (step > 0.0) {
     // An efficiency curve in percent is CalcEfficiency's first road, its unit and data set looked
