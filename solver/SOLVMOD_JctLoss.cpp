@@ -88,7 +88,9 @@ void TakeComponentModel(const CJctCommon& jct, const CJctLossComp& component, Lo
   }
 }
 
-LossModel LossModelOf(const CJctCommon& jct) {
+// In line where it is asked: most callers use one or two of the model's entries, and the reads
+// of the others are then left out.
+[[gnu::always_inline]] inline LossModel LossModelOf(const CJctCommon& jct) {
   LossModel model;
   const CJctType* slot = jct.SpecificJunctionType();
   // The valves and components that have a loss model, as their type codes make them.

@@ -320,8 +320,10 @@ bool PumpRisesFollowLegFlowsOnly() {
   for (const std::int16_t j : list.pumps) {
     const CJctCommon& jct = JctRef(j);
     const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    // A pump that sets a flow (IsFlowSetPump) is one of fixed flow or flow control: the tests of
+    // those tell it already.
     if (!pump || jct.SpecialConditionSolver > 0 || pump->IsPumpControlling() || pump->IsFixedFlowPump() ||
-        pump->IsControlFlowPump() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j))
+        pump->IsControlFlowPump() || PUMPMod::GetPumpControlState(j) >= 4)
       return false;
     if (pump->ViscosityCorrection || (settlingSlurry && pump->SlurryDerateMethod != 0)) return false;
   }

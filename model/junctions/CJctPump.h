@@ -430,6 +430,12 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::vector<std::int16_t> configOrder_;    // the configurations the set-up of the curves works from
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
+  // True when the curves were last brought up to date for the same inputs, to the value.
+  bool CurvesUpToDateFor(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
+                         double rho) const;
+  // UpdatePumpCurveData for inputs other than those the curves were last brought up to date for.
+  void UpdatePumpCurveDataAnew(float impellerSize, float impellerRatio, float speed, float CH, float CQ,
+                               float CE, double rho);
   // The working curves are those the last set-up adjusted, with what it adjusted them for (bits
   // of the impeller size and ratio, speed, three factors and density): no update moved them since.
   struct CurveInputs {

@@ -165,7 +165,8 @@ void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, flo
   if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
   // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
   const double step = maxFlow > 0.0f && effData ? 0.0001 * maxFlow : 0.0;
-  float best = CalcEfficiency(config, 0.0f, density);
+  // Without efficiency data CalcEfficiency gives 100 % for the configuration, at flow 0 as at any.
+  float best = effData ? CalcEfficiency(config, 0.0f, density) : 100.0f;
   float bestFlow = 0.0f;
   if (step > 0.0) {
     // An efficiency curve in percent is CalcEfficiency's first road, its unit and data set looked
@@ -426,18 +427,29 @@ void CJctPump::SetupSolverCurves(double rho, double h) {
   setUpInputs_ = CurveInputsNow(rho);
 }
 
+bool CJctPump::CurvesUpToDateFor(float impellerSize, float impellerRatio, float speed, float CH, float CQ,
+                                 float CE, double rho) const {
+  return haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio &&
+         speed == LastSpeed && CH == LastCH && CQ == LastCQ && CE == LastCE && rho == LastRho;
+}
+
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
   UpdatePumpCurveData(impellerSize, impellerRatio, speed, CH, CQ, CE, GetDensity());
 }
 
 void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE,
                                    double rho) {
+  // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests. Such a
+  // call leaves everything as it is, as one for a pump without its junction or configuration
+  // does, so it is told before they are looked up, and before the frame of the work it saves.
+  if (CurvesUpToDateFor(impellerSize, impellerRatio, speed, CH, CQ, CE, rho)) return;
+  UpdatePumpCurveDataAnew(impellerSize, impellerRatio, speed, CH, CQ, CE, rho);
+}
+
+[[gnu::noinline]] void CJctPump::UpdatePumpCurveDataAnew(float impellerSize, float impellerRatio, float speed,
+                                                         float CH, float CQ, float CE, double rho) {
   if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
   if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
-  // Unchanged inputs (the solver's usual call) keep the curves without the closeness tests.
-  const bool sameInputs = haveLast_ && impellerSize == LastImpellerSize && impellerRatio == LastImpellerRatio &&
-                          speed == LastSpeed && CH == LastCH && CQ == LastCQ && CE == LastCE;
-  if (sameInputs && rho == LastRho) return;
   if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
       Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
     return;
