@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
@@ -616,8 +617,9 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
     case kVolumeBalance: return true;
     case kTeeWye:
     case kThreeWayValve: return includeClosed || threePipes(true);
+    // IsExitJunction asked of the junction at hand, not looked up by its index again.
     case kValve:
-    case kOrifice: return IsExitJunction(jctIndex);
+    case kOrifice: return IsExitJunction(jct);
     case kSpray: return jct.NumberOfPipes() > 2 || jct.SpecialConditionSolver == 0;
     case kPump:
       return IsFlowSetPump(jctIndex) || IsDischargePressureControlPump(jctIndex) ||
@@ -789,8 +791,11 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     switch (type) {
       case kBranch:
         // Whether a branch ends legs follows from its entries and their pipes' closures, both
-        // read here, and its boundary flow.
-        if (JctTypeValues::HasBoundaryFlow(*jct)) roles |= 4;
+        // read here, and its boundary flow (JctTypeValues::HasBoundaryFlow, its type known here).
+        if (const CJctBranch* branch = jct->TypedSlot<CJctBranch>(kBranch);
+            branch && branch->IsThereBoundaryFlow()) {
+          roles |= 4;
+        }
         break;
       case kTeeWye:
       case kThreeWayValve:
