@@ -116,8 +116,9 @@ struct ReadingLists {
                                                          std::int16_t pipes, const ListsAtHand& lists,
                                                          const std::int16_t* entries, std::int16_t held);
   // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
+  // The pipes are found through the lists given (the words' stores change no list or count).
   template <class LastWord>
-  void PutPipes(LastWord lastWord);
+  void PutPipes(const ListsAtHand& lists, LastWord lastWord);
   bool SameAs(const ReadingLists& kept) const {
     return wordCount == kept.wordCount && elevationCount == kept.elevationCount &&
            std::equal(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(wordCount), kept.words.begin()) &&
@@ -243,9 +244,7 @@ std::uint32_t* ReadingLists::BranchElevationsAt(std::uint32_t* z, const CJctComm
 }
 
 template <class LastWord>
-void ReadingLists::PutPipes(LastWord lastWord) {
-  // The words' stores change no list or count.
-  const ListsAtHand lists;
+void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
   // The pipes up to the list's bound are read from the list; those past it are missing.
@@ -303,7 +302,7 @@ bool LegMakeUp::Retake() {
       taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{}, entries, held);
     }
   }
-  taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
+  taken_.PutPipes(ListsAtHand{}, [](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
   const bool same = taken_.SameAs(kept);
   std::swap(kept, taken_);
   return same;
@@ -832,7 +831,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   // The pipes' records are put whether or not the junctions' fit: the room is there.
   const bool jctRecordsFit = q != nullptr;
   std::int16_t* pipeRecords = jctRecordsFit ? q : recordsStart;
-  taken_.PutPipes([&pipeRecords](const CPipe& pipe) -> std::int16_t {
+  taken_.PutPipes(lists, [&pipeRecords](const CPipe& pipe) -> std::int16_t {
     *pipeRecords++ = pipe.PipeInWhichLeg;
     return pipe.PipeClosedBy.empty() ? 0 : 1;
   });
