@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
@@ -115,8 +116,9 @@ struct ReadingLists {
                                                          std::int16_t pipes, const ListsAtHand& lists,
                                                          const std::int16_t* entries, std::int16_t held);
   // Each pipe's number, end junctions and the word lastWord gives of it; -1 for a missing pipe.
+  // The pipes are found through the lists given (the words' stores change no list or count).
   template <class LastWord>
-  void PutPipes(LastWord lastWord);
+  void PutPipes(const ListsAtHand& lists, LastWord lastWord);
   bool SameAs(const ReadingLists& kept) const {
     return wordCount == kept.wordCount && elevationCount == kept.elevationCount &&
            std::equal(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(wordCount), kept.words.begin()) &&
@@ -182,6 +184,8 @@ struct WalkReading {
 
  private:
   ReadingLists taken_;
+  // The records as the last Take found them on the junctions and pipes (its storage only).
+  std::vector<std::int16_t> takenRecords_;
   bool takenWhole_ = false;
   bool recordsStood_ = false;
 };
@@ -240,9 +244,7 @@ std::uint32_t* ReadingLists::BranchElevationsAt(std::uint32_t* z, const CJctComm
 }
 
 template <class LastWord>
-void ReadingLists::PutPipes(LastWord lastWord) {
-  // The words' stores change no list or count.
-  const ListsAtHand lists;
+void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
   // The pipes up to the list's bound are read from the list; those past it are missing.
@@ -300,7 +302,7 @@ bool LegMakeUp::Retake() {
       taken_.PutBranchElevations(*jct, j, slots, ListsAtHand{}, entries, held);
     }
   }
-  taken_.PutPipes([](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
+  taken_.PutPipes(ListsAtHand{}, [](const CPipe& pipe) { return pipe.PipeInWhichLeg; });
   const bool same = taken_.SameAs(kept);
   std::swap(kept, taken_);
   return same;
@@ -614,8 +616,9 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
     case kVolumeBalance: return true;
     case kTeeWye:
     case kThreeWayValve: return includeClosed || threePipes(true);
+    // IsExitJunction asked of the junction at hand, not looked up by its index again.
     case kValve:
-    case kOrifice: return IsExitJunction(jctIndex);
+    case kOrifice: return IsExitJunction(jct);
     case kSpray: return jct.NumberOfPipes() > 2 || jct.SpecialConditionSolver == 0;
     case kPump:
       return IsFlowSetPump(jctIndex) || IsDischargePressureControlPump(jctIndex) ||
@@ -653,10 +656,16 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   recordsStood_ = false;
   // The reading's stores change no list or count.
   const ListsAtHand lists;
-  // The records compared so far all stand while r is not null; each junction's legs are compared
-  // straight from its entries.
-  const std::int16_t* r = withRecords ? records.data() : nullptr;
-  const std::int16_t* const recordsEnd = records.data() + records.size();
+  // The records as they stand are put into a list of their own, compared with the kept ones whole
+  // at the end: q runs on through the junctions while their records fit in the kept ones' count,
+  // and the pipes' records, one a pipe at most, have room past that count.
+  const std::size_t keptRecords = records.size();
+  const std::size_t recordRoom =
+      keptRecords + static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0));
+  if (takenRecords_.size() < recordRoom) takenRecords_.resize(recordRoom);
+  std::int16_t* const recordsStart = takenRecords_.data();
+  std::int16_t* const recordsEnd = recordsStart + keptRecords;
+  std::int16_t* q = withRecords ? recordsStart : nullptr;
   taken_.Restart();
   // The words run on through the junctions: their room is told from the run's own end.
   ReadingLists::WordRun run =
@@ -690,20 +699,20 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       putMissing();
       continue;
     }
-    if (r) {
+    if (q) {
       const std::int16_t legs = jct->NumLegsAtJct();
-      // A count below 0 comes out, taken without sign, past any records left.
-      if (static_cast<std::size_t>(recordsEnd - r) < std::size_t{static_cast<std::uint16_t>(legs)} + 3 || *r != legs) {
-        r = nullptr;
+      // Records past the kept ones' count cannot be the kept ones. A count below 0 comes out,
+      // taken without sign, past any room left.
+      if (static_cast<std::size_t>(recordsEnd - q) < std::size_t{static_cast<std::uint16_t>(legs)} + 3) {
+        q = nullptr;
       } else {
-        // A loop of its own: a junction has a few legs, too few for a call to compare them.
         const std::int16_t* const legEntries = jct->LegsAtJctEntries() + 1;
-        const std::int16_t* const kept = r + 1;
-        std::int16_t i = 0;
-        while (i < legs && kept[i] == legEntries[i]) ++i;
-        r = i == legs && kept[legs] == jct->NumClosedLegsAtJct && kept[legs + 1] == jct->JctInWhichLeg
-                ? kept + legs + 2
-                : nullptr;
+        const std::int16_t closed = jct->NumClosedLegsAtJct;
+        const std::int16_t inLeg = jct->JctInWhichLeg;
+        *q++ = legs;
+        for (std::int16_t i = 0; i < legs; ++i) *q++ = legEntries[i];
+        *q++ = closed;
+        *q++ = inLeg;
       }
     }
     // The junction's counts and entries are read before the words are put: a store of a word
@@ -781,8 +790,11 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     switch (type) {
       case kBranch:
         // Whether a branch ends legs follows from its entries and their pipes' closures, both
-        // read here, and its boundary flow.
-        if (JctTypeValues::HasBoundaryFlow(*jct)) roles |= 4;
+        // read here, and its boundary flow (JctTypeValues::HasBoundaryFlow, its type known here).
+        if (const CJctBranch* branch = jct->TypedSlot<CJctBranch>(kBranch);
+            branch && branch->IsThereBoundaryFlow()) {
+          roles |= 4;
+        }
         break;
       case kTeeWye:
       case kThreeWayValve:
@@ -816,18 +828,15 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   for (std::int16_t past = inList; past < lists.numJcts; ++past) putMissing();
   taken_.EndRun(w);
   taken_.EndElevationRun(z);
-  taken_.PutPipes([&r, recordsEnd](const CPipe& pipe) -> std::int16_t {
-    if (r) {
-      // The records mostly stand: the pass is laid out for that.
-      if (r != recordsEnd && *r == pipe.PipeInWhichLeg) [[likely]] {
-        ++r;
-      } else {
-        r = nullptr;
-      }
-    }
+  // The pipes' records are put whether or not the junctions' fit: the room is there.
+  const bool jctRecordsFit = q != nullptr;
+  std::int16_t* pipeRecords = jctRecordsFit ? q : recordsStart;
+  taken_.PutPipes(lists, [&pipeRecords](const CPipe& pipe) -> std::int16_t {
+    *pipeRecords++ = pipe.PipeInWhichLeg;
     return pipe.PipeClosedBy.empty() ? 0 : 1;
   });
-  recordsStood_ = r != nullptr && r == recordsEnd;
+  recordsStood_ =
+      jctRecordsFit && pipeRecords == recordsEnd && std::equal(recordsStart, recordsEnd, records.data());
   takenWhole_ = true;
   readingJctTypes = types;
   ++wholeReadings;
