@@ -134,6 +134,17 @@ namespace {
 // of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
+// The unit text heldElevationUnit holds the factors of, null where it holds none or may have
+// taken another text since: only ElevationUnitKnown sets it, and every other look-up of the held
+// unit clears it.
+constinit thread_local const std::string* knownElevationText = nullptr;
+
+// heldElevationUnit.Known(units), the text noted where it is known.
+bool ElevationUnitKnown(const SharedText& units) {
+  const bool known = heldElevationUnit.Known(units);
+  knownElevationText = known ? &units.str() : nullptr;
+  return known;
+}
 
 // The reservoir type object of a junction of the reservoir type, null for any other junction.
 const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
@@ -144,6 +155,16 @@ const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
 const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
   const CJctReservoir* reservoir = ReservoirAt(jct);
   return reservoir ? reservoir->DepthUnits.str() : jct.ElevationUnitsText().str();
+}
+// GivesEveryPipeItsElevation, a branch (the junction most pipe ends are at) told by one
+// comparison of its type before the other types are told apart.
+[[gnu::always_inline]] inline bool GivesEveryPipeItsElevation(const CJctCommon& jct) {
+  return jct.JctType == 1 ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>() : jct.GivesEveryPipeItsElevation();
+}
+// GivesEveryPipeItsElevation at an end of a pipe with an end at a reservoir, a reservoir (which
+// gives none) told first.
+[[gnu::always_inline]] inline bool GivesEveryPipeItsElevationNearReservoir(const CJctCommon& jct) {
+  return jct.JctType != 2 && GivesEveryPipeItsElevation(jct);
 }
 }  // namespace
 
@@ -199,18 +220,29 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
   const SharedText& units = elevationUnits_;
-  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
-      !heldElevationUnit.Known(units)) {
+  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str()) {
     SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  if (&units.str() != knownElevationText) {
+    SetEndElevationsAtJctsInUnitToLookUp(up, down);
     return;
   }
   // Most junctions give every pipe their own elevation: two such ends are read inline, without a
   // call (and so without saving a register).
-  if (up.GivesEveryPipeItsElevation() && down.GivesEveryPipeItsElevation()) {
+  if (GivesEveryPipeItsElevation(up) && GivesEveryPipeItsElevation(down)) {
     TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
     return;
   }
   TakeEndElevationsAskedOfJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up, const CJctCommon& down) {
+  if (!ElevationUnitKnown(elevationUnits_)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  SetEndElevationsAtJcts(up, down);
 }
 
 [[gnu::noinline]] void CPipe::TakeEndElevationsAskedOfJcts(const CJctCommon& up, const CJctCommon& down) {
@@ -222,15 +254,16 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   // A reservoir's pipe elevations are in its depth unit.
   const SharedText& units = elevationUnits_;
   if (&PipeElevationUnitsAt(up) != &units.str() || &PipeElevationUnitsAt(down) != &units.str() ||
-      !heldElevationUnit.Known(units)) {
+      (&units.str() != knownElevationText && !ElevationUnitKnown(units))) {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
   // The registers are saved for the test of the units already: the ends are read here, the end
   // at a junction that gives every pipe its own elevation inline.
-  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float upFeet =
+      GivesEveryPipeItsElevationNearReservoir(up) ? up.ElevationFeet() : up.PipeElevationFeet(number_);
   const float downFeet =
-      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+      GivesEveryPipeItsElevationNearReservoir(down) ? down.ElevationFeet() : down.PipeElevationFeet(number_);
   TakeEndElevationsInOwnUnit(upFeet, downFeet);
 }
 
@@ -249,6 +282,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
     const CJctReservoir* reservoir = ReservoirAt(jct);
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
+    if (!reservoir) knownElevationText = nullptr;
     value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)
                               : heldElevationUnit.FromFeet(jct.ElevationUnitsText()));
     return true;
