@@ -88,7 +88,8 @@ struct PathLegs {
 // boundary. Walks the legs not yet done, listing those it marks (flowPathWalkedLegs); a boundary
 // found is marked visited. The first leg (legIndex, not done) is taken with its far junction, which
 // the caller has found already.
-bool IsRegionWithoutBoundary(CLegObject& first, std::int16_t legIndex, std::int16_t firstFar, const PathLegs& legs) {
+bool IsRegionWithoutBoundary(CLegObject& first, std::int16_t legIndex, std::int16_t firstFar,
+                             const PathLegs& legs) {
   std::vector<std::pair<std::int16_t, std::int16_t>>& pending = flowPathPendingLegs;
   std::vector<std::int16_t>& walked = flowPathWalkedLegs;
   pending.clear();
