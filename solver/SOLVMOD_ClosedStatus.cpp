@@ -502,7 +502,8 @@ bool SetsNoLegType(const CJctCommon* jct) { return jct && jct->JctType == kBranc
   const std::size_t legBound = ListsAtHand::Bound(NumLegs, Legs.size());
   for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
     const std::int16_t legIndex = jct.LegsAtJct(i);
-    const CLegObject* leg = static_cast<std::size_t>(legIndex) - 1 < legBound ? legList[legIndex].get() : nullptr;
+    const CLegObject* leg =
+        static_cast<std::size_t>(legIndex) - 1 < legBound ? legList[legIndex].get() : nullptr;
     if (!leg || leg->LegType != 4) return false;
   }
   return true;
@@ -525,8 +526,8 @@ void SetLegTypesAndStatus(bool showMessage) {
   // pipe is walked, with the walk's outcome: the closing status of its first junction asks the
   // junction's role. The leg's ends, their junctions and its first pipe are given for the walk
   // either way.
-  const auto oneOpenPipe = [&lists](CLegObject& leg, std::int16_t& first, std::int16_t& last, CJctCommon*& firstJct,
-                                    CJctCommon*& lastJct, std::int16_t& onePipe) {
+  const auto oneOpenPipe = [&lists](CLegObject& leg, std::int16_t& first, std::int16_t& last,
+                                    CJctCommon*& firstJct, CJctCommon*& lastJct, std::int16_t& onePipe) {
     leg.LegType = 0;
     if (!leg.OnePipeWalk(first, last, onePipe)) {
       first = leg.FirstJctIndex();

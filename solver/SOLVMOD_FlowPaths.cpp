@@ -86,21 +86,19 @@ struct PathLegs {
 
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
 // boundary. Walks the legs not yet done, listing those it marks (flowPathWalkedLegs); a boundary
-// found is marked visited.
-bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex, const PathLegs& legs) {
+// found is marked visited. The first leg (legIndex, not done) is taken with its far junction, which
+// the caller has found already.
+bool IsRegionWithoutBoundary(CLegObject& first, std::int16_t legIndex, std::int16_t firstFar,
+                             const PathLegs& legs) {
   std::vector<std::pair<std::int16_t, std::int16_t>>& pending = flowPathPendingLegs;
   std::vector<std::int16_t>& walked = flowPathWalkedLegs;
-  pending.assign(1, {fromJct, legIndex});
-  while (!pending.empty()) {
-    const auto [from, l] = pending.back();
-    pending.pop_back();
-    CLegObject* leg = legs.At(l);
-    if (!leg || leg->LegDoneStatus != 0) continue;
-    leg->LegDoneStatus = 1;
+  pending.clear();
+  // Marks a leg done and lists the legs beyond its far junction: false when that is a boundary.
+  const auto take = [&](CLegObject& leg, std::int16_t l, std::int16_t far) {
+    leg.LegDoneStatus = 1;
     walked.push_back(l);
-    const std::int16_t far = leg->GetOtherJctIndex(from);
     CJctCommon* jct = PathJct(far);
-    if (!jct) continue;
+    if (!jct) return true;
     if (IsFlowOrPressureBoundaryJct(*jct)) {
       jct->JctDoneStatus = 1;
       return false;
@@ -110,6 +108,15 @@ bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex, const 
       const CLegObject* nextLeg = legs.At(next);
       if (nextLeg && nextLeg->LegDoneStatus == 0) pending.emplace_back(far, next);
     }
+    return true;
+  };
+  if (!take(first, legIndex, firstFar)) return false;
+  while (!pending.empty()) {
+    const auto [from, l] = pending.back();
+    pending.pop_back();
+    CLegObject* leg = legs.At(l);
+    if (!leg || leg->LegDoneStatus != 0) continue;
+    if (!take(*leg, l, leg->GetOtherJctIndex(from))) return false;
   }
   return true;
 }
@@ -200,11 +207,12 @@ void FindIsolatedPressureBoundaries() {
     }
     walked.clear();
     const std::int16_t legIndex = jct.LegsAtJct(1);
-    const CLegObject* leg = legs.At(legIndex);
+    CLegObject* leg = legs.At(legIndex);
     if (!leg || leg->LegDoneStatus != 0) continue;
     // A pipe that ends nowhere is no static chain: such a model is refused by the solution.
-    if (leg->GetOtherJctIndex(j) == 0) continue;
-    if (!IsRegionWithoutBoundary(j, legIndex, legs)) continue;
+    const std::int16_t far = leg->GetOtherJctIndex(j);
+    if (far == 0) continue;
+    if (!IsRegionWithoutBoundary(*leg, legIndex, far, legs)) continue;
     ++NumIsolatedPressures;
     IsolatedPressureJcts.push_back(j);
     IsolatedPressureEndJcts.push_back(0);

@@ -1,8 +1,8 @@
 // Leg types and solution statuses over legs of every kind in turn: one-pipe legs between plain
 // branches, legs ending at a pressure and a closed leg among them.
-#include "tests/solver/NetworkFixture.h"
-
 #include <cstdlib>
+
+#include "tests/solver/NetworkFixture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(LegTypeOrderTest, EveryLegIsTypedWhereverTheClosedOneLies) {
     for (std::int16_t p = 1; p <= 6; ++p) {
       SCOPED_TRACE(p);
       const CPipe& pipe = PipeAt(p);
-      EXPECT_EQ(SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(pipe.PipeInWhichLeg)))->LegType, p == closed ? 4 : 0);
+      EXPECT_EQ(SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(pipe.PipeInWhichLeg)))->LegType,
+                p == closed ? 4 : 0);
       EXPECT_EQ(pipe.SolutionStatus, p == closed ? 8 : 0);
     }
     for (std::int16_t j = 2; j <= 4; ++j) EXPECT_EQ(JctAt(j).SolutionStatus, 0);

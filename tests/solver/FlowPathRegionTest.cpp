@@ -1,0 +1,31 @@
+// The flow-path check's walk of the region beyond a single-pipe pressure boundary: a boundary
+// found legs away, past plain branches, leaves the first one no static chain.
+#include "tests/solver/NetworkFixture.h"
+
+namespace {
+
+using FlowPathRegionTest = NetworkFixture;
+
+// Pressure 1 feeds branch 2, joined to branch 3 by two pipes; branch 3 leads on to pressure 4.
+// Neither branch has a flow of its own: the walk from pressure 1 finds pressure 4 two legs past
+// its first, so neither pressure hangs a region of its own.
+TEST_F(FlowPathRegionTest, BoundaryFoundPastPlainBranchesMakesNoStaticChain) {
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kBranch, 3);
+  Jct(kAssignedPressure, 4);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 2, 3);
+  Pipe(4, 3, 4);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_EQ(SOLVMOD::NumLegs, 4);
+
+  EXPECT_TRUE(SOLVMOD::CheckFlowPaths(false));
+  EXPECT_EQ(SOLVMOD::NumIsolatedPressures, 0);
+  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_NE(SOLVMOD::Leg(l)->LegType, 5);
+}
+
+}  // namespace
