@@ -2072,11 +2072,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         dropElevation = h * (zpC - cEnd->slotZ);
       } else if (!cJct) {
         dropElevation = 0.0;
-      } else if (IsActiveControlValveType2(cj)) {
+      } else if (cType == kControlValve && IsActiveControlValveType2(cj)) {
+        // Only a control valve is an active one of a type: the other junctions are not asked.
         drop = pC - pEnd + legAdded - legR * legFlow * legFlow;
-      } else if (IsActiveControlValveType0(cj) && legFlow >= 0.0) {
+      } else if (cType == kControlValve && IsActiveControlValveType0(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? pC - WalkPrSet(cj) - eCj : pC - pEnd;
-      } else if (IsActiveControlValveType1(cj) && legFlow >= 0.0) {
+      } else if (cType == kControlValve && IsActiveControlValveType1(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetControlValveRise(cj, l) : pC - pEnd;
       } else if (cType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : pC - pEnd;
