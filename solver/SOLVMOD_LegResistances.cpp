@@ -54,10 +54,11 @@ double HydrostaticDensity(std::int16_t viscosityModel, const CPipe& pipe) {
   return (1.0 + pipe.Slurry().SLROutput_Sm - pipe.Slurry().SLROutput_Sf) * carrier;
 }
 
-const CJctPump* WalkPumpOf(std::int16_t index) {
-  const CJctCommon* jct = JctAt(index);
+// The pump at junction jct (null for none), and at the junction of that index.
+const CJctPump* WalkPumpOf(const CJctCommon* jct) {
   return jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
 }
+const CJctPump* WalkPumpOf(std::int16_t index) { return WalkPumpOf(JctAt(index)); }
 
 // A pump's control pressure at the dynamic pressure of the flow in its pipe of that slot.
 double WalkControlPressure(std::int16_t jctIndex, std::int16_t slot) {
@@ -2040,7 +2041,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The rise of a pump the walk stands on.
       double rise = 0.0;
-      if (const CJctPump* pump = cBranch ? nullptr : WalkPumpOf(cj)) {
+      if (const CJctPump* pump = cBranch ? nullptr : WalkPumpOf(cJct)) {
         if (pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
           if (pump->SubmergedPump != 0) {
             if (CJctCommon* start = JctAt(walkStart)) start->OutputPressureStag = WalkSubmergedPumpPressure(*start, *pump, p);
