@@ -2065,7 +2065,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const std::int16_t cType = cJct ? cJct->JctType : std::int16_t{0};
       const bool ownElevationTerm = cJct && !cBranch && cType != kReservoir && cType != kAssignedPressure &&
                                     cType != kBranch && cType != kSpray;
-      const double eCj = ownElevationTerm ? GetJctElevationChangePressure(cj) : 0.0;
+      // A junction without a second elevation has no such term (GetJctElevationChangePressure).
+      const double eCj =
+          ownElevationTerm && cJct->SecondElevationUsed ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
