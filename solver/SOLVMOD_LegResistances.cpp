@@ -54,10 +54,11 @@ double HydrostaticDensity(std::int16_t viscosityModel, const CPipe& pipe) {
   return (1.0 + pipe.Slurry().SLROutput_Sm - pipe.Slurry().SLROutput_Sf) * carrier;
 }
 
-const CJctPump* WalkPumpOf(std::int16_t index) {
-  const CJctCommon* jct = JctAt(index);
+// The pump at junction jct (null for none), and at the junction of that index.
+const CJctPump* WalkPumpOf(const CJctCommon* jct) {
   return jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
 }
+const CJctPump* WalkPumpOf(std::int16_t index) { return WalkPumpOf(JctAt(index)); }
 
 // A pump's control pressure at the dynamic pressure of the flow in its pipe of that slot.
 double WalkControlPressure(std::int16_t jctIndex, std::int16_t slot) {
@@ -2040,7 +2041,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
       // The rise of a pump the walk stands on.
       double rise = 0.0;
-      if (const CJctPump* pump = cBranch ? nullptr : WalkPumpOf(cj)) {
+      if (const CJctPump* pump = cBranch ? nullptr : WalkPumpOf(cJct)) {
         if (pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
           if (pump->SubmergedPump != 0) {
             if (CJctCommon* start = JctAt(walkStart)) start->OutputPressureStag = WalkSubmergedPumpPressure(*start, *pump, p);
@@ -2064,7 +2065,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const std::int16_t cType = cJct ? cJct->JctType : std::int16_t{0};
       const bool ownElevationTerm = cJct && !cBranch && cType != kReservoir && cType != kAssignedPressure &&
                                     cType != kBranch && cType != kSpray;
-      const double eCj = ownElevationTerm ? GetJctElevationChangePressure(cj) : 0.0;
+      // A junction without a second elevation has no such term (GetJctElevationChangePressure).
+      const double eCj =
+          ownElevationTerm && cJct->SecondElevationUsed ? GetJctElevationChangePressure(cj) : 0.0;
       double drop = 0.0;
       double dropElevation = eCj;
       if (cBranch) {
@@ -2072,11 +2075,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         dropElevation = h * (zpC - cEnd->slotZ);
       } else if (!cJct) {
         dropElevation = 0.0;
-      } else if (IsActiveControlValveType2(cj)) {
+      } else if (cType == kControlValve && IsActiveControlValveType2(cj)) {
+        // Only a control valve is an active one of a type: the other junctions are not asked.
         drop = pC - pEnd + legAdded - legR * legFlow * legFlow;
-      } else if (IsActiveControlValveType0(cj) && legFlow >= 0.0) {
+      } else if (cType == kControlValve && IsActiveControlValveType0(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? pC - WalkPrSet(cj) - eCj : pC - pEnd;
-      } else if (IsActiveControlValveType1(cj) && legFlow >= 0.0) {
+      } else if (cType == kControlValve && IsActiveControlValveType1(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetControlValveRise(cj, l) : pC - pEnd;
       } else if (cType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
         drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : pC - pEnd;
