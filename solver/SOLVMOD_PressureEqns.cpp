@@ -2203,7 +2203,8 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
   // flows, a costing that reads no leg's flow but its own takes the linearized flows as a list.
   snap.SizeExponents();
   if (!withPumps && !withSetPressures && CostLegsIntoSnapshot(snap)) {
-    ForgetEndSlopes(snap);
+    // Most of these refreshes find no end slope to take back.
+    if (!Refresh().endSlopeLegs.empty()) ForgetEndSlopes(snap);
     return;
   }
   RefreshLegsInFull(snap, withPumps, withSetPressures);
