@@ -587,8 +587,14 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
         // 0 as there. The costing reads the flow's size alone, so the pipe's direction is left out.
         const std::int16_t signedPipe = pipes[begin];
         HeldCost& h = costs[signedPipe < 0 ? -signedPipe : signedPipe];
+        // A pipe laid against its leg takes its ends' lists the other way round at the leg's flow,
+        // as at the flow negated: neither list is read without flow. The copy of every form
+        // negates the flow, as the choice of lists allots its registers otherwise there.
         const double ends =
-            withEnds ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow) : 0.0;
+            !withEnds         ? 0.0
+            : !kColebrookApart ? HeldEndResistance(endAhead, endBack, begin, (signedPipe < 0 ? -1.0 : 1.0) * flow)
+            : signedPipe < 0   ? HeldEndResistance(endBack, endAhead, begin, flow)
+                               : HeldEndResistance(endAhead, endBack, begin, flow);
         // A Hazen-Williams pipe costed before, with flow (the tests of CostHeldPipe in its
         // order): at its last velocity it gives its last results again, else its term waits
         // for the list. No velocity equals the NaN of a pipe not costed before, which is told
