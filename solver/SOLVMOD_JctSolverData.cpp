@@ -310,12 +310,16 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
 void SizeJctSolverArrays() {
   const auto jcts = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
   const auto pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+  // Every list is cleared in its own steps, without a loop's count or a list of their addresses
+  // stored first.
+#pragma GCC unroll 5
   for (auto& row : JctLossData) ZerosOfSize(row, jcts);
   ZerosOfSize(JctExitPressure, jcts);
   ZerosOfSize(JctBoundaryTemperatures, jcts);
-  for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
-    ZerosOfSize(*list, pipes);
-  }
+  ZerosOfSize(KInAtUpstreamEnd, pipes);
+  ZerosOfSize(KOutAtUpstreamEnd, pipes);
+  ZerosOfSize(KInAtDownstreamEnd, pipes);
+  ZerosOfSize(KOutAtDownstreamEnd, pipes);
   pipeEndFactorsCleared = true;
 }
 
