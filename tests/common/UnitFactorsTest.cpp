@@ -514,6 +514,50 @@ TEST_F(UnitFactors, ASharedVolumeFlowUnitConvertsAsItsName) {
   EXPECT_NE(g_lastWarning.find("volumetric flow rate conversion routine"), std::string::npos);
 }
 
+// More names than are remembered at once, in turn, with blanks and capitals, and a gas flow unit
+// between them: each gives the bits its name gives, both ways, on every pass.
+TEST_F(UnitFactors, ASharedMassFlowTableUnitConvertsAsItsName) {
+  const char* names[] = {"kg/sec", "lbm/hr", " KG/SEC ", "scfm", "kg/hr", "lbm/hr", "m-ton/day", "kg/sec"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      const SharedText text(name);
+      EXPECT_EQ(Units::SharedMassFlowToLbmPerSecFactor(text), Units::MassFlowToLbmPerSecFactor(name));
+      EXPECT_EQ(Units::SharedLbmPerSecToMassFlowFactor(text), Units::LbmPerSecToMassFlowFactor(name));
+    }
+  }
+  EXPECT_NE(Units::SharedMassFlowToLbmPerSecFactor(SharedText("kg/sec")), 1.0f);
+  EXPECT_FALSE(g_warned) << g_lastWarning;
+}
+
+// A gas flow unit asked again after the reference density changed gives the new factor, as its
+// name does, not the one it gave before.
+TEST_F(UnitFactors, ASharedGasFlowUnitFollowsTheReferenceDensity) {
+  const float standard = Units::StandardGasDensity;
+  const SharedText scfm("scfm");
+  const float before = Units::SharedMassFlowToLbmPerSecFactor(scfm);
+  EXPECT_EQ(before, Units::MassFlowToLbmPerSecFactor("scfm"));
+  Units::StandardGasDensity = 2.0f * standard;
+  const float after = Units::SharedMassFlowToLbmPerSecFactor(scfm);
+  const float inverse = Units::SharedLbmPerSecToMassFlowFactor(scfm);
+  const float byName = Units::MassFlowToLbmPerSecFactor("scfm");
+  const float inverseByName = Units::LbmPerSecToMassFlowFactor("scfm");
+  Units::StandardGasDensity = standard;
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, byName);
+  EXPECT_EQ(inverse, inverseByName);
+  EXPECT_FALSE(g_warned) << g_lastWarning;
+}
+
+// An unknown name is never remembered: it warns every time it is asked, and gives 1.
+TEST_F(UnitFactors, AnUnknownSharedMassFlowUnitWarnsEveryTime) {
+  const SharedText unknown("kg/fortnight");
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(Units::SharedMassFlowToLbmPerSecFactor(unknown), 1.0f);
+  EXPECT_EQ(Units::SharedLbmPerSecToMassFlowFactor(unknown), 1.0f);
+  EXPECT_EQ(g_beeps, 3);
+  EXPECT_NE(g_lastWarning.find("mass flow rate conversion routine"), std::string::npos);
+}
+
 // A density unit converts as its name does whatever was asked before it (the last one found is
 // remembered): names of one length, a name with blanks, and "S.G. air", which follows the air's
 // density of the moment; an unknown name warns every time.
