@@ -145,6 +145,17 @@ const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
   const CJctReservoir* reservoir = ReservoirAt(jct);
   return reservoir ? reservoir->DepthUnits.str() : jct.ElevationUnitsText().str();
 }
+// GivesEveryPipeItsElevation, a branch (the junction most pipe ends are at) told by one
+// comparison of its type before the other types are told apart.
+[[gnu::always_inline]] inline bool GivesEveryPipeItsElevation(const CJctCommon& jct) {
+  return jct.JctType == 1 ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>()
+                          : jct.GivesEveryPipeItsElevation();
+}
+// GivesEveryPipeItsElevation at an end of a pipe with an end at a reservoir, a reservoir (which
+// gives none) told first.
+[[gnu::always_inline]] inline bool GivesEveryPipeItsElevationNearReservoir(const CJctCommon& jct) {
+  return jct.JctType != 2 && GivesEveryPipeItsElevation(jct);
+}
 }  // namespace
 
 void CPipe::SetEndElevationsToJcts() {
@@ -206,7 +217,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   }
   // Most junctions give every pipe their own elevation: two such ends are read inline, without a
   // call (and so without saving a register).
-  if (up.GivesEveryPipeItsElevation() && down.GivesEveryPipeItsElevation()) {
+  if (GivesEveryPipeItsElevation(up) && GivesEveryPipeItsElevation(down)) {
     TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
     return;
   }
@@ -228,9 +239,10 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   }
   // The registers are saved for the test of the units already: the ends are read here, the end
   // at a junction that gives every pipe its own elevation inline.
-  const float upFeet = up.GivesEveryPipeItsElevation() ? up.ElevationFeet() : up.PipeElevationFeet(number_);
+  const float upFeet =
+      GivesEveryPipeItsElevationNearReservoir(up) ? up.ElevationFeet() : up.PipeElevationFeet(number_);
   const float downFeet =
-      down.GivesEveryPipeItsElevation() ? down.ElevationFeet() : down.PipeElevationFeet(number_);
+      GivesEveryPipeItsElevationNearReservoir(down) ? down.ElevationFeet() : down.PipeElevationFeet(number_);
   TakeEndElevationsInOwnUnit(upFeet, downFeet);
 }
 
