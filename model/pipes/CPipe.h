@@ -972,6 +972,9 @@ class alignas(64) CPipe {
   // junctions up and down (either null): out of line, so that the look-up of the junctions saves
   // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  // SetEndElevationsAtJcts where the pipe's unit is not the one last known to the held factors:
+  // out of line, so that the steps in a known unit save no registers for the look-up's call.
+  void SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up, const CJctCommon& down);
   void SetEndElevationsAtReservoir(const CJctCommon& up, const CJctCommon& down);
   void SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down);
   // The two first steps' reading of both ends, at the elevations in feet the junctions give them,

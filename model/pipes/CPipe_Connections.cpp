@@ -134,6 +134,17 @@ namespace {
 // of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
+// The unit text heldElevationUnit holds the factors of, null where it holds none or may have
+// taken another text since: only ElevationUnitKnown sets it, and every other look-up of the held
+// unit clears it.
+constinit thread_local const std::string* knownElevationText = nullptr;
+
+// heldElevationUnit.Known(units), the text noted where it is known.
+bool ElevationUnitKnown(const SharedText& units) {
+  const bool known = heldElevationUnit.Known(units);
+  knownElevationText = known ? &units.str() : nullptr;
+  return known;
+}
 
 // The reservoir type object of a junction of the reservoir type, null for any other junction.
 const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
@@ -210,9 +221,12 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
   const SharedText& units = elevationUnits_;
-  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str() ||
-      !heldElevationUnit.Known(units)) {
+  if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str()) {
     SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  if (&units.str() != knownElevationText) {
+    SetEndElevationsAtJctsInUnitToLookUp(up, down);
     return;
   }
   // Most junctions give every pipe their own elevation: two such ends are read inline, without a
@@ -224,6 +238,15 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   TakeEndElevationsAskedOfJcts(up, down);
 }
 
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,
+                                                                   const CJctCommon& down) {
+  if (!ElevationUnitKnown(elevationUnits_)) {
+    SetEndElevationsFromJcts(&up, &down);
+    return;
+  }
+  SetEndElevationsAtJcts(up, down);
+}
+
 [[gnu::noinline]] void CPipe::TakeEndElevationsAskedOfJcts(const CJctCommon& up, const CJctCommon& down) {
   const float upFeet = up.PipeElevationFeet(number_);
   TakeEndElevationsInOwnUnit(upFeet, down.PipeElevationFeet(number_));
@@ -233,7 +256,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   // A reservoir's pipe elevations are in its depth unit.
   const SharedText& units = elevationUnits_;
   if (&PipeElevationUnitsAt(up) != &units.str() || &PipeElevationUnitsAt(down) != &units.str() ||
-      !heldElevationUnit.Known(units)) {
+      (&units.str() != knownElevationText && !ElevationUnitKnown(units))) {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
@@ -261,6 +284,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
     const CJctReservoir* reservoir = ReservoirAt(jct);
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
+    if (!reservoir) knownElevationText = nullptr;
     value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)
                               : heldElevationUnit.FromFeet(jct.ElevationUnitsText()));
     return true;

@@ -361,3 +361,35 @@ TEST_F(PipeConnectionsTest, ElevationsAfterAChangeOfUnitsAreTheOnesReadAfresh) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(afterChange.bits[i], afresh.bits[i]) << "value " << i;
   }
 }
+
+// A pipe read in its junctions' unit between readings of a pipe whose junctions are in another
+// unit takes the factors of its own unit again: a pipe in feet between junctions at 10 and 20 ft,
+// read before and after one in feet between junctions in meters, at 3 and 6 m.
+TEST_F(PipeConnectionsTest, APipeInItsJunctionsUnitAfterOneInAnotherUnitTakesItsOwnFactors) {
+  AddJunction(1, 0.0f, 0.0f, 10.0f);
+  AddJunction(2, 1000.0f, 0.0f, 20.0f);
+  CJctCommon& j3 = AddJunction(3, 2000.0f, 0.0f, 0.0f);
+  CJctCommon& j4 = AddJunction(4, 3000.0f, 0.0f, 0.0f);
+  for (CJctCommon* jct : {&j3, &j4}) jct->SetElevationUnits("meters");
+  j3.SetElevation(3.0f);
+  j4.SetElevation(6.0f);
+  CPipe& inFeet = AddPipeFromJunction1To2(100.0f);
+  CPipe& other = AddPipe(2);
+  other.SetLengthUnits("feet");
+  other.AddLengthSegment(100.0f, 0.0f);
+  other.SetElevationUnits("feet");
+  other.UpstreamJctLabel = other.UpstreamJctIndex = 3;
+  other.DownstreamJctLabel = other.DownstreamJctIndex = 4;
+  for (int reading = 1; reading <= 3; ++reading) {
+    SCOPED_TRACE(reading);
+    inFeet.SetEndElevationsToJcts();
+    EXPECT_EQ(inFeet.ElevationUnits(), "feet");
+    EXPECT_FLOAT_EQ(inFeet.BeginElevation(), 10.0f);
+    EXPECT_FLOAT_EQ(inFeet.LengthSegmentEndElev(1), 20.0f);
+    EXPECT_FLOAT_EQ(inFeet.LengthSegmentEndElevFeet(1), 20.0f);
+    other.SetEndElevationsToJcts();
+    EXPECT_EQ(other.ElevationUnits(), "feet");
+    EXPECT_NEAR(other.BeginElevation(), 3.0f / 0.3048f, 1e-3);
+    EXPECT_NEAR(other.LengthSegmentEndElev(1), 6.0f / 0.3048f, 1e-3);
+  }
+}
