@@ -497,11 +497,17 @@ struct ResolutionSteps {
         kinds.size() != static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1) {
       return false;
     }
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      if (Legs[static_cast<std::size_t>(l)]->LegType != startTypes[static_cast<std::size_t>(l)]) return false;
+    // The legs 1..NumLegs and the junctions 1..NumJcts are each in their list (Legs[l] is Leg(l),
+    // the junction list holds JctRef(j)) and as many are noted: both are walked by pointer.
+    const std::unique_ptr<CLegObject>* leg = Legs.data() + 1;
+    const std::int16_t* const lastType = startTypes.data() + startTypes.size();
+    for (const std::int16_t* type = startTypes.data() + 1; type != lastType; ++type, ++leg) {
+      if ((*leg)->LegType != *type) return false;
     }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      if (!(KindOf(JctRef(j)) == kinds[static_cast<std::size_t>(j)])) return false;
+    const std::unique_ptr<CJctCommon>* jct = GLOBAL::JctList.data() + 1;
+    const JctKind* const lastKind = kinds.data() + kinds.size();
+    for (const JctKind* kind = kinds.data() + 1; kind != lastKind; ++kind, ++jct) {
+      if (!(KindOf(**jct) == *kind)) return false;
     }
     return JunctionsOfTypes(kStateDecidedKinds).empty();
   }
