@@ -445,6 +445,19 @@ void SetupSolverInput(bool show) {
 
 namespace {
 
+// table.assign(count, value) for the tables by fluid that every set-up fills afresh: a table of
+// one fluid (two entries) that already has its two is written in place, without the library's
+// fill and its call for the zeros.
+template <class T>
+void FillByFluid(std::vector<T>& table, std::size_t count, T value) {
+  if (count == 2 && table.size() == 2) {
+    table[0] = value;
+    table[1] = value;
+    return;
+  }
+  table.assign(count, value);
+}
+
 void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
   SizeJctSolverArrays();
@@ -558,9 +571,9 @@ void SetupSolverInputSteps(bool show) {
 
   // Temperature codes and reference states of the fluids.
   const std::int16_t fluids = mode == 3 ? std::max<std::int16_t>(sys.NumFluids, 1) : std::int16_t{1};
-  FluidTempUnitCodes.assign(static_cast<std::size_t>(fluids) + 1, 4);
-  FluidRefTemperatures.assign(static_cast<std::size_t>(fluids) + 1, 0.0f);
-  FluidRefEnthalpies.assign(static_cast<std::size_t>(fluids) + 1, 0.0f);
+  FillByFluid<std::int16_t>(FluidTempUnitCodes, static_cast<std::size_t>(fluids) + 1, 4);
+  FillByFluid(FluidRefTemperatures, static_cast<std::size_t>(fluids) + 1, 0.0f);
+  FillByFluid(FluidRefEnthalpies, static_cast<std::size_t>(fluids) + 1, 0.0f);
   for (std::int16_t f = 1; f <= fluids; ++f) {
     const CFluid* fluid = sys.Fluid(f);
     if (!fluid) continue;

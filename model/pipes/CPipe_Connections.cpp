@@ -159,7 +159,8 @@ const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
 // GivesEveryPipeItsElevation, a branch (the junction most pipe ends are at) told by one
 // comparison of its type before the other types are told apart.
 [[gnu::always_inline]] inline bool GivesEveryPipeItsElevation(const CJctCommon& jct) {
-  return jct.JctType == 1 ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>() : jct.GivesEveryPipeItsElevation();
+  return jct.JctType == 1 ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>()
+                          : jct.GivesEveryPipeItsElevation();
 }
 // GivesEveryPipeItsElevation at an end of a pipe with an end at a reservoir, a reservoir (which
 // gives none) told first.
@@ -237,7 +238,8 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   TakeEndElevationsAskedOfJcts(up, down);
 }
 
-[[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up, const CJctCommon& down) {
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,
+                                                                   const CJctCommon& down) {
   if (!ElevationUnitKnown(elevationUnits_)) {
     SetEndElevationsFromJcts(&up, &down);
     return;
