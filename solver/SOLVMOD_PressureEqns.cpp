@@ -1385,6 +1385,27 @@ struct KnownEndLegs {
   std::uint32_t numbering = 0;
   std::vector<char> flag;
   bool any = false;
+  // What the gathering read of the snapshot besides the legs' ends (which stand with the leg
+  // structure): the legs' types and the junctions' equation numbers. A leg that is not variable
+  // or has an end with an equation is never flagged; the others (candidates) are looked at in
+  // full, reading the model as it stands, at every gathering.
+  std::vector<std::int16_t> type;
+  std::vector<std::int16_t> equation;
+  std::vector<std::int16_t> candidates;
+
+  // True when the snapshot's legs' types and equation numbers are those gathered from, for the
+  // same leg structure: only the candidates can then be flagged otherwise.
+  bool FirstTestsStand(const JunctionSnapshot& snap) const {
+    const std::size_t m = snap.legs.size();
+    if (flag.size() != m || type.size() != m || generation != LegStructureGeneration || equation != snap.equation) {
+      return false;
+    }
+    const LegState* const legs = snap.legs.data();
+    const std::int16_t* const was = type.data();
+    std::uint16_t differ = 0;
+    for (std::size_t l = 1; l < m; ++l) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ was[l]));
+    return differ == 0;
+  }
 };
 KnownEndLegs knownEndLegs;
 [[gnu::always_inline]] inline KnownEndLegs& KnownEnds() { return knownEndLegs; }
@@ -1427,25 +1448,42 @@ bool QualifiesForOwnLaw(const JunctionSnapshot& snap, std::int16_t l) {
   return true;
 }
 
-// The legs' flags for the snapshot's legs and numbering, gathered again when either changed.
+// The legs' flags for the snapshot's legs and numbering. A numbering since the last gathering
+// (each solution has one) has only the candidates looked at again where the leg structure, the
+// legs' types and the equation numbers are those gathered from; all legs are where one changed.
 const KnownEndLegs& CurrentKnownEndLegs(const JunctionSnapshot& snap) {
   KnownEndLegs& known = KnownEnds();
   if (known.flag.size() == snap.legs.size() && known.generation == LegStructureGeneration &&
       known.numbering == EquationNumberings) {
     return known;
   }
+  bool any = false;
+  if (known.FirstTestsStand(snap)) {
+    for (const std::int16_t l : known.candidates) {
+      const char qualifies = QualifiesForOwnLaw(snap, l) ? 1 : 0;
+      known.flag[static_cast<std::size_t>(l)] = qualifies;
+      any = any || qualifies;
+    }
+    known.any = any;
+    known.numbering = EquationNumberings;
+    return known;
+  }
   const std::size_t m = snap.legs.size();
   known.flag.assign(m, 0);
-  bool any = false;
+  known.type.assign(m, 0);
+  known.equation = snap.equation;
+  known.candidates.clear();
   // The snapshot's lists, read once: the flags written and the legs looked at in full would
   // otherwise have them read again at every leg.
   const LegState* const legs = snap.legs.data();
   const std::int16_t* const equation = snap.equation.data();
   const std::size_t junctions = snap.pressure.size();
+  std::int16_t* const types = known.type.data();
   for (std::size_t l = 1; l < m; ++l) {
     // Most legs end at an equation's junction: the snapshot tells without the leg (Valid, for the
     // junctions the snapshot holds).
     const LegState& state = legs[l];
+    types[l] = state.type;
     const std::int16_t first = state.first;
     const std::int16_t last = state.last;
     if (state.type != 0 || first < 1 || static_cast<std::size_t>(first) >= junctions || last < 1 ||
@@ -1453,6 +1491,7 @@ const KnownEndLegs& CurrentKnownEndLegs(const JunctionSnapshot& snap) {
         equation[static_cast<std::size_t>(last)] != 0) {
       continue;
     }
+    known.candidates.push_back(static_cast<std::int16_t>(l));
     if (QualifiesForOwnLaw(snap, static_cast<std::int16_t>(l))) {
       known.flag[l] = 1;
       any = true;
