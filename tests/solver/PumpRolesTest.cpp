@@ -1,5 +1,5 @@
-// What a pump is to the solver by its control: the stagnation set pressure a
-// pressure-controlling pump puts on its controlled side.
+// What a pump is to the solver by its control: whether it ends legs, and the stagnation set
+// pressure a pressure-controlling pump puts on its controlled side.
 #include "tests/solver/SteadyNetworkFixture.h"
 
 #include "model/junctions/CJctPump.h"
@@ -65,6 +65,16 @@ CJctPump& PumpRolesTest::PumpAs(const PumpCase& c) {
   pump.ControlPressureStagnation = 1;
   pump.ControlPressureSetPoint = 60.0f;
   return pump;
+}
+
+TEST_F(PumpRolesTest, APumpEndsLegsWhenItSetsItsFlowOrHoldsAPressure) {
+  for (const PumpCase& c : kPumpCases) {
+    SCOPED_TRACE(c.name);
+    PumpAs(c);
+    EXPECT_EQ(SOLVMOD::PumpEndsLegs(*JctByNumber(2), 2), c.endsLegs);
+    EXPECT_EQ(SOLVMOD::IsLegEndJct(2, false), c.endsLegs);
+    EXPECT_EQ(SOLVMOD::IsLegEndJct(2, true), c.endsLegs);
+  }
 }
 
 TEST_F(PumpRolesTest, OnlyAControllingPressurePumpPutsItsSetPressureAndOnlyIntoTheOutput) {
