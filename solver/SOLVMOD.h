@@ -185,6 +185,9 @@ bool IsFlowSetPump(std::int16_t jctIndex);
 bool IsFlowSetPump(const CJctCommon& jct, const CJctPump& pump);
 bool IsSuctionPressureControlPump(std::int16_t jctIndex);
 bool IsDischargePressureControlPump(std::int16_t jctIndex);
+// Whether the pump junction at hand, jct at index jctIndex, ends legs: its pump sets the flow, or
+// controls its discharge or suction pressure.
+bool PumpEndsLegs(const CJctCommon& jct, std::int16_t jctIndex);
 bool IsBranchingJct(std::int16_t jctIndex);
 bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex);
 bool IsFlowOrPressureBoundaryJct(const CJctCommon& jct);

@@ -199,12 +199,17 @@ void ApplyStaticSetPressureAt(std::int16_t j, bool output) {
       break;
     }
     case kCurvePump: {
+      // Only a pump that controls a pressure (control type above 2) and is controlling (state
+      // above 4) puts its set pressure, into the output alone: without output, or for a pump
+      // without a control (state 1) or with a flow control, nothing is asked of it.
+      if (!output) break;
       const auto* pump = jct.TypedSlot<CJctPump>(kCurvePump);
-      if (!pump || !IsControlledPump(j, false) || pump->ControlPressureStagnation != 1) break;
+      if (!pump) break;
       const std::int16_t type = pump->ControlType();
-      if (type == 1 || type == 2) break;
+      if (type == 0 || type == 1 || type == 2) break;
+      if (!IsControlledPump(j, false) || pump->ControlPressureStagnation != 1) break;
       const std::int16_t controlled = jct.PipeIndex(type == 3 || type == 4 ? 2 : 1);
-      if (PUMPMod::GetPumpControlState(j) > 4 && output) {
+      if (PUMPMod::GetPumpControlState(j) > 4) {
         jct.OutputPressureStag = pump->PumpControlPressure(CurveDynamic(controlled));
       }
       break;

@@ -156,6 +156,15 @@ bool IsDischargePressureControlPump(std::int16_t jctIndex) {
   return pump && pump->IsControlDischargePressurePump() && PUMPMod::GetPumpControlState(jctIndex) > 4;
 }
 
+bool PumpEndsLegs(const CJctCommon& jct, std::int16_t jctIndex) {
+  const CJctPump* pump = PumpOf(jct);
+  if (!pump) return false;
+  if (IsFlowSetPump(jct, *pump)) return true;
+  // Either pressure control counts only while the pump controls; its state is asked once.
+  return (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump()) &&
+         PUMPMod::GetPumpControlState(jctIndex) > 4;
+}
+
 bool IsBranchingJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;

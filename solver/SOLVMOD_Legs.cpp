@@ -621,8 +621,7 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
     case kOrifice: return IsExitJunction(jct);
     case kSpray: return jct.NumberOfPipes() > 2 || jct.SpecialConditionSolver == 0;
     case kPump:
-      return IsFlowSetPump(jctIndex) || IsDischargePressureControlPump(jctIndex) ||
-             IsSuctionPressureControlPump(jctIndex);
+      return PumpEndsLegs(jct, jctIndex);
     case kReliefValve: {
       const std::int16_t valveType = GetReliefValveType(jctIndex);
       if (valveType == 2) return true;
