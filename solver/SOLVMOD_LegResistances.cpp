@@ -445,8 +445,9 @@ void FetchLegFlowGuessInputs(std::int16_t legIndex) {
   for (std::size_t e = first; e < end; ++e) {
     const CPipe* pipe = FetchedPipe(table.pipe[e]);
     if (!pipe) continue;
+    // The user's guess lies on the record's first line, with the density and area that the first
+    // pipe's guess reads (FetchPipeDensityAndArea): one request covers them.
     FetchLine(&pipe->InitialFlowUnits);
-    if (e == first) FetchPipeDensityAndArea(*pipe);
   }
 }
 
