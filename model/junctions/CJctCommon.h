@@ -713,6 +713,8 @@ class CJctCommon {
   std::int16_t BaseAreaPipeIndex(bool downstream) const;
   // UpdatePipeAreaForLoss of a junction whose type has a base area.
   void UpdatePipeAreaForLossOfType(std::int16_t diaChangeType);
+  // BaseAreaRatio of a downstream-pipe or given base area (baseType 1, 2, 3 or 5).
+  float BaseAreaRatioOfType(std::int32_t baseType) const;
 
   std::string name_;
   std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)

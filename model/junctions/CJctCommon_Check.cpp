@@ -221,6 +221,12 @@ float CJctCommon::BaseAreaRatio() const {
   const std::int32_t baseType = specificJunctionType_->BaseAreaType();
   // Only the downstream-pipe and given kinds refer to the inlet pipe's area.
   if (baseType != 1 && baseType != 5 && baseType != 2 && baseType != 3) return 1.0f;
+  return BaseAreaRatioOfType(baseType);
+}
+
+// Out of line: most loss junctions take their base area from the upstream pipe and return at
+// once above, without this part's frame.
+[[gnu::noinline]] float CJctCommon::BaseAreaRatioOfType(std::int32_t baseType) const {
   const CJctHost& host = JunctionModel::Host();
   const std::int16_t inlet = PipeNumber(1) != 0 ? BaseAreaPipeIndex(false) : 0;
   const float r = inlet > 0 ? host.PipeArea(inlet, 3) : 0.0f;

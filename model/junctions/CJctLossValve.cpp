@@ -181,7 +181,8 @@ void CJctLossValve::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pi
   TakePipeBaseArea(selector == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, selector));
 }
 
-void CJctLossValve::TakePipeBaseArea(float area) {
+// Inline in the pipe-based set-up path, the only callers being in this file.
+inline void CJctLossValve::TakePipeBaseArea(float area) {
   baseAreaValue_ = 0.0f;
   if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";
   if (!std::isfinite(area)) area = -1.0f;
