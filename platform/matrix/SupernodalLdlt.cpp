@@ -843,30 +843,38 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
 
 namespace {
 
-// The replayed sums of one target column from an earlier block of Width columns (0: width, more
-// than four; its factors go to c): the factors L(b, k) d(k) from l and d, then each entry's sum as
-// Factorise's loops form it (see ReplayMode).
-template <int Width, int Mode, class Entry>
-[[gnu::always_inline]] inline void ReplaySums(double* values, const double* l, const double* d, int width,
-                                              std::size_t stride, double* c, const Entry* entry, const Entry* end) {
-  const int w = Width > 0 ? Width : width;
+// The replayed sums of one target column from its record, an earlier block's Width columns (0:
+// the record's width, more than four; its factors go to c): the factors L(b, k) d(k) from the
+// values and pivots the record names, then the sums of its entries, from 'entry' on, as
+// Factorise's loops form them (see ReplayMode); entry is left after them. Each kind reads only
+// the fields it takes.
+template <int Width, int Mode, class Column, class Entry>
+[[gnu::always_inline]] inline void ReplaySums(double* values, const double* pivots, const Column& column, double* c,
+                                              const Entry*& entry) {
+  const double* const l = values + column.source;
+  const double* const d = pivots + column.pivot;
+  const std::size_t stride = column.stride;
+  const int w = Width > 0 ? Width : column.width;
+  const Entry* from = entry;
+  const Entry* const end = from + column.entryCount;
+  entry = end;
   double own[Width > 0 ? Width : 1];
   double* const factor = Width > 0 ? own : c;
   for (int k = 0; k < w; ++k) factor[k] = l[At(k) * stride] * d[k];
-  for (; entry < end; ++entry) {
-    const double* from = values + entry->source;
+  for (; from < end; ++from) {
+    const double* source = values + from->source;
     double sum;
     if constexpr (Mode == 0) {
-      sum = from[0] * factor[0];
-      for (int k = 1; k < w; ++k) sum += from[At(k) * stride] * factor[k];
+      sum = source[0] * factor[0];
+      for (int k = 1; k < w; ++k) sum += source[At(k) * stride] * factor[k];
     } else {
       sum = 0.0;
       for (int k = 0; k < w; ++k) {
         if (Mode == 2 && factor[k] == 0.0) continue;
-        sum += from[At(k) * stride] * factor[k];
+        sum += source[At(k) * stride] * factor[k];
       }
     }
-    values[entry->target] -= sum;
+    values[from->target] -= sum;
   }
 }
 
@@ -929,13 +937,6 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   // One pass over the records, the block turns among the columns: the last record is the last
   // block's turn, and the kinds are those WriteReplay writes.
   for (const ReplayColumn* column = replayColumns_.data();; ++column) {
-    const double* l = values + column->source;
-    const double* d = pivots + column->pivot;
-    const std::size_t stride = column->stride;
-    const int w = column->width;
-    const ReplayEntry* const from = entry;
-    const ReplayEntry* const to = entry + column->entryCount;
-    entry = to;
     switch (column->kind) {
       case kBlockTurn: {
         double* const xt = values + turn->valueStart;
@@ -947,12 +948,12 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
         if (++turn == turnsEnd) return true;
         break;
       }
-      case 1: ReplaySums<1, 0>(values, l, d, w, stride, c, from, to); break;
-      case 2: ReplaySums<2, 0>(values, l, d, w, stride, c, from, to); break;
-      case 3: ReplaySums<3, 0>(values, l, d, w, stride, c, from, to); break;
-      case 4: ReplaySums<4, 0>(values, l, d, w, stride, c, from, to); break;
-      case 4 + kFromZero: ReplaySums<0, 1>(values, l, d, w, stride, c, from, to); break;
-      case 4 + kFromZeroSkippingZeros: ReplaySums<0, 2>(values, l, d, w, stride, c, from, to); break;
+      case 1: ReplaySums<1, 0>(values, pivots, *column, c, entry); break;
+      case 2: ReplaySums<2, 0>(values, pivots, *column, c, entry); break;
+      case 3: ReplaySums<3, 0>(values, pivots, *column, c, entry); break;
+      case 4: ReplaySums<4, 0>(values, pivots, *column, c, entry); break;
+      case 4 + kFromZero: ReplaySums<0, 1>(values, pivots, *column, c, entry); break;
+      case 4 + kFromZeroSkippingZeros: ReplaySums<0, 2>(values, pivots, *column, c, entry); break;
       default: __builtin_unreachable();
     }
   }
