@@ -861,7 +861,7 @@ template <int Width, int Mode, class Column, class Entry>
   double own[Width > 0 ? Width : 1];
   double* const factor = Width > 0 ? own : c;
   for (int k = 0; k < w; ++k) factor[k] = l[At(k) * stride] * d[k];
-  for (; from < end; ++from) {
+  for (; from != end; ++from) {
     const double* source = values + from->source;
     double sum;
     if constexpr (Mode == 0) {
