@@ -930,7 +930,6 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   double* const values = values_.data();
   double* const pivots = pivots_.data();
   const ReplayEntry* entry = replayEntries_.data();
-  double* const c = sums_.data();
   const BlockTurn* turn = turns_.data();
   const BlockTurn* const turnsEnd = turn + turns_.size();
   if (source != nullptr) LoadAll(source);
@@ -948,12 +947,12 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
         if (++turn == turnsEnd) return true;
         break;
       }
-      case 1: ReplaySums<1, 0>(values, pivots, *column, c, entry); break;
-      case 2: ReplaySums<2, 0>(values, pivots, *column, c, entry); break;
-      case 3: ReplaySums<3, 0>(values, pivots, *column, c, entry); break;
-      case 4: ReplaySums<4, 0>(values, pivots, *column, c, entry); break;
-      case 4 + kFromZero: ReplaySums<0, 1>(values, pivots, *column, c, entry); break;
-      case 4 + kFromZeroSkippingZeros: ReplaySums<0, 2>(values, pivots, *column, c, entry); break;
+      case 1: ReplaySums<1, 0>(values, pivots, *column, nullptr, entry); break;
+      case 2: ReplaySums<2, 0>(values, pivots, *column, nullptr, entry); break;
+      case 3: ReplaySums<3, 0>(values, pivots, *column, nullptr, entry); break;
+      case 4: ReplaySums<4, 0>(values, pivots, *column, nullptr, entry); break;
+      case 4 + kFromZero: ReplaySums<0, 1>(values, pivots, *column, sums_.data(), entry); break;
+      case 4 + kFromZeroSkippingZeros: ReplaySums<0, 2>(values, pivots, *column, sums_.data(), entry); break;
       default: __builtin_unreachable();
     }
   }
