@@ -590,33 +590,33 @@ auto ForWidth(int width, Args... args) {
 // FactoriseAndSolve with the band's width known: each row as FactoriseRow<Width, true> makes it,
 // then its forward step from the unsubstituted values of the rows before it (as ForwardWindow
 // keeps them), scaled by its inverse pivot; then the back substitution of BackWindow, bottom row
-// first, with the NotFiniteBit of every final value or'ed. Returns 1 at a pivot that fails, else
-// 0 with the or'ed bits' sign in notFinite.
+// first, with the NotFiniteBit of every final value or'ed. Returns 2 at a pivot that fails, else
+// the or'ed bits' sign: 1 where a final value is not finite.
 template <int Width>
 struct FactoriseAndSubstitute {
-  static int Run(const double* source, const std::uint32_t* from, double* factor, double* inverse, double* x, int n,
-                 const double* rhs, const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
+  static std::uint64_t Run(const double* source, const std::uint32_t* from, double* factor, double* inverse,
+                           double* x, int n, const double* rhs, const std::uint32_t* rhsAt) {
 #if defined(AVX2_COPY)
-    if (TakesAvx2Kernels()) return RunAvx2(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+    if (TakesAvx2Kernels()) return RunAvx2(source, from, factor, inverse, x, n, rhs, rhsAt);
 #endif
-    return RunPlain(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+    return RunPlain(source, from, factor, inverse, x, n, rhs, rhsAt);
   }
-  NO_PAIRED_LOADS static int RunPlain(const double* source, const std::uint32_t* from, double* factor,
-                                      double* inverse, double* x, int n, const double* rhs,
-                                      const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
-    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+  NO_PAIRED_LOADS static std::uint64_t RunPlain(const double* source, const std::uint32_t* from,
+                                                double* factor, double* inverse, double* x, int n,
+                                                const double* rhs, const std::uint32_t* rhsAt) {
+    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt);
   }
 #if defined(AVX2_COPY)
-  NO_PAIRED_LOADS AVX2_COPY static int RunAvx2(const double* source, const std::uint32_t* from, double* factor,
-                                               double* inverse, double* x, int n, const double* rhs,
-                                               const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
-    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt, notFinite);
+  NO_PAIRED_LOADS AVX2_COPY static std::uint64_t RunAvx2(const double* source, const std::uint32_t* from,
+                                                         double* factor, double* inverse, double* x, int n,
+                                                         const double* rhs, const std::uint32_t* rhsAt) {
+    return AllRows(source, from, factor, inverse, x, n, rhs, rhsAt);
   }
 #endif
 
-  [[gnu::always_inline]] static int AllRows(const double* source, const std::uint32_t* from, double* factor,
-                                            double* inverse, double* x, int n, const double* rhs,
-                                            const std::uint32_t* rhsAt, std::uint64_t& notFinite) {
+  [[gnu::always_inline]] static std::uint64_t AllRows(const double* source, const std::uint32_t* from,
+                                                      double* factor, double* inverse, double* x, int n,
+                                                      const double* rhs, const std::uint32_t* rhsAt) {
     constexpr std::size_t stride = static_cast<std::size_t>(Width) + 1;
     // The zeros before row 0 stand for the unknowns before it (the back substitution leaves
     // products there): set here, where their count is known to the compiler, without a call.
@@ -626,7 +626,8 @@ struct FactoriseAndSubstitute {
     double before[Width > 0 ? Width : 1] = {};
     for (int i = 0; i < n; ++i) {
       double* row = factor + Idx(i) * stride;
-      if (FactoriseRow<Width, true>(source, from + Idx(i) * stride, row, inverse + i, Width, g) != 0) return 1;
+      const std::uint32_t* const rowFrom = from + Idx(i) * stride;
+      if (FactoriseRow<Width, true>(source, rowFrom, row, inverse + i, Width, g) != 0) return 2;
       double sum = rhs[rhsAt[i]];
       for (int c = 0; c < Width; ++c) sum -= row[c] * before[c];
       x[i] = sum * inverse[i];
@@ -643,8 +644,7 @@ struct FactoriseAndSubstitute {
       for (int c = 0; c < Width; ++c) earlier[c] -= row[c] * value;
       any |= NotFiniteBit(value);
     }
-    notFinite = any;
-    return 0;
+    return any >> 63;
   }
 };
 
@@ -657,23 +657,23 @@ bool BandLdlt::FactoriseAndSolve(const double* values, const double* rhs, const 
   double* inverse = inversePivots_.data() + width_;
   double* y = work_.data() + width_;
   const std::uint32_t* from = from_.data();
-  std::uint64_t any = 0;
-  int failed = 1;
   static_assert(kUnrolledWidth == 8, "a case for each unrolled width");
-  switch (width_) {
-    case 0: failed = FactoriseAndSubstitute<0>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 1: failed = FactoriseAndSubstitute<1>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 2: failed = FactoriseAndSubstitute<2>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 3: failed = FactoriseAndSubstitute<3>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 4: failed = FactoriseAndSubstitute<4>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 5: failed = FactoriseAndSubstitute<5>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 6: failed = FactoriseAndSubstitute<6>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 7: failed = FactoriseAndSubstitute<7>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    case 8: failed = FactoriseAndSubstitute<8>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt, any); break;
-    default: break;
-  }
-  if (failed != 0) return false;
-  solutionIsFinite_ = (any >> 63) == 0;
+  const std::uint64_t outcome = [&]() -> std::uint64_t {
+    switch (width_) {
+      case 0: return FactoriseAndSubstitute<0>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 1: return FactoriseAndSubstitute<1>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 2: return FactoriseAndSubstitute<2>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 3: return FactoriseAndSubstitute<3>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 4: return FactoriseAndSubstitute<4>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 5: return FactoriseAndSubstitute<5>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 6: return FactoriseAndSubstitute<6>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 7: return FactoriseAndSubstitute<7>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      case 8: return FactoriseAndSubstitute<8>::Run(values, from, factor, inverse, y, n_, rhs, rhsAt);
+      default: return 2;
+    }
+  }();
+  if (outcome == 2) return false;
+  solutionIsFinite_ = outcome == 0;
   return true;
 }
 

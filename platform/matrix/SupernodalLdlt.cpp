@@ -843,30 +843,38 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
 
 namespace {
 
-// The replayed sums of one target column from an earlier block of Width columns (0: width, more
-// than four; its factors go to c): the factors L(b, k) d(k) from l and d, then each entry's sum as
-// Factorise's loops form it (see ReplayMode).
-template <int Width, int Mode, class Entry>
-[[gnu::always_inline]] inline void ReplaySums(double* values, const double* l, const double* d, int width,
-                                              std::size_t stride, double* c, const Entry* entry, const Entry* end) {
-  const int w = Width > 0 ? Width : width;
+// The replayed sums of one target column from its record, an earlier block's Width columns (0:
+// the record's width, more than four; its factors go to c): the factors L(b, k) d(k) from the
+// values and pivots the record names, then the sums of its entries, from 'entry' on, as
+// Factorise's loops form them (see ReplayMode); entry is left after them. Each kind reads only
+// the fields it takes.
+template <int Width, int Mode, class Column, class Entry>
+[[gnu::always_inline]] inline void ReplaySums(double* values, const double* pivots, const Column& column, double* c,
+                                              const Entry*& entry) {
+  const double* const l = values + column.source;
+  const double* const d = pivots + column.pivot;
+  const std::size_t stride = column.stride;
+  const int w = Width > 0 ? Width : column.width;
+  const Entry* from = entry;
+  const Entry* const end = from + column.entryCount;
+  entry = end;
   double own[Width > 0 ? Width : 1];
   double* const factor = Width > 0 ? own : c;
   for (int k = 0; k < w; ++k) factor[k] = l[At(k) * stride] * d[k];
-  for (; entry < end; ++entry) {
-    const double* from = values + entry->source;
+  for (; from != end; ++from) {
+    const double* source = values + from->source;
     double sum;
     if constexpr (Mode == 0) {
-      sum = from[0] * factor[0];
-      for (int k = 1; k < w; ++k) sum += from[At(k) * stride] * factor[k];
+      sum = source[0] * factor[0];
+      for (int k = 1; k < w; ++k) sum += source[At(k) * stride] * factor[k];
     } else {
       sum = 0.0;
       for (int k = 0; k < w; ++k) {
         if (Mode == 2 && factor[k] == 0.0) continue;
-        sum += from[At(k) * stride] * factor[k];
+        sum += source[At(k) * stride] * factor[k];
       }
     }
-    values[entry->target] -= sum;
+    values[from->target] -= sum;
   }
 }
 
@@ -875,7 +883,6 @@ template <int Width, int Mode, class Entry>
 void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   replayColumns_.clear();
   replayEntries_.clear();
-  replayBlockEnd_.clear();
   if (!ReplaysFor(values_.size(), replayUpTo)) return;
   const int blocks = static_cast<int>(first_.size()) - 1;
   for (int t = 0; t < blocks; ++t) {
@@ -892,11 +899,13 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
       const int* places = places_.data() + update.placeStart;
       // Column b of the target from the rows a >= b of block s.
       const auto column = [&](int b, std::uint16_t mode) {
+        const std::size_t entriesBefore = replayEntries_.size();
         for (int a = b; a < nrs; ++a) {
           const std::size_t target = vt + At(rs[b] - ft) * At(nrt) + At(places[a - update.p1]);
           replayEntries_.push_back({static_cast<std::uint32_t>(target), static_cast<std::uint32_t>(vs + At(a))});
         }
-        replayColumns_.push_back({static_cast<std::uint32_t>(replayEntries_.size()), static_cast<std::uint32_t>(vs + At(b)),
+        replayColumns_.push_back({static_cast<std::uint32_t>(replayEntries_.size() - entriesBefore),
+                                  static_cast<std::uint32_t>(vs + At(b)),
                                   static_cast<std::uint32_t>(first_[At(s)]), static_cast<std::uint32_t>(nrs),
                                   static_cast<std::uint16_t>(ws),
                                   static_cast<std::uint16_t>(mode == kFirstProduct ? ws : 4 + mode)});
@@ -913,49 +922,40 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
         for (; b < update.p2; ++b) column(b, kFromZeroSkippingZeros);
       }
     }
-    replayBlockEnd_.push_back(static_cast<std::uint32_t>(replayColumns_.size()));
+    replayColumns_.push_back({0, 0, 0, 0, 0, kBlockTurn});
   }
 }
 
 [[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source) {
   double* const values = values_.data();
   double* const pivots = pivots_.data();
-  const ReplayEntry* const entries = replayEntries_.data();
-  double* const c = sums_.data();
-  const ReplayColumn* const columns = replayColumns_.data();
-  const ReplayColumn* column = columns;
-  const std::uint32_t* const blockEnd = replayBlockEnd_.data();
-  const BlockTurn* const turns = turns_.data();
-  std::uint32_t entry = 0;
-  const std::size_t blocks = turns_.size();
+  const ReplayEntry* entry = replayEntries_.data();
+  const BlockTurn* turn = turns_.data();
+  const BlockTurn* const turnsEnd = turn + turns_.size();
   if (source != nullptr) LoadAll(source);
-  for (std::size_t t = 0; t < blocks; ++t) {
-    const ReplayColumn* const columnsEnd = columns + blockEnd[t];
-    for (; column < columnsEnd; ++column) {
-      const double* l = values + column->source;
-      const double* d = pivots + column->pivot;
-      const std::size_t stride = column->stride;
-      const int w = column->width;
-      const ReplayEntry* from = entries + entry;
-      const ReplayEntry* to = entries + column->entriesEnd;
-      entry = column->entriesEnd;
-      switch (column->kind) {
-        case 1: ReplaySums<1, 0>(values, l, d, w, stride, c, from, to); break;
-        case 2: ReplaySums<2, 0>(values, l, d, w, stride, c, from, to); break;
-        case 3: ReplaySums<3, 0>(values, l, d, w, stride, c, from, to); break;
-        case 4: ReplaySums<4, 0>(values, l, d, w, stride, c, from, to); break;
-        case 4 + kFromZero: ReplaySums<0, 1>(values, l, d, w, stride, c, from, to); break;
-        default: ReplaySums<0, 2>(values, l, d, w, stride, c, from, to); break;
+  // One pass over the records, the block turns among the columns: the last record is the last
+  // block's turn, and the kinds are those WriteReplay writes.
+  for (const ReplayColumn* column = replayColumns_.data();; ++column) {
+    switch (column->kind) {
+      case kBlockTurn: {
+        double* const xt = values + turn->valueStart;
+        double* const pt = pivots + turn->first;
+        if (!(turn->columns != nullptr ? turn->columns(xt, pt)
+                                       : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
+          return false;
+        }
+        if (++turn == turnsEnd) return true;
+        break;
       }
-    }
-    const BlockTurn& turn = turns[t];
-    double* const xt = values + turn.valueStart;
-    double* const pt = pivots + turn.first;
-    if (!(turn.columns != nullptr ? turn.columns(xt, pt) : FactoriseBlockColumns(xt, turn.width, turn.rowCount, pt))) {
-      return false;
+      case 1: ReplaySums<1, 0>(values, pivots, *column, nullptr, entry); break;
+      case 2: ReplaySums<2, 0>(values, pivots, *column, nullptr, entry); break;
+      case 3: ReplaySums<3, 0>(values, pivots, *column, nullptr, entry); break;
+      case 4: ReplaySums<4, 0>(values, pivots, *column, nullptr, entry); break;
+      case 4 + kFromZero: ReplaySums<0, 1>(values, pivots, *column, sums_.data(), entry); break;
+      case 4 + kFromZeroSkippingZeros: ReplaySums<0, 2>(values, pivots, *column, sums_.data(), entry); break;
+      default: __builtin_unreachable();
     }
   }
-  return true;
 }
 
 namespace {
@@ -1199,7 +1199,7 @@ struct SupernodalLdlt::Copies {
 };
 
 bool SupernodalLdlt::FactoriseFrom(const double* source) {
-  const bool replays = !replayBlockEnd_.empty();
+  const bool replays = Replays();
 #if defined(AVX2_COPY)
   if (TakesAvx2Kernels()) return replays ? Copies::ReplayAvx2(*this, source) : Copies::FactoriseAvx2(*this, source);
 #endif

@@ -31,7 +31,7 @@ class SupernodalLdlt {
   // The updates are replayed (see above) where at most replayUpTo values are stored.
   static constexpr std::size_t kReplayedValues = 2048;
   void Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo = kReplayedValues);
-  bool Replays() const { return !replayBlockEnd_.empty(); }
+  bool Replays() const { return !replayColumns_.empty(); }
   int Size() const { return n_; }
   std::size_t StoredEntries() const { return values_.size(); }
   // The work of a factorisation: the sum over columns of the square of the entries stored below
@@ -137,16 +137,18 @@ class SupernodalLdlt {
   // of L(a, k) times its factor (row a at the entry's source) taken from the entry's place. The
   // sum starts from its first product (kFirstProduct), from 0 (kFromZero), or from 0 leaving out
   // the factors that are 0 (kFromZeroSkippingZeros), as Factorise's loops for narrow and wide
-  // blocks form it.
+  // blocks form it. After a block's last target column comes a record of kind kBlockTurn: the
+  // block's own columns are factorised there.
   enum ReplayMode : std::uint16_t { kFirstProduct = 0, kFromZero = 1, kFromZeroSkippingZeros = 2 };
+  static constexpr std::uint16_t kBlockTurn = 0;
   struct ReplayColumn {
-    std::uint32_t entriesEnd;  // one past its last entry in replayEntries_
+    std::uint32_t entryCount;  // its entries, next in replayEntries_ after the previous column's
     std::uint32_t source;
     std::uint32_t pivot;
     std::uint32_t stride;
     std::uint16_t width;
     // The sums' form as the replay takes it: the width for kFirstProduct (at most four), else
-    // 4 + the mode.
+    // 4 + the mode; kBlockTurn for a block's turn (its other fields 0).
     std::uint16_t kind;
   };
   struct ReplayEntry {
@@ -155,7 +157,6 @@ class SupernodalLdlt {
   };
   std::vector<ReplayColumn> replayColumns_;
   std::vector<ReplayEntry> replayEntries_;
-  std::vector<std::uint32_t> replayBlockEnd_;  // one past each block's last column in replayColumns_
   void WriteReplay(std::size_t replayUpTo);
   // Both factorisations, from the values in place (source null) or from the caller's: the
   // block-by-block one and the replay, each a body of its plain and its AVX2 copy (Copies, see

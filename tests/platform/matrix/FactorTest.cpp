@@ -498,6 +498,37 @@ TEST(MatrixFactors, TheOnePassBandSolveGivesTheBitsOfTheFactorisationAndSubstitu
   EXPECT_TRUE(overflowing.band.Factorise(BandValues(chain).data()));
 }
 
+TEST(MatrixFactors, TheOnePassBandSolveTellsASolutionNotFiniteFromAFailedPivot) {
+  // Every width the one pass takes: an infinite right side in any row factorises (the pivots do
+  // not read it) but leaves a solution not finite, as Factorise and SolveRightSide tell it; the
+  // next finite right side is finite again.
+  std::vector<System> systems = {Diagonal(5)};
+  for (int width = 1; width <= BandLdlt::kUnrolledWidth; ++width) systems.push_back(Band(3 * width + 2, width));
+  for (System s : systems) {
+    SCOPED_TRACE(testing::Message() << s.what << " of " << s.n);
+    const BothFactors factors(s);
+    ASSERT_FALSE(factors.band.FromBothEnds());
+    std::vector<std::uint32_t> at(At(s.n + factors.band.Width()), 0);
+    for (int i = 0; i < s.n; ++i) at[At(i)] = static_cast<std::uint32_t>(i);
+    BandLdlt apart = factors.band;
+    BandLdlt together = factors.band;
+    s.SetValues(1.0);
+    const std::vector<double> values = BandValues(s);
+    for (int row = 0; row < s.n; ++row) {
+      std::vector<double> rhs = s.RightSide();
+      rhs[At(row)] = std::numeric_limits<double>::infinity();
+      ASSERT_TRUE(apart.Factorise(values.data()));
+      apart.SolveRightSide(rhs.data(), at.data());
+      EXPECT_FALSE(apart.SolutionIsFinite()) << "row " << row;
+      ASSERT_TRUE(together.FactoriseAndSolve(values.data(), rhs.data(), at.data())) << "row " << row;
+      EXPECT_FALSE(together.SolutionIsFinite()) << "row " << row;
+      const std::vector<double> finite = s.RightSide();
+      ASSERT_TRUE(together.FactoriseAndSolve(values.data(), finite.data(), at.data()));
+      EXPECT_TRUE(together.SolutionIsFinite()) << "row " << row;
+    }
+  }
+}
+
 TEST(MatrixLib, ChoosesTheBandFactorForLongNarrowPatternsAndFollowsEachNewPattern) {
   // One library through a run of patterns: each is analysed anew and takes the factor whose work
   // and storage are lower (the band for long, narrow ones), then solves its own values. The long
