@@ -36,7 +36,8 @@ class PipeLossFactors {
   explicit PipeLossFactors(const CJctCommon& jct);
   float KIn(std::int16_t position) const;
   float KOut(std::int16_t position) const;
-  // True when KIn and KOut are 0 at every position: no type with factors, or one that holds none.
+  // True when KIn and KOut are 0 at every position: no type with factors, or one that holds no
+  // per-pipe values.
   bool AllZero() const { return allZero_; }
 
  private:
@@ -53,7 +54,7 @@ inline PipeLossFactors::PipeLossFactors(const CJctCommon& jct) {
     case kSpray: pipeType_ = jct.TypedSlot<CJctSpray>(kSpray); break;
     default: break;
   }
-  allZero_ = pipeType_ ? !pipeType_->HoldsPipeValues() : reservoir_ == nullptr;
+  allZero_ = pipeType_ ? !pipeType_->HoldsPipeValues() : reservoir_ == nullptr || !reservoir_->HoldsPipeValues();
 }
 
 inline float PipeLossFactors::KIn(std::int16_t position) const {

@@ -77,6 +77,8 @@ class CJctReservoir final : public CJctBasicType, public CJctTransientData {
   void SetR_D(std::int16_t i, float v) { pipes_.Set(3, i, PipeSlots(), v); }
   float PipeDepthElev(std::int16_t i) const { return pipes_.Get(4, i, PipeSlots()); }
   void SetPipeDepthElev(std::int16_t i, float v) { pipes_.Set(4, i, PipeSlots(), v); }
+  // False while no per-pipe value was set other than 0: every one of them reads 0.
+  bool HoldsPipeValues() const { return pipes_.HoldsValues(); }
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
   // The connection depth in feet from the entered value (see the class comment).
   float PipeDepth(std::int16_t i) const;
