@@ -443,13 +443,31 @@ TEST(MatrixFactors, ALongBandFactorisedFromBothEndsSolvesAsTheDenseMatrixAndFail
   }
 }
 
+namespace {
+
+// A diagonal and a band of every width the one-pass band solve has unrolled.
+std::vector<System> DiagonalAndBandsOfEveryUnrolledWidth() {
+  std::vector<System> systems = {Diagonal(5)};
+  for (int width = 1; width <= BandLdlt::kUnrolledWidth; ++width) systems.push_back(Band(3 * width + 2, width));
+  return systems;
+}
+
+// The places of a right side read in row order, padded for the band's width.
+std::vector<std::uint32_t> RowsInOrder(const System& s, const BandLdlt& band) {
+  std::vector<std::uint32_t> at(At(s.n + band.Width()), 0);
+  for (int i = 0; i < s.n; ++i) at[At(i)] = static_cast<std::uint32_t>(i);
+  return at;
+}
+
+}  // namespace
+
 TEST(MatrixFactors, TheOnePassBandSolveGivesTheBitsOfTheFactorisationAndSubstitutionApart) {
   // Every width a band factorised from the top takes (0 to 8), on bands, a grid and a chain short
   // of the two-ended length, twice on one analysis: the one pass leaves the same solution to the
   // last bit as Factorise and SolveRightSide. A pivot that fails (a row of zeros, or a pivot that
   // overflows) leaves the one pass false, for Factorise to decide.
-  std::vector<System> systems = {Diagonal(5), Chain(2), Chain(63), Grid("grid", 4, 12)};
-  for (int width = 1; width <= BandLdlt::kUnrolledWidth; ++width) systems.push_back(Band(3 * width + 2, width));
+  std::vector<System> systems = {Chain(2), Chain(63), Grid("grid", 4, 12)};
+  for (const System& s : DiagonalAndBandsOfEveryUnrolledWidth()) systems.push_back(s);
   const auto solveApart = [](BandLdlt& band, const std::vector<double>& values, const std::vector<double>& rhs,
                              const std::vector<std::uint32_t>& at, std::vector<double>& x) {
     if (!band.Factorise(values.data())) return false;
@@ -461,8 +479,7 @@ TEST(MatrixFactors, TheOnePassBandSolveGivesTheBitsOfTheFactorisationAndSubstitu
     SCOPED_TRACE(testing::Message() << s.what << " of " << s.n);
     const BothFactors factors(s);
     ASSERT_FALSE(factors.band.FromBothEnds());
-    std::vector<std::uint32_t> at(At(s.n + factors.band.Width()), 0);
-    for (int i = 0; i < s.n; ++i) at[At(i)] = static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> at = RowsInOrder(s, factors.band);
     BandLdlt apart = factors.band;
     BandLdlt together = factors.band;
     for (const double scale : {1.0, -3.25}) {
@@ -502,14 +519,11 @@ TEST(MatrixFactors, TheOnePassBandSolveTellsASolutionNotFiniteFromAFailedPivot) 
   // Every width the one pass takes: an infinite right side in any row factorises (the pivots do
   // not read it) but leaves a solution not finite, as Factorise and SolveRightSide tell it; the
   // next finite right side is finite again.
-  std::vector<System> systems = {Diagonal(5)};
-  for (int width = 1; width <= BandLdlt::kUnrolledWidth; ++width) systems.push_back(Band(3 * width + 2, width));
-  for (System s : systems) {
+  for (System s : DiagonalAndBandsOfEveryUnrolledWidth()) {
     SCOPED_TRACE(testing::Message() << s.what << " of " << s.n);
     const BothFactors factors(s);
     ASSERT_FALSE(factors.band.FromBothEnds());
-    std::vector<std::uint32_t> at(At(s.n + factors.band.Width()), 0);
-    for (int i = 0; i < s.n; ++i) at[At(i)] = static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> at = RowsInOrder(s, factors.band);
     BandLdlt apart = factors.band;
     BandLdlt together = factors.band;
     s.SetValues(1.0);
