@@ -1967,8 +1967,10 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           } else {
             state.r = r;
           }
-          if (std::isnan(e)) {
-            if (state.type == 0) unknown = true;
+          // One test of the exponent's size parts the legs whose exponent is noted from the
+          // others, of which a NaN one is unknown (an infinite one is not noted).
+          if (!std::isfinite(e)) {
+            if (std::isnan(e) && state.type == 0) unknown = true;
           } else if ((kReadLegs ? leg.LegType : state.type) == 0) {
             JunctionSnapshot::NoteExponentAt(exponents[l], r, e);
           }
