@@ -2014,8 +2014,9 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         exponents[l] = e;
         LegState& state = states[l];
         state.TakeCosting(leg, r);
-        if (std::isnan(e)) {
-          if (state.type == 0) costedSo = false;
+        // One test of the exponent's size first, as in CostLegsIntoSnapshot.
+        if (!std::isfinite(e)) {
+          if (std::isnan(e) && state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
           JunctionSnapshot::NoteExponentAt(legExponents[l], r, e);
         }
