@@ -1967,8 +1967,10 @@ bool CostLegsIntoSnapshot(JunctionSnapshot& snap) {
           } else {
             state.r = r;
           }
-          if (std::isnan(e)) {
-            if (state.type == 0) unknown = true;
+          // One test of the exponent's size parts the legs whose exponent is noted from the
+          // others, of which a NaN one is unknown (an infinite one is not noted).
+          if (!std::isfinite(e)) {
+            if (std::isnan(e) && state.type == 0) unknown = true;
           } else if ((kReadLegs ? leg.LegType : state.type) == 0) {
             JunctionSnapshot::NoteExponentAt(exponents[l], r, e);
           }
@@ -2012,8 +2014,9 @@ bool CostPlainLegs(JunctionSnapshot& snap, const SplitLegs& split, std::vector<d
         exponents[l] = e;
         LegState& state = states[l];
         state.TakeCosting(leg, r);
-        if (std::isnan(e)) {
-          if (state.type == 0) costedSo = false;
+        // One test of the exponent's size first, as in CostLegsIntoSnapshot.
+        if (!std::isfinite(e)) {
+          if (std::isnan(e) && state.type == 0) costedSo = false;
         } else if (leg.LegType == 0) {
           JunctionSnapshot::NoteExponentAt(legExponents[l], r, e);
         }
