@@ -9,20 +9,16 @@
 namespace ui {
 
 namespace {
-Backend* g_current = nullptr;
 constexpr Twips kBorder = 60;    // 4 pixels each side
 constexpr Twips kCaption = 330;  // title bar
 }  // namespace
-
-Backend* CurrentBackend() { return g_current; }
-void SetCurrentBackend(Backend* b) { g_current = b; }
 
 // ---- Backend bookkeeping ---------------------------------------------------------------------
 
 Backend::Backend() : router_(new InputRouter(*this)) {}
 Backend::~Backend() {
   delete router_;
-  if (g_current == this) g_current = nullptr;
+  if (CurrentBackend() == this) SetCurrentBackend(nullptr);
 }
 
 Form* Backend::activeForm() const { return active_; }

@@ -91,9 +91,13 @@ class Backend {
 };
 
 // The backend forms created without one use, and that process-wide services (the message routine)
-// reach. The harness and the real backend install themselves on construction.
-Backend* CurrentBackend();
-void SetCurrentBackend(Backend* b);
+// reach. The harness and the real backend install themselves on construction. Read inline: the
+// solver's progress display asks for it at every iteration, mostly to find none.
+namespace detail {
+inline Backend* currentBackend = nullptr;
+}  // namespace detail
+inline Backend* CurrentBackend() { return detail::currentBackend; }
+inline void SetCurrentBackend(Backend* b) { detail::currentBackend = b; }
 
 class Form : public Container {
  public:
