@@ -709,6 +709,8 @@ void SetLegPumpSlopes();
 // The pump junctions of the model in index order, gathered once per leg build (as
 // ModelHasJunctionType finds the types).
 const std::vector<std::int16_t>& PumpJunctions();
+// True when each pump of the model is in a leg, and no two are in the same one.
+bool EveryPumpInALegOfItsOwn();
 // True when every pump's rise depends on nothing but its leg's flow: pumps running on their
 // curves, without a pressure control, a fixed flow, a special condition or a viscosity or slurry
 // correction, and no jet pump. Their rises may then follow the flows within a flow pass.

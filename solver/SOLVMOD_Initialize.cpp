@@ -230,15 +230,17 @@ void GuessJunctionTemperatures() {
 
 double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densityRead, double& density);
 
-// Pump rises at the first flows, over the pumps of the model.
-void AddInitialRisesOfPumps() {
+// Pump rises at the first flows, over the pumps of the model. With dependentFlowsOnly, only the
+// first flows of the pumps' dependent legs (type 1) are brought within the run-out, and no rise is
+// added.
+void AddInitialRisesOfPumps(bool dependentFlowsOnly) {
   for (const std::int16_t j : PumpJunctions()) {
     // The pump is found once for the tests, the run-out and the rise.
     const CJctCommon& jct = JctRef(j);
     CJctPump* const pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
     if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
-    if (!leg) continue;
+    if (!leg || (dependentFlowsOnly && leg->LegType != 1)) continue;
     // The pump's density, where the run-out read it, is passed on to the rise: it follows from
     // the pump's junction, its first pipe and their fluids alone, and only the leg's flow is
     // written in between.
@@ -248,6 +250,7 @@ void AddInitialRisesOfPumps() {
     // run-out flow instead.
     const double runout = pump ? RunoutFlowOfPump(j, *pump, densityRead, density) : 0.0;
     if (runout > 0.0 && leg->FlowLeg > runout && (leg->LegType == 0 || leg->LegType == 1)) leg->FlowLeg = runout / 2.0;
+    if (dependentFlowsOnly) continue;
     leg->PumpDPArray += GetPumpHeadRiseAtDensity(jct, j, pump, leg->FlowLeg, densityRead ? &density : nullptr);
   }
 }
@@ -255,8 +258,32 @@ void AddInitialRisesOfPumps() {
 // Pump and jet-pump rises at the first flows. The pumps are only gathered, and the jet pumps only
 // looked for, in a model that has one.
 [[gnu::always_inline]] inline void AddInitialPumpRises() {
-  if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps();
+  if (ModelHasJunctionType(kPump)) AddInitialRisesOfPumps(false);
   if (ModelHasJunctionType(kJetPump)) AddJetPumpRisesToLegs();
+}
+
+// The first pump rises of an initialization, where nothing after them in it reads them: only the
+// first flows the known-flow search reads. The search (ResolveKnownFlowLegs), which follows every
+// initialization that leaves RunStatus at 0, clears the pump pressures of every leg, then brings
+// the pumps' legs within their run-outs and adds the rises again (SetInitialLegFlowsAndPumpRises).
+// Until then only the leg types and flows are written: the pumps' curve inputs, fluids and states
+// stand, so that the curves are brought up to date with the same inputs they would have been
+// here. Of the first flows the search reads only those of legs that are not variable (type 0),
+// and a pump's variable leg it leaves as it is or sets from the other legs alone. A variable leg
+// left as it is comes within the run-out of its one pump there and takes its rise as it would
+// have here: once within the run-out, a flow stays. A leg of two pumps would take the first one's
+// rise at a flow the second then lowers, where here the flow is lowered before both: such a
+// model, a heat-transfer set-up (its temperatures follow the rises) and curve resistances (they
+// follow the flows) take the rises here.
+[[gnu::always_inline]] inline void AddFirstPumpRisesOfInitialization(bool heatTransfer) {
+  const bool pumps = ModelHasJunctionType(kPump);
+  if (!pumps && !ModelHasJunctionType(kJetPump)) return;
+  if (heatTransfer || RunStatus != 0 || ModelHasJunctionType(kSpray) || ModelHasJunctionType(kReliefValve) ||
+      (pumps && !EveryPumpInALegOfItsOwn())) {
+    AddInitialPumpRises();
+  } else if (pumps) {
+    AddInitialRisesOfPumps(true);
+  }
 }
 
 }  // namespace
@@ -947,10 +974,11 @@ void InitializeModel(bool display) {
                                               JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve);
   SetPipeFlowsOfLegsAtJunctions(JunctionsOfTypes(kReadingPipeFlows));
   if (staticSetPressures) ApplyStaticSetPressuresOfSolution(true);
-  AddInitialPumpRises();
+  const bool heatTransfer = IsHeatTransferRun();
+  AddFirstPumpRisesOfInitialization(heatTransfer);
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
   // legs, and the properties and junction data at those temperatures.
-  if (IsHeatTransferRun()) {
+  if (heatTransfer) {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
       if (pipe.UpstreamJctIndex < 1 || pipe.UpstreamJctIndex > GLOBAL::NumJcts) continue;

@@ -313,6 +313,11 @@ void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr, nullptr);
 
 const std::vector<std::int16_t>& PumpJunctions() { return PumpLegs().Current().pumps; }
 
+bool EveryPumpInALegOfItsOwn() {
+  const PumpLegList& list = PumpLegs().Current();
+  return list.pumpLegs.size() == list.pumps.size();
+}
+
 bool PumpRisesFollowLegFlowsOnly() {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   const PumpLegList& list = PumpLegs().Current();

@@ -353,11 +353,42 @@ TEST_F(PumpWalkTest, FirstFlowBeyondTheCurvesRunOutStartsAtHalfOfIt) {
   SOLVMOD::SetConnectionIndexes(0, 0);
   SOLVMOD::SetModelStatus(true, false, true);
   SOLVMOD::SetLegTypesAndStatus(false);
+  // The known-flow legs are resolved after every initialization, as a solution starts.
   SOLVMOD::InitializeModel(false);
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  SOLVMOD::ResolveKnownFlowLegs();
   const CLegObject& leg = *SOLVMOD::Leg(jct.JctInWhichLeg);
   EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
   EXPECT_NEAR(leg.PumpDPArray, 100.0 - 0.01 * 2500.0, 1e-3);
+}
+
+// Two pumps in one leg, the first running out at 300 lbm/s (900 - 0.01 m^2) and the second at
+// 100 lbm/s: a first flow guess of 500 lbm/s starts the leg at 50 lbm/s, below both run-outs, and
+// the leg holds both pumps' rises there (875 and 75 psi), not the first one's at the 150 lbm/s it
+// brought the flow to.
+TEST_F(PumpWalkTest, FirstFlowOfALegOfTwoPumpsStartsBelowBothRunOuts) {
+  Pressure(1, 14.7);
+  CJctCommon& a = Jct(kPump, 2);
+  CJctCommon& b = Jct(kPump, 3);
+  Pressure(4, 34.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  CPipe& discharge = Line(3, 3, 4, 0.5, 900.0);
+  CurvePump(a, 900.0f);
+  CurvePump(b, 100.0f);
+  discharge.InitialFlowType = 1;
+  discharge.InitialFlow = 500.0;
+  discharge.InitialFlowUnits = "lbm/sec";
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  SOLVMOD::InitializeModel(false);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  SOLVMOD::ResolveKnownFlowLegs();
+  ASSERT_EQ(a.JctInWhichLeg, b.JctInWhichLeg);
+  const CLegObject& leg = *SOLVMOD::Leg(a.JctInWhichLeg);
+  EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
+  EXPECT_NEAR(leg.PumpDPArray, 875.0 + 75.0, 1e-2);
 }
 
 // Two pumps side by side between the same tanks: the slopes the rises at the legs' flows leave on
