@@ -13,9 +13,9 @@ TEST_F(BaseAreaPipeTest, BaseAreaIsThePipeOfTheEntrysNumberWhateverIndexIsHeld) 
   valveHost.Areas[3] = 0.2f;
   valveHost.Areas[4] = 0.8f;
   const struct {
-    std::int32_t kind;   // base area type: 0 the inlet pipe (entry 1), 1 the outlet pipe (entry 2)
-    std::int16_t held;   // held by both entries: none, a pipe of the junction, one past the list
-    std::int16_t pipe;   // the pipe the area is read from
+    std::int32_t kind;  // base area type: 0 the inlet pipe (entry 1), 1 the outlet pipe (entry 2)
+    std::int16_t held;  // held by both entries: none, a pipe of the junction, one past the list
+    std::int16_t pipe;  // the pipe the area is read from
   } cases[] = {{0, 0, 3}, {0, 3, 3}, {0, 4, 3}, {0, 9, 3}, {1, 0, 4}, {1, 4, 4}, {1, 3, 4}, {1, 9, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " held " << c.held);
