@@ -76,6 +76,16 @@ double AreaRatioSquared(const CJctCommon& jct) {
   return ratio != 0.0 ? ratio * ratio : 1.0;
 }
 
+// AreaRatioSquared of the junction of a valve of its: 1 at once where the valve is the
+// junction's type with the inlet pipe's area as its base (kinds 0 and 4), the kinds whose ratio
+// is 1 (the valve's multiplier update has taken that ratio without asking the junction too).
+template <class T>
+double ValveAreaRatioSquared(const CJctCommon& jct, const T& valve) {
+  const std::int32_t kind = valve.BaseAreaType();
+  if ((kind == 0 || kind == 4) && jct.SpecificJunctionType() == &valve) return 1.0;
+  return AreaRatioSquared(jct);
+}
+
 // A curve loss: converted coefficients, or the junction's tabular data in solver units. Only the
 // full set-up touches curves; the multiplier applies to the coefficients when asked.
 void SetCurveLoss(std::int16_t j, const CJctCommon& jct, const LossCurve& curve, double multiplier) {
@@ -239,7 +249,9 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
         if (valve->LossType == 0) {
           SetRow(0, j, ConvertCvToK(InletPipe(jct), valve->LossValue(0)) * multiplier);
         } else if (valve->LossType == 1) {
-          SetRow(0, j, valve->LossValue(valve->ValveSource == 0 ? 1 : 0) / AreaRatioSquared(jct) * multiplier);
+          SetRow(0, j,
+                 valve->LossValue(valve->ValveSource == 0 ? 1 : 0) / ValveAreaRatioSquared(jct, *valve) *
+                     multiplier);
         } else if ((valve->LossType == 2 || valve->LossType == 3) && full) {
           SetCurveLoss(j, jct, CurveOf(*valve, valve->LossType), multiplier);
         }
@@ -254,7 +266,7 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
         if (valve->LossType == 0) {
           SetRow(0, j, ConvertCvToK(InletPipe(jct), valve->LossValue(0)) * multiplier);
         } else if (valve->LossType == 1) {
-          SetRow(0, j, valve->LossValue(0) / AreaRatioSquared(jct) * multiplier);
+          SetRow(0, j, valve->LossValue(0) / ValveAreaRatioSquared(jct, *valve) * multiplier);
         } else if ((valve->LossType == 2 || valve->LossType == 3) && full) {
           SetCurveLoss(j, jct, CurveOf(*valve, valve->LossType), multiplier);
         }

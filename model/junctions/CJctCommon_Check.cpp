@@ -7,6 +7,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -192,9 +193,20 @@ std::int32_t CJctCommon::ChangeJctParams(std::int16_t parameterID, std::int16_t 
 
 // ---- loss base area ---------------------------------------------------------------------------------------
 
+// The entry's held index while the model's pipe there still has the entry's number (a number
+// names one pipe), as the set-up keeps the pipe indexes; the host looks up any other.
 std::int16_t CJctCommon::BaseAreaPipeIndex(bool downstream) const {
   const std::int16_t entry = downstream && numberOfPipes_ >= 2 ? 2 : 1;
-  return JunctionModel::Host().GetPipeIndex(static_cast<std::int16_t>(std::abs(PipeNumber(entry))));
+  const std::int16_t number = static_cast<std::int16_t>(std::abs(PipeNumber(entry)));
+  const auto at = static_cast<std::size_t>(entry);
+  if (number != 0 && at < pipeIndices_.size()) {
+    const std::int16_t held = pipeIndices_[at];
+    if (held > 0 && held <= GLOBAL::NumPipes && static_cast<std::size_t>(held) < GLOBAL::PipeList.size()) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(held)].get();
+      if (pipe && pipe->Number() == number) return held;
+    }
+  }
+  return JunctionModel::Host().GetPipeIndex(number);
 }
 
 void CJctCommon::UpdatePipeAreaForLossOfType(std::int16_t diaChangeType) {

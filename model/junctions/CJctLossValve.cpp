@@ -164,17 +164,13 @@ void CJctLossValve::SetBaseAreaFromPipe(float value) {
 
 // The junction's own look-up of the pipe is that of UpdateBaseArea: the same entry of the same
 // junction, as the base-area type picks it, gives the same pipe; its area of the kind read here is
-// the one given when the kinds agree.
+// the one given when the kinds agree. The junction passes only a pipe it found (index above 0,
+// so the entry's pipe number is not 0), which UpdateBaseArea would find too.
 void CJctLossValve::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex,
                                           std::int16_t areaKind, float area) {
   const std::int32_t type = baseAreaType_;
   if (loadFlag_ || (type != 0 && type != 1 && type != 4 && type != 5) || ParentJct() != &jct) {
     SetBaseAreaFromPipe(area);
-    return;
-  }
-  const std::int16_t entry = (type == 1 || type == 5) && jct.NumberOfPipes() >= 2 ? 2 : 1;
-  if (jct.PipeNumber(entry) == 0 || pipeIndex <= 0) {
-    UpdateBaseArea();
     return;
   }
   const std::int16_t selector = BaseAreaPipeSelector(type);
