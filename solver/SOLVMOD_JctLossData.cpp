@@ -76,14 +76,10 @@ double AreaRatioSquared(const CJctCommon& jct) {
   return ratio != 0.0 ? ratio * ratio : 1.0;
 }
 
-// AreaRatioSquared of the junction of a valve of its: 1 at once where the valve is the
-// junction's type with the inlet pipe's area as its base (kinds 0 and 4), the kinds whose ratio
-// is 1 (the valve's multiplier update has taken that ratio without asking the junction too).
-template <class T>
-double ValveAreaRatioSquared(const CJctCommon& jct, const T& valve) {
-  const std::int32_t kind = valve.BaseAreaType();
-  if ((kind == 0 || kind == 4) && jct.SpecificJunctionType() == &valve) return 1.0;
-  return AreaRatioSquared(jct);
+// AreaRatioSquared of the junction of a valve of its: 1 at once where the valve's base is the
+// junction's inlet pipe, whose ratio is 1 (the valve's multiplier update takes it so too).
+double ValveAreaRatioSquared(const CJctCommon& jct, const CJctLossValve& valve) {
+  return valve.BaseAreaIsInletOf(jct) ? 1.0 : AreaRatioSquared(jct);
 }
 
 // A curve loss: converted coefficients, or the junction's tabular data in solver units. Only the

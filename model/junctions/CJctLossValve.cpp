@@ -222,14 +222,14 @@ void CJctLossValve::UpdateBaseArea() {
 
 void CJctLossValve::UpdateLossFactor(std::int16_t /*diaChangeType*/) { UpdateLossMultiplier(); }
 
+bool CJctLossValve::BaseAreaIsInletOf(const CJctCommon& jct) const {
+  return (baseAreaType_ == 0 || baseAreaType_ == 4) && jct.SpecificJunctionType() == this;
+}
+
 void CJctLossValve::UpdateLossMultiplier() {
   if (baseAreaSqFt_ <= 0.0f) return;
   const CJctCommon* jct = ParentJct();
-  // A base area taken from the upstream pipe (kinds 0 and 4) is that pipe's own: the owner's
-  // ratio is 1 without asking it, when this is the owner's type.
-  const bool upstreamArea = (baseAreaType_ == 0 || baseAreaType_ == 4) && jct != nullptr &&
-                            jct->SpecificJunctionType() == this;
-  float r = jct != nullptr && !upstreamArea ? jct->BaseAreaRatio() : 1.0f;
+  float r = jct != nullptr && !BaseAreaIsInletOf(*jct) ? jct->BaseAreaRatio() : 1.0f;
   if (!(r > 0.0f)) r = 1.0f;
   const float d = std::sqrt(4.0f * baseAreaSqFt_ / r / 3.1415927f);
   const float multiplier = GetLossMultiplierFromDiameter(d);

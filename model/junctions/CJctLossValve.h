@@ -63,6 +63,9 @@ class CJctLossValve : public CJctType {
 
   // ---- base area and loss multipliers ---------------------------------------------------------
   std::int32_t BaseAreaType() const override { return baseAreaType_; }
+  // Whether this is jct's own type with the inlet pipe's area as its base (kinds 0 and 4): the
+  // ratio of its base area to the junction's is then 1 without asking the junction.
+  bool BaseAreaIsInletOf(const CJctCommon& jct) const;
   void SetBaseAreaType(std::int32_t type) override;
   std::string BaseAreaUnits() const override { return baseAreaUnits_; }
   void SetBaseAreaUnits(const std::string& units) override;
