@@ -210,6 +210,18 @@ class PumpWalkTest : public SteadyNetworkFixture {
     pump.SetupSolverCurves();
     return pump;
   }
+  // A first flow guess in lbm/s on the pipe, and the first guesses of a solution from it: the
+  // known-flow legs are resolved after the initialization, as a solution starts.
+  static void GuessFirstFlowAndInitialize(CPipe& pipe, double flow) {
+    pipe.InitialFlowType = 1;
+    pipe.InitialFlow = flow;
+    pipe.InitialFlowUnits = "lbm/sec";
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::InitializeModel(false);
+    if (SOLVMOD::RunStatus == 0) SOLVMOD::ResolveKnownFlowLegs();
+  }
 };
 
 // A submerged pump holding 60 psia on its one pipe to a 14.7 psia tank: the pipe runs from the
@@ -347,16 +359,8 @@ TEST_F(PumpWalkTest, FirstFlowBeyondTheCurvesRunOutStartsAtHalfOfIt) {
   EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0 / 60.0, 1e-4);
   pump.FlowUnits = "lbm/sec";
   EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0, 1e-3);
-  discharge.InitialFlowType = 1;
-  discharge.InitialFlow = 500.0;
-  discharge.InitialFlowUnits = "lbm/sec";
-  SOLVMOD::SetConnectionIndexes(0, 0);
-  SOLVMOD::SetModelStatus(true, false, true);
-  SOLVMOD::SetLegTypesAndStatus(false);
-  // The known-flow legs are resolved after every initialization, as a solution starts.
-  SOLVMOD::InitializeModel(false);
+  GuessFirstFlowAndInitialize(discharge, 500.0);
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  SOLVMOD::ResolveKnownFlowLegs();
   const CLegObject& leg = *SOLVMOD::Leg(jct.JctInWhichLeg);
   EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
   EXPECT_NEAR(leg.PumpDPArray, 100.0 - 0.01 * 2500.0, 1e-3);
@@ -376,15 +380,8 @@ TEST_F(PumpWalkTest, FirstFlowOfALegOfTwoPumpsStartsBelowBothRunOuts) {
   CPipe& discharge = Line(3, 3, 4, 0.5, 900.0);
   CurvePump(a, 900.0f);
   CurvePump(b, 100.0f);
-  discharge.InitialFlowType = 1;
-  discharge.InitialFlow = 500.0;
-  discharge.InitialFlowUnits = "lbm/sec";
-  SOLVMOD::SetConnectionIndexes(0, 0);
-  SOLVMOD::SetModelStatus(true, false, true);
-  SOLVMOD::SetLegTypesAndStatus(false);
-  SOLVMOD::InitializeModel(false);
+  GuessFirstFlowAndInitialize(discharge, 500.0);
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  SOLVMOD::ResolveKnownFlowLegs();
   ASSERT_EQ(a.JctInWhichLeg, b.JctInWhichLeg);
   const CLegObject& leg = *SOLVMOD::Leg(a.JctInWhichLeg);
   EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
