@@ -26,15 +26,20 @@ class HeldLengthUnit {
     if (text != text_) {
       text_ = text;
       known_ = SharedLengthFactors(units, toFeet_, fromFeet_);
+      knownText_ = known_ ? text : nullptr;
     }
     return known_;
   }
+  // Known(units) without looking the text up: true only where the factors held are the text's
+  // and the table knows its unit.
+  bool Holds(const SharedText& units) const { return &units.str() == knownText_; }
   float ToFeet() const { return toFeet_; }
   float FromFeet() const { return fromFeet_; }
 
  private:
   const std::string* text_ = nullptr;
   bool known_ = false;
+  const std::string* knownText_ = nullptr;  // text_ where known_, else null: Holds in one compare
   float toFeet_ = 1.0f;
   float fromFeet_ = 1.0f;
 };

@@ -134,18 +134,6 @@ namespace {
 // of a reservoir's depth unit (the same factors), for the pass that reads every pipe's ends.
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
-// The unit text heldElevationUnit holds the factors of, null where it holds none or may have
-// taken another text since: only ElevationUnitKnown sets it, and every other look-up of the held
-// unit clears it.
-constinit thread_local const std::string* knownElevationText = nullptr;
-
-// heldElevationUnit.Known(units), the text noted where it is known.
-bool ElevationUnitKnown(const SharedText& units) {
-  const bool known = heldElevationUnit.Known(units);
-  knownElevationText = known ? &units.str() : nullptr;
-  return known;
-}
-
 // The reservoir type object of a junction of the reservoir type, null for any other junction.
 const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
   return jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
@@ -225,7 +213,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
-  if (&units.str() != knownElevationText) {
+  if (!heldElevationUnit.Holds(units)) {
     SetEndElevationsAtJctsInUnitToLookUp(up, down);
     return;
   }
@@ -240,7 +228,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,
                                                                    const CJctCommon& down) {
-  if (!ElevationUnitKnown(elevationUnits_)) {
+  if (!heldElevationUnit.Known(elevationUnits_)) {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
@@ -256,7 +244,7 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   // A reservoir's pipe elevations are in its depth unit.
   const SharedText& units = elevationUnits_;
   if (&PipeElevationUnitsAt(up) != &units.str() || &PipeElevationUnitsAt(down) != &units.str() ||
-      (&units.str() != knownElevationText && !ElevationUnitKnown(units))) {
+      !heldElevationUnit.Known(units)) {
     SetEndElevationsFromJcts(&up, &down);
     return;
   }
@@ -284,7 +272,6 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
     const CJctReservoir* reservoir = ReservoirAt(jct);
     units = reservoir ? &reservoir->DepthUnits.str() : &jct.ElevationUnits();
     if (units == &elevationUnits_.str() ? !ownSpecified : !IsSpecified(*units)) return false;
-    if (!reservoir) knownElevationText = nullptr;
     value = feet * (reservoir ? heldDepthUnit.FromFeet(reservoir->DepthUnits)
                               : heldElevationUnit.FromFeet(jct.ElevationUnitsText()));
     return true;
