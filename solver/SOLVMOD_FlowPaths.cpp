@@ -73,30 +73,42 @@ bool CheckInternalReliefValves() {
 // sets it afresh before it reads it: it keeps only its room from one boundary and run to the next.
 std::vector<std::pair<std::int16_t, std::int16_t>> flowPathPendingLegs;
 
-// The walk of a region that last took each leg (by its index), and the number of the walk under
-// way: a leg is done for a walk when it is closed (type 4) or the walk took it already. No leg's
-// type changes in the walks. Numbering the walks spares setting every leg afresh before each, where
-// a walk takes only the few legs up to the first boundary it meets; the legs' own done marks are
-// left to the passes that set them before they read them.
-struct RegionWalks {
-  std::vector<std::uint32_t> takenBy{0};
+// Marks told by number: an index is marked in the round under way when its entry holds the
+// round's number, and a new round takes every mark away at once.
+struct RoundMarks {
+  std::vector<std::uint32_t> round{0};
   std::uint32_t current = 0;
 
-  // A new walk over the legs 1 to bound.
+  // A new round over the indexes 1 to bound.
   void Start(std::size_t bound) {
-    if (takenBy.size() <= bound) takenBy.resize(bound + 1, 0);
+    if (round.size() <= bound) round.resize(bound + 1, 0);
     if (++current == 0) {
-      std::fill(takenBy.begin(), takenBy.end(), 0u);
+      std::fill(round.begin(), round.end(), 0u);
       current = 1;
     }
   }
-  bool Done(const CLegObject& leg, std::int16_t l) const {
-    return leg.LegType == 4 || takenBy[static_cast<std::size_t>(l)] == current;
-  }
-  void Take(std::int16_t l) { takenBy[static_cast<std::size_t>(l)] = current; }
+  bool Marked(std::int16_t i) const { return round[static_cast<std::size_t>(i)] == current; }
+  void Mark(std::int16_t i) { round[static_cast<std::size_t>(i)] = current; }
+};
+
+// The legs a walk of a region took, a round each walk: a leg is done for a walk when it is closed
+// (type 4) or the walk took it already. No leg's type changes in the walks. The rounds spare
+// setting every leg afresh before each walk, where a walk takes only the few legs up to the first
+// boundary it meets; the legs' own done marks are left to the passes that set them before they
+// read them.
+struct RegionWalks {
+  RoundMarks taken;
+
+  void Start(std::size_t bound) { taken.Start(bound); }
+  bool Done(const CLegObject& leg, std::int16_t l) const { return leg.LegType == 4 || taken.Marked(l); }
+  void Take(std::int16_t l) { taken.Mark(l); }
 };
 
 RegionWalks regionWalks;
+
+// The junctions the walks of a flow-path check met as boundaries, a round each check: a pressure
+// boundary met is walked from no more in the same check.
+RoundMarks boundariesMet;
 
 // The legs within a bound taken once (ListsAtHand::Bound of the count and the list): the region
 // walks change neither.
@@ -124,7 +136,7 @@ struct PathLegs {
     CJctCommon* jct = PathJct(far);
     if (!jct) return true;
     if (IsFlowOrPressureBoundaryJct(*jct)) {
-      jct->JctDoneStatus = 1;
+      boundariesMet.Mark(far);
       return false;
     }
     for (std::int16_t k = 1; k <= jct->NumLegsAtJct(); ++k) {
@@ -190,24 +202,22 @@ void FindIsolatedPressureBoundaries() {
   KeepFirstOnly<std::int16_t>(IsolatedPressureJcts, 0);
   KeepFirstOnly<std::int16_t>(IsolatedPressureEndJcts, 0);
   KeepFirstOnly(IsolatedPressureValues, 0.0);
-  // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
-  // list order, and the marks the walks leave on other junctions stand unread. They are found
+  // Only whether a tank or an assigned pressure was met is read: those are the junctions looked
+  // at, in list order, and what the walks meet of other junctions stands unread. They are found
   // among the kinds that can be a boundary, the list the initialization asks for.
   constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
                                            JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
                                            JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
                                            JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
   const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kBoundaryKinds);
-  for (const std::int16_t j : boundaries) {
-    if (CJctCommon& jct = *PathJct(j); IsPressureBoundaryType(jct)) jct.JctDoneStatus = 0;
-  }
+  boundariesMet.Start(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0));
   bool legsTaken = false;
   RegionWalks& walks = regionWalks;
   // Nothing here changes the list of legs or their count: the legs are taken at the first walk.
   PathLegs legs{nullptr, 0};
   for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
-    if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
+    if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || boundariesMet.Marked(j) ||
         jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
       continue;
     }

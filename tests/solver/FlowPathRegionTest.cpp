@@ -56,4 +56,39 @@ TEST_F(FlowPathRegionTest, LaterWalkTakesAgainTheLegsAnEarlierWalkTook) {
   }
 }
 
+// A boundary a walk met is walked from no more in the same check, and again in the next one: the
+// walk from pressure 1 meets pressure 3 past branch 2; in the model that follows, the junction at
+// the same place is a pressure whose ring of pipes reaches nothing else, and it hangs a region
+// of its own.
+TEST_F(FlowPathRegionTest, BoundaryMetInOneCheckIsWalkedFromInTheNext) {
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_TRUE(SOLVMOD::CheckFlowPaths(false));
+  EXPECT_EQ(SOLVMOD::NumIsolatedPressures, 0);
+
+  TearDown();
+  SetUp();
+  Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kBranch, 4);
+  Jct(kBranch, 5);
+  Pipe(1, 1, 2);
+  Pipe(2, 3, 4);
+  Pipe(3, 4, 5);
+  Pipe(4, 5, 4);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_TRUE(SOLVMOD::CheckFlowPaths(false));
+  ASSERT_EQ(SOLVMOD::NumIsolatedPressures, 1);
+  EXPECT_EQ(JctAt(SOLVMOD::IsolatedPressureJcts[1]).Number(), 3);
+}
+
 }  // namespace
