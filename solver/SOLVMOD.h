@@ -318,7 +318,9 @@ inline double ClampTemperature(double t) {
   if (t > TempUpperLimit) return TempUpperLimit;
   return t;
 }
-void ResetPressureControlledPumps();
+// Pumps that control a pressure only when it is exceeded start the run not controlling, and the
+// sprays without an opening are closed (CloseSprayWithoutOpening), in one pass over the junctions.
+void ResetPressureControlledPumpsAndSprays();
 // The solver values of every pump (speed, impeller, known flow and rise) from its input; with
 // forceUpdate also those goal seek and control varies.
 void InitializePumpSolverVariables(bool forceUpdate);
@@ -1168,8 +1170,9 @@ namespace SOLVMOD {
 // but the resistances of sprays that switched.
 void UpdateJunctionBoundaryData(std::int16_t jctIndex, bool resetConditions, bool noRebuild);
 // A spray whose openings have no discharge area passes nothing: as a run is set up, one without a
-// solver condition is closed, as a change of its area to zero between solutions closes it.
-void CloseSpraysWithoutOpening();
+// solver condition is closed, as a change of its area to zero between solutions closes it. Any
+// other junction is left as it is.
+void CloseSprayWithoutOpening(CJctCommon& jct);
 
 }  // namespace SOLVMOD
 

@@ -373,14 +373,11 @@ void UpdateDirtyJct(std::int16_t j, CJctCommon& jct, BoundaryMarks& marks) {
 
 }  // namespace
 
-void CloseSpraysWithoutOpening() {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (jct.JctType != kSpray || jct.SpecialConditionSolver != 0) continue;
-    const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray);
-    if (spray && (spray->LossType == 0 || spray->LossType == 1) && !(SprayOpeningArea(*spray) > 0.0)) {
-      jct.SpecialConditionSolver = 1;
-    }
+void CloseSprayWithoutOpening(CJctCommon& jct) {
+  if (jct.JctType != kSpray || jct.SpecialConditionSolver != 0) return;
+  const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray);
+  if (spray && (spray->LossType == 0 || spray->LossType == 1) && !(SprayOpeningArea(*spray) > 0.0)) {
+    jct.SpecialConditionSolver = 1;
   }
 }
 

@@ -4,6 +4,8 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,11 +69,46 @@ bool CheckInternalReliefValves() {
   return passed;
 }
 
-// The legs the last walk of a region marked done, each once, and the legs a walk has yet to take
-// with the junctions it meets them from. Each walk sets both afresh before it reads them: they
-// keep only their room from one boundary and run to the next.
-std::vector<std::int16_t> flowPathWalkedLegs;
+// The legs a walk of a region has yet to take with the junctions it meets them from. Each walk
+// sets it afresh before it reads it: it keeps only its room from one boundary and run to the next.
 std::vector<std::pair<std::int16_t, std::int16_t>> flowPathPendingLegs;
+
+// Marks told by number: an index is marked in the round under way when its entry holds the
+// round's number, and a new round takes every mark away at once.
+struct RoundMarks {
+  std::vector<std::uint32_t> round{0};
+  std::uint32_t current = 0;
+
+  // A new round over the indexes 1 to bound.
+  void Start(std::size_t bound) {
+    if (round.size() <= bound) round.resize(bound + 1, 0);
+    if (++current == 0) {
+      std::fill(round.begin(), round.end(), 0u);
+      current = 1;
+    }
+  }
+  bool Marked(std::int16_t i) const { return round[static_cast<std::size_t>(i)] == current; }
+  void Mark(std::int16_t i) { round[static_cast<std::size_t>(i)] = current; }
+};
+
+// The legs a walk of a region took, a round each walk: a leg is done for a walk when it is closed
+// (type 4) or the walk took it already. No leg's type changes in the walks. The rounds spare
+// setting every leg afresh before each walk, where a walk takes only the few legs up to the first
+// boundary it meets; the legs' own done marks are left to the passes that set them before they
+// read them.
+struct RegionWalks {
+  RoundMarks taken;
+
+  void Start(std::size_t bound) { taken.Start(bound); }
+  bool Done(const CLegObject& leg, std::int16_t l) const { return leg.LegType == 4 || taken.Marked(l); }
+  void Take(std::int16_t l) { taken.Mark(l); }
+};
+
+RegionWalks regionWalks;
+
+// The junctions the walks of a flow-path check met as boundaries, a round each check: a pressure
+// boundary met is walked from no more in the same check.
+RoundMarks boundariesMet;
 
 // The legs within a bound taken once (ListsAtHand::Bound of the count and the list): the region
 // walks change neither.
@@ -85,38 +122,37 @@ struct PathLegs {
 };
 
 // Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
-// boundary. Walks the legs not yet done, listing those it marks (flowPathWalkedLegs); a boundary
-// found is marked visited. The first leg (legIndex, not done) is taken with its far junction, which
-// the caller has found already.
-bool IsRegionWithoutBoundary(CLegObject& first, std::int16_t legIndex, std::int16_t firstFar,
-                             const PathLegs& legs) {
+// boundary. Walks the legs not yet done in the walk under way (walks); a boundary found is marked
+// visited. The first leg (legIndex, not done) is taken with its far junction, which the caller has
+// found already. Out of line: the pass over the boundaries around it, which most boundaries leave
+// without a walk, holds less then.
+[[gnu::noinline]] bool IsRegionWithoutBoundary(std::int16_t legIndex, std::int16_t firstFar,
+                                               const PathLegs& legs, RegionWalks& walks) {
   std::vector<std::pair<std::int16_t, std::int16_t>>& pending = flowPathPendingLegs;
-  std::vector<std::int16_t>& walked = flowPathWalkedLegs;
   pending.clear();
-  // Marks a leg done and lists the legs beyond its far junction: false when that is a boundary.
-  const auto take = [&](CLegObject& leg, std::int16_t l, std::int16_t far) {
-    leg.LegDoneStatus = 1;
-    walked.push_back(l);
+  // Takes a leg and lists the legs beyond its far junction: false when that is a boundary.
+  const auto take = [&](std::int16_t l, std::int16_t far) {
+    walks.Take(l);
     CJctCommon* jct = PathJct(far);
     if (!jct) return true;
     if (IsFlowOrPressureBoundaryJct(*jct)) {
-      jct->JctDoneStatus = 1;
+      boundariesMet.Mark(far);
       return false;
     }
     for (std::int16_t k = 1; k <= jct->NumLegsAtJct(); ++k) {
       const std::int16_t next = jct->LegsAtJct(k);
       const CLegObject* nextLeg = legs.At(next);
-      if (nextLeg && nextLeg->LegDoneStatus == 0) pending.emplace_back(far, next);
+      if (nextLeg && !walks.Done(*nextLeg, next)) pending.emplace_back(far, next);
     }
     return true;
   };
-  if (!take(first, legIndex, firstFar)) return false;
+  if (!take(legIndex, firstFar)) return false;
   while (!pending.empty()) {
     const auto [from, l] = pending.back();
     pending.pop_back();
     CLegObject* leg = legs.At(l);
-    if (!leg || leg->LegDoneStatus != 0) continue;
-    if (!take(*leg, l, leg->GetOtherJctIndex(from))) return false;
+    if (!leg || walks.Done(*leg, l)) continue;
+    if (!take(l, leg->GetOtherJctIndex(from))) return false;
   }
   return true;
 }
@@ -166,53 +202,38 @@ void FindIsolatedPressureBoundaries() {
   KeepFirstOnly<std::int16_t>(IsolatedPressureJcts, 0);
   KeepFirstOnly<std::int16_t>(IsolatedPressureEndJcts, 0);
   KeepFirstOnly(IsolatedPressureValues, 0.0);
-  // Only a tank's or an assigned pressure's mark is read: those are the junctions looked at, in
-  // list order, and the marks the walks leave on other junctions stand unread. They are found
+  // Only whether a tank or an assigned pressure was met is read: those are the junctions looked
+  // at, in list order, and what the walks meet of other junctions stands unread. They are found
   // among the kinds that can be a boundary, the list the initialization asks for.
   constexpr std::uint32_t kBoundaryKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kAssignedPressure) |
                                            JunctionTypeBit(kValve) | JunctionTypeBit(kOrifice) |
                                            JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
                                            JunctionTypeBit(kReliefValve) | JunctionTypeBit(kPump);
   const std::vector<std::int16_t>& boundaries = JunctionsOfTypes(kBoundaryKinds);
-  for (const std::int16_t j : boundaries) {
-    if (CJctCommon& jct = *PathJct(j); IsPressureBoundaryType(jct)) jct.JctDoneStatus = 0;
-  }
-  bool legsMarked = false;
-  std::vector<std::int16_t>& walked = flowPathWalkedLegs;
+  boundariesMet.Start(static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0));
+  bool legsTaken = false;
+  RegionWalks& walks = regionWalks;
   // Nothing here changes the list of legs or their count: the legs are taken at the first walk.
   PathLegs legs{nullptr, 0};
   for (const std::int16_t j : boundaries) {
     CJctCommon& jct = *PathJct(j);
-    if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
+    if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || boundariesMet.Marked(j) ||
         jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
       continue;
     }
-    // Every walk starts from the legs' marks set afresh: closed legs done, the others not. After
-    // the first, only the legs the last walk marked are set back (no leg's type changes here).
-    if (legsMarked) {
-      for (const std::int16_t l : walked) {
-        CLegObject& marked = *legs.At(l);
-        marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
-      }
-    } else {
-      // Every leg there is, straight from the list, two at a time: a mark is a few instructions,
-      // the loop's own test as many again.
+    // Every walk starts with the closed legs done and the others not.
+    if (!legsTaken) {
       legs = PathLegs();
-#pragma GCC unroll 2
-      for (std::size_t l = 1; l <= legs.bound; ++l) {
-        CLegObject& marked = *legs.list[l];
-        marked.LegDoneStatus = marked.LegType == 4 ? 1 : 0;
-      }
-      legsMarked = true;
+      legsTaken = true;
     }
-    walked.clear();
+    walks.Start(legs.bound);
     const std::int16_t legIndex = jct.LegsAtJct(1);
     CLegObject* leg = legs.At(legIndex);
-    if (!leg || leg->LegDoneStatus != 0) continue;
+    if (!leg || walks.Done(*leg, legIndex)) continue;
     // A pipe that ends nowhere is no static chain: such a model is refused by the solution.
     const std::int16_t far = leg->GetOtherJctIndex(j);
     if (far == 0) continue;
-    if (!IsRegionWithoutBoundary(*leg, legIndex, far, legs)) continue;
+    if (!IsRegionWithoutBoundary(legIndex, far, legs, walks)) continue;
     ++NumIsolatedPressures;
     IsolatedPressureJcts.push_back(j);
     IsolatedPressureEndJcts.push_back(0);

@@ -1,6 +1,7 @@
 // The set-up sequence of a run: connections, fluids, closed status and legs, properties,
 // tolerances, relaxation and temperature limits from the solution control settings.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
@@ -331,19 +332,34 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 
 void SetupTolerances() { SetupTolerancesWith(true); }
 
-void ResetPressureControlledPumps() {
-  // The pumps' control flags move no list and change no count.
+namespace {
+
+// A pump that controls a pressure only when it is exceeded starts the run not controlling.
+void ResetPressureControlledPump(CJctCommon& jct) {
+  CJctPump* pump = jct.TypedSlot<CJctPump>(17);
+  if (!pump) return;
+  try {
+    if (pump->ControlIfExceeded() > 0 &&
+        (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+      pump->SetIsPumpControlling(false);
+    }
+  } catch (const std::exception&) {
+    pump->SetIsPumpControlling(false);
+  }
+}
+
+}  // namespace
+
+void ResetPressureControlledPumpsAndSprays() {
+  // The pumps' control flags and the sprays' conditions move no list and change no count. Each
+  // junction's change is its own (a pump's flag, a spray's condition) and reads nothing another
+  // changes: one pass serves both kinds.
   for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
     CJctCommon& jct = *at;
-    CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-    if (!pump) continue;
-    try {
-      if (pump->ControlIfExceeded() > 0 &&
-          (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
-        pump->SetIsPumpControlling(false);
-      }
-    } catch (const std::exception&) {
-      pump->SetIsPumpControlling(false);
+    if (jct.JctType == kPump) {
+      ResetPressureControlledPump(jct);
+    } else if (jct.JctType == kSpray) {
+      CloseSprayWithoutOpening(jct);
     }
   }
 }
@@ -376,8 +392,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     SetupTemperatureLimits();
     SetupSolverInput(show);
     if (RunStatus != 0) return;
-    ResetPressureControlledPumps();
-    CloseSpraysWithoutOpening();
+    ResetPressureControlledPumpsAndSprays();
     const std::uint32_t readingsBefore = WholeWalkReadings();
     SetModelStatus(splitAtClosures, show, rebuildLegs);
     if (RunStatus != 0) return;
