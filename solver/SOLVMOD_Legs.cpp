@@ -353,7 +353,7 @@ bool JctLeads(std::int16_t jctIndex) {
 }
 
 void MarkPump(CLegObject& leg, const CJctCommon& jct) {
-  if (jct.JctType == kPump && PUMPMod::GetPumpControlState(jct.JctIndex()) < 4) leg.IsAPumpInLeg = true;
+  if (jct.JctType == kPump && PUMPMod::GetPumpControlState(jct) < 4) leg.IsAPumpInLeg = true;
 }
 
 bool SomeNotDone(const std::vector<bool>& pipeDone, const std::vector<bool>& jctDone) {
@@ -817,7 +817,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         if (endsLegs) roles |= 32;
         if (!includeClosed && endsLegs) roles |= 64;
         if (type == kReliefValve && JctLeads(j)) roles |= 128;
-        if (type == kPump && PUMPMod::GetPumpControlState(j) < 4) roles |= 256;
+        if (type == kPump && PUMPMod::GetPumpControlState(*jct) < 4) roles |= 256;
         break;
       }
     }
