@@ -1978,19 +1978,22 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   // The walk along each open leg in the direction of its flow, with the pipes' ends, the branches'
   // elevations and the junctions' types from the lists kept per leg build.
-  const std::vector<WalkPipe>& walkPipes = walk.pipe;
+  // The gathered ends and their count, read once: no call of the walk gathers them again, and
+  // its stores and calls would have them read again at every pipe.
+  const WalkPipe* const walkPipes = walk.pipe.data();
+  const std::size_t walkPipeCount = walk.pipe.size();
   const WalkLegEnds* const legEnds = walk.leg.data();
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
   const LegPipeTable& table = LegPipes();
   for (std::int16_t l = first; l <= last; ++l) {
-    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes.data(), walkPipes.size());
+    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
     if (ends.betweenBranches) {
-      const BranchWalk inputs{table, legObjects, legEnds, walkPipes.data(), walkPipes.size(), losses, setPipeResistances,
+      const BranchWalk inputs{table, legObjects, legEnds, walkPipes, walkPipeCount, losses, setPipeResistances,
                               stopBeforeEndJct, legIndex != 0, endDrop};
       l = fetchAhead ? WalkLegsBetweenBranches<true>(l, last, inputs) : WalkLegsBetweenBranches<false>(l, last, inputs);
       continue;
@@ -2012,7 +2015,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       CPipe* pipe = PipeAt(p);
       if (!pipe) break;
       // The pipe's ends and elevations from the gathered list where the walk stands on one of them.
-      const WalkPipe* w = static_cast<std::size_t>(p) < walkPipes.size() ? &walkPipes[static_cast<std::size_t>(p)] : nullptr;
+      const WalkPipe* w = static_cast<std::size_t>(p) < walkPipeCount ? walkPipes + p : nullptr;
       if (w && w->up != cj && w->down != cj) w = nullptr;
       const std::int16_t up = w ? w->up : pipe->UpstreamJctIndex;
       const std::int16_t down = w ? w->down : pipe->DownstreamJctIndex;
