@@ -1116,6 +1116,8 @@ void CalcLegHydrostaticPressures() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool systemModel = sys.PropertyVariation == 0;
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
+  // Whether every pipe's fluid weighs as its density (HydrostaticDensity), told once.
+  const bool densityWeighs = systemModel && systemCode != kSettlingSlurryModel;
   // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
   const LegPipeTable& table = LegPipes();
   HydrostaticEnds& kept = KeptHydrostaticEnds();
@@ -1173,7 +1175,7 @@ void CalcLegHydrostaticPressures() {
           }
           f = a.elevation + a.depth - b.elevation - b.depth;
         }
-        sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
+        sum += f * (densityWeighs ? rho : HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe));
       }
       leg.LegDP_Hydro = sum * gravity * kHeadFactor;
     }
