@@ -1530,7 +1530,11 @@ struct BranchEndLosses {
 
   // For a pipe p of the list, at its upstream end or its downstream end.
   [[gnu::always_inline]] bool WithoutLoss(std::int16_t p, bool upstreamEnd) const {
-    return (free[static_cast<std::size_t>(p)] & (upstreamEnd ? 1 : 2)) != 0;
+    return WithoutLoss(free[static_cast<std::size_t>(p)], upstreamEnd);
+  }
+  // The same from a pipe's bits read once, for a walk that asks at both its ends.
+  [[gnu::always_inline]] static bool WithoutLoss(std::uint8_t bits, bool upstreamEnd) {
+    return (bits & (upstreamEnd ? 1 : 2)) != 0;
   }
 };
 
@@ -1662,11 +1666,14 @@ template <bool kOnePipe = false>
     const double fp = pipe.OutputFlowPipe;
     const bool lastPipe = step == n;
     float k = 0.0f;
-    const double drop = (losses.WithoutLoss(p, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+    const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
+    const double drop =
+        (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
     const double dropElevation = h * (zpC - cEnd.slotZ);
     const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
     pipe.SetOutputPressureStag(eC, inlet);
-    const double gain = (losses.WithoutLoss(p, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double gain =
+        (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
     const double gainElevation = h * (oEnd.slotZ - zpO);
     CJctCommon& other = JctRef(oj);
     if (!lastPipe || stopBeforeEndJct) {
