@@ -2010,14 +2010,18 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (leg.NumPipes() < 1) continue;
     std::int16_t cj = forward ? ends.first : ends.last;
     const std::int16_t walkStart = cj;
-    const double pFirst = JctPressure(ends.first);
-    const double pEnd = JctPressure(ends.last);
+    CJctCommon* const firstJct = JctAt(ends.first);
+    CJctCommon* const lastJct = JctAt(ends.last);
+    const double pFirst = firstJct ? firstJct->OutputPressureStag : 0.0;
+    const double pEnd = lastJct ? lastJct->OutputPressureStag : 0.0;
     double pStart = forward ? pFirst : pEnd;
     const double pLegEnd = forward ? pEnd : pFirst;
     const double legFlow = leg.FlowLeg;
     const double legR = leg.RLeg;
     const double legAdded = leg.dPAddLeg();
     const std::int16_t n = leg.NumPipes();
+    // The junction the walk stands on (at cj): each step's is the one the step before led to.
+    CJctCommon* cJct = forward ? firstJct : lastJct;
     for (std::int16_t step = 1; step <= n; ++step) {
       const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
       const std::int16_t p = leg.PipeIndex(pos);
@@ -2037,8 +2041,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const WalkEnd* oEnd = w ? (oj == up ? &w->upEnd : &w->downEnd) : nullptr;
       const bool cBranch = cEnd && cEnd->branch;
       const bool oBranch = oEnd && oEnd->branch;
-      CJctCommon* cJct = JctAt(cj);
-      const CJctCommon* oJct = JctAt(oj);
+      CJctCommon* const oJct = JctAt(oj);
       const double zpC = cBranch ? cEnd->z : cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
       const double zpO = oBranch ? oEnd->z : oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
       const double h = WalkHeadFactor(*pipe);
@@ -2151,7 +2154,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       if (!lastPipe || stopBeforeEndJct) {
         const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe->OutputRPipe * fp * fp : 0.0);
         pipe->SetOutputPressureStag(eO, outlet);
-        if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet - gain - gainElevation;
+        if (!lastPipe && oJct) oJct->OutputPressureStag = outlet - gain - gainElevation;
         if (lastPipe && legIndex != 0) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
       } else {
         // The last pipe closes on the end junction's pressure; a control valve met against the
@@ -2165,6 +2168,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         }
       }
       cj = oj;
+      cJct = oJct;
     }
   }
 
