@@ -1062,9 +1062,10 @@ struct HydrostaticEnds {
     std::int16_t up = 0, down = 0;
     bool plain = false;
     bool branches = false;
-    double fall = 0.0;  // between branches: the first level less the second
+    bool level = false;  // between branches of one level (a fall of 0), told once per build
+    double fall = 0.0;   // between branches: the first level less the second
 
-    bool Level() const { return branches && fall == 0.0; }
+    bool Level() const { return level; }
   };
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
@@ -1086,7 +1087,7 @@ struct HydrostaticEnds {
       std::int16_t up = pipe.UpstreamJctIndex;
       std::int16_t down = pipe.DownstreamJctIndex;
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
-      ends[e] = {up, down, plain(up) && plain(down), false, 0.0};
+      ends[e] = {up, down, plain(up) && plain(down), false, false, 0.0};
       const CJctCommon* a = JctAt(up);
       const CJctCommon* b = JctAt(down);
       if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
@@ -1095,6 +1096,7 @@ struct HydrostaticEnds {
         second.elevation = b->JctElevation(1);
         ends[e].branches = true;
         ends[e].fall = first.elevation + first.depth - second.elevation - second.depth;
+        ends[e].level = ends[e].fall == 0.0;
       }
     }
     generation = LegBuildGeneration;
