@@ -1547,6 +1547,9 @@ struct WalkLists {
   std::int16_t legs = -1;
   std::vector<WalkPipe> pipe;      // by pipe list index; the pipes of the legs only
   std::vector<WalkLegEnds> leg;    // by leg index
+  // By pipe list index: the leg whose only pipe it is (0 for a pipe of a longer leg or of none),
+  // as the leg pipe table's leg of the pipe and that leg's ends tell.
+  std::vector<std::int16_t> onlyPipeOf;
   std::vector<std::int16_t> toOutflow;  // the legs whose last junction is an outflow, in leg order
   std::vector<std::int16_t> known;  // the known-flow legs waiting for an end pressure (working list)
   BranchEndLosses losses;  // kept from walk to walk, whatever the legs' build
@@ -1620,6 +1623,12 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
     ends.last = leg->LastJctIndex();
     ends.betweenBranches = LegLiesBetweenBranches(*leg, walk.pipe, ends);
     ends.onePipe = leg->NumPipes() == 1;
+  }
+  const std::vector<std::int16_t>& legOf = LegPipes().legOf;
+  walk.onlyPipeOf.assign(legOf.size(), 0);
+  for (const std::int16_t p : costed) {
+    const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(p)]);
+    if (walk.leg[static_cast<std::size_t>(l)].onePipe) walk.onlyPipeOf[static_cast<std::size_t>(p)] = l;
   }
   walk.toOutflow.clear();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -1797,7 +1806,7 @@ template <bool kFetchAhead>
 // few ahead is asked for; a small model's pipes are not each tested for it.
 template <bool kFetchAhead>
 [[gnu::always_inline]] inline void CostPipesBeforeWalk(std::int16_t first, std::int16_t last, bool allLegs,
-                                                       bool stopBeforeEndJct, const WalkLegEnds* legsWalked,
+                                                       bool stopBeforeEndJct, const std::int16_t* onlyPipeOf,
                                                        const std::unique_ptr<CLegObject>* legObjects) {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool slurryOutputs = SlurryFrictionOutputsKept();
@@ -1822,8 +1831,8 @@ template <bool kFetchAhead>
   const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
   const std::int16_t* const legOf = table.legOf.data();
   auto walkSetsResistance = [&](std::int16_t index) {
-    const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
-    if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
+    const std::int16_t l = onlyPipeOf[static_cast<std::size_t>(index)];
+    if (l == 0) return false;
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
     return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
@@ -1981,9 +1990,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   if (setPipeResistances) {
     if (fetchAhead) {
-      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
+      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     } else {
-      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
+      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     }
   }
 
