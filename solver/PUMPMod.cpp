@@ -8,11 +8,10 @@
 
 namespace PUMPMod {
 
-std::int16_t GetPumpControlState(std::int16_t jctIndex) {
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || static_cast<std::size_t>(jctIndex) >= GLOBAL::JctList.size()) {
-    return 0;
-  }
-  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+namespace {
+
+// Inline in both forms: the index form asks it of the junction it finds without a further call.
+[[gnu::always_inline]] inline std::int16_t ControlStateOf(const CJctCommon& jct) {
   const CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
   if (!pump) return 0;
   const std::int16_t control = pump->ControlType();
@@ -22,6 +21,17 @@ std::int16_t GetPumpControlState(std::int16_t jctIndex) {
   if (pump->ControlIfExceeded() == 0) return 6;
   return pump->IsPumpControlling() ? 5 : 3;
 }
+
+}  // namespace
+
+std::int16_t GetPumpControlState(std::int16_t jctIndex) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || static_cast<std::size_t>(jctIndex) >= GLOBAL::JctList.size()) {
+    return 0;
+  }
+  return ControlStateOf(*GLOBAL::JctList[static_cast<std::size_t>(jctIndex)]);
+}
+
+std::int16_t GetPumpControlState(const CJctCommon& jct) { return ControlStateOf(jct); }
 
 float ConvertViscosityToSSU(float viscosity, float density) {
   if (density <= 0.0f) return 0.0f;

@@ -1062,9 +1062,10 @@ struct HydrostaticEnds {
     std::int16_t up = 0, down = 0;
     bool plain = false;
     bool branches = false;
-    double fall = 0.0;  // between branches: the first level less the second
+    bool level = false;  // between branches of one level (a fall of 0), told once per build
+    double fall = 0.0;   // between branches: the first level less the second
 
-    bool Level() const { return branches && fall == 0.0; }
+    bool Level() const { return level; }
   };
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
@@ -1086,7 +1087,7 @@ struct HydrostaticEnds {
       std::int16_t up = pipe.UpstreamJctIndex;
       std::int16_t down = pipe.DownstreamJctIndex;
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
-      ends[e] = {up, down, plain(up) && plain(down), false, 0.0};
+      ends[e] = {up, down, plain(up) && plain(down), false, false, 0.0};
       const CJctCommon* a = JctAt(up);
       const CJctCommon* b = JctAt(down);
       if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
@@ -1095,6 +1096,7 @@ struct HydrostaticEnds {
         second.elevation = b->JctElevation(1);
         ends[e].branches = true;
         ends[e].fall = first.elevation + first.depth - second.elevation - second.depth;
+        ends[e].level = ends[e].fall == 0.0;
       }
     }
     generation = LegBuildGeneration;
@@ -1116,6 +1118,8 @@ void CalcLegHydrostaticPressures() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool systemModel = sys.PropertyVariation == 0;
   const std::int16_t systemCode = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : std::int16_t{0};
+  // Whether every pipe's fluid weighs as its density (HydrostaticDensity), told once.
+  const bool densityWeighs = systemModel && systemCode != kSettlingSlurryModel;
   // Each leg's pipes that exist, in the leg's own order, from the table kept per leg build.
   const LegPipeTable& table = LegPipes();
   HydrostaticEnds& kept = KeptHydrostaticEnds();
@@ -1173,7 +1177,7 @@ void CalcLegHydrostaticPressures() {
           }
           f = a.elevation + a.depth - b.elevation - b.depth;
         }
-        sum += f * HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe);
+        sum += f * (densityWeighs ? rho : HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe));
       }
       leg.LegDP_Hydro = sum * gravity * kHeadFactor;
     }
@@ -1528,7 +1532,11 @@ struct BranchEndLosses {
 
   // For a pipe p of the list, at its upstream end or its downstream end.
   [[gnu::always_inline]] bool WithoutLoss(std::int16_t p, bool upstreamEnd) const {
-    return (free[static_cast<std::size_t>(p)] & (upstreamEnd ? 1 : 2)) != 0;
+    return WithoutLoss(free[static_cast<std::size_t>(p)], upstreamEnd);
+  }
+  // The same from a pipe's bits read once, for a walk that asks at both its ends.
+  [[gnu::always_inline]] static bool WithoutLoss(std::uint8_t bits, bool upstreamEnd) {
+    return (bits & (upstreamEnd ? 1 : 2)) != 0;
   }
 };
 
@@ -1539,6 +1547,9 @@ struct WalkLists {
   std::int16_t legs = -1;
   std::vector<WalkPipe> pipe;      // by pipe list index; the pipes of the legs only
   std::vector<WalkLegEnds> leg;    // by leg index
+  // By pipe list index: the leg whose only pipe it is (0 for a pipe of a longer leg or of none),
+  // as the leg pipe table's leg of the pipe and that leg's ends tell.
+  std::vector<std::int16_t> onlyPipeOf;
   std::vector<std::int16_t> toOutflow;  // the legs whose last junction is an outflow, in leg order
   std::vector<std::int16_t> known;  // the known-flow legs waiting for an end pressure (working list)
   BranchEndLosses losses;  // kept from walk to walk, whatever the legs' build
@@ -1613,6 +1624,12 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
     ends.betweenBranches = LegLiesBetweenBranches(*leg, walk.pipe, ends);
     ends.onePipe = leg->NumPipes() == 1;
   }
+  const std::vector<std::int16_t>& legOf = LegPipes().legOf;
+  walk.onlyPipeOf.assign(legOf.size(), 0);
+  for (const std::int16_t p : costed) {
+    const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(p)]);
+    if (walk.leg[static_cast<std::size_t>(l)].onePipe) walk.onlyPipeOf[static_cast<std::size_t>(p)] = l;
+  }
   walk.toOutflow.clear();
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (WalkType(types, walk.leg[static_cast<std::size_t>(l)].last) == kAssignedFlow) walk.toOutflow.push_back(l);
@@ -1660,11 +1677,14 @@ template <bool kOnePipe = false>
     const double fp = pipe.OutputFlowPipe;
     const bool lastPipe = step == n;
     float k = 0.0f;
-    const double drop = (losses.WithoutLoss(p, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+    const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
+    const double drop =
+        (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
     const double dropElevation = h * (zpC - cEnd.slotZ);
     const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
     pipe.SetOutputPressureStag(eC, inlet);
-    const double gain = (losses.WithoutLoss(p, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+    const double gain =
+        (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
     const double gainElevation = h * (oEnd.slotZ - zpO);
     CJctCommon& other = JctRef(oj);
     if (!lastPipe || stopBeforeEndJct) {
@@ -1786,7 +1806,7 @@ template <bool kFetchAhead>
 // few ahead is asked for; a small model's pipes are not each tested for it.
 template <bool kFetchAhead>
 [[gnu::always_inline]] inline void CostPipesBeforeWalk(std::int16_t first, std::int16_t last, bool allLegs,
-                                                       bool stopBeforeEndJct, const WalkLegEnds* legsWalked,
+                                                       bool stopBeforeEndJct, const std::int16_t* onlyPipeOf,
                                                        const std::unique_ptr<CLegObject>* legObjects) {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool slurryOutputs = SlurryFrictionOutputsKept();
@@ -1811,8 +1831,8 @@ template <bool kFetchAhead>
   const HeldCost* const held = walkMaySet ? PlainHeldCosts(heldCount, limits) : nullptr;
   const std::int16_t* const legOf = table.legOf.data();
   auto walkSetsResistance = [&](std::int16_t index) {
-    const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(index)]);
-    if (!legsWalked[static_cast<std::size_t>(l)].onePipe) return false;
+    const std::int16_t l = onlyPipeOf[static_cast<std::size_t>(index)];
+    if (l == 0) return false;
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4 || leg.FlowLeg == 0.0) return false;
     return held ? static_cast<std::size_t>(index) < heldCount && CostedByHeldLaw(held[static_cast<std::size_t>(index)].law)
@@ -1970,27 +1990,30 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   if (setPipeResistances) {
     if (fetchAhead) {
-      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
+      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     } else {
-      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.leg.data(), legObjects);
+      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     }
   }
 
   // The walk along each open leg in the direction of its flow, with the pipes' ends, the branches'
   // elevations and the junctions' types from the lists kept per leg build.
-  const std::vector<WalkPipe>& walkPipes = walk.pipe;
+  // The gathered ends and their count, read once: no call of the walk gathers them again, and
+  // its stores and calls would have them read again at every pipe.
+  const WalkPipe* const walkPipes = walk.pipe.data();
+  const std::size_t walkPipeCount = walk.pipe.size();
   const WalkLegEnds* const legEnds = walk.leg.data();
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
   const LegPipeTable& table = LegPipes();
   for (std::int16_t l = first; l <= last; ++l) {
-    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes.data(), walkPipes.size());
+    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     const WalkLegEnds ends = legEnds[static_cast<std::size_t>(l)];
     if (ends.betweenBranches) {
-      const BranchWalk inputs{table, legObjects, legEnds, walkPipes.data(), walkPipes.size(), losses, setPipeResistances,
+      const BranchWalk inputs{table, legObjects, legEnds, walkPipes, walkPipeCount, losses, setPipeResistances,
                               stopBeforeEndJct, legIndex != 0, endDrop};
       l = fetchAhead ? WalkLegsBetweenBranches<true>(l, last, inputs) : WalkLegsBetweenBranches<false>(l, last, inputs);
       continue;
@@ -1998,21 +2021,25 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (leg.NumPipes() < 1) continue;
     std::int16_t cj = forward ? ends.first : ends.last;
     const std::int16_t walkStart = cj;
-    const double pFirst = JctPressure(ends.first);
-    const double pEnd = JctPressure(ends.last);
+    CJctCommon* const firstJct = JctAt(ends.first);
+    CJctCommon* const lastJct = JctAt(ends.last);
+    const double pFirst = firstJct ? firstJct->OutputPressureStag : 0.0;
+    const double pEnd = lastJct ? lastJct->OutputPressureStag : 0.0;
     double pStart = forward ? pFirst : pEnd;
     const double pLegEnd = forward ? pEnd : pFirst;
     const double legFlow = leg.FlowLeg;
     const double legR = leg.RLeg;
     const double legAdded = leg.dPAddLeg();
     const std::int16_t n = leg.NumPipes();
+    // The junction the walk stands on (at cj): each step's is the one the step before led to.
+    CJctCommon* cJct = forward ? firstJct : lastJct;
     for (std::int16_t step = 1; step <= n; ++step) {
       const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
       const std::int16_t p = leg.PipeIndex(pos);
       CPipe* pipe = PipeAt(p);
       if (!pipe) break;
       // The pipe's ends and elevations from the gathered list where the walk stands on one of them.
-      const WalkPipe* w = static_cast<std::size_t>(p) < walkPipes.size() ? &walkPipes[static_cast<std::size_t>(p)] : nullptr;
+      const WalkPipe* w = static_cast<std::size_t>(p) < walkPipeCount ? walkPipes + p : nullptr;
       if (w && w->up != cj && w->down != cj) w = nullptr;
       const std::int16_t up = w ? w->up : pipe->UpstreamJctIndex;
       const std::int16_t down = w ? w->down : pipe->DownstreamJctIndex;
@@ -2025,8 +2052,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const WalkEnd* oEnd = w ? (oj == up ? &w->upEnd : &w->downEnd) : nullptr;
       const bool cBranch = cEnd && cEnd->branch;
       const bool oBranch = oEnd && oEnd->branch;
-      CJctCommon* cJct = JctAt(cj);
-      const CJctCommon* oJct = JctAt(oj);
+      CJctCommon* const oJct = JctAt(oj);
       const double zpC = cBranch ? cEnd->z : cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
       const double zpO = oBranch ? oEnd->z : oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
       const double h = WalkHeadFactor(*pipe);
@@ -2139,7 +2165,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       if (!lastPipe || stopBeforeEndJct) {
         const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe->OutputRPipe * fp * fp : 0.0);
         pipe->SetOutputPressureStag(eO, outlet);
-        if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet - gain - gainElevation;
+        if (!lastPipe && oJct) oJct->OutputPressureStag = outlet - gain - gainElevation;
         if (lastPipe && legIndex != 0) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
       } else {
         // The last pipe closes on the end junction's pressure; a control valve met against the
@@ -2153,6 +2179,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         }
       }
       cj = oj;
+      cJct = oJct;
     }
   }
 

@@ -87,27 +87,14 @@ struct ReadingLists {
       elevations.resize(std::max(2 * elevations.size(), elevationCount + count + 16));
     }
   }
-  // The elevations' run, as the words' one.
-  struct ElevationRun {
-    std::uint32_t* at;
-    std::uint32_t* end;
-  };
-  ElevationRun StartElevationRun(std::size_t count) {
-    RoomForElevations(count);
-    return ElevationRun{elevations.data() + elevationCount, elevations.data() + elevations.size()};
-  }
-  [[gnu::noinline]] ElevationRun WidenElevationRun(const std::uint32_t* at, std::size_t count) {
-    elevationCount = static_cast<std::size_t>(at - elevations.data());
-    return StartElevationRun(count);
-  }
-  void EndElevationRun(const std::uint32_t* at) {
-    elevationCount = static_cast<std::size_t>(at - elevations.data());
-  }
   // The branch's elevations as PutBranchElevations puts them, from z on, with room for pipes + 2
-  // made there; the end of what was put.
-  [[gnu::always_inline]] static inline std::uint32_t* BranchElevationsAt(
-      std::uint32_t* z, const CJctCommon& jct, std::int16_t jctIndex, std::int16_t pipes,
-      const ListsAtHand& lists, const std::int16_t* entries, std::int16_t held);
+  // of them made there (a float's bits each, in as many places of z's kind as they take); the end
+  // of what was put.
+  template <class Place>
+  [[gnu::always_inline]] static inline Place* BranchElevationsAt(Place* z, const CJctCommon& jct,
+                                                                std::int16_t jctIndex, std::int16_t pipes,
+                                                                const ListsAtHand& lists,
+                                                                const std::int16_t* entries, std::int16_t held);
   // A branch's own two elevations and the elevations of its pipes' ends at it, its pipes found
   // through the lists given and its entries as PipeIndexEntries gives them (entries, held).
   // Inline in the readings' passes, which have told the junction a branch and hold the lists
@@ -152,7 +139,8 @@ LegMakeUp& LastMakeUp() {
 // fixed-flow system curve and closure, and what the walk asks of it (whether it ends legs, with
 // closed pipes counted and without, leads its legs, starts a leg with a flow entering the system,
 // holds a pressure or counts as a pump in its leg); each pipe's number, ends and closure; and the
-// elevations the make-up holds. Legs walked from the same reading are the same legs, with the
+// elevations the make-up holds, put among the words after each branch's entries (the reading has
+// no list of elevations of its own). Legs walked from the same reading are the same legs, with the
 // same records on the junctions and pipes: a build that finds the reading of the legs standing
 // keeps them as they were walked instead of walking them again.
 struct WalkReading {
@@ -223,11 +211,15 @@ void ReadingLists::PutBranchElevations(const CJctCommon& jct, std::int16_t jctIn
       static_cast<std::size_t>(BranchElevationsAt(start, jct, jctIndex, pipes, lists, entries, held) - start);
 }
 
-std::uint32_t* ReadingLists::BranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
-                                                std::int16_t jctIndex, std::int16_t pipes,
-                                                const ListsAtHand& lists, const std::int16_t* entries,
-                                                std::int16_t held) {
-  const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
+template <class Place>
+Place* ReadingLists::BranchElevationsAt(Place* z, const CJctCommon& jct, std::int16_t jctIndex,
+                                        std::int16_t pipes, const ListsAtHand& lists,
+                                        const std::int16_t* entries, std::int16_t held) {
+  static_assert(sizeof(float) % sizeof(Place) == 0);
+  const auto put = [&z](float value) {
+    std::memcpy(z, &value, sizeof value);
+    z += sizeof value / sizeof(Place);
+  };
   put(jct.JctElevation(1));
   put(jct.JctElevation(2));
   // A branch is no reservoir: a pipe's end read at it is the one held. The entries and the pipe
@@ -353,7 +345,7 @@ bool JctLeads(std::int16_t jctIndex) {
 }
 
 void MarkPump(CLegObject& leg, const CJctCommon& jct) {
-  if (jct.JctType == kPump && PUMPMod::GetPumpControlState(jct.JctIndex()) < 4) leg.IsAPumpInLeg = true;
+  if (jct.JctType == kPump && PUMPMod::GetPumpControlState(jct) < 4) leg.IsAPumpInLeg = true;
 }
 
 bool SomeNotDone(const std::vector<bool>& pipeDone, const std::vector<bool>& jctDone) {
@@ -641,10 +633,11 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
 
 namespace {
 
-// A branch's elevations as PutBranchElevations puts them, from z on (with room for them there);
-// the end of what was put. Out of line: for a branch with an end its pipe does not hold.
-[[gnu::noinline]] std::uint32_t* PutBranchElevationsAt(std::uint32_t* z, const CJctCommon& jct,
-                                                       std::int16_t jctIndex, std::int16_t pipes) {
+// A branch's elevations as PutBranchElevations puts them, from z on among the walk reading's words
+// (with room for them there); the end of what was put. Out of line: for a branch with an end its
+// pipe does not hold.
+[[gnu::noinline]] std::int16_t* PutBranchElevationsAt(std::int16_t* z, const CJctCommon& jct,
+                                                      std::int16_t jctIndex, std::int16_t pipes) {
   std::int16_t held = 0;
   const std::int16_t* const entries = jct.PipeIndexEntries(held);
   return ReadingLists::BranchElevationsAt(z, jct, jctIndex, pipes, ListsAtHand{}, entries, held);
@@ -678,9 +671,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       wordsEnd = widened.end;
     }
   };
-  ReadingLists::ElevationRun elevationRun = taken_.StartElevationRun(16);
-  std::uint32_t* z = elevationRun.at;
-  std::uint32_t* elevationsEnd = elevationRun.end;
   *w++ = lists.numPipes;
   *w++ = lists.numJcts;
   *w++ = includeClosed ? 1 : 0;
@@ -723,7 +713,8 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
-    room((slotLayout ? 6 : static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0))) + 5);
+    // Room for a branch's elevations too, two words each.
+    room((slotLayout ? 6 : 3 * static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 4) + 5);
     *w++ = type;
     *w++ = number;
     *w++ = pipes;
@@ -736,21 +727,20 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     } else if (type == kBranch) {
       // A branch's signed entries and its elevations in one pass over its entries: its own two,
       // then each entry's pipe's end at it, as PutBranchElevations puts them. The entries past
-      // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned).
-      const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 2;
-      if (static_cast<std::size_t>(elevationsEnd - z) < count) {
-        const ReadingLists::ElevationRun widened = taken_.WidenElevationRun(z, count);
-        z = widened.at;
-        elevationsEnd = widened.end;
-      }
-      const auto put = [&z](float value) { std::memcpy(z++, &value, sizeof value); };
-      std::uint32_t* const branchStart = z;
+      // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned). The
+      // elevations follow the entries among the words (z), in the room made for the junction.
+      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
+      std::int16_t* z = w + wanted;
+      const auto put = [&z](float value) {
+        std::memcpy(z, &value, sizeof value);
+        z += sizeof value / sizeof *z;
+      };
+      std::int16_t* const branchStart = z;
       // Whether every entry's pipe holds its end at the branch: the pass reads no end afresh (a
       // call), and one that would is put again whole out of line.
       bool endsHeld = true;
       put(jct->JctElevation(1));
       put(jct->JctElevation(2));
-      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
       const std::size_t lastEntry = signedEntries.last > 0 ? static_cast<std::size_t>(signedEntries.last) : 0;
       const std::size_t withIndex =
           signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
@@ -778,7 +768,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       for (; i <= withNumber; ++i) putEntry(i, true);
       for (; i <= withIndex; ++i) putEntry(i, false);
       for (; i <= wanted; ++i) *w++ = 0;
-      if (!endsHeld) z = PutBranchElevationsAt(branchStart, *jct, j, pipes);
+      w = endsHeld ? z : PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
       w = signedEntries.Put(w, pipes);
@@ -817,7 +807,7 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         if (endsLegs) roles |= 32;
         if (!includeClosed && endsLegs) roles |= 64;
         if (type == kReliefValve && JctLeads(j)) roles |= 128;
-        if (type == kPump && PUMPMod::GetPumpControlState(j) < 4) roles |= 256;
+        if (type == kPump && PUMPMod::GetPumpControlState(*jct) < 4) roles |= 256;
         break;
       }
     }
@@ -826,7 +816,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
   }
   for (std::int16_t past = inList; past < lists.numJcts; ++past) putMissing();
   taken_.EndRun(w);
-  taken_.EndElevationRun(z);
   // The pipes' records are put whether or not the junctions' fit: the room is there.
   const bool jctRecordsFit = q != nullptr;
   std::int16_t* pipeRecords = jctRecordsFit ? q : recordsStart;
