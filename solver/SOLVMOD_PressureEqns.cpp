@@ -1269,6 +1269,9 @@ template <bool kSet>
         if (exponents) {
           at = slopeFree ? AddLinearizedLegPairs<true, kSet>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet>(snap, at, last, rows, values, step);
+        } else {
+          at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
         }
 #endif
         at = exponents ? AddLinearizedLegs<false, true, kSet>(snap, at, last, rows, values, step)
