@@ -1168,7 +1168,9 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
   // a number, which adding it to 0 leaves as it is. A coupling's place is then set to it.
   constexpr bool kSetToConductance = kSet && kSlopeFree;
   LegStep* next = step;
-  for (; last - at >= 2; at += 2) {
+  // A pair starts before the last leg (at is below last where the legs' loop calls this).
+  const LegRows* const lastPairStart = last - 1;
+  for (; at < lastPairStart; at += 2) {
     const LegRows& a = at[0];
     const LegRows& b = at[1];
     const LegState& legA = legs[a.leg];
