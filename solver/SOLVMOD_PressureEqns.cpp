@@ -1275,6 +1275,8 @@ template <bool kSet>
           at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
         }
+        // The pairs took every leg left.
+        if (at == last) break;
 #endif
         at = exponents ? AddLinearizedLegs<false, true, kSet>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false, kSet>(snap, at, last, rows, values, step);
