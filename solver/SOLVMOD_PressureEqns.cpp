@@ -178,8 +178,9 @@ struct RowSums {
 }
 #endif
 // The sums of the row whose sums lie at `at` among the rows' sums taken as doubles (twice the
-// row): an index the loads take as it is, without scaling it to the row.
-[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint16_t at) {
+// row): an index the loads take as it is, without scaling it to the row. Taken as 32 bits, as the
+// plain rows hold it: no twice a row is above 16 bits' reach.
+[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint32_t at) {
   static_assert(sizeof(RowSums) == 2 * sizeof(double));
   return *reinterpret_cast<RowSums*>(reinterpret_cast<double*>(rows) + at);
 }
@@ -1305,14 +1306,14 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
+      RowSums& sums = SumsAt(rows, at->twiceRow);
       values[at->place] = RowDiagonal(sums.diagonal);
       AtTwiceRow(imbalance, at->twiceRow) = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
+      RowSums& sums = SumsAt(rows, at->twiceRow);
       values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }
