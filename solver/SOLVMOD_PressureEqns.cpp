@@ -1061,6 +1061,8 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     }
     snap.legRows.push_back(at);
   }
+  // Room for a step of every leg, which the assembly then takes as given.
+  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
   // 0 holds no junction).
   snap.plainRows.clear();
@@ -1250,7 +1252,7 @@ template <bool kSet>
   const bool chords = !snap.chord.empty();
   const bool exponents = snap.exponent.size() >= m;
   const bool slopeFree = linearized && SlopeFree(snap);
-  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
+  // The steps have room for every leg of legRows (GatherLegRows).
   LegStep* step = snap.steps.data();
   bool ok = true;
   const LegRows* at = snap.legRows.data();
