@@ -467,6 +467,9 @@ struct JunctionSnapshot {
   std::uint32_t patternGeneration = 0;
   std::int16_t patternSize = 0;
   std::vector<std::int16_t> patternEquation;
+  // standingTakes when patternEquation was noted: while it stands, the equation numbers are the
+  // noted ones (each change of them counts a taking).
+  std::uint32_t patternStanding = 0;
   std::vector<std::int16_t> patternType;
   // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
   bool rowSumsClear = false;
@@ -885,13 +888,15 @@ namespace {
 bool PatternInputsStand(const JunctionSnapshot& snap, bool typesAsNoted) {
   return typesAsNoted && snap.patternInputsNoted && snap.topology.Current() &&
          snap.topology.generation == snap.patternGeneration && snap.patternSize == MatrixSize &&
-         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternType.size();
+         (snap.patternStanding == snap.standingTakes || snap.equation == snap.patternEquation) &&
+         snap.legs.size() == snap.patternType.size();
 }
 
 void NotePatternInputs(JunctionSnapshot& snap) {
   snap.patternGeneration = snap.topology.generation;
   snap.patternSize = MatrixSize;
   snap.patternEquation = snap.equation;
+  snap.patternStanding = snap.standingTakes;
   snap.patternType.resize(snap.legs.size());
   for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternType[l] = snap.legs[l].type;
   snap.patternInputsNoted = true;
