@@ -1153,7 +1153,7 @@ template <bool kChords, bool kExponents, bool kSet>
 // kChords (with kSlopeFree alone, where every leg's slope and end slope are 0): a lane whose leg is
 // marked for the chord takes the chord's conductance, as StepConductanceOf does. kExponents: every
 // leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it).
-template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true>
+template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true, bool kNoExponents = false>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -1190,9 +1190,10 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
     const __m128d r = _mm_set_pd(legB.r, legA.r);
     const __m128d added = _mm_set_pd(legB.added, legA.added);
     const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
-    const __m128d e = kExponents ? _mm_set_pd(exponent[b.leg], exponent[a.leg])
-                                 : _mm_set_pd(b.leg < exponents ? exponent[b.leg] : 0.0,
-                                              a.leg < exponents ? exponent[a.leg] : 0.0);
+    const __m128d e = kExponents     ? _mm_set_pd(exponent[b.leg], exponent[a.leg])
+                      : kNoExponents ? _mm_setzero_pd()
+                                     : _mm_set_pd(b.leg < exponents ? exponent[b.leg] : 0.0,
+                                                  a.leg < exponents ? exponent[a.leg] : 0.0);
     const __m128d d = _mm_add_pd(_mm_sub_pd(_mm_set_pd(pressure[b.first], pressure[a.first]),
                                             _mm_set_pd(pressure[b.last], pressure[a.last])),
                                  added);
@@ -1279,6 +1280,9 @@ template <bool kSet>
         if (exponents) {
           at = slopeFree ? AddLinearizedLegPairs<true, kSet>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet>(snap, at, last, rows, values, step);
+        } else if (snap.exponent.empty()) {
+          at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false, true>(snap, at, last, rows, values, step)
+                         : AddLinearizedLegPairs<false, kSet, false, false, true>(snap, at, last, rows, values, step);
         } else {
           at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
