@@ -1152,7 +1152,8 @@ template <bool kChords, bool kExponents, bool kSet>
 // infinity), and there the conductance is 0, so the flow and the step are NaN either way.
 // kChords (with kSlopeFree alone, where every leg's slope and end slope are 0): a lane whose leg is
 // marked for the chord takes the chord's conductance, as StepConductanceOf does. kExponents: every
-// leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it).
+// leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it);
+// kNoExponents: none is held, and every leg takes 0.
 template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true, bool kNoExponents = false>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
@@ -1269,8 +1270,9 @@ template <bool kSet>
       if (chords) {
 #if defined(__SSE2__)
         if (slopeFree) {
-          at = exponents ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
-                         : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
+          at = exponents                ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
+               : snap.exponent.empty() ? AddLinearizedLegPairs<true, kSet, true, false, true>(snap, at, last, rows, values, step)
+                                       : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
         }
 #endif
         at = exponents ? AddLinearizedLegs<true, true, kSet>(snap, at, last, rows, values, step)
