@@ -1270,9 +1270,10 @@ template <bool kSet>
       if (chords) {
 #if defined(__SSE2__)
         if (slopeFree) {
-          at = exponents                ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
-               : snap.exponent.empty() ? AddLinearizedLegPairs<true, kSet, true, false, true>(snap, at, last, rows, values, step)
-                                       : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
+          at = exponents ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
+               : snap.exponent.empty()
+                   ? AddLinearizedLegPairs<true, kSet, true, false, true>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
         }
 #endif
         at = exponents ? AddLinearizedLegs<true, true, kSet>(snap, at, last, rows, values, step)
@@ -1283,11 +1284,14 @@ template <bool kSet>
           at = slopeFree ? AddLinearizedLegPairs<true, kSet>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet>(snap, at, last, rows, values, step);
         } else if (snap.exponent.empty()) {
-          at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false, true>(snap, at, last, rows, values, step)
-                         : AddLinearizedLegPairs<false, kSet, false, false, true>(snap, at, last, rows, values, step);
+          at = slopeFree
+                   ? AddLinearizedLegPairs<true, kSet, false, false, true>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<false, kSet, false, false, true>(snap, at, last, rows, values,
+                                                                            step);
         } else {
-          at = slopeFree ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
-                         : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
+          at = slopeFree
+                   ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
         }
         // The pairs took every leg left.
         if (at == last) break;
