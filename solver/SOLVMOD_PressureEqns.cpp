@@ -178,8 +178,9 @@ struct RowSums {
 }
 #endif
 // The sums of the row whose sums lie at `at` among the rows' sums taken as doubles (twice the
-// row): an index the loads take as it is, without scaling it to the row.
-[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint16_t at) {
+// row): an index the loads take as it is, without scaling it to the row. Taken as 32 bits, as the
+// plain rows hold it: no twice a row is above 16 bits' reach.
+[[gnu::always_inline]] inline RowSums& SumsAt(RowSums* rows, std::uint32_t at) {
   static_assert(sizeof(RowSums) == 2 * sizeof(double));
   return *reinterpret_cast<RowSums*>(reinterpret_cast<double*>(rows) + at);
 }
@@ -466,6 +467,9 @@ struct JunctionSnapshot {
   std::uint32_t patternGeneration = 0;
   std::int16_t patternSize = 0;
   std::vector<std::int16_t> patternEquation;
+  // standingTakes when patternEquation was noted: while it stands, the equation numbers are the
+  // noted ones (each change of them counts a taking).
+  std::uint32_t patternStanding = 0;
   std::vector<std::int16_t> patternType;
   // True while every row's sums (rowSums) are zero: the rows are cleared as they are finished.
   bool rowSumsClear = false;
@@ -884,13 +888,15 @@ namespace {
 bool PatternInputsStand(const JunctionSnapshot& snap, bool typesAsNoted) {
   return typesAsNoted && snap.patternInputsNoted && snap.topology.Current() &&
          snap.topology.generation == snap.patternGeneration && snap.patternSize == MatrixSize &&
-         snap.equation == snap.patternEquation && snap.legs.size() == snap.patternType.size();
+         (snap.patternStanding == snap.standingTakes || snap.equation == snap.patternEquation) &&
+         snap.legs.size() == snap.patternType.size();
 }
 
 void NotePatternInputs(JunctionSnapshot& snap) {
   snap.patternGeneration = snap.topology.generation;
   snap.patternSize = MatrixSize;
   snap.patternEquation = snap.equation;
+  snap.patternStanding = snap.standingTakes;
   snap.patternType.resize(snap.legs.size());
   for (std::size_t l = 0; l < snap.legs.size(); ++l) snap.patternType[l] = snap.legs[l].type;
   snap.patternInputsNoted = true;
@@ -1060,6 +1066,8 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     }
     snap.legRows.push_back(at);
   }
+  // Room for a step of every leg, which the assembly then takes as given.
+  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
   // 0 holds no junction).
   snap.plainRows.clear();
@@ -1144,8 +1152,9 @@ template <bool kChords, bool kExponents, bool kSet>
 // infinity), and there the conductance is 0, so the flow and the step are NaN either way.
 // kChords (with kSlopeFree alone, where every leg's slope and end slope are 0): a lane whose leg is
 // marked for the chord takes the chord's conductance, as StepConductanceOf does. kExponents: every
-// leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it).
-template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true>
+// leg has its exponent (else a leg past them takes 0, as AddLinearizedLegs<..., false> has it);
+// kNoExponents: none is held, and every leg takes 0.
+template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true, bool kNoExponents = false>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
                                                                    double* values, LegStep*& step) {
@@ -1168,7 +1177,9 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
   // a number, which adding it to 0 leaves as it is. A coupling's place is then set to it.
   constexpr bool kSetToConductance = kSet && kSlopeFree;
   LegStep* next = step;
-  for (; last - at >= 2; at += 2) {
+  // A pair starts before the last leg (at is below last where the legs' loop calls this).
+  const LegRows* const lastPairStart = last - 1;
+  for (; at < lastPairStart; at += 2) {
     const LegRows& a = at[0];
     const LegRows& b = at[1];
     const LegState& legA = legs[a.leg];
@@ -1180,9 +1191,10 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
     const __m128d r = _mm_set_pd(legB.r, legA.r);
     const __m128d added = _mm_set_pd(legB.added, legA.added);
     const __m128d q = _mm_set_pd(linearFlow[b.leg], linearFlow[a.leg]);
-    const __m128d e = kExponents ? _mm_set_pd(exponent[b.leg], exponent[a.leg])
-                                 : _mm_set_pd(b.leg < exponents ? exponent[b.leg] : 0.0,
-                                              a.leg < exponents ? exponent[a.leg] : 0.0);
+    const __m128d e = kExponents     ? _mm_set_pd(exponent[b.leg], exponent[a.leg])
+                      : kNoExponents ? _mm_setzero_pd()
+                                     : _mm_set_pd(b.leg < exponents ? exponent[b.leg] : 0.0,
+                                                  a.leg < exponents ? exponent[a.leg] : 0.0);
     const __m128d d = _mm_add_pd(_mm_sub_pd(_mm_set_pd(pressure[b.first], pressure[a.first]),
                                             _mm_set_pd(pressure[b.last], pressure[a.last])),
                                  added);
@@ -1247,7 +1259,7 @@ template <bool kSet>
   const bool chords = !snap.chord.empty();
   const bool exponents = snap.exponent.size() >= m;
   const bool slopeFree = linearized && SlopeFree(snap);
-  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
+  // The steps have room for every leg of legRows (GatherLegRows).
   LegStep* step = snap.steps.data();
   bool ok = true;
   const LegRows* at = snap.legRows.data();
@@ -1259,7 +1271,9 @@ template <bool kSet>
 #if defined(__SSE2__)
         if (slopeFree) {
           at = exponents ? AddLinearizedLegPairs<true, kSet, true, true>(snap, at, last, rows, values, step)
-                         : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
+               : snap.exponent.empty()
+                   ? AddLinearizedLegPairs<true, kSet, true, false, true>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<true, kSet, true, false>(snap, at, last, rows, values, step);
         }
 #endif
         at = exponents ? AddLinearizedLegs<true, true, kSet>(snap, at, last, rows, values, step)
@@ -1269,7 +1283,18 @@ template <bool kSet>
         if (exponents) {
           at = slopeFree ? AddLinearizedLegPairs<true, kSet>(snap, at, last, rows, values, step)
                          : AddLinearizedLegPairs<false, kSet>(snap, at, last, rows, values, step);
+        } else if (snap.exponent.empty()) {
+          at = slopeFree
+                   ? AddLinearizedLegPairs<true, kSet, false, false, true>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<false, kSet, false, false, true>(snap, at, last, rows, values,
+                                                                            step);
+        } else {
+          at = slopeFree
+                   ? AddLinearizedLegPairs<true, kSet, false, false>(snap, at, last, rows, values, step)
+                   : AddLinearizedLegPairs<false, kSet, false, false>(snap, at, last, rows, values, step);
         }
+        // The pairs took every leg left.
+        if (at == last) break;
 #endif
         at = exponents ? AddLinearizedLegs<false, true, kSet>(snap, at, last, rows, values, step)
                        : AddLinearizedLegs<false, false, kSet>(snap, at, last, rows, values, step);
@@ -1298,14 +1323,14 @@ void FinishRows(JunctionSnapshot& snap, RowSums* rows, double* values, double* i
   const PlainRow* const last = snap.plainRows.data() + snap.plainRows.size();
   if (imbalance) {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
+      RowSums& sums = SumsAt(rows, at->twiceRow);
       values[at->place] = RowDiagonal(sums.diagonal);
       AtTwiceRow(imbalance, at->twiceRow) = sums.inflow + demand[at->slot];
       sums = RowSums{};
     }
   } else {
     for (const PlainRow* at = snap.plainRows.data(); at < last; ++at) {
-      RowSums& sums = SumsAt(rows, static_cast<std::uint16_t>(at->twiceRow));
+      RowSums& sums = SumsAt(rows, at->twiceRow);
       values[at->place] = RowDiagonal(sums.diagonal);
       sums = RowSums{};
     }

@@ -1,0 +1,90 @@
+// The sparse assembly takes the linearized legs between two rows two at a time, and the legs it
+// cannot pair one at a time, whether or not the legs' exponents are known yet, and with a pump in
+// the model, where the lanes take the whole law with its slopes: its equations are the dense rows'
+// to the last bit in every case.
+#include "tests/solver/SteadyNetworkFixture.h"
+#include "tests/support/QuadraticPump.h"
+
+#include "common/GaussElimMod_Dense.h"
+#include "model/junctions/CJctPump.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+class AssemblyLanesTest : public SteadyNetworkFixture {};
+
+// Tank 1 feeds branches 2, 3 and 4, which drain to tank 6: legs 1, 5 and 6 have a tank at one end
+// and go by their rows, and the legs among the branches (three, or four with a second pipe from 3
+// to 4) are linearized between two rows. With a pump, the leg from 2 to 3 runs through it.
+TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
+  struct Case {
+    const char* what;
+    bool secondPipe;
+    bool pump;
+  };
+  const Case cases[] = {
+      {"three legs between rows", false, false},
+      {"four legs between rows", true, false},
+      {"a pump in one of three legs", false, true},
+      {"a pump in one of four legs", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 50.0);
+    Pressure(6, 14.7);
+    for (const std::int16_t n : {2, 3, 4}) Jct(kBranch, n);
+    Line(1, 1, 2, 0.5, 300.0);
+    if (c.pump) {
+      CJctPump& pump = *Jct(17, 7).TypedSlot<CJctPump>(17);
+      test_support::SetQuadraticPumpCurve(pump, 20.0f, 0.01f);
+      pump.SpeedSolver = 1.0f;
+      pump.SetupSolverCurves();
+      Line(2, 2, 7, 0.3, 100.0);
+      Line(7, 7, 3, 0.3, 100.0);
+    } else {
+      Line(2, 2, 3, 0.3, 200.0);
+    }
+    Line(3, 2, 4, 0.4, 250.0);
+    Line(4, 3, 4, 0.35, 120.0);
+    if (c.secondPipe) Line(8, 3, 4, 0.3, 180.0);
+    Line(5, 3, 6, 0.5, 150.0);
+    Line(6, 4, 6, 0.45, 200.0);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_EQ(SOLVMOD::MatrixSize, 3);
+    for (const bool exponents : {false, true}) {
+      SCOPED_TRACE(exponents ? "with the legs' exponents" : "before the legs' exponents");
+      SOLVMOD::StartPressureLoop();
+      if (exponents) {
+        SOLVMOD::RefreshLinearizedLegResistances();
+      } else {
+        SOLVMOD::ForgetLegLawSlopes();
+      }
+      ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+      std::vector<double> b;
+      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
+      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
+      std::vector<double> denseB;
+      GaussElimMod::DenseMatrix a;
+      SOLVMOD::BuildFlowImbalance(denseB);
+      SOLVMOD::BuildJacobianDiagonal(a);
+      SOLVMOD::AddJacobianCouplings(a);
+      const int n = SOLVMOD::MatrixSize;
+      ASSERT_EQ(b.size(), denseB.size());
+      for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
+        for (int k = i; k <= n; ++k) {
+          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
+          const double sparse = place >= 0 ? values[place] : 0.0;
+          EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
