@@ -702,14 +702,15 @@ void WriteHeldSlurryOutputs(HeldPipes& held) {
 HeldPipes heldPipes;
 HeldPipes& Held() { return heldPipes; }
 
-// Asks for the lines of the pipe that ReadHeldPipe reads (null asks for nothing).
+// Asks for the lines of the pipe that ReadHeldPipe and KeepsHeldValues read (null asks for
+// nothing): the record's first two, which start on a cache line and hold the values a solution
+// reads of every pipe (its sizes, fluid properties, ends, friction law and the added losses'
+// count), one request each.
 void FetchHeldPipeValues(const CPipe* pipe) {
+  static_assert(alignof(CPipe) >= 64);
   if (!pipe) return;
-  FetchLine(&pipe->UpstreamJctIndex);
-  FetchLine(&pipe->mu);
-  FetchLine(&pipe->AddLossObj());
-  FetchLine(pipe->PlaceOfEps());
-  FetchPipeDensityAndArea(*pipe);
+  FetchLine(pipe);
+  FetchLine(reinterpret_cast<const char*>(pipe) + 64);
 }
 
 // The resistance of a pipe of a friction law that does not follow the flow, worked out once by
