@@ -836,15 +836,19 @@ void HoldPipeCostingValues(bool hold) {
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
-  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1);
   // The entries kept keep their laws.
   bool colebrook = kept && held.colebrook;
   // The pipes are looked up in the lists as they stand: the readings change neither list.
   const ListsAtHand lists;
+  // Where the pass asks for the pipes' lines ahead, the reading of each pipe below fetchEnd asks
+  // for the pipe kRecordsAhead after it, which is then within the count and in the list (as
+  // ListsAtHand::Pipe answers for it): one comparison a pipe.
+  constexpr std::size_t kAhead = static_cast<std::size_t>(kRecordsAhead);
+  const std::size_t fetchBound = std::min(count, lists.pipeBound + 1);
+  const std::size_t fetchEnd =
+      FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1) && fetchBound > kAhead ? fetchBound - kAhead : 0;
   for (std::size_t p = 1; p < count; ++p) {
-    if (fetchAhead && p + kRecordsAhead < count) {
-      FetchHeldPipeValues(lists.Pipe(static_cast<std::int16_t>(p + kRecordsAhead)));
-    }
+    if (p < fetchEnd) FetchHeldPipeValues(lists.pipes[p + kAhead].get());
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (kept) {
       // An entry kept is the one the last reading left: its ends and default flow are those that
