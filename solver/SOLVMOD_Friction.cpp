@@ -789,10 +789,14 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
 
 // True when the entries h and cost of a pipe read before may stand for the pipe as it is now (pipe,
 // as PipeAt gives it): the pipe is costed from its held law alone and everything its reading took
-// from it is as it was. What its costings left is then given up, as a fresh reading starts
-// without it.
+// from it is as it was, and it still has no fittings (a pipe given some since is read afresh, with
+// their loss factor). What its costings left is then given up, as a fresh reading starts without
+// it.
 bool KeepsHeldValues(const CPipe* pipe, HeldPipe& h, HeldCost& cost) {
-  if (!h.keepable || !pipe || cost.law == kNotHeld || !(HeldInputsOf(*pipe) == h.inputs)) return false;
+  if (!h.keepable || !pipe || cost.law == kNotHeld || pipe->AddLossObj().NumAddLosses() != 0 ||
+      !(HeldInputsOf(*pipe) == h.inputs)) {
+    return false;
+  }
   cost.ForgetCostings();
   h.slurryFactor = 0.0f;
   h.slurryReynolds = 0.0f;
