@@ -824,10 +824,14 @@ void HoldPipeCostingValues(bool hold) {
   if (model && model->ViscosityModel() != kNewtonian) return;
   held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+  // The pipes are looked up in the lists as they stand: the readings change neither list.
+  const ListsAtHand lists;
   // Filled from one fresh entry each: made one by one, each entry's default values cost more than
-  // the copy. Entries of the same pipe list's size may be kept, pipe by pipe.
+  // the copy. Entries of the same pipe list's size may be kept, pipe by pipe, while the list holds
+  // every pipe of the count (each pipe is then looked up in it without a bound).
   const bool kept = held.pipes.size() == count && held.costs.size() == count &&
-                    held.nonNewtonianCorrect == COMPDATA::SysProps.NonnewtonianCorrect;
+                    held.nonNewtonianCorrect == COMPDATA::SysProps.NonnewtonianCorrect &&
+                    lists.pipeBound + 1 >= count;
   held.nonNewtonianCorrect = COMPDATA::SysProps.NonnewtonianCorrect;
   if (!kept) {
     held.pipes.assign(count, HeldPipe{});
@@ -843,8 +847,6 @@ void HoldPipeCostingValues(bool hold) {
   HeldCost* const costs = held.costs.data();
   // The entries kept keep their laws.
   bool colebrook = kept && held.colebrook;
-  // The pipes are looked up in the lists as they stand: the readings change neither list.
-  const ListsAtHand lists;
   // Where the pass asks for the pipes' lines ahead, the reading of each pipe below fetchEnd asks
   // for the pipe kRecordsAhead after it, which is then within the count and in the list (as
   // ListsAtHand::Pipe answers for it): one comparison a pipe.
@@ -858,7 +860,7 @@ void HoldPipeCostingValues(bool hold) {
     if (kept) {
       // An entry kept is the one the last reading left: its ends and default flow are those that
       // reading noted for it.
-      if (KeepsHeldValues(lists.Pipe(index), pipes[p], costs[p])) continue;
+      if (KeepsHeldValues(lists.pipes[p].get(), pipes[p], costs[p])) continue;
       pipes[p] = HeldPipe{};
       costs[p] = HeldCost{};
     }
