@@ -792,9 +792,10 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
 // from it is as it was, and it still has no fittings (a pipe given some since is read afresh, with
 // their loss factor). What its costings left is then given up, as a fresh reading starts without
 // it. A keepable entry holds the inputs of the pipe it was read of, with its address: a pipe found
-// at that address is not null.
+// at that address is not null. Its law is a held one (ReadHeldPipe marks an entry keepable only
+// once its law is set, and nothing but a fresh reading sets it again).
 bool KeepsHeldValues(const CPipe* pipe, HeldPipe& h, HeldCost& cost) {
-  if (!h.keepable || pipe != h.inputs.pipe || cost.law == kNotHeld || pipe->AddLossObj().NumAddLosses() != 0 ||
+  if (!h.keepable || pipe != h.inputs.pipe || pipe->AddLossObj().NumAddLosses() != 0 ||
       !(HeldInputsOf(*pipe) == h.inputs)) {
     return false;
   }
