@@ -702,14 +702,15 @@ void WriteHeldSlurryOutputs(HeldPipes& held) {
 HeldPipes heldPipes;
 HeldPipes& Held() { return heldPipes; }
 
-// Asks for the lines of the pipe that ReadHeldPipe reads (null asks for nothing).
+// Asks for the lines of the pipe that ReadHeldPipe and KeepsHeldValues read (null asks for
+// nothing): the record's first two, which start on a cache line and hold the values a solution
+// reads of every pipe (its sizes, fluid properties, ends, friction law and the added losses'
+// count), one request each.
 void FetchHeldPipeValues(const CPipe* pipe) {
+  static_assert(alignof(CPipe) >= 64);
   if (!pipe) return;
-  FetchLine(&pipe->UpstreamJctIndex);
-  FetchLine(&pipe->mu);
-  FetchLine(&pipe->AddLossObj());
-  FetchLine(pipe->PlaceOfEps());
-  FetchPipeDensityAndArea(*pipe);
+  FetchLine(pipe);
+  FetchLine(reinterpret_cast<const char*>(pipe) + 64);
 }
 
 // The resistance of a pipe of a friction law that does not follow the flow, worked out once by
@@ -788,10 +789,16 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
 
 // True when the entries h and cost of a pipe read before may stand for the pipe as it is now (pipe,
 // as PipeAt gives it): the pipe is costed from its held law alone and everything its reading took
-// from it is as it was. What its costings left is then given up, as a fresh reading starts
-// without it.
+// from it is as it was, and it still has no fittings (a pipe given some since is read afresh, with
+// their loss factor). What its costings left is then given up, as a fresh reading starts without
+// it. A keepable entry holds the inputs of the pipe it was read of, with its address: a pipe found
+// at that address is not null. Its law is a held one (ReadHeldPipe marks an entry keepable only
+// once its law is set, and nothing but a fresh reading sets it again).
 bool KeepsHeldValues(const CPipe* pipe, HeldPipe& h, HeldCost& cost) {
-  if (!h.keepable || !pipe || cost.law == kNotHeld || !(HeldInputsOf(*pipe) == h.inputs)) return false;
+  if (!h.keepable || pipe != h.inputs.pipe || pipe->AddLossObj().NumAddLosses() != 0 ||
+      !(HeldInputsOf(*pipe) == h.inputs)) {
+    return false;
+  }
   cost.ForgetCostings();
   h.slurryFactor = 0.0f;
   h.slurryReynolds = 0.0f;
@@ -818,10 +825,14 @@ void HoldPipeCostingValues(bool hold) {
   if (model && model->ViscosityModel() != kNewtonian) return;
   held.slurryOutputs = SlurryFrictionOutputsKept();
   const std::size_t count = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+  // The pipes are looked up in the lists as they stand: the readings change neither list.
+  const ListsAtHand lists;
   // Filled from one fresh entry each: made one by one, each entry's default values cost more than
-  // the copy. Entries of the same pipe list's size may be kept, pipe by pipe.
+  // the copy. Entries of the same pipe list's size may be kept, pipe by pipe, while the list holds
+  // every pipe of the count (each pipe is then looked up in it without a bound).
   const bool kept = held.pipes.size() == count && held.costs.size() == count &&
-                    held.nonNewtonianCorrect == COMPDATA::SysProps.NonnewtonianCorrect;
+                    held.nonNewtonianCorrect == COMPDATA::SysProps.NonnewtonianCorrect &&
+                    lists.pipeBound + 1 >= count;
   held.nonNewtonianCorrect = COMPDATA::SysProps.NonnewtonianCorrect;
   if (!kept) {
     held.pipes.assign(count, HeldPipe{});
@@ -835,20 +846,22 @@ void HoldPipeCostingValues(bool hold) {
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
   HeldCost* const costs = held.costs.data();
-  const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1);
   // The entries kept keep their laws.
   bool colebrook = kept && held.colebrook;
-  // The pipes are looked up in the lists as they stand: the readings change neither list.
-  const ListsAtHand lists;
+  // Where the pass asks for the pipes' lines ahead, the reading of each pipe below fetchEnd asks
+  // for the pipe kRecordsAhead after it, which is then within the count and in the list (as
+  // ListsAtHand::Pipe answers for it): one comparison a pipe.
+  constexpr std::size_t kAhead = static_cast<std::size_t>(kRecordsAhead);
+  const std::size_t fetchBound = std::min(count, lists.pipeBound + 1);
+  const std::size_t fetchEnd =
+      FetchesAhead(static_cast<std::ptrdiff_t>(count) - 1) && fetchBound > kAhead ? fetchBound - kAhead : 0;
   for (std::size_t p = 1; p < count; ++p) {
-    if (fetchAhead && p + kRecordsAhead < count) {
-      FetchHeldPipeValues(lists.Pipe(static_cast<std::int16_t>(p + kRecordsAhead)));
-    }
+    if (p < fetchEnd) FetchHeldPipeValues(lists.pipes[p + kAhead].get());
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (kept) {
       // An entry kept is the one the last reading left: its ends and default flow are those that
       // reading noted for it.
-      if (KeepsHeldValues(lists.Pipe(index), pipes[p], costs[p])) continue;
+      if (KeepsHeldValues(lists.pipes[p].get(), pipes[p], costs[p])) continue;
       pipes[p] = HeldPipe{};
       costs[p] = HeldCost{};
     }
