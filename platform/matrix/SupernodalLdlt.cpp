@@ -60,6 +60,14 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
 
+// The lanes of v from lane 'from' on and those of kept before it: a column's last few rows are
+// taken with the rows before them, which keep what they hold.
+typedef long long LaneIndexes __attribute__((vector_size(4 * sizeof(long long))));
+[[gnu::always_inline]] inline Lanes FromLane(int from, Lanes v, Lanes kept) {
+  const LaneIndexes lane{0, 1, 2, 3};
+  return lane >= static_cast<long long>(from) ? v : kept;
+}
+
 // The column of a panel at 'at', taken as a pointer of its own: the compiler otherwise folds its
 // offset into every entry's place, which costs an instruction an entry more than addressing the
 // entry from the column.
@@ -151,8 +159,8 @@ struct NarrowBlock {
 // Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
 // c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
 // a zero pivot.
-// FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
-// a block of rows known to the compiler are written out in full without it).
+// FourRows: the rows four at a time, the last few among the column's last four (columns of many
+// rows; the loops of a block of rows known to the compiler are written out in full without it).
 template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
@@ -164,8 +172,13 @@ template <bool FourRows = false>
     if constexpr (FourRows) {
       const Lanes f = Splat(factor);
       for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) - Load(xk + a) * f);
-      // At most three rows left.
-      for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] -= xk[a] * factor;
+      // At most three rows left: the column's last four rows, of which those already taken (or
+      // above the diagonal) are stored as they were (a column of these reaches at least four rows).
+      if (a < end) {
+        const int last = end - 4;
+        const Lanes kept = Load(xc + last);
+        Store(xc + last, FromLane(a - last, kept - Load(xk + last) * f, kept));
+      }
     } else {
       for (; a < end; ++a) xc[a] -= xk[a] * factor;
     }
@@ -177,7 +190,11 @@ template <bool FourRows = false>
   if constexpr (FourRows) {
     const Lanes d = Splat(pivot);
     for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) / d);
-    for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] /= pivot;
+    if (a < end) {
+      const int last = end - 4;
+      const Lanes kept = Load(xc + last);
+      Store(xc + last, FromLane(a - last, kept / d, kept));
+    }
   } else {
     for (; a < end; ++a) xc[a] /= pivot;
   }
