@@ -716,10 +716,13 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
   for (int t = 0; t < blocks; ++t) {
-    const int ft = first_[At(t)];
-    const int wt = first_[At(t) + 1] - ft;
-    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
-    double* xt = values_.data() + valueStart_[At(t)];
+    // The block's first column, width and rows, where its panel starts and the loops written out
+    // for its columns, from one record.
+    const BlockTurn& turn = turns_[At(t)];
+    const int ft = turn.first;
+    const int wt = turn.width;
+    const int nrt = turn.rowCount;
+    double* xt = values_.data() + turn.valueStart;
     if (loadsByBlock) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
@@ -842,7 +845,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     // The block's own columns, the rows below included.
     double* const pivots = pivots_.data() + ft;
     bool factorised = false;
-    if (nrt < kShortBlockRows) {
+    if (turn.columns != nullptr) {
+      factorised = turn.columns(xt, pivots);
+    } else if (nrt < kShortBlockRows) {
       factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
     } else {
       switch (wt) {
