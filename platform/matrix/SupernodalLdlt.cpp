@@ -303,22 +303,16 @@ template <int Width = 0, bool FourRows = false>
       Store(x[2] + a, v2);
       Store(x[3] + a, v3);
     }
-    for (; a < nrt; ++a) {
-      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
-      for (int k = 0; k < c0; ++k) {
-        const double l = column(k)[a];
-        for (int q = 0; q < 4; ++q) {
-          const double f = factors[16 * At(k) + 4 * At(q)];
-          if (f != 0.0) v[q] -= l * f;
-        }
-      }
-      for (int q = 0; q < 4; ++q) {
-        for (int j = 0; j < q; ++j) {
-          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
-        }
-        v[q] /= pivots[c0 + q];
-        x[q][a] = v[q];
-      }
+    if (a < nrt) {
+      // The last one to three rows: the four columns' last four rows worked out in full, of which
+      // those already taken keep what they hold.
+      const int last = nrt - 4;
+      Lanes v0, v1, v2, v3;
+      below(last, v0, v1, v2, v3);
+      Store(x[0] + last, FromLane(a - last, v0, Load(x[0] + last)));
+      Store(x[1] + last, FromLane(a - last, v1, Load(x[1] + last)));
+      Store(x[2] + last, FromLane(a - last, v2, Load(x[2] + last)));
+      Store(x[3] + last, FromLane(a - last, v3, Load(x[3] + last)));
     }
   }
   for (int c = c0; c < wt; ++c) {
