@@ -763,7 +763,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
           // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
           // which each column takes those from its diagonal on.
-          const auto fourRows = [&](int a, auto diagonal) {
+          const auto sumsAt = [&](int a, Lanes* sum) {
             Lanes s0{}, s1{}, s2{}, s3{};
             // Two of the block's columns a turn (a wide block has at least five).
 #pragma GCC unroll 2
@@ -775,7 +775,14 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
               s2 += v * Load(f + 8);
               s3 += v * Load(f + 12);
             }
-            const Lanes sum[4] = {s0, s1, s2, s3};
+            sum[0] = s0;
+            sum[1] = s1;
+            sum[2] = s2;
+            sum[3] = s3;
+          };
+          const auto fourRows = [&](int a, auto diagonal) {
+            Lanes sum[4];
+            sumsAt(a, sum);
             const int* place = places + (b - p1 + a);
             if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
               // Four rows that follow each other in the target too.
@@ -794,14 +801,16 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             fourRows(0, std::true_type{});
             for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
           }
-          for (; a < length; ++a) {
-            double sum[4] = {0.0, 0.0, 0.0, 0.0};
-            for (int k = 0; k < ws; ++k) {
-              const double v = ls[At(k) * stride + At(b + a)];
-              for (int q = 0; q < 4; ++q) sum[q] += v * fourFactors[16 * At(k) + 4 * At(q)];
+          if (a < length) {
+            // The last one to three rows: the sums of the block's last four rows (which may reach
+            // above row b), of which those already taken or above row b are left out.
+            const int last = length - 4;
+            Lanes sum[4];
+            sumsAt(last, sum);
+            for (; a < length; ++a) {
+              const int place = places[b - p1 + a];
+              for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
             }
-            const int place = places[b - p1 + a];
-            for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q];
           }
         }
         for (; b < p2; ++b) {
@@ -814,12 +823,17 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           }
           double* target = xt + At(places[b - p1]) * At(nrt);
           const int length = nrs - b;
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
+          // The sums of rows a .. a + 3.
+          const auto sumAt = [&](int a) {
             Lanes sum{};
             // Two of the reaching columns a turn.
 #pragma GCC unroll 2
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
+            return sum;
+          };
+          int a = 0;
+          for (; a + 4 <= length; a += 4) {
+            const Lanes sum = sumAt(a);
             const int* place = places + (b - p1 + a);
             if (place[3] - place[0] == 3) {
               Store(target + place[0], Load(target + place[0]) - sum);
@@ -827,10 +841,11 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
               for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
             }
           }
-          for (; a < length; ++a) {
-            double sum = 0.0;
-            for (int i = 0; i < reaching; ++i) sum += ls[columns[i] + At(b + a)] * factors[i];
-            target[places[b - p1 + a]] -= sum;
+          if (a < length) {
+            // The last one to three rows, as above.
+            const int last = length - 4;
+            const Lanes sum = sumAt(last);
+            for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
           }
         }
       }
