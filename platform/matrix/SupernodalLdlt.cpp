@@ -110,20 +110,36 @@ struct NarrowBlock {
       Lanes f[Width];
       for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
       for (; a + 4 <= rowCount; a += 4) {
+        const Lanes sums = SumsAt<Width>(a, f);
+        const int* place = places + (a - p1);
+        if (place[3] - place[0] == 3) {
+          // Four rows that follow each other in the target too.
+          double* to = column + place[0];
+          Store(to, Load(to) - sums);
+          continue;
+        }
         // The sums are stored and each read by the subtraction that takes it (the compiler is
         // kept from seeing through the store), which costs fewer instructions than taking the
         // lanes out of the register.
         double sum[4];
-        Store(sum, SumsAt<Width>(a, f));
+        Store(sum, sums);
         asm("" : "+m"(sum));
-        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+        for (int lane = 0; lane < 4; ++lane) column[place[lane]] -= sum[lane];
       }
       if (a < rowCount) {
         // The last one to three rows: the sums of the block's last four rows, of which those
         // already taken are left out.
         const int last = rowCount - 4;
         const Lanes sum = SumsAt<Width>(last, f);
-        for (int lane = a - last; lane < 4; ++lane) column[places[last + lane - p1]] -= sum[lane];
+        const int* place = places + (last - p1);
+        if (place[3] - place[0] == 3) {
+          // As four rows that follow each other above, those already taken keeping what they hold.
+          double* to = column + place[0];
+          const Lanes kept = Load(to);
+          Store(to, FromLane(a - last, kept - sum, kept));
+        } else {
+          for (int lane = a - last; lane < 4; ++lane) column[place[lane]] -= sum[lane];
+        }
       }
     }
     for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, Column(target + At(places[b - p1]) * At(nrt)));
