@@ -1019,11 +1019,19 @@ template <int Width>
     const double* lc = l + At(c) * At(nr);
     int a = c + 1;
     if constexpr (Width == 0) {
-      // A wide block's own rows four at a time, each as the scalar loop takes it.
+      // A wide block's own rows four at a time, each as the scalar loop takes it; the last one
+      // to three among the block's last four rows, of which those before them keep what they
+      // hold (a wide block has at least five columns).
       const Lanes vc = Splat(v[c]);
       for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+      if (a < w) {
+        const int last = w - 4;
+        const Lanes kept = Load(x + f + last);
+        Store(x + f + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
+      }
+    } else {
+      for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
     }
-    for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
   }
   int a = w;
   for (; a + 4 <= nr; a += 4) {
