@@ -243,12 +243,13 @@ template <int Width = 0, bool FourRows = false>
     // The factors of the columns k before the four for each of them, four times over (for a
     // product of four rows), and whether all four are other than 0.
     for (int k = 0; k < c0; ++k) {
-      const double* xk = column(k);
+      // The four products at once, each lane's that of the scalars.
+      const Lanes four = Load(column(k) + c0) * Splat(pivots[k]);
       bool all = true;
       for (int q = 0; q < 4; ++q) {
-        const double factor = xk[c0 + q] * pivots[k];
+        const double factor = four[q];
         all = all && factor != 0.0;
-        for (int lane = 0; lane < 4; ++lane) factors[16 * At(k) + 4 * At(q) + At(lane)] = factor;
+        Store(factors + 16 * At(k) + 4 * At(q), Splat(factor));
       }
       dense[k] = all ? 1 : 0;
     }
@@ -772,8 +773,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
         for (; b + 4 <= p2; b += 4) {
           const int length = nrs - b;
           for (int k = 0; k < ws; ++k) {
-            const double* from = ls + At(k) * stride + At(b);
-            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(from[q] * ds[k]));
+            // The four products at once, each lane's that of the scalars.
+            const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
+            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
           }
           double* target[4];
           for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
