@@ -60,6 +60,14 @@ typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 
 [[gnu::always_inline]] inline void Store(double* to, Lanes v) { __builtin_memcpy(to, &v, sizeof v); }
 
+// The lanes of v from lane 'from' on and those of kept before it: a column's last few rows are
+// taken with the rows before them, which keep what they hold.
+typedef long long LaneIndexes __attribute__((vector_size(4 * sizeof(long long))));
+[[gnu::always_inline]] inline Lanes FromLane(int from, Lanes v, Lanes kept) {
+  const LaneIndexes lane{0, 1, 2, 3};
+  return lane >= static_cast<long long>(from) ? v : kept;
+}
+
 // The column of a panel at 'at', taken as a pointer of its own: the compiler otherwise folds its
 // offset into every entry's place, which costs an instruction an entry more than addressing the
 // entry from the column.
@@ -102,20 +110,36 @@ struct NarrowBlock {
       Lanes f[Width];
       for (int k = 0; k < Width; ++k) f[k] = Splat(values[At(k) * stride + At(b)]) * d[k];
       for (; a + 4 <= rowCount; a += 4) {
+        const Lanes sums = SumsAt<Width>(a, f);
+        const int* place = places + (a - p1);
+        if (place[3] - place[0] == 3) {
+          // Four rows that follow each other in the target too.
+          double* to = column + place[0];
+          Store(to, Load(to) - sums);
+          continue;
+        }
         // The sums are stored and each read by the subtraction that takes it (the compiler is
         // kept from seeing through the store), which costs fewer instructions than taking the
         // lanes out of the register.
         double sum[4];
-        Store(sum, SumsAt<Width>(a, f));
+        Store(sum, sums);
         asm("" : "+m"(sum));
-        for (int lane = 0; lane < 4; ++lane) column[places[a + lane - p1]] -= sum[lane];
+        for (int lane = 0; lane < 4; ++lane) column[place[lane]] -= sum[lane];
       }
       if (a < rowCount) {
         // The last one to three rows: the sums of the block's last four rows, of which those
         // already taken are left out.
         const int last = rowCount - 4;
         const Lanes sum = SumsAt<Width>(last, f);
-        for (int lane = a - last; lane < 4; ++lane) column[places[last + lane - p1]] -= sum[lane];
+        const int* place = places + (last - p1);
+        if (place[3] - place[0] == 3) {
+          // As four rows that follow each other above, those already taken keeping what they hold.
+          double* to = column + place[0];
+          const Lanes kept = Load(to);
+          Store(to, FromLane(a - last, kept - sum, kept));
+        } else {
+          for (int lane = a - last; lane < 4; ++lane) column[place[lane]] -= sum[lane];
+        }
       }
     }
     for (; b < p2; ++b) RowsFrom<Width>(b, b, p1, Column(target + At(places[b - p1]) * At(nrt)));
@@ -151,8 +175,8 @@ struct NarrowBlock {
 // Column c of the panel xt (nrt rows a column) from the columns first .. c - 1 on its rows
 // c .. end - 1, then its pivot, and its rows below the diagonal up to end divided by it. False at
 // a zero pivot.
-// FourRows: the rows four at a time, the last few one at a time (columns of many rows; the loops of
-// a block of rows known to the compiler are written out in full without it).
+// FourRows: the rows four at a time, the last few among the column's last four (columns of many
+// rows; the loops of a block of rows known to the compiler are written out in full without it).
 template <bool FourRows = false>
 [[gnu::always_inline]] inline bool ColumnFrom(double* xt, int nrt, double* pivots, int first, int c, int end) {
   double* xc = xt + At(c) * At(nrt);
@@ -164,8 +188,13 @@ template <bool FourRows = false>
     if constexpr (FourRows) {
       const Lanes f = Splat(factor);
       for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) - Load(xk + a) * f);
-      // At most three rows left.
-      for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] -= xk[a] * factor;
+      // At most three rows left: the column's last four rows, of which those already taken (or
+      // above the diagonal) are stored as they were (a column of these reaches at least four rows).
+      if (a < end) {
+        const int last = end - 4;
+        const Lanes kept = Load(xc + last);
+        Store(xc + last, FromLane(a - last, kept - Load(xk + last) * f, kept));
+      }
     } else {
       for (; a < end; ++a) xc[a] -= xk[a] * factor;
     }
@@ -177,7 +206,11 @@ template <bool FourRows = false>
   if constexpr (FourRows) {
     const Lanes d = Splat(pivot);
     for (; a + 4 <= end; a += 4) Store(xc + a, Load(xc + a) / d);
-    for (int left = 0; left < 3 && a < end; ++left, ++a) xc[a] /= pivot;
+    if (a < end) {
+      const int last = end - 4;
+      const Lanes kept = Load(xc + last);
+      Store(xc + last, FromLane(a - last, kept / d, kept));
+    }
   } else {
     for (; a < end; ++a) xc[a] /= pivot;
   }
@@ -210,12 +243,13 @@ template <int Width = 0, bool FourRows = false>
     // The factors of the columns k before the four for each of them, four times over (for a
     // product of four rows), and whether all four are other than 0.
     for (int k = 0; k < c0; ++k) {
-      const double* xk = column(k);
+      // The four products at once, each lane's that of the scalars.
+      const Lanes four = Load(column(k) + c0) * Splat(pivots[k]);
       bool all = true;
       for (int q = 0; q < 4; ++q) {
-        const double factor = xk[c0 + q] * pivots[k];
+        const double factor = four[q];
         all = all && factor != 0.0;
-        for (int lane = 0; lane < 4; ++lane) factors[16 * At(k) + 4 * At(q) + At(lane)] = factor;
+        Store(factors + 16 * At(k) + 4 * At(q), Splat(factor));
       }
       dense[k] = all ? 1 : 0;
     }
@@ -286,22 +320,16 @@ template <int Width = 0, bool FourRows = false>
       Store(x[2] + a, v2);
       Store(x[3] + a, v3);
     }
-    for (; a < nrt; ++a) {
-      double v[4] = {x[0][a], x[1][a], x[2][a], x[3][a]};
-      for (int k = 0; k < c0; ++k) {
-        const double l = column(k)[a];
-        for (int q = 0; q < 4; ++q) {
-          const double f = factors[16 * At(k) + 4 * At(q)];
-          if (f != 0.0) v[q] -= l * f;
-        }
-      }
-      for (int q = 0; q < 4; ++q) {
-        for (int j = 0; j < q; ++j) {
-          if (own[j][q] != 0.0) v[q] -= v[j] * own[j][q];
-        }
-        v[q] /= pivots[c0 + q];
-        x[q][a] = v[q];
-      }
+    if (a < nrt) {
+      // The last one to three rows: the four columns' last four rows worked out in full, of which
+      // those already taken keep what they hold.
+      const int last = nrt - 4;
+      Lanes v0, v1, v2, v3;
+      below(last, v0, v1, v2, v3);
+      Store(x[0] + last, FromLane(a - last, v0, Load(x[0] + last)));
+      Store(x[1] + last, FromLane(a - last, v1, Load(x[1] + last)));
+      Store(x[2] + last, FromLane(a - last, v2, Load(x[2] + last)));
+      Store(x[3] + last, FromLane(a - last, v3, Load(x[3] + last)));
     }
   }
   for (int c = c0; c < wt; ++c) {
@@ -699,10 +727,13 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
   for (int t = 0; t < blocks; ++t) {
-    const int ft = first_[At(t)];
-    const int wt = first_[At(t) + 1] - ft;
-    const int nrt = rowStart_[At(t) + 1] - rowStart_[At(t)];
-    double* xt = values_.data() + valueStart_[At(t)];
+    // The block's first column, width and rows, where its panel starts and the loops written out
+    // for its columns, from one record.
+    const BlockTurn& turn = turns_[At(t)];
+    const int ft = turn.first;
+    const int wt = turn.width;
+    const int nrt = turn.rowCount;
+    double* xt = values_.data() + turn.valueStart;
     if (loadsByBlock) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
@@ -742,14 +773,15 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
         for (; b + 4 <= p2; b += 4) {
           const int length = nrs - b;
           for (int k = 0; k < ws; ++k) {
-            const double* from = ls + At(k) * stride + At(b);
-            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(from[q] * ds[k]));
+            // The four products at once, each lane's that of the scalars.
+            const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
+            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
           }
           double* target[4];
           for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
           // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
           // which each column takes those from its diagonal on.
-          const auto fourRows = [&](int a, auto diagonal) {
+          const auto sumsAt = [&](int a, Lanes* sum) {
             Lanes s0{}, s1{}, s2{}, s3{};
             // Two of the block's columns a turn (a wide block has at least five).
 #pragma GCC unroll 2
@@ -761,7 +793,14 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
               s2 += v * Load(f + 8);
               s3 += v * Load(f + 12);
             }
-            const Lanes sum[4] = {s0, s1, s2, s3};
+            sum[0] = s0;
+            sum[1] = s1;
+            sum[2] = s2;
+            sum[3] = s3;
+          };
+          const auto fourRows = [&](int a, auto diagonal) {
+            Lanes sum[4];
+            sumsAt(a, sum);
             const int* place = places + (b - p1 + a);
             if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
               // Four rows that follow each other in the target too.
@@ -780,14 +819,16 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
             fourRows(0, std::true_type{});
             for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
           }
-          for (; a < length; ++a) {
-            double sum[4] = {0.0, 0.0, 0.0, 0.0};
-            for (int k = 0; k < ws; ++k) {
-              const double v = ls[At(k) * stride + At(b + a)];
-              for (int q = 0; q < 4; ++q) sum[q] += v * fourFactors[16 * At(k) + 4 * At(q)];
+          if (a < length) {
+            // The last one to three rows: the sums of the block's last four rows (which may reach
+            // above row b), of which those already taken or above row b are left out.
+            const int last = length - 4;
+            Lanes sum[4];
+            sumsAt(last, sum);
+            for (; a < length; ++a) {
+              const int place = places[b - p1 + a];
+              for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
             }
-            const int place = places[b - p1 + a];
-            for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q];
           }
         }
         for (; b < p2; ++b) {
@@ -800,12 +841,17 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           }
           double* target = xt + At(places[b - p1]) * At(nrt);
           const int length = nrs - b;
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
+          // The sums of rows a .. a + 3.
+          const auto sumAt = [&](int a) {
             Lanes sum{};
             // Two of the reaching columns a turn.
 #pragma GCC unroll 2
             for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
+            return sum;
+          };
+          int a = 0;
+          for (; a + 4 <= length; a += 4) {
+            const Lanes sum = sumAt(a);
             const int* place = places + (b - p1 + a);
             if (place[3] - place[0] == 3) {
               Store(target + place[0], Load(target + place[0]) - sum);
@@ -813,10 +859,11 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
               for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
             }
           }
-          for (; a < length; ++a) {
-            double sum = 0.0;
-            for (int i = 0; i < reaching; ++i) sum += ls[columns[i] + At(b + a)] * factors[i];
-            target[places[b - p1 + a]] -= sum;
+          if (a < length) {
+            // The last one to three rows, as above.
+            const int last = length - 4;
+            const Lanes sum = sumAt(last);
+            for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
           }
         }
       }
@@ -825,7 +872,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     // The block's own columns, the rows below included.
     double* const pivots = pivots_.data() + ft;
     bool factorised = false;
-    if (nrt < kShortBlockRows) {
+    if (turn.columns != nullptr) {
+      factorised = turn.columns(xt, pivots);
+    } else if (nrt < kShortBlockRows) {
       factorised = FactoriseShortColumns(xt, wt, nrt, pivots);
     } else {
       switch (wt) {
@@ -972,11 +1021,19 @@ template <int Width>
     const double* lc = l + At(c) * At(nr);
     int a = c + 1;
     if constexpr (Width == 0) {
-      // A wide block's own rows four at a time, each as the scalar loop takes it.
+      // A wide block's own rows four at a time, each as the scalar loop takes it; the last one
+      // to three among the block's last four rows, of which those before them keep what they
+      // hold (a wide block has at least five columns).
       const Lanes vc = Splat(v[c]);
       for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+      if (a < w) {
+        const int last = w - 4;
+        const Lanes kept = Load(x + f + last);
+        Store(x + f + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
+      }
+    } else {
+      for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
     }
-    for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
   }
   int a = w;
   for (; a + 4 <= nr; a += 4) {
