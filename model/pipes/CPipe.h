@@ -635,7 +635,11 @@ class alignas(64) CPipe {
     (location == 1 ? temp_[0] : temp_[1]) = value;
   }
   float rho() const { return rho_; }
-  void Setrho(float value);
+  // Inline: the set-up gives every pipe its density, mostly the one it holds, which changes
+  // nothing (the head factor follows a new density only).
+  void Setrho(float value) {
+    if (value != rho_) SetNewRho(value);
+  }
   float cp = 0.0f;
   float kt = 0.0f;
   float vp(std::int16_t location) const { return location == 1 ? vp_[0] : vp_[1]; }
@@ -764,6 +768,8 @@ class alignas(64) CPipe {
   void ResetMDToTempSettings(bool clearTempOnly);
 
  private:
+  // Setrho of a density other than the one held: it and the head factor at the model's gravity.
+  void SetNewRho(float value);
   // The inclination of a length segment from its start and end elevations and its length (feet);
   // the values are left as they are for a segment without length.
   static void AngleValues(double start, double end, double length, float& localAngle, float& localSine,
