@@ -15,6 +15,7 @@
 #include "common/windows/InfoForm.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/database/CInsulation.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
@@ -85,7 +86,8 @@ class KeptConversion {
   template <class WorkOut>
   Value Of(float number, const std::string& units, std::uint32_t other, WorkOut workOut) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(number);
-    if (held_ && bits == bits_ && other == other_ && units == units_) return value_;
+    // The unit texts are a few bytes: compared inline, without the library's call.
+    if (held_ && bits == bits_ && other == other_ && PumpCurveEntries::SameText(units, units_)) return value_;
     held_ = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
     value_ = workOut();
