@@ -591,6 +591,19 @@ class alignas(64) CPipe {
   // pipes give theirs up and read their fluid's, kept once per fluid: without solids no value a
   // pipe's size decides is read, and no slurry result is shown.
   static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes);
+  // SetSolidInformationOfPipes in two parts, for a pass over the pipes that does the pipes' part
+  // as it goes: the model's part first, which tells what each pipe is to do (nothing without a
+  // slurry model, SetSolidInformation where a fluid has solids, TakeFluidSlurryValues otherwise).
+  enum class SlurryOfPipes { kNone, kOwn, kFluids };
+  static SlurryOfPipes SetSolidInformationOfModel();
+  // The pipes' part, for what the model's part told, of the pipes from list index first on.
+  static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes, SlurryOfPipes slurry,
+                                         std::size_t first = 1);
+  // The pipe's part where the pipes read their fluid's values: it gives its own up.
+  void TakeFluidSlurryValues() {
+    if (slurry_) slurry_.reset();
+    if (FluidIndex == 0) FluidIndex = 1;
+  }
   // False while the pipes read their fluid's values: the solver then keeps no slurry results.
   static bool PipesHoldSlurryValues();
   // Forgets the fluids' values (a model closes): pipes hold their own again.
