@@ -991,6 +991,11 @@ class alignas(64) CPipe {
   // junctions up and down (either null): out of line, so that the look-up of the junctions saves
   // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  // SetEndElevationsAtJcts of a pipe between two branches, most pipes: their type is not asked
+  // again. Both are the steps of EndElevationsAtJcts.
+  void SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down);
+  template <bool kBranches>
+  void EndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
   // SetEndElevationsAtJcts where the pipe's unit is not the one last known to the held factors:
   // out of line, so that the steps in a known unit save no registers for the look-up's call.
   void SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up, const CJctCommon& down);
