@@ -135,7 +135,8 @@ namespace {
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
 // The reservoir type object of a junction of the reservoir type, null for any other junction.
-const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
+// Inline: a pipe at a reservoir asks it of both its ends.
+[[gnu::always_inline]] inline const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
   return jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
 }
 // The unit text of the elevations a junction gives its pipes: a reservoir's depth unit (its
