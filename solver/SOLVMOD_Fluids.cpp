@@ -15,6 +15,7 @@
 #include "common/windows/InfoForm.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/database/CInsulation.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
@@ -85,7 +86,8 @@ class KeptConversion {
   template <class WorkOut>
   Value Of(float number, const std::string& units, std::uint32_t other, WorkOut workOut) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(number);
-    if (held_ && bits == bits_ && other == other_ && units == units_) return value_;
+    // The unit texts are a few bytes: compared inline, without the library's call.
+    if (held_ && bits == bits_ && other == other_ && PumpCurveEntries::SameText(units, units_)) return value_;
     held_ = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
     value_ = workOut();
@@ -628,9 +630,10 @@ void SetPipeFluidProperties() {
   const std::int16_t variation = sys.PropertyVariation;
   // Constant properties without a vapor pressure, as most models have them, in a pass of their own
   // (plain): it asks nothing of the variation or the vapor pressure for each pipe.
-  const auto setPipes = [&](auto plain) {
+  const auto setPipes = [&](auto plain, auto fluidSlurry) {
     for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
       CPipe& pipe = *lists.pipes[p];
+      if constexpr (decltype(fluidSlurry)::value) pipe.TakeFluidSlurryValues();
       switch (decltype(plain)::value ? std::int16_t{0} : variation) {
         case 0:
           pipe.mu = sysViscosity;
@@ -731,10 +734,23 @@ void SetPipeFluidProperties() {
     }
   };
   if (variation == 0 && !systemVp) {
-    setPipes(std::true_type{});
-  } else {
-    setPipes(std::false_type{});
+    // The pipes' slurry set-up (FLUID::SetSolidInformationAllPipes) takes its model's part first
+    // and, where the pipes read their fluid's values, its pipes' part in the same pass: the model's
+    // part reads the fluids alone, which the pass leaves as they are, and neither part reads or
+    // writes what the pass sets.
+    const CPipe::SlurryOfPipes slurryOfPipes = CPipe::SetSolidInformationOfModel();
+    if (slurryOfPipes == CPipe::SlurryOfPipes::kFluids) {
+      setPipes(std::true_type{}, std::true_type{});
+      // The pipes of the list past the count, if any, are not in the pass.
+      const std::size_t past = static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)) + 1;
+      if (past < GLOBAL::PipeList.size()) CPipe::SetSolidInformationOfPipes(GLOBAL::PipeList, slurryOfPipes, past);
+      return;
+    }
+    setPipes(std::true_type{}, std::false_type{});
+    CPipe::SetSolidInformationOfPipes(GLOBAL::PipeList, slurryOfPipes);
+    return;
   }
+  setPipes(std::false_type{}, std::false_type{});
   if (sys.PropertyVariation >= 2) SetReservoirDensities(0);
   FLUID::SetSolidInformationAllPipes();
 }

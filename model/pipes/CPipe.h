@@ -591,6 +591,19 @@ class alignas(64) CPipe {
   // pipes give theirs up and read their fluid's, kept once per fluid: without solids no value a
   // pipe's size decides is read, and no slurry result is shown.
   static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes);
+  // SetSolidInformationOfPipes in two parts, for a pass over the pipes that does the pipes' part
+  // as it goes: the model's part first, which tells what each pipe is to do (nothing without a
+  // slurry model, SetSolidInformation where a fluid has solids, TakeFluidSlurryValues otherwise).
+  enum class SlurryOfPipes { kNone, kOwn, kFluids };
+  static SlurryOfPipes SetSolidInformationOfModel();
+  // The pipes' part, for what the model's part told, of the pipes from list index first on.
+  static void SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes, SlurryOfPipes slurry,
+                                         std::size_t first = 1);
+  // The pipe's part where the pipes read their fluid's values: it gives its own up.
+  void TakeFluidSlurryValues() {
+    if (slurry_) slurry_.reset();
+    if (FluidIndex == 0) FluidIndex = 1;
+  }
   // False while the pipes read their fluid's values: the solver then keeps no slurry results.
   static bool PipesHoldSlurryValues();
   // Forgets the fluids' values (a model closes): pipes hold their own again.
@@ -635,7 +648,11 @@ class alignas(64) CPipe {
     (location == 1 ? temp_[0] : temp_[1]) = value;
   }
   float rho() const { return rho_; }
-  void Setrho(float value);
+  // Inline: the set-up gives every pipe its density, mostly the one it holds, which changes
+  // nothing (the head factor follows a new density only).
+  void Setrho(float value) {
+    if (value != rho_) SetNewRho(value);
+  }
   float cp = 0.0f;
   float kt = 0.0f;
   float vp(std::int16_t location) const { return location == 1 ? vp_[0] : vp_[1]; }
@@ -764,6 +781,8 @@ class alignas(64) CPipe {
   void ResetMDToTempSettings(bool clearTempOnly);
 
  private:
+  // Setrho of a density other than the one held: it and the head factor at the model's gravity.
+  void SetNewRho(float value);
   // The inclination of a length segment from its start and end elevations and its length (feet);
   // the values are left as they are for a segment without length.
   static void AngleValues(double start, double end, double length, float& localAngle, float& localSine,
@@ -972,6 +991,11 @@ class alignas(64) CPipe {
   // junctions up and down (either null): out of line, so that the look-up of the junctions saves
   // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
+  // SetEndElevationsAtJcts of a pipe between two branches, most pipes: their type is not asked
+  // again. Both are the steps of EndElevationsAtJcts.
+  void SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down);
+  template <bool kBranches>
+  void EndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
   // SetEndElevationsAtJcts where the pipe's unit is not the one last known to the held factors:
   // out of line, so that the steps in a known unit save no registers for the look-up's call.
   void SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up, const CJctCommon& down);

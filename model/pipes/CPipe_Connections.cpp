@@ -135,7 +135,8 @@ namespace {
 constinit thread_local Units::HeldLengthUnit heldElevationUnit;
 constinit thread_local Units::HeldLengthUnit heldDepthUnit;
 // The reservoir type object of a junction of the reservoir type, null for any other junction.
-const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
+// Inline: a pipe at a reservoir asks it of both its ends.
+[[gnu::always_inline]] inline const CJctReservoir* ReservoirAt(const CJctCommon& jct) {
   return jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
 }
 // The unit text of the elevations a junction gives its pipes: a reservoir's depth unit (its
@@ -166,6 +167,12 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   if (up && down && numLengthSegments_ > 0) {
     jctEndIndex_[0] = UpstreamJctIndex;
     jctEndIndex_[1] = DownstreamJctIndex;
+    // Most pipes lie between two branches.
+    if (up->JctType == 1 && down->JctType == 1) {
+      jctEndsHeld_ = true;
+      SetEndElevationsAtBranches(*up, *down);
+      return;
+    }
     if (up->JctType != 2 && down->JctType != 2) {
       jctEndsHeld_ = true;
       SetEndElevationsAtJcts(*up, *down);
@@ -207,7 +214,8 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   }
 }
 
-[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
+template <bool kBranches>
+[[gnu::always_inline]] inline void CPipe::EndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
   const SharedText& units = elevationUnits_;
   if (&up.ElevationUnitsText().str() != &units.str() || &down.ElevationUnitsText().str() != &units.str()) {
     SetEndElevationsFromJcts(&up, &down);
@@ -219,11 +227,22 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   }
   // Most junctions give every pipe their own elevation: two such ends are read inline, without a
   // call (and so without saving a register).
-  if (GivesEveryPipeItsElevation(up) && GivesEveryPipeItsElevation(down)) {
+  const auto gives = [](const CJctCommon& jct) __attribute__((always_inline)) {
+    return kBranches ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>() : GivesEveryPipeItsElevation(jct);
+  };
+  if (gives(up) && gives(down)) {
     TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
     return;
   }
   TakeEndElevationsAskedOfJcts(up, down);
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
+  EndElevationsAtJcts<false>(up, down);
+}
+
+[[gnu::noinline]] void CPipe::SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down) {
+  EndElevationsAtJcts<true>(up, down);
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,

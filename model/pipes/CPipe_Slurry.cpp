@@ -56,11 +56,11 @@ bool CPipe::PipesHoldSlurryValues() { return !Shared().byFluid; }
 
 void CPipe::ForgetFluidSlurryValues() { Shared() = SharedSlurry{}; }
 
-void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes) {
+CPipe::SlurryOfPipes CPipe::SetSolidInformationOfModel() {
   SharedSlurry& shared = Shared();
   if (WORKMOD::GetSlurryModelMode() == 0) {
     ForgetFluidSlurryValues();
-    return;
+    return SlurryOfPipes::kNone;
   }
   const auto& fluids = COMPDATA::SysProps.Fluids;
   const bool solids = std::any_of(fluids.begin(), fluids.end(), [](const std::unique_ptr<CFluid>& fluid) {
@@ -68,23 +68,33 @@ void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>
   });
   shared.byFluid = !solids;
   shared.fluids.clear();
-  if (solids) {
-    for (std::size_t i = 1; i < pipes.size(); ++i)
-      if (pipes[i]) pipes[i]->SetSolidInformation();
-    return;
-  }
+  if (solids) return SlurryOfPipes::kOwn;
   // Without solids a pipe's values are those of its fluid, sizes aside (which only the settling
   // of solids reads).
   shared.fluids.resize(fluids.size());
   for (std::size_t f = 1; f < fluids.size(); ++f)
     FillSlurryValues(shared.fluids[f], static_cast<std::int16_t>(f), 0.0f, 0.0f, 0.0f);
+  return SlurryOfPipes::kFluids;
+}
+
+void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes) {
+  SetSolidInformationOfPipes(pipes, SetSolidInformationOfModel());
+}
+
+void CPipe::SetSolidInformationOfPipes(const std::vector<std::unique_ptr<CPipe>>& pipes, SlurryOfPipes slurry,
+                                       std::size_t first) {
+  if (slurry == SlurryOfPipes::kNone) return;
   // The list's entry 0 is no pipe.
   const std::unique_ptr<CPipe>* const end = pipes.data() + pipes.size();
-  for (const std::unique_ptr<CPipe>* at = pipes.empty() ? end : pipes.data() + 1; at != end; ++at) {
+  for (const std::unique_ptr<CPipe>* at = first >= pipes.size() ? end : pipes.data() + std::max<std::size_t>(first, 1);
+       at != end; ++at) {
     CPipe* pipe = at->get();
     if (!pipe) continue;
-    if (pipe->slurry_) pipe->slurry_.reset();
-    if (pipe->FluidIndex == 0) pipe->FluidIndex = 1;
+    if (slurry == SlurryOfPipes::kOwn) {
+      pipe->SetSolidInformation();
+    } else {
+      pipe->TakeFluidSlurryValues();
+    }
   }
 }
 

@@ -18,8 +18,7 @@ void CPipe::SetupInitialSolverData() {
   SpecialConditionSolver = specialCondition_;
 }
 
-void CPipe::Setrho(float value) {
-  if (value == rho_) return;
+void CPipe::SetNewRho(float value) {
   rho_ = value;
   hToP_ = static_cast<float>(rho_ * COMPDATA::SysProps.Gravity * kInchPerFoot * kInchPerFoot);
 }
