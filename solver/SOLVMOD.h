@@ -643,6 +643,9 @@ const std::vector<double>& LinearizedLegFlows();
 // The flow the end pressures of a leg drive through it.
 double CalcLegFlowFromPressures(std::int16_t legIndex);
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay);
+// Whether CheckFlowConvergence takes its AVX2 copy, as wanted where the processor has AVX2 (the
+// plain copy otherwise); true when it does.
+bool TakeAvx2FlowCheck(bool wanted);
 void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display);
 // The Solution Progress window's flow criteria with a lowered relative tolerance, and its
 // relaxation shown as "Automatic: " and the lowering message.

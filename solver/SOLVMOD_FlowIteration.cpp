@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "platform/cpu/Processor.h"
 #include "solver/CLegObject.h"
 
 #include <emmintrin.h>
@@ -124,9 +125,10 @@ double PressureOf(std::int16_t index) {
 }
 
 // The flow the end pressures of a leg whose end junctions are first and last drive through it,
-// with the pressures read by pressureOf.
+// with the pressures read by pressureOf. Forced inline, as into the flow check's AVX2 copy.
 template <class Pressure>
-double LegFlowFromPressures(const CLegObject& leg, std::int16_t first, std::int16_t last, Pressure&& pressureOf) {
+[[gnu::always_inline]] inline double LegFlowFromPressures(const CLegObject& leg, std::int16_t first,
+                                                          std::int16_t last, Pressure&& pressureOf) {
   if (leg.LegType == 4 || leg.LegType == 5) return 0.0;
   if (leg.LegType != 0) return leg.FlowLeg;
   if (leg.RLeg == 0.0) return 0.0;
@@ -151,8 +153,9 @@ template <class Pressure>
 }
 
 // Every junction's pressure in a list by junction index (slot 0, for a missing end, holds 0): the
-// flow check reads two for every leg, and the junction records lie far apart.
-void GatherJunctionPressures(std::vector<double>& pressure) {
+// flow check reads two for every leg, and the junction records lie far apart. Forced inline, as
+// into the flow check's AVX2 copy.
+[[gnu::always_inline]] inline void GatherJunctionPressures(std::vector<double>& pressure) {
   const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
   // Of the junction count already, but for the first pass of a model.
   if (pressure.size() != n) pressure.resize(n);
@@ -173,8 +176,13 @@ struct LegEndList {
   std::int16_t jcts = -1;
   std::vector<std::int16_t> first, last;  // by leg index
 
-  const LegEndList& Current() {
+  // The test inline (also into the flow check's AVX2 copy), the reading out of line.
+  [[gnu::always_inline]] const LegEndList& Current() {
     if (generation == LegBuildGeneration && legs == NumLegs && jcts == GLOBAL::NumJcts) return *this;
+    return Read();
+  }
+
+  [[gnu::noinline]] const LegEndList& Read() {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     first.assign(m, 0);
     last.assign(m, 0);
@@ -238,7 +246,11 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
   return LegFlowFromPressures(*leg, leg->FirstJctIndex(), leg->LastJctIndex(), PressureOf);
 }
 
-void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
+namespace {
+
+// The flow check, built into CheckFlowConvergence and into its copy for processors with AVX2.
+[[gnu::always_inline]] inline void CheckFlowConvergenceOf(bool& flowConverged, std::int32_t flowPass,
+                                                          bool display, bool relaxationDisplay) {
   PassFlows& lists = PassFlowLists();
   std::vector<double>& old = lists.old;
   std::vector<double>& newFlows = lists.newFlows;
@@ -380,6 +392,47 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   ApplyStaticSetPressuresOfSolution(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
   if (display) ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, lists.absLeg, largestRel, lists.relLeg);
+}
+
+// The copies CheckFlowConvergence chooses from, each out of line: the choice is then the flag's
+// test alone. The AVX2 copy makes the same operations in the same order in the three-operand
+// encoding, which spares the legs' loops most of their register copies.
+[[gnu::noinline]] void CheckFlowConvergencePlain(bool& flowConverged, std::int32_t flowPass, bool display,
+                                                 bool relaxationDisplay) {
+  CheckFlowConvergenceOf(flowConverged, flowPass, display, relaxationDisplay);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SOLVMOD_FLOW_CHECK_AVX2 1
+[[gnu::noinline]] __attribute__((target("avx2"))) void CheckFlowConvergenceAvx2(bool& flowConverged,
+                                                                                std::int32_t flowPass,
+                                                                                bool display,
+                                                                                bool relaxationDisplay) {
+  CheckFlowConvergenceOf(flowConverged, flowPass, display, relaxationDisplay);
+}
+bool flowCheckTakesAvx2 = Processor::HasAvx2();
+#endif
+
+}  // namespace
+
+void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
+#if defined(SOLVMOD_FLOW_CHECK_AVX2)
+  if (flowCheckTakesAvx2) {
+    CheckFlowConvergenceAvx2(flowConverged, flowPass, display, relaxationDisplay);
+    return;
+  }
+#endif
+  CheckFlowConvergencePlain(flowConverged, flowPass, display, relaxationDisplay);
+}
+
+bool TakeAvx2FlowCheck(bool wanted) {
+#if defined(SOLVMOD_FLOW_CHECK_AVX2)
+  flowCheckTakesAvx2 = wanted && Processor::HasAvx2();
+  return flowCheckTakesAvx2;
+#else
+  (void)wanted;
+  return false;
+#endif
 }
 
 void ResetAppliedFlowRelaxation() {
