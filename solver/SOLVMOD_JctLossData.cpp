@@ -146,7 +146,7 @@ void SetReliefValveLossData(std::int16_t j, const CJctCommon& jct, CJctReliefVal
       if (valve.ValveType == 3) sprayResistance(static_cast<double>(valve.LossValue(0)) * multiplier);
       return;
     case 1: {
-      const double k = valve.LossValue(0) / AreaRatioSquared(jct) * multiplier;
+      const double k = valve.LossValue(0) / ValveAreaRatioSquared(jct, valve) * multiplier;
       SetRow(0, j, k);
       if (valve.ValveType == 3) sprayResistance(ConvertKToCv(inlet, static_cast<float>(k), 3));
       return;
