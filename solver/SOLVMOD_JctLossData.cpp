@@ -3,6 +3,7 @@
 // discharge resistances of sprays and inline-exit relief valves.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_JctPressureCurve.h"
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -348,9 +349,11 @@ bool RefreshFittedPressureCurve(std::int16_t j, const CJctCommon& jct, const T& 
 }  // namespace
 
 bool RefreshJctPressureCurve(std::int16_t jctIndex) {
-  CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return false;
-  const CJctCommon& c = *jct;
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && RefreshJctPressureCurve(jctIndex, *jct);
+}
+
+bool RefreshJctPressureCurve(std::int16_t jctIndex, const CJctCommon& c) {
   const std::int16_t j = jctIndex;
   switch (c.JctType) {
     case 8:
