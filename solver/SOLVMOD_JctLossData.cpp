@@ -3,6 +3,7 @@
 // discharge resistances of sprays and inline-exit relief valves.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_JctPressureCurve.h"
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -146,7 +147,7 @@ void SetReliefValveLossData(std::int16_t j, const CJctCommon& jct, CJctReliefVal
       if (valve.ValveType == 3) sprayResistance(static_cast<double>(valve.LossValue(0)) * multiplier);
       return;
     case 1: {
-      const double k = valve.LossValue(0) / AreaRatioSquared(jct) * multiplier;
+      const double k = valve.LossValue(0) / ValveAreaRatioSquared(jct, valve) * multiplier;
       SetRow(0, j, k);
       if (valve.ValveType == 3) sprayResistance(ConvertKToCv(inlet, static_cast<float>(k), 3));
       return;
@@ -348,9 +349,11 @@ bool RefreshFittedPressureCurve(std::int16_t j, const CJctCommon& jct, const T& 
 }  // namespace
 
 bool RefreshJctPressureCurve(std::int16_t jctIndex) {
-  CJctCommon* jct = JctAt(jctIndex);
-  if (!jct) return false;
-  const CJctCommon& c = *jct;
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && RefreshJctPressureCurve(jctIndex, *jct);
+}
+
+bool RefreshJctPressureCurve(std::int16_t jctIndex, const CJctCommon& c) {
   const std::int16_t j = jctIndex;
   switch (c.JctType) {
     case 8:

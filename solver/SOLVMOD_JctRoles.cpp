@@ -86,7 +86,7 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
       return type == 2 || (type == 3 && jct->NumOpenLegsAtJct() == 1);
     }
     case kValve:
-    case kOrifice: return jct->GetJctState() == 0 && IsExitJunction(jctIndex);
+    case kOrifice: return jct->GetJctState() == 0 && IsExitJunction(*jct);
     // The rest only while the junction takes part in the solution as it is.
     case kSpray: return jct->ModelStatus == 0 && jct->NumOpenLegsAtJct() == 1;
     case kControlValve:

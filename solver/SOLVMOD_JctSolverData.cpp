@@ -2,6 +2,7 @@
 // factors and the pump values the solution needs.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
+#include "solver/SOLVMOD_JctPressureCurve.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "common/CommonStrings.h"
@@ -298,7 +299,7 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
     if (jct.SpecialConditionSolver != 0) {
       spray.RSpray = -1.0f;
     } else {
-      RefreshJctPressureCurve(j);
+      RefreshJctPressureCurve(j, jct);
       if (spray.RSpray == 0.0f) spray.RSpray = 1.0f;
     }
   }
@@ -589,7 +590,7 @@ void UpdateJctSolverData() {
             SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
           }
         }
-        RefreshJctPressureCurve(j);
+        RefreshJctPressureCurve(j, jct);
         break;
       case 8:
       case 10:
@@ -597,7 +598,7 @@ void UpdateJctSolverData() {
       case 13:
       case 14:
       case 15:
-      case 20: RefreshJctPressureCurve(j); break;
+      case 20: RefreshJctPressureCurve(j, jct); break;
       default: break;
     }
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;

@@ -561,11 +561,13 @@ class CJctCommon {
     return moreHeld_ ? MoreHeldSlot(typeCode) : nullptr;
   }
   // The slot's object as its class, for code that knows the type. A slot holds an object of its
-  // type's own class, which is told by its type at once; the cast searches the bases otherwise.
+  // type's own class, which is told by its type information's address at once (the one object
+  // of that class's information, without comparing names); the cast searches the bases otherwise,
+  // and finds the same object for a class told by name alone.
   template <class T>
   T* TypedSlot(std::int16_t typeCode) const {
     CJctType* slot = TypeSlot(typeCode);
-    if (slot != nullptr && typeid(*slot) == typeid(T)) return static_cast<T*>(slot);
+    if (slot != nullptr && &typeid(*slot) == &typeid(T)) return static_cast<T*>(slot);
     return dynamic_cast<T*>(slot);
   }
   // Releases the current type object and binds a new object of the type's class.

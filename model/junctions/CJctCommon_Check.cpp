@@ -220,7 +220,8 @@ void CJctCommon::UpdatePipeAreaForLossOfType(std::int16_t diaChangeType) {
     if (pipeIndex > 0) {
       const float area = host.PipeArea(pipeIndex, areaKind);
       PipeAreaForLossSqFt = area;
-      specificJunctionType_->SetBaseAreaFromPipeAt(*this, pipeIndex, areaKind, area);
+      specificJunctionType_->TakeBaseAreaFromPipeAt(*this, pipeIndex, areaKind, area);
+      return;
     }
   } else if (baseType == 2 || baseType == 3) {
     PipeAreaForLossSqFt = specificJunctionType_->BaseAreaSqFt();

@@ -140,9 +140,9 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
     case 2: {
       const std::int16_t entry = entryOf();
       if (entry == 0) return elevationFeet_;
-      // A reservoir of its own class answers inline.
+      // A reservoir of its own class (told by its type information's address) answers inline.
       const CJctType* type = specificJunctionType_;
-      if (type && typeid(*type) == typeid(CJctReservoir)) {
+      if (type && &typeid(*type) == &typeid(CJctReservoir)) {
         return static_cast<const CJctReservoir*>(type)->EntryPipeElevFt(entry);
       }
       return type ? type->PipeElevFt(entry, -1, false) : elevationFeet_;

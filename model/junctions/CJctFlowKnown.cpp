@@ -92,21 +92,23 @@ void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (solverType == 0) SetStartIndex(0);
   StartTransientRun(TransientSpecialCondition);
   FlowSolver = 0.0;
+  // The owning junction is looked up once, for its density (Rho) and its special condition.
+  const CJctCommon* parent = Parent();
+  const double rho = parent ? parent->FluidDensity() : 0.0;
   if (IsTextSpecified(FlowUnits)) {
     if (FlowType == 0) {
-      SteadyFlow = static_cast<float>(flow_ * Units::VolFlowToCfsFactor(FlowUnits) * Rho());
+      SteadyFlow = static_cast<float>(flow_ * Units::VolFlowToCfsFactor(FlowUnits) * rho);
     } else if (FlowType == 1) {
       SteadyFlow = flow_ * Units::MassFlowToLbmPerSecFactor(FlowUnits);
     }
   }
-  const CJctCommon* parent = Parent();
   if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   SlurryFlowMultiplier =
       parent != nullptr ? PIPEMod::GetSlurryFlowFactor(ParentJctIndex, parent->PipeIndex(1), SlurryFlowType, FlowType) : 1.0f;
   FlowSolver = static_cast<double>(SteadyFlow) * SlurryFlowMultiplier;
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   // A volumetric flow's goal-seek bounds become mass flows.
-  if (ParentJctIndex > 0 && parent != nullptr && FlowType == 0) parent->ScaleGoalSeekBounds(0, Rho());
+  if (ParentJctIndex > 0 && parent != nullptr && FlowType == 0) parent->ScaleGoalSeekBounds(0, rho);
 }
 
 float CJctFlowKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,

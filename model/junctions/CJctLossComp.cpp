@@ -106,6 +106,13 @@ void CJctLossComp::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pip
   TakePipeBaseArea(kind == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, kind));
 }
 
+// Flattened: the owner's look-up and the area's steps go inline.
+[[gnu::flatten]] void CJctLossComp::TakeBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex,
+                                                           std::int16_t areaKind, float area) {
+  CJctLossComp::SetBaseAreaFromPipeAt(jct, pipeIndex, areaKind, area);
+  UpdateLossFactor(areaKind);
+}
+
 void CJctLossComp::TakePipeBaseArea(float area) {
   baseAreaValue_ = 0.0f;
   if (!UnitsAreNone(baseAreaUnits_)) baseAreaUnits_ = "None";

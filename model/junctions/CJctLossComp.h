@@ -65,6 +65,9 @@ class CJctLossComp : public CJctType {
   void SetBaseAreaFromPipe(float value) override;
   void SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
                              float area) override;
+  // The component's own SetBaseAreaFromPipeAt, without a second dispatch, then UpdateLossFactor.
+  void TakeBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                              float area) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   // Stores a new cached area and runs the loss-factor update on the input side.
   void SetBaseAreaSqFt(float value);

@@ -162,19 +162,32 @@ void CJctLossValve::SetBaseAreaFromPipe(float value) {
   UpdateBaseArea();
 }
 
+// The base area from the pipe the owning junction found, where the junction asking is the owner
+// (own), else as SetBaseAreaFromPipe. Inline in both of its callers below.
+[[gnu::always_inline]] inline void CJctLossValve::TakeBaseAreaOfPipe(bool own, std::int16_t pipeIndex,
+                                                                     std::int16_t areaKind, float area) {
+  if (!own) {
+    SetBaseAreaFromPipe(area);
+    return;
+  }
+  const std::int16_t selector = BaseAreaPipeSelector(baseAreaType_);
+  TakePipeBaseArea(selector == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, selector));
+}
+
 // The junction's own look-up of the pipe is that of UpdateBaseArea: the same entry of the same
 // junction, as the base-area type picks it, gives the same pipe; its area of the kind read here is
 // the one given when the kinds agree. The junction passes only a pipe it found (index above 0,
 // so the entry's pipe number is not 0), which UpdateBaseArea would find too.
 void CJctLossValve::SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex,
                                           std::int16_t areaKind, float area) {
-  const std::int32_t type = baseAreaType_;
-  if (loadFlag_ || (type != 0 && type != 1 && type != 4 && type != 5) || ParentJct() != &jct) {
-    SetBaseAreaFromPipe(area);
-    return;
-  }
-  const std::int16_t selector = BaseAreaPipeSelector(type);
-  TakePipeBaseArea(selector == areaKind ? area : JunctionModel::Host().PipeArea(pipeIndex, selector));
+  TakeBaseAreaOfPipe(PipeBasedArea() && ParentJct() == &jct, pipeIndex, areaKind, area);
+}
+
+void CJctLossValve::TakeBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex,
+                                           std::int16_t areaKind, float area) {
+  const CJctCommon* owner = ParentJct();
+  TakeBaseAreaOfPipe(PipeBasedArea() && owner == &jct, pipeIndex, areaKind, area);
+  UpdateLossFactorOf(owner, areaKind);
 }
 
 // Inline in the pipe-based set-up path, the only callers being in this file.
@@ -220,15 +233,21 @@ void CJctLossValve::UpdateBaseArea() {
   if (area != baseAreaSqFt_) SetBaseAreaSqFt(area);
 }
 
-void CJctLossValve::UpdateLossFactor(std::int16_t /*diaChangeType*/) { UpdateLossMultiplier(); }
+void CJctLossValve::UpdateLossFactor(std::int16_t diaChangeType) {
+  UpdateLossFactorOf(ParentJct(), diaChangeType);
+}
+
+void CJctLossValve::UpdateLossFactorOf(const CJctCommon* owner, std::int16_t /*diaChangeType*/) {
+  UpdateLossMultiplierOf(owner);
+}
 
 bool CJctLossValve::BaseAreaIsInletOf(const CJctCommon& jct) const {
   return (baseAreaType_ == 0 || baseAreaType_ == 4) && jct.SpecificJunctionType() == this;
 }
 
-void CJctLossValve::UpdateLossMultiplier() {
+void CJctLossValve::UpdateLossMultiplierOf(const CJctCommon* owner) {
   if (baseAreaSqFt_ <= 0.0f) return;
-  const CJctCommon* jct = ParentJct();
+  const CJctCommon* jct = owner;
   float r = jct != nullptr && !BaseAreaIsInletOf(*jct) ? jct->BaseAreaRatio() : 1.0f;
   if (!(r > 0.0f)) r = 1.0f;
   const float d = std::sqrt(4.0f * baseAreaSqFt_ / r / 3.1415927f);

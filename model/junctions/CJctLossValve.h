@@ -75,6 +75,9 @@ class CJctLossValve : public CJctType {
   void SetBaseAreaFromPipe(float value) override;
   void SetBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
                              float area) override;
+  // Both with the owning junction looked up once.
+  void TakeBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                              float area) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   void SetBaseAreaSqFt(float value);
   void UpdateLossFactor(std::int16_t diaChangeType) override;
@@ -209,8 +212,17 @@ class CJctLossValve : public CJctType {
   virtual bool UsesCurveData() const { return LossType == 2 || LossType == 3; }
   // The area selector of the pipe that a pipe-based base-area type reads.
   virtual std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const = 0;
-  // The user-specified path of the loss factor: the loss multiplier at the base diameter.
-  void UpdateLossMultiplier();
+  // UpdateLossFactor with the owning junction at hand (null for none).
+  virtual void UpdateLossFactorOf(const CJctCommon* owner, std::int16_t diaChangeType);
+  // Whether the base area is taken from a connected pipe (kinds 0, 1, 4 and 5, not while loading).
+  bool PipeBasedArea() const {
+    const std::int32_t type = baseAreaType_;
+    return !loadFlag_ && (type == 0 || type == 1 || type == 4 || type == 5);
+  }
+  void TakeBaseAreaOfPipe(bool own, std::int16_t pipeIndex, std::int16_t areaKind, float area);
+  // The user-specified path of the loss factor: the loss multiplier at the base diameter, with
+  // the owning junction at hand (null for none).
+  void UpdateLossMultiplierOf(const CJctCommon* owner);
   // The "Loss Value" rule of a variable loss (types 2 and 3).
   bool VariableLossDefined() const;
   // The "Base Area" line for a user base area (types 2 and 3).

@@ -165,6 +165,13 @@ class CJctType {
   }
   virtual float BaseAreaSqFt() const { return 0.0f; }
   virtual void UpdateLossFactor(std::int16_t /*diaChangeType*/) {}
+  // SetBaseAreaFromPipeAt, then UpdateLossFactor(areaKind), as the junction's loss-area update
+  // asks them one after the other: a type that looks its owning junction up for both does so once.
+  virtual void TakeBaseAreaFromPipeAt(const CJctCommon& jct, std::int16_t pipeIndex, std::int16_t areaKind,
+                                      float area) {
+    SetBaseAreaFromPipeAt(jct, pipeIndex, areaKind, area);
+    UpdateLossFactor(areaKind);
+  }
 
   // ---- curve data -----------------------------------------------------------------------------
   // Registers the junction's curve data references.

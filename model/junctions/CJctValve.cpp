@@ -51,16 +51,16 @@ void CJctValve::SetSolverLossValue(double newValue) {
   if (LossType == 0 || (LossType == 1 && ValveSource == 1)) SetSolverValueDirect(static_cast<float>(newValue));
 }
 
-void CJctValve::UpdateLossFactor(std::int16_t diaChangeType) {
+void CJctValve::UpdateLossFactorOf(const CJctCommon* owner, std::int16_t diaChangeType) {
   if (BaseAreaSqFt() <= 0.0f) return;
   if (ValveSource != 0) {
-    UpdateLossMultiplier();
+    UpdateLossMultiplierOf(owner);
     return;
   }
   const float d = std::sqrt(4.0f * BaseAreaSqFt() / 3.1415927f);
   if (AddLossIndex == 0 && COMPDATA::AddLossMgr) AddLossIndex = COMPDATA::AddLossMgr->GetAddLossIndex(AddLossID);
   if (AddLossIndex <= 0) return;
-  const CJctCommon* jct = ParentJct();
+  const CJctCommon* jct = owner;
   const float r = jct != nullptr ? jct->BaseAreaRatio() : 1.0f;
   const float k = static_cast<float>(Junction::GetFittingLossForPipe(AddLossIndex, d, r));
   if (diaChangeType == 0 || diaChangeType == 2) {

@@ -39,7 +39,6 @@ class CJctValve final : public CJctLossValve, public CJctTransientData {
   void SetSolverLossValue(double newValue) override;
   // The base area, and for a first-layout handbook valve the junction's custom name "None".
   void CommonPartTakenOver() override;
-  void UpdateLossFactor(std::int16_t diaChangeType) override;
 
   // ---- open-percentage table ------------------------------------------------------------------
   CRawDataSet* OpenPctInfo() const { return openPct_.get(); }
@@ -111,6 +110,7 @@ class CJctValve final : public CJctLossValve, public CJctTransientData {
 
  protected:
   bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 21 || targetType == 10; }
+  void UpdateLossFactorOf(const CJctCommon* owner, std::int16_t diaChangeType) override;
   std::int16_t BaseAreaPipeSelector(std::int32_t /*baseType*/) const override { return 3; }
 
  private:

@@ -371,6 +371,31 @@ TEST_F(ValveTest, BaseAreaFromTheJunctionsPipeIsTheTypesOwnReading) {
   }
 }
 
+// The junction's loss-area update hands a valve its owning junction: the loss multiplier is taken
+// at the base diameter referred to the inlet pipe, as the valve's own update takes it, whichever
+// pipe the base area is read from. A valve told no owner would take the outlet pipe's diameter.
+TEST_F(ValveTest, LossMultiplierOfTheJunctionsAreaUpdateIsTheValvesOwn) {
+  valveHost.Areas = {{1, AreaOfInches(4.0)}, {2, AreaOfInches(8.0)}};
+  for (const std::int16_t type : {8, 10, 21}) {
+    for (const std::int32_t baseType : {0, 1, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << " base " << baseType);
+      CJctCommon& jct = AddTyped(type, static_cast<std::int16_t>(GLOBAL::NumJcts + 1), {1, -2});
+      CJctLossValve& valve = Type<CJctLossValve>(jct);
+      valve.SetBaseAreaType(baseType);
+      // The table comes after the base area: only the update below takes the multiplier from it.
+      valve.LossMultipliers()->XUnits = "inches";
+      valve.SetLossMultDiamUnitFactor();
+      valve.AddLossMultiplier(2.0f, 1.0f, 3.0f);
+      valve.AddLossMultiplier(10.0f, 3.0f, 6.0f);
+      jct.UpdatePipeAreaForLoss(3);
+      const float handed = valve.LossMultiplierValue();
+      EXPECT_NEAR(handed, 1.5f, 1e-4);  // 4 in lies a quarter of the way
+      valve.UpdateLossFactor(0);
+      EXPECT_EQ(valve.LossMultiplierValue(), handed);
+    }
+  }
+}
+
 TEST_F(ValveTest, ReadingDerivesTheBaseAreaFromTheConnectedPipe) {
   valveHost.Areas[5] = 0.7f;
   valveHost.Reduced[5] = 0.35f;
