@@ -184,7 +184,6 @@ class CJctCommon {
   std::int16_t SpecialConditionForTimeStep = 0;
   bool JctSupportsSpecialConditions() const;
   std::int16_t CustomJctStatusFlag = 0;
-  std::int16_t JctDoneStatus = 0;
   std::int16_t OutputGridRow = 0;
   bool Defined = false;
   bool Locked = false;
