@@ -10,12 +10,12 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/SameBytes.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/InfoForm.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
-#include "model/curves/CPumpConfiguration.h"
 #include "model/database/CInsulation.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
@@ -87,7 +87,7 @@ class KeptConversion {
   Value Of(float number, const std::string& units, std::uint32_t other, WorkOut workOut) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(number);
     // The unit texts are a few bytes: compared inline, without the library's call.
-    if (held_ && bits == bits_ && other == other_ && PumpCurveEntries::SameText(units, units_)) return value_;
+    if (held_ && bits == bits_ && other == other_ && CommonBytes::SameText(units, units_)) return value_;
     held_ = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
     value_ = workOut();

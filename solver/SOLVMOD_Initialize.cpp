@@ -7,6 +7,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/SameBytes.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -346,8 +347,8 @@ double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densi
   const std::int16_t flowTolType = COMPDATA::SolutionControl.FlowTolType;
   if (sameConstants && last->pump == &pump && last->config == config && last->pressureType == pump.PressureType &&
       last->flowType == pump.FlowType && last->flowTolType == flowTolType &&
-      PumpCurveEntries::SameText(last->pressureUnits, pump.PressureUnits) &&
-      PumpCurveEntries::SameText(last->flowUnits, pump.FlowUnits) && last->density == density &&
+      CommonBytes::SameText(last->pressureUnits, pump.PressureUnits) &&
+      CommonBytes::SameText(last->flowUnits, pump.FlowUnits) && last->density == density &&
       last->headToPressure == headToPressure) {
     return last->flow;
   }

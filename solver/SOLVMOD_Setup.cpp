@@ -6,10 +6,10 @@
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/SameBytes.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
-#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -180,7 +180,7 @@ struct ToleranceReading {
   // the preferred pressure unit where pressures are shown. The names, a few bytes long, are
   // compared in place (SameText, as ==): a library call takes longer to set up.
   bool TextsStand(const SolutionControlData& c) const {
-    using PumpCurveEntries::SameText;
+    using CommonBytes::SameText;
     const auto& units = COMPDATA::InputPrefs.PreferredUnits;
     return (c.FlowTolType == 1 || SameText(c.FlowAbsTolUnits, control.FlowAbsTolUnits)) &&
            (c.PresTolType == 1 || SameText(c.PresAbsTolUnits, control.PresAbsTolUnits)) &&
@@ -202,8 +202,8 @@ struct ToleranceReading {
            prefs.HGLPressure == hglPressure && BitsOf(sys.FluidDensity) == density &&
            BitsOf(sys.AtmPressurePsia) == atm && BitsOf(Units::AirDensity) == air &&
            BitsOf(Units::StandardGasDensity) == standardGas && BitsOf(Units::NormalGasDensity) == normalGas &&
-           BitsOf(HeadFactor()) == headFactor && PumpCurveEntries::SameText(sys.FluidDensityUnits, densityUnits) &&
-           PumpCurveEntries::SameText(prefs.PreferredUnits[Units::kLength], lengthUnits) && TextsStand(c);
+           BitsOf(HeadFactor()) == headFactor && CommonBytes::SameText(sys.FluidDensityUnits, densityUnits) &&
+           CommonBytes::SameText(prefs.PreferredUnits[Units::kLength], lengthUnits) && TextsStand(c);
   }
 };
 

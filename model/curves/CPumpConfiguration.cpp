@@ -10,6 +10,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
+#include "common/SameBytes.h"
 #include "common/units/Units.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
@@ -179,9 +180,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
   // Values to the bit: a zero's sign is kept, and a not-a-number equals itself.
   const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
   const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && PumpCurveEntries::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
+    return a.size() == b.size() && CommonBytes::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
   };
-  const auto sameText = PumpCurveEntries::SameText;
+  const auto sameText = CommonBytes::SameText;
   for (std::size_t c = 0; c < user_.size(); ++c) {
     if (!sameTable(user_[c], other.user_[c])) return false;
   }

@@ -9,6 +9,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/SameBytes.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -326,8 +327,8 @@ bool CJctPump::HoldSourceConstants(WorkingImpeller& w, double density, double he
   const std::uint64_t rho = std::bit_cast<std::uint64_t>(density);
   const std::uint64_t h = std::bit_cast<std::uint64_t>(headToPressure);
   if (key.held && key.pressureType == PressureType && key.flowType == FlowType && key.powerType == PowerType &&
-      key.rho == rho && key.h == h && PumpCurveEntries::SameText(key.pressureUnits, PressureUnits) &&
-      PumpCurveEntries::SameText(key.flowUnits, FlowUnits) && PumpCurveEntries::SameText(key.powerUnits, PowerUnits)) {
+      key.rho == rho && key.h == h && CommonBytes::SameText(key.pressureUnits, PressureUnits) &&
+      CommonBytes::SameText(key.flowUnits, FlowUnits) && CommonBytes::SameText(key.powerUnits, PowerUnits)) {
     return false;
   }
   w.source->SetupSolverConstants(*this, density, headToPressure);

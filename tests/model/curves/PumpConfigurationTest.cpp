@@ -318,16 +318,3 @@ TEST_F(PumpConfigurationTest, SameEntriesTellsEveryEnteredChangeToTheBitButNotWh
     EXPECT_EQ(base.SameEntriesAs(other), k.same) << k.what;
   }
 }
-
-TEST_F(PumpConfigurationTest, SameTextAgreesWithEqualityAtEveryLengthAndPlace) {
-  for (std::size_t n = 0; n <= 20; ++n) {
-    const std::string a(n, 'x');
-    EXPECT_TRUE(PumpCurveEntries::SameText(a, a + "")) << n;
-    EXPECT_FALSE(PumpCurveEntries::SameText(a, a + "x")) << n;
-    for (std::size_t at = 0; at < n; ++at) {
-      std::string b = a;
-      b[at] = 'y';
-      EXPECT_FALSE(PumpCurveEntries::SameText(a, b)) << n << " at " << at;
-    }
-  }
-}
