@@ -2,14 +2,11 @@
 // cannot pair one at a time, whether or not the legs' exponents are known yet, and with a pump in
 // the model, where the lanes take the whole law with its slopes: its equations are the dense rows'
 // to the last bit in every case.
+#include "tests/solver/DenseRowsCheck.h"
 #include "tests/solver/SteadyNetworkFixture.h"
 #include "tests/support/QuadraticPump.h"
 
-#include "common/GaussElimMod_Dense.h"
 #include "model/junctions/CJctPump.h"
-
-#include <cstddef>
-#include <vector>
 
 namespace {
 
@@ -65,24 +62,7 @@ TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
         SOLVMOD::ForgetLegLawSlopes();
       }
       ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-      std::vector<double> b;
-      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
-      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
-      std::vector<double> denseB;
-      GaussElimMod::DenseMatrix a;
-      SOLVMOD::BuildFlowImbalance(denseB);
-      SOLVMOD::BuildJacobianDiagonal(a);
-      SOLVMOD::AddJacobianCouplings(a);
-      const int n = SOLVMOD::MatrixSize;
-      ASSERT_EQ(b.size(), denseB.size());
-      for (int i = 1; i <= n; ++i) {
-        EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
-        for (int k = i; k <= n; ++k) {
-          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
-          const double sparse = place >= 0 ? values[place] : 0.0;
-          EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
-        }
-      }
+      ExpectAssemblyEqualsDenseRows();
     }
   }
 }

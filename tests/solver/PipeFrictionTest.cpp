@@ -1,5 +1,6 @@
 // Pipe friction factors against hand values: the laminar law under every model that has one,
-// Colebrook values, Hazen-Williams, transition and the non-Newtonian loss multiplier.
+// Colebrook values, Hazen-Williams, transition and the non-Newtonian loss multiplier; and a held
+// pipe given a fitting between two solutions.
 #include "tests/solver/NetworkFixture.h"
 
 #include "common/WORKMOD_Common.h"
@@ -377,4 +378,26 @@ TEST_F(PipeFrictionTest, HeldCostingRepeatsOnlyAtTheSameReynoldsNumber) {
   }
   SOLVMOD::HoldPipeCostingValues(false);
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+// A pipe held without fittings and given one before the next solution takes the fitting's loss
+// in that solution's costing (the full costing's resistance, to the rounding of its own repeats),
+// not the resistance held without it.
+TEST_F(PipeFrictionTest, PipeGivenAFittingAfterASolutionIsCostedWithIt) {
+  CPipe& pipe = OnePipe(0, 0.0001f);  // Colebrook
+  constexpr double kFlow = 50.0;
+  SOLVMOD::HoldPipeCostingValues(true);
+  double before = 0.0;
+  ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, kFlow, before));
+  SOLVMOD::HoldPipeCostingValues(false);
+  pipe.AddLossObj().AddNewLoss(0, 800, 1, 1.2f, -1.0f, 0);
+  const double full = SOLVMOD::CalcPipeResistance(1, kFlow);
+  ASSERT_GT(full, before * 1.01);
+  SOLVMOD::HoldPipeCostingValues(true);
+  double after = 0.0;
+  if (SOLVMOD::HeldPipeResistance(1, kFlow, after)) {
+    EXPECT_NEAR(after, full, 1e-9 * full);
+  }
+  EXPECT_NEAR(SOLVMOD::CalcPipeResistance(1, kFlow), full, 1e-9 * full);
+  SOLVMOD::HoldPipeCostingValues(false);
 }

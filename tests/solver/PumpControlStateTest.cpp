@@ -30,14 +30,9 @@ constexpr ControlCase kControlCases[] = {
 
 class PumpControlStateTest : public SteadyNetworkFixture {
  protected:
-  // Tank 1 -> pipe 1 -> pump 2 -> pipe 2 -> tank 3.
   void SetUp() override {
     SteadyNetworkFixture::SetUp();
-    Pressure(1, 50.0);
-    Jct(kPump, 2);
-    Pressure(3, 14.7);
-    Line(1, 1, 2, 0.5, 100.0);
-    Line(2, 2, 3, 0.25, 100.0);
+    TankPumpTank();
   }
 };
 

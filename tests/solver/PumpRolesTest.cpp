@@ -37,15 +37,9 @@ constexpr PumpCase kPumpCases[] = {
 
 class PumpRolesTest : public SteadyNetworkFixture {
  protected:
-  // Tank 1 (50 psia) -> pipe 1 (0.5 ft across) -> pump 2 -> pipe 2 (0.25 ft across) -> tank 3
-  // (14.7 psia).
   void SetUp() override {
     SteadyNetworkFixture::SetUp();
-    Pressure(1, 50.0);
-    Jct(kPump, 2);
-    Pressure(3, 14.7);
-    Line(1, 1, 2, 0.5, 100.0);
-    Line(2, 2, 3, 0.25, 100.0);
+    TankPumpTank();
   }
   CJctPump& PumpAs(const PumpCase& c);
   static double Dynamic(double flow, double id) {

@@ -60,6 +60,16 @@ class SteadyNetworkFixture : public NetworkFixture {
     return pipe;
   }
 
+  // Tank 1 (50 psia) -> pipe 1 (0.5 ft across) -> pump 2 -> pipe 2 (0.25 ft across) -> tank 3
+  // (14.7 psia).
+  void TankPumpTank() {
+    Pressure(1, 50.0);
+    Jct(kPump, 2);
+    Pressure(3, 14.7);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 3, 0.25, 100.0);
+  }
+
   // Darcy-Weisbach resistance of a pipe with f = 0.02, psi per (lbm/s)^2.
   static double HandResistance(double id, double length) {
     const double area = kPi * id * id / 4.0;

@@ -2,6 +2,7 @@
 // under several friction laws, pipes in series and in parallel, junction losses and elevations,
 // a pump against its system curve, a network of loops solved by all matrix methods, and networks
 // that cannot be solved.
+#include "tests/solver/DenseRowsCheck.h"
 #include "tests/solver/NetworkFixture.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/QuadraticPump.h"
@@ -698,26 +699,7 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       if (linearized) SOLVMOD::StartPressureLoop();
       if (state == 2) SOLVMOD::RefreshLinearizedLegResistances();
       ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-      // Whatever the values held before, the assembly gives each place its own value alone.
-      std::fill_n(SOLVMOD::MatrixLib.ValuesByPlace(), SOLVMOD::MatrixLib.StoredEntries(), 12345.0);
-      std::vector<double> b;
-      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
-      const double* values = SOLVMOD::MatrixLib.ValuesByPlace();
-      std::vector<double> denseB;
-      GaussElimMod::DenseMatrix a;
-      SOLVMOD::BuildFlowImbalance(denseB);
-      SOLVMOD::BuildJacobianDiagonal(a);
-      SOLVMOD::AddJacobianCouplings(a);
-      const int n = SOLVMOD::MatrixSize;
-      ASSERT_EQ(b.size(), denseB.size());
-      for (int i = 1; i <= n; ++i) {
-        EXPECT_EQ(b[static_cast<std::size_t>(i)], denseB[static_cast<std::size_t>(i)]) << "row " << i;
-        for (int k = i; k <= n; ++k) {
-          const std::ptrdiff_t place = SOLVMOD::MatrixLib.Place(i, k);
-          const double sparse = place >= 0 ? values[place] : 0.0;
-          EXPECT_EQ(sparse, a.At(i, k)) << "row " << i << " column " << k;
-        }
-      }
+      ExpectAssemblyEqualsDenseRows();
       if (!linearized || c.fixedRelaxation) continue;
       // The pressure update steps the linearized legs with the conductances and losses of the
       // assembly just before it. Stepped from a fresh reading of the rows instead (after an
