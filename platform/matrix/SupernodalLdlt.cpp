@@ -93,6 +93,8 @@ struct NarrowBlock {
   // panel is target (nrt rows).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
+    // An update reaches at least one of the target's columns, and its rows end at the block's.
+    if (p1 >= p2 || p2 > rowCount) __builtin_unreachable();
     // The pivots four times over, read once for all the columns.
     Lanes d[Width];
     for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
@@ -772,6 +774,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
           block.Update<4>(p1, p2, xt, nrt);
         }
       } else {
+        // As a narrow block's (see NarrowBlock::Update).
+        if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
         // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
         // rows from the first of them (the few sums above a column's diagonal are not used),
         // each added up over the block's columns in their order and scattered; the columns left
