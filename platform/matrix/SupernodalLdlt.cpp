@@ -736,6 +736,8 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   const int* const allPlaces = places_.data();
   const BlockUpdate* const updates = updates_.data();
   const std::size_t* const updateStart = updateStart_.data();
+  // Each block's updates follow the block's before it.
+  const BlockUpdate* update = updates;
   for (int t = 0; t < blocks; ++t) {
     // The block's first column, width and rows, where its panel starts and the loops written out
     // for its columns, from one record.
@@ -750,7 +752,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
-    for (const BlockUpdate* update = updates + updateStart[At(t)]; update < updatesEnd; ++update) {
+    for (; update < updatesEnd; ++update) {
       const int* rs = allRows + update->rowStart;
       const int nrs = update->rowCount;
       const int ws = update->width;
