@@ -95,9 +95,12 @@ struct NarrowBlock {
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
     // An update reaches at least one of the target's columns, and its rows end at the block's.
     if (p1 >= p2 || p2 > rowCount) __builtin_unreachable();
-    // The pivots four times over, read once for all the columns.
+    // The pivots four times over, read once for all the columns that take four rows at a time
+    // (below), where there are any.
     Lanes d[Width];
-    for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
+    if (Width > 1 && rowCount - p1 >= 8) {
+      for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
+    }
     // Each target column reaches one row of the block fewer than the one before it, so the
     // columns reaching at least eight rows come first, and those after them take their rows one
     // at a time without asking again.
