@@ -93,9 +93,14 @@ struct NarrowBlock {
   // panel is target (nrt rows).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
-    // The pivots four times over, read once for all the columns.
+    // An update reaches at least one of the target's columns, and its rows end at the block's.
+    if (p1 >= p2 || p2 > rowCount) __builtin_unreachable();
+    // The pivots four times over, read once for all the columns that take four rows at a time
+    // (below), where there are any.
     Lanes d[Width];
-    for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
+    if (Width > 1 && rowCount - p1 >= 8) {
+      for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
+    }
     // Each target column reaches one row of the block fewer than the one before it, so the
     // columns reaching at least eight rows come first, and those after them take their rows one
     // at a time without asking again.
@@ -726,6 +731,16 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   const int blocks = static_cast<int>(first_.size()) - 1;
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
+  // The stores below are to the factor's values: the arrays' places stay where they are, and are
+  // read once here, not through the object at every update.
+  double* const values = values_.data();
+  double* const allPivots = pivots_.data();
+  const int* const allRows = rows_.data();
+  const int* const allPlaces = places_.data();
+  const BlockUpdate* const updates = updates_.data();
+  const std::size_t* const updateStart = updateStart_.data();
+  // Each block's updates follow the block's before it.
+  const BlockUpdate* update = updates;
   for (int t = 0; t < blocks; ++t) {
     // The block's first column, width and rows, where its panel starts and the loops written out
     // for its columns, from one record.
@@ -733,33 +748,39 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     const int ft = turn.first;
     const int wt = turn.width;
     const int nrt = turn.rowCount;
-    double* xt = values_.data() + turn.valueStart;
+    double* xt = values + turn.valueStart;
     if (loadsByBlock) LoadBlock(t, xt, source);
 
     // The contributions L(a, k) d(k) L(b, k) of every earlier block s whose rows reach this
     // block's columns b, for its rows a >= b (its rows p1 .. p2 - 1 are this block's columns), in
     // the order ScheduleUpdates found.
-    const BlockUpdate* const updatesEnd = updates_.data() + updateStart_[At(t) + 1];
-    for (const BlockUpdate* update = updates_.data() + updateStart_[At(t)]; update < updatesEnd; ++update) {
-      const int* rs = rows_.data() + update->rowStart;
+    const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
+    for (; update < updatesEnd; ++update) {
+      const int* rs = allRows + update->rowStart;
       const int nrs = update->rowCount;
       const int ws = update->width;
-      const double* ls = values_.data() + update->valueStart;
-      const double* ds = pivots_.data() + update->first;
+      const double* ls = values + update->valueStart;
+      const double* ds = allPivots + update->first;
       const auto stride = At(nrs);
       const int p1 = update->p1;
       const int p2 = update->p2;
       // The place in this block of the rows from p1 on: row a's is places[a - p1].
-      const int* const places = places_.data() + update->placeStart;
+      const int* const places = allPlaces + update->placeStart;
       if (ws <= 4) {
         const NarrowBlock block{ls, stride, ds, rs, nrs, places};
-        switch (ws) {
-          case 1: block.Update<1>(p1, p2, xt, nrt); break;
-          case 2: block.Update<2>(p1, p2, xt, nrt); break;
-          case 3: block.Update<3>(p1, p2, xt, nrt); break;
-          default: block.Update<4>(p1, p2, xt, nrt); break;
+        // The narrowest blocks, the most of a network's updates, are asked for first.
+        if (ws == 1) {
+          block.Update<1>(p1, p2, xt, nrt);
+        } else if (ws == 2) {
+          block.Update<2>(p1, p2, xt, nrt);
+        } else if (ws == 3) {
+          block.Update<3>(p1, p2, xt, nrt);
+        } else {
+          block.Update<4>(p1, p2, xt, nrt);
         }
       } else {
+        // As a narrow block's (see NarrowBlock::Update).
+        if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
         // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
         // rows from the first of them (the few sums above a column's diagonal are not used),
         // each added up over the block's columns in their order and scattered; the columns left
@@ -870,7 +891,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     }
 
     // The block's own columns, the rows below included.
-    double* const pivots = pivots_.data() + ft;
+    double* const pivots = allPivots + ft;
     bool factorised = false;
     if (turn.columns != nullptr) {
       factorised = turn.columns(xt, pivots);
