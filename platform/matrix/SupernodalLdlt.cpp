@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <type_traits>
 #include <utility>
 
@@ -93,7 +94,9 @@ struct NarrowBlock {
   // panel is target (nrt rows).
   template <int Width>
   [[gnu::always_inline]] void Update(int p1, int p2, double* target, int nrt) const {
-    // An update reaches at least one of the target's columns, and its rows end at the block's.
+    // An update reaches at least one of the target's columns, and its rows end at the block's
+    // (checked where assertions are on, as in the tests' build).
+    assert(p1 < p2 && p2 <= rowCount);
     if (p1 >= p2 || p2 > rowCount) __builtin_unreachable();
     // The pivots four times over, read once for all the columns that take four rows at a time
     // (below), where there are any.
@@ -780,6 +783,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
         }
       } else {
         // As a narrow block's (see NarrowBlock::Update).
+        assert(p1 < p2 && p2 <= nrs);
         if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
         // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
         // rows from the first of them (the few sums above a column's diagonal are not used),
