@@ -626,8 +626,16 @@ void ResolveKnownFlowLegs() {
   ResolvedLegTypes& last = LastResolvedLegTypes();
   bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
                          last.jcts == jcts;
-  for (std::int16_t l = 1; l <= NumLegs && resolvedAlready; ++l) {
-    resolvedAlready = Legs[static_cast<std::size_t>(l)]->LegType == last.types[static_cast<std::size_t>(l)];
+  if (resolvedAlready) {
+    // The types noted hold one for each leg of 1..NumLegs, and every such leg is there (Legs[l] is
+    // Leg(l)): the legs are compared without a branch, and told apart only once all are read.
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t* const noted = last.types.data();
+    std::uint16_t differ = 0;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      differ = static_cast<std::uint16_t>(differ | (legList[l]->LegType ^ noted[l]));
+    }
+    resolvedAlready = differ == 0;
   }
   // The same choices as the last search: only the flows are taken again, in its order.
   ResolutionSteps& steps = LastResolutionSteps();
