@@ -358,6 +358,13 @@ namespace {
 // pressure-drop curve or a relief valve's K.
 enum class ReferenceLoss : std::uint8_t { kNone, kFixed, kModel, kControlCurve, kRelief };
 
+// GetJctDensity of the junction on the pipe its loss is on, that pipe at hand: without heat
+// transfer it is the pipe's own density, read here without the call.
+inline float LossDensity(std::int16_t jctIndex, std::int16_t ref, const CPipe& refPipe) {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  return mode == 2 || mode == 3 ? GetJctDensity(jctIndex, ref) : refPipe.rho();
+}
+
 }  // namespace
 
 double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double /*pressureValue*/,
@@ -486,8 +493,8 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
   if (kValue < 0.0 && type != kTeeWye) kValue = 0.0;
   k = static_cast<float>(kValue);
   if (kValue == 0.0) return 0.0;
-  const double rho = GetJctDensity(jctIndex, ref);
   const double area = refPipe->Area(3);
+  const double rho = LossDensity(jctIndex, ref, *refPipe);
   if (rho <= 0.0 || area <= 0.0) return 0.0;
   return jct.DesignFactor * kValue * kLossConstant / (rho * area * area);
 }
