@@ -15,6 +15,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include <cmath>
 
@@ -220,7 +221,11 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
   return static_cast<float>(f);
 }
 
-bool CheckSlurryData() {
+namespace {
+
+// The whole check: the solids of the fluids a slurry viscosity model uses, then those of the pumps
+// that derate for slurry; false after the messages where any are missing.
+[[gnu::noinline]] bool CheckSlurryDataInFull() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const std::int16_t method = sys.SlurryMethod;
   auto fluidCode = [&](const CFluid* fluid, bool constantProperties) -> int {
@@ -338,6 +343,19 @@ bool CheckSlurryData() {
                        "Specifications window or update the solids information in System Properties.";
   COMMON::ShowMessage(text + "\r\n" + lines, 48);
   return false;
+}
+
+}  // namespace
+
+bool CheckSlurryData() {
+  // Only the pumps and a fluid under the settling slurry viscosity model have solids data to
+  // check: without either the check passes, and says nothing.
+  if (ModelHasJunctionType(kPump)) return CheckSlurryDataInFull();
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool fluidsChecked = sys.PropertyVariation != 0
+                                 ? WORKMOD::EnableZavuzFeatures
+                                 : sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == 5;
+  return !fluidsChecked || CheckSlurryDataInFull();
 }
 
 }  // namespace SOLVMOD
