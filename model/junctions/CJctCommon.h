@@ -20,6 +20,7 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDataOrigins.h"
@@ -320,9 +321,36 @@ class CJctCommon {
     return SignedPipeEntries().Put(out, count);
   }
   std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
+  // The entry that holds the tag's pipe (of either sign), 0 without one: the entries' numbers
+  // and count are read once for the search, inline where a pipe's elevation is read.
+  [[gnu::always_inline]] std::int16_t EntryOfPipe(std::int16_t pipeTag) const {
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    const std::int16_t* const entries = pipeNumbers_.data();
+    const std::size_t size = pipeNumbers_.size();
+    const auto magnitude = [](std::int16_t value) {
+      return static_cast<std::int16_t>(value < 0 ? -value : value);
+    };
+    const std::int16_t wanted = magnitude(pipeTag);
+    for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < size; ++i) {
+      if (magnitude(entries[i]) == wanted) return i;
+    }
+    return 0;
+  }
   std::int16_t GetUpstreamPipeIndex() const;
   std::int16_t GetDownstreamPipeIndex() const;
   float PipeElevationFeet(std::int16_t pipeTag) const;
+  // PipeElevationFeet of a reservoir (a junction of type 2), inline for the readers that know
+  // the junction is one: a pipe's end at a reservoir is read twice a set-up.
+  [[gnu::always_inline]] float ReservoirPipeElevationFeet(std::int16_t pipeTag) const {
+    const std::int16_t entry = pipeTag == 0 ? std::int16_t{0} : EntryOfPipe(pipeTag);
+    if (entry == 0) return elevationFeet_;
+    // A reservoir of its own class (told by its type information's address) answers inline.
+    const CJctType* type = specificJunctionType_;
+    if (type && &typeid(*type) == &typeid(CJctReservoir)) {
+      return static_cast<const CJctReservoir*>(type)->EntryPipeElevFt(entry);
+    }
+    return type ? type->PipeElevFt(entry, -1, false) : elevationFeet_;
+  }
   // True where PipeElevationFeet gives every pipe the junction's elevation in feet, connected or
   // not: a branch, assigned pressure or spray whose type holds no rise at any pipe (and whose
   // elevation is not -0, which a connected pipe takes as +0), a tee or three-way valve, or a

@@ -22,21 +22,6 @@ namespace {
 std::int16_t Magnitude(std::int16_t value) { return static_cast<std::int16_t>(std::abs(value)); }
 std::int16_t SignOf(std::int16_t value) { return value > 0 ? 1 : -1; }
 
-// The entry of a list of signed pipe numbers that holds the tag's pipe, among its first last
-// entries; 0 without one. The list's numbers and size are read once for all the entries, and
-// the search goes inline where a junction's type is known (a pipe's elevation there).
-template <class Numbers>
-[[gnu::always_inline]] inline std::int16_t EntryOfPipe(const Numbers& numbers, std::int16_t last,
-                                                       std::int16_t pipeTag) {
-  const std::int16_t* const entries = numbers.data();
-  const std::size_t size = numbers.size();
-  const std::int16_t magnitude = Magnitude(pipeTag);
-  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < size; ++i) {
-    if (Magnitude(entries[i]) == magnitude) return i;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void CJctCommon::SetNumberOfPipes(std::int16_t count) {
@@ -93,9 +78,7 @@ void CJctCommon::TakePipeIndexes(const CJctHost& host) {
   for (; k < size; ++k) indexes[k] = 0;
 }
 
-std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {
-  return EntryOfPipe(pipeNumbers_, IsSlotLayout() ? 3 : numberOfPipes_, pipeTag);
-}
+std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const { return EntryOfPipe(pipeTag); }
 
 std::int16_t CJctCommon::GetUpstreamPipeIndex() const {
   if (numberOfPipes_ >= 3) return 0;
@@ -120,9 +103,7 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
   // (a connected pipe's elevation + 0 is the same float, unless the elevation is -0).
   if (GivesEveryPipeItsElevation()) return elevationFeet_;
   // The junction's elevation for a pipe that is not among its entries (or for no pipe).
-  const auto entryOf = [this, pipeTag]() {
-    return pipeTag == 0 ? std::int16_t{0} : EntryOfPipe(pipeNumbers_, IsSlotLayout() ? 3 : numberOfPipes_, pipeTag);
-  };
+  const auto entryOf = [this, pipeTag]() { return pipeTag == 0 ? std::int16_t{0} : EntryOfPipe(pipeTag); };
   switch (JctType) {
     case 1:
     case 4:
@@ -137,16 +118,8 @@ float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
       if (!CommonStrings::IsTextSpecified(units)) return elevationFeet_;
       return elevationFeet_ + delta * Units::LengthToFeetFactor(units);
     }
-    case 2: {
-      const std::int16_t entry = entryOf();
-      if (entry == 0) return elevationFeet_;
-      // A reservoir of its own class (told by its type information's address) answers inline.
-      const CJctType* type = specificJunctionType_;
-      if (type && &typeid(*type) == &typeid(CJctReservoir)) {
-        return static_cast<const CJctReservoir*>(type)->EntryPipeElevFt(entry);
-      }
-      return type ? type->PipeElevFt(entry, -1, false) : elevationFeet_;
-    }
+    case 2:
+      return ReservoirPipeElevationFeet(pipeTag);
     default: {
       // The junction's elevation at every entry but the second, which has its own where a second
       // elevation is used (without one, GivesEveryPipeItsElevation answered above).

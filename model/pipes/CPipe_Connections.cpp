@@ -151,10 +151,13 @@ const std::string& PipeElevationUnitsAt(const CJctCommon& jct) {
   return jct.JctType == 1 ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>()
                           : jct.GivesEveryPipeItsElevation();
 }
-// GivesEveryPipeItsElevation at an end of a pipe with an end at a reservoir, a reservoir (which
-// gives none) told first.
-[[gnu::always_inline]] inline bool GivesEveryPipeItsElevationNearReservoir(const CJctCommon& jct) {
-  return jct.JctType != 2 && GivesEveryPipeItsElevation(jct);
+// PipeElevationFeet at an end of a pipe with an end at a reservoir: a reservoir (which gives
+// no pipe its own elevation) told first and read inline, then a junction that gives every pipe
+// its own elevation.
+[[gnu::always_inline]] inline float PipeElevationFeetNearReservoir(const CJctCommon& jct,
+                                                                   std::int16_t pipeTag) {
+  if (jct.JctType == 2) return jct.ReservoirPipeElevationFeet(pipeTag);
+  return GivesEveryPipeItsElevation(jct) ? jct.ElevationFeet() : jct.PipeElevationFeet(pipeTag);
 }
 }  // namespace
 
@@ -268,12 +271,9 @@ template <bool kBranches>
     return;
   }
   // The registers are saved for the test of the units already: the ends are read here, the end
-  // at a junction that gives every pipe its own elevation inline.
-  const float upFeet =
-      GivesEveryPipeItsElevationNearReservoir(up) ? up.ElevationFeet() : up.PipeElevationFeet(number_);
-  const float downFeet =
-      GivesEveryPipeItsElevationNearReservoir(down) ? down.ElevationFeet() : down.PipeElevationFeet(number_);
-  TakeEndElevationsInOwnUnit(upFeet, downFeet);
+  // at a reservoir and the one at a junction that gives every pipe its own elevation inline.
+  const float upFeet = PipeElevationFeetNearReservoir(up, number_);
+  TakeEndElevationsInOwnUnit(upFeet, PipeElevationFeetNearReservoir(down, number_));
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsFromJcts(const CJctCommon* up, const CJctCommon* down) {
@@ -350,7 +350,9 @@ template <bool kBranches>
 }
 
 float CPipe::JctEndElevationFeet(const CJctCommon& jct, std::int16_t jctIndex) const {
-  if (jctIndex != 0 && jct.JctType != 2) {
+  // A reservoir's end is read afresh, inline.
+  if (jct.JctType == 2) return jct.ReservoirPipeElevationFeet(number_);
+  if (jctIndex != 0) {
     if (jctIndex == jctEndIndex_[0]) return jctEndElevFeet_[0];
     if (jctIndex == jctEndIndex_[1]) return jctEndElevFeet_[1];
   }
