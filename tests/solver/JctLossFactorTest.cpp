@@ -1,12 +1,14 @@
 // The loss of a junction at each of its pipe ends, by the flow's direction there: which ends of
 // a valve, check valve and area change take its K, and that the K is on the junction's reference
-// pipe whichever pipe is asked for.
+// pipe whichever pipe is asked for; and the density the loss is over.
 #include "tests/solver/NetworkFixture.h"
 
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctValve.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -83,6 +85,63 @@ TEST_F(JctLossFactorTest, EachEndTakesTheKOnTheReferencePipeOnlyForItsDirections
     } else {
       EXPECT_EQ(r, 0.0);
     }
+  }
+}
+
+// The density a junction's loss factor is divided by: the pipe's own where the model carries no
+// heat transfer, the junction's by its fluid state where it does, even where that differs from
+// what the pipe holds.
+class JctLossDensityTest : public JctLossFactorTest {
+ protected:
+  void SetUp() override {
+    JctLossFactorTest::SetUp();
+    const SysPropsData& sys = COMPDATA::SysProps;
+    saved_ = {sys.PropertyVariation, sys.AlwaysUseConstantDensity, sys.FluidDensity, sys.FluidDensityUnits};
+  }
+  void TearDown() override {
+    SysPropsData& sys = COMPDATA::SysProps;
+    sys.PropertyVariation = saved_.variation;
+    sys.AlwaysUseConstantDensity = saved_.constantDensity;
+    sys.FluidDensity = saved_.density;
+    sys.FluidDensityUnits = saved_.units;
+    JctLossFactorTest::TearDown();
+  }
+
+ private:
+  struct Saved {
+    std::int16_t variation;
+    bool constantDensity;
+    float density;
+    std::string units;
+  } saved_;
+};
+
+TEST_F(JctLossDensityTest, TheLossIsOverThePipeDensityOnlyWithoutHeatTransfer) {
+  // A constant system density unlike the pipes' tells which one the loss took.
+  struct Case {
+    const char* name;
+    std::int16_t variation;
+    double rho;
+  } const cases[] = {
+      {"constant properties", 0, kRho},
+      {"heat transfer", 2, 50.0},
+      {"heat transfer with property tables", 3, 50.0},
+  };
+  const double area = 3.14159265358979 / 4.0;  // pipe 1's, the valve's reference pipe
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::int16_t valve = Network(kValve).JctIndex();
+    COMPDATA::SysProps.PropertyVariation = c.variation;
+    COMPDATA::SysProps.AlwaysUseConstantDensity = true;
+    COMPDATA::SysProps.FluidDensity = 50.0f;
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    float k = -1.0f;
+    const double r = SOLVMOD::GetJctLossFactor(valve, 2, 5.0, 0.0, -1, k);
+    EXPECT_EQ(k, kK);
+    const double expected = kK * 0.5 / 144.0 / (kGc * c.rho * area * area);
+    EXPECT_NEAR(r, expected, 1e-6 * expected);
   }
 }
 

@@ -1,9 +1,12 @@
 // The known-flow search's choices taken again in a later resolution of the same legs: only while
 // every leg starts from the type it started from and every junction is of the kind it was, the
-// last leg and the last junction of the lists among them.
+// last leg and the last junction of the lists among them; and the types a resolution ended with
+// taken as standing only while every leg, the first or the last, still has its type.
 #include "tests/solver/SteadyNetworkFixture.h"
 
 #include "model/junctions/CJctFlowKnown.h"
+
+#include <cmath>
 
 namespace {
 
@@ -88,6 +91,35 @@ TEST_F(KnownFlowReplayTest, AJunctionOfAnotherKindIsSearchedAfresh) {
   SOLVMOD::ResolveKnownFlowLegs();
   EXPECT_EQ(LegOf(3).LegType, 2);
   EXPECT_NEAR(std::abs(LegOf(3).FlowLeg), 2.0, 1e-12);
+}
+
+// Pressure 1 -> branch 10, which feeds outflows 3 (7 lbm/s) and 4 (2 lbm/s): every leg's flow is
+// known from the others at branch 10. The first leg, then the last, made variable without its
+// flow after a resolution (the types it ended with are not given up), takes back its known flow
+// from the others, of the size it had.
+TEST_F(KnownFlowReplayTest, ALegChangedSinceTheLastResolutionIsLookedAtAgain) {
+  Pressure(1, 50.0);
+  Jct(kBranch, 10);
+  Outflow(3, 7.0);
+  Outflow(4, 2.0);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 3, 0.5, 100.0);
+  Line(3, 10, 4, 0.5, 100.0);
+  FirstResolution();
+  ASSERT_EQ(SOLVMOD::NumLegs, 3);
+
+  for (const std::int16_t l : {std::int16_t{1}, SOLVMOD::NumLegs}) {
+    SCOPED_TRACE(l);
+    CLegObject& leg = *SOLVMOD::Leg(l);
+    ASSERT_TRUE(leg.LegType == 2 || leg.LegType == 3);
+    const double flow = std::abs(leg.FlowLeg);
+    ASSERT_GT(flow, 1.0);
+    leg.LegType = 0;
+    leg.FlowLeg = 0.0;
+    SOLVMOD::ResolveKnownFlowLegs();
+    EXPECT_EQ(leg.LegType, 2);
+    EXPECT_NEAR(std::abs(leg.FlowLeg), flow, 1e-12);
+  }
 }
 
 }  // namespace
