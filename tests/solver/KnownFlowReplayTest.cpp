@@ -21,6 +21,17 @@ class KnownFlowReplayTest : public SteadyNetworkFixture {
     outflow.FlowSolver = flow;
     return jct;
   }
+  // Pressure 1 -> branch 10, which feeds outflows 3 (7 lbm/s) and 4 (2 lbm/s), resolved once.
+  void BranchToTwoOutflows() {
+    Pressure(1, 50.0);
+    Jct(kBranch, 10);
+    Outflow(3, 7.0);
+    Outflow(4, 2.0);
+    Line(1, 1, 10, 0.5, 100.0);
+    Line(2, 10, 3, 0.5, 100.0);
+    Line(3, 10, 4, 0.5, 100.0);
+    FirstResolution();
+  }
   // Builds the legs, takes the first guesses and resolves the known flows once.
   static void FirstResolution() {
     SOLVMOD::SetJctSpecificData(false);
@@ -42,14 +53,7 @@ class KnownFlowReplayTest : public SteadyNetworkFixture {
 // 9 lbm/s from the outflows. The last of the legs made variable after the search leaves that leg
 // with no known flow, as a search from those types finds, not with the one the search chose.
 TEST_F(KnownFlowReplayTest, ALegThatStartsFromAnotherTypeIsSearchedAfresh) {
-  Pressure(1, 50.0);
-  Jct(kBranch, 10);
-  Outflow(3, 7.0);
-  Outflow(4, 2.0);
-  Line(1, 1, 10, 0.5, 100.0);
-  Line(2, 10, 3, 0.5, 100.0);
-  Line(3, 10, 4, 0.5, 100.0);
-  FirstResolution();
+  BranchToTwoOutflows();
   ASSERT_EQ(LegOf(1).LegType, 2);
   EXPECT_NEAR(LegOf(1).FlowLeg, 9.0, 1e-12);
 
@@ -98,14 +102,7 @@ TEST_F(KnownFlowReplayTest, AJunctionOfAnotherKindIsSearchedAfresh) {
 // flow after a resolution (the types it ended with are not given up), takes back its known flow
 // from the others, of the size it had.
 TEST_F(KnownFlowReplayTest, ALegChangedSinceTheLastResolutionIsLookedAtAgain) {
-  Pressure(1, 50.0);
-  Jct(kBranch, 10);
-  Outflow(3, 7.0);
-  Outflow(4, 2.0);
-  Line(1, 1, 10, 0.5, 100.0);
-  Line(2, 10, 3, 0.5, 100.0);
-  Line(3, 10, 4, 0.5, 100.0);
-  FirstResolution();
+  BranchToTwoOutflows();
   ASSERT_EQ(SOLVMOD::NumLegs, 3);
 
   for (const std::int16_t l : {std::int16_t{1}, SOLVMOD::NumLegs}) {
