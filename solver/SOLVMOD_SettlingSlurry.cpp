@@ -223,6 +223,14 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
 
 namespace {
 
+// Whether the check reads any fluid's solids: the pipes' fluids under the settling slurry
+// viscosity model where the properties vary (with the extended features), else the system's
+// fluid where the system's model is that one.
+bool FluidsHaveSolidsToCheck(const SysPropsData& sys) {
+  return sys.PropertyVariation != 0 ? WORKMOD::EnableZavuzFeatures
+                                    : sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == 5;
+}
+
 // The whole check: the solids of the fluids a slurry viscosity model uses, then those of the pumps
 // that derate for slurry; false after the messages where any are missing.
 [[gnu::noinline]] bool CheckSlurryDataInFull() {
@@ -275,9 +283,8 @@ namespace {
   };
 
   bool result = true;
-  const std::int16_t systemModel = sys.ViscosityModel ? sys.ViscosityModel->ViscosityModel() : 0;
-  if (sys.PropertyVariation != 0) {
-    if (WORKMOD::EnableZavuzFeatures) {
+  if (FluidsHaveSolidsToCheck(sys)) {
+    if (sys.PropertyVariation != 0) {
       for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
         CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
         if (pipe.ViscosityData().ViscosityModel() != 5) continue;
@@ -292,17 +299,17 @@ namespace {
           return false;
         }
       }
-    }
-  } else if (systemModel == 5) {
-    const CFluid* fluid = sys.Fluid(1);
-    const int code = fluidCode(fluid, true);
-    if (code != 0) {
-      dataMessage(code, false);
-      result = false;
-    }
-    if (densityBad(fluid)) {
-      densityMessage();
-      result = false;
+    } else {
+      const CFluid* fluid = sys.Fluid(1);
+      const int code = fluidCode(fluid, true);
+      if (code != 0) {
+        dataMessage(code, false);
+        result = false;
+      }
+      if (densityBad(fluid)) {
+        densityMessage();
+        result = false;
+      }
     }
   }
 
@@ -351,11 +358,7 @@ bool CheckSlurryData() {
   // Only the pumps and a fluid under the settling slurry viscosity model have solids data to
   // check: without either the check passes, and says nothing.
   if (ModelHasJunctionType(kPump)) return CheckSlurryDataInFull();
-  const SysPropsData& sys = COMPDATA::SysProps;
-  const bool fluidsChecked = sys.PropertyVariation != 0
-                                 ? WORKMOD::EnableZavuzFeatures
-                                 : sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == 5;
-  return !fluidsChecked || CheckSlurryDataInFull();
+  return !FluidsHaveSolidsToCheck(COMPDATA::SysProps) || CheckSlurryDataInFull();
 }
 
 }  // namespace SOLVMOD
