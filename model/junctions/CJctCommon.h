@@ -344,10 +344,10 @@ class CJctCommon {
   [[gnu::always_inline]] float ReservoirPipeElevationFeet(std::int16_t pipeTag) const {
     const std::int16_t entry = pipeTag == 0 ? std::int16_t{0} : EntryOfPipe(pipeTag);
     if (entry == 0) return elevationFeet_;
-    // A reservoir of its own class (told by its type information's address) answers inline.
+    // A reservoir of its own class answers inline.
     const CJctType* type = specificJunctionType_;
-    if (type && &typeid(*type) == &typeid(CJctReservoir)) {
-      return static_cast<const CJctReservoir*>(type)->EntryPipeElevFt(entry);
+    if (const CJctReservoir* reservoir = AsOwnClass<CJctReservoir>(type)) {
+      return reservoir->EntryPipeElevFt(entry);
     }
     return type ? type->PipeElevFt(entry, -1, false) : elevationFeet_;
   }
@@ -368,14 +368,14 @@ class CJctCommon {
     }
   }
   // GivesEveryPipeItsElevation of a branch, assigned pressure or spray, whose type object is
-  // expected to be of class T: one of that class (told by the class's own type information) is
-  // asked for its per-pipe values inline, any other through its table.
+  // expected to be of class T: one of that class itself (AsOwnClass) is asked for its per-pipe
+  // values inline, any other through its table.
   template <class T>
   [[gnu::always_inline]] bool TypeGivesEveryPipeItsElevation() const {
     const CJctType* type = specificJunctionType_;
     if (!type) return true;
-    const bool mayHaveDeltas = &typeid(*type) == &typeid(T) ? static_cast<const T*>(type)->HoldsPipeValues()
-                                                             : type->MayHaveElevationDeltas();
+    const T* own = AsOwnClass<T>(type);
+    const bool mayHaveDeltas = own ? own->HoldsPipeValues() : type->MayHaveElevationDeltas();
     return !mayHaveDeltas && std::bit_cast<std::uint32_t>(elevationFeet_) != 0x80000000u;
   }
   float ElevationFeet() const { return elevationFeet_; }
@@ -587,14 +587,21 @@ class CJctCommon {
     if (heldCode_ == typeCode) return held_.get();
     return moreHeld_ ? MoreHeldSlot(typeCode) : nullptr;
   }
+  // A type object as the class T where it is of T itself, told by its type information's address
+  // (the one object of that class's information, one comparison without the classes' names);
+  // null otherwise, and for a T whose information is told by name alone, which callers take by
+  // their general steps.
+  template <class T>
+  [[gnu::always_inline]] static const T* AsOwnClass(const CJctType* type) {
+    return type != nullptr && &typeid(*type) == &typeid(T) ? static_cast<const T*>(type) : nullptr;
+  }
   // The slot's object as its class, for code that knows the type. A slot holds an object of its
-  // type's own class, which is told by its type information's address at once (the one object
-  // of that class's information, without comparing names); the cast searches the bases otherwise,
+  // type's own class, which is told at once (AsOwnClass); the cast searches the bases otherwise,
   // and finds the same object for a class told by name alone.
   template <class T>
   T* TypedSlot(std::int16_t typeCode) const {
     CJctType* slot = TypeSlot(typeCode);
-    if (slot != nullptr && &typeid(*slot) == &typeid(T)) return static_cast<T*>(slot);
+    if (AsOwnClass<T>(slot) != nullptr) return static_cast<T*>(slot);
     return dynamic_cast<T*>(slot);
   }
   // Releases the current type object and binds a new object of the type's class.
