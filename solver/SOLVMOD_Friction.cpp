@@ -947,9 +947,10 @@ bool PipeLegCostFlowFree(std::int16_t pipeIndex) {
 namespace {
 
 // HeldPipeResistance of a pipe costed by its held law, apart: the answers for the other pipes
-// then take no more than a few loads.
-[[gnu::noinline]] bool CostPipeOfHeldLaw(HeldPipes& held, std::int16_t pipeIndex, double massFlow, double& resistance,
-                                         double* flowExponent) {
+// then take no more than a few loads. Built twice, as the legs' costing is (CostHeldLegsAvx2), and
+// called in the copy the processor takes: both leave the same bits.
+[[gnu::always_inline]] inline bool CostPipeOfHeldLawBody(HeldPipes& held, std::int16_t pipeIndex, double massFlow,
+                                                         double& resistance, double* flowExponent) {
   HeldCost& h = held.costs[static_cast<std::size_t>(pipeIndex)];
   const TransitionLimits limits{COMPDATA::SysProps.ReTransLam, COMPDATA::SysProps.ReTransTurb};
   HeldCosting costing;
@@ -974,6 +975,27 @@ namespace {
   resistance = costing.resistance;
   if (flowExponent) *flowExponent = costing.exponent;
   return true;
+}
+
+[[gnu::noinline]] bool CostPipeOfHeldLawPlain(HeldPipes& held, std::int16_t pipeIndex, double massFlow,
+                                              double& resistance, double* flowExponent) {
+  return CostPipeOfHeldLawBody(held, pipeIndex, massFlow, resistance, flowExponent);
+}
+
+#if defined(SOLVMOD_COSTING_AVX2)
+[[gnu::noinline]] SOLVMOD_AVX2_COPY bool CostPipeOfHeldLawAvx2(HeldPipes& held, std::int16_t pipeIndex,
+                                                               double massFlow, double& resistance,
+                                                               double* flowExponent) {
+  return CostPipeOfHeldLawBody(held, pipeIndex, massFlow, resistance, flowExponent);
+}
+#endif
+
+bool CostPipeOfHeldLaw(HeldPipes& held, std::int16_t pipeIndex, double massFlow, double& resistance,
+                       double* flowExponent) {
+#if defined(SOLVMOD_COSTING_AVX2)
+  if (CostingTakesAvx2()) return CostPipeOfHeldLawAvx2(held, pipeIndex, massFlow, resistance, flowExponent);
+#endif
+  return CostPipeOfHeldLawPlain(held, pipeIndex, massFlow, resistance, flowExponent);
 }
 
 }  // namespace

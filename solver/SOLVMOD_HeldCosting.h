@@ -85,7 +85,7 @@ struct CostingStarts {
 struct HeldCost {
   HeldLaw law = kNotHeld;
   bool unitFriction = false;   // a Hazen-Williams coefficient of 0 or less: the factor is 1
-  bool exponentKnown = false;  // the last costing's exponent was asked for
+  bool exponentKnown = false;  // the last costing's exponent is known (see FinishHeldCosting)
   bool slurryPending = false;  // the pipe's slurry outputs wait to be written (HeldPipes)
   float addedK = 0.0f;
   // Per pipe constants: the design factor; the Reynolds number per unit of mass flow, D / (A mu)
@@ -283,7 +283,9 @@ struct HeldCosting {
 }
 
 // A held pipe's resistance and flow exponent from its friction factor f and the factor's flow
-// exponent, kept in h for a costing at the same key (NaN: none to repeat).
+// exponent, kept in h for a costing at the same key (NaN: none to repeat). withExponent: the
+// factor's exponent is known (it was asked for, or the law gives it with the factor), so that a
+// costing at the same key that asks for it takes the kept one.
 [[gnu::always_inline]] inline HeldCosting FinishHeldCosting(HeldCost& h, float f, double frictionExponent, float key,
                                                             bool withExponent) {
   const double k = h.addedK;
@@ -329,8 +331,14 @@ template <class Apart = std::nullptr_t>
   }
   float f = 1.0f;
   double frictionExponent = 0.0;  // d ln f / d ln |q|
+  // The Hazen-Williams factor's exponent is a constant, known whether or not it was asked for;
+  // the others' are worked out only when asked for. It is kept as known where the other laws are
+  // costed apart: in the costing of every law inline, a known exponent that depends on the law
+  // takes one more instruction for every pipe costed without it.
+  bool exponentKnown = withExponent;
   if (!noFlow) {
     if (h.law == kHeldHazenWilliams) {
+      if constexpr (!std::is_same_v<Apart, std::nullptr_t>) exponentKnown = true;
       if (!h.unitFriction) {
         // A pipe's first costing may take the term a pipe before it took at the same velocity.
         const double term =
@@ -375,7 +383,7 @@ template <class Apart = std::nullptr_t>
       }
     }
   }
-  return FinishHeldCosting(h, f, frictionExponent, key, withExponent);
+  return FinishHeldCosting(h, f, frictionExponent, key, exponentKnown);
 }
 
 // Where the legs' costing is built twice, for every x86-64 processor and for those with AVX2
@@ -653,7 +661,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);
-      const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], withSlope);
+      // As in CostHeldPipe, the exponent is known whether or not it was asked for.
+      const HeldCosting costing = FinishHeldCosting(h, f, kHazenWilliamsVelocityPower, keys[k], true);
       const std::int16_t l = listedLeg[k];
       costed(*legObjects[l], l, 0.0 + (withEnds ? listedEnds[k] + costing.resistance : costing.resistance),
              0.0 + costing.exponent * costing.resistance);
