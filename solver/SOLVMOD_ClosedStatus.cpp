@@ -675,12 +675,20 @@ void SetLegTypesAndStatus(bool showMessage) {
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
   // The junctions of the count past the bound are not in the list: the pass stops at the bound.
-  // Two at a time: without a closed leg a junction's test is a few instructions.
+  // Two at a time: without a closed leg a junction's test is a few instructions. The pass is
+  // made in one form for each answer of anyClosed, which then is not asked per junction.
+  const auto endJunctions = [&lists](auto statusOf) {
 #pragma GCC unroll 2
-  for (std::size_t j = 1; j <= lists.jctBound; ++j) {
-    CJctCommon* jct = lists.jcts[j].get();
-    if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
-    jct->SolutionStatus = anyClosed && AllLegsClosedAt(*jct) ? 8 : 0;
+    for (std::size_t j = 1; j <= lists.jctBound; ++j) {
+      CJctCommon* jct = lists.jcts[j].get();
+      if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
+      jct->SolutionStatus = statusOf(*jct);
+    }
+  };
+  if (anyClosed) {
+    endJunctions([](const CJctCommon& jct) { return AllLegsClosedAt(jct) ? std::int16_t{8} : std::int16_t{0}; });
+  } else {
+    endJunctions([](const CJctCommon&) { return std::int16_t{0}; });
   }
 }
 
