@@ -171,12 +171,13 @@ void ResetJunctionStates(bool clearClosedBy) {
       if (((kStated >> kind) & 1u) != 0) jct.PutJctState(kind == kReliefValve ? 1 : 0);
       if (kind == kDeadEnd) continue;
     }
-    if (clearClosedBy) jct.JctClosedBy.clear();
+    // Most texts are empty already: they are only read then.
+    if (clearClosedBy && !jct.JctClosedBy.empty()) jct.JctClosedBy.clear();
   }
   for (const std::unique_ptr<CPipe>* at = pipes + 1; at <= pipes + numPipes; ++at) {
     CPipe& pipe = **at;
     pipe.ModelStatus = 0;
-    if (clearClosedBy) pipe.PipeClosedBy.clear();
+    if (clearClosedBy && !pipe.PipeClosedBy.empty()) pipe.PipeClosedBy.clear();
   }
 }
 
