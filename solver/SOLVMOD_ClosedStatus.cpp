@@ -559,7 +559,9 @@ void SetLegTypesAndStatus(bool showMessage) {
       firstJct->SolutionStatus = 0;
     }
     pipe->SolutionStatus = 0;
-    if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
+    // Stored either way, with the status it holds when it keeps it: no jump around the store.
+    const bool nextEndsAllPipes = nextJct->NumLegsAtJct() == nextJct->NumberOfPipes();
+    nextJct->SolutionStatus = nextEndsAllPipes ? std::int16_t{0} : nextJct->SolutionStatus;
     return true;
   };
   // Every leg of the count is in the list: the pass takes them from it without the bound. The
