@@ -168,8 +168,8 @@ void ResetJunctionStates(bool clearClosedBy) {
     jct.ModelStatus = 0;
     const auto kind = static_cast<std::uint16_t>(jct.JctType);
     if (kind < 32 && ((kSpecial >> kind) & 1u) != 0) [[unlikely]] {
-      if (((kStated >> kind) & 1u) != 0) jct.PutJctState(kind == kReliefValve ? 1 : 0);
       if (kind == kDeadEnd) continue;
+      jct.PutJctState(kind == kReliefValve ? 1 : 0);
     }
     // Most texts are empty already: they are only read then.
     if (clearClosedBy && !jct.JctClosedBy.empty()) jct.JctClosedBy.clear();
