@@ -248,13 +248,13 @@ ClosingCandidates& Candidates() {
 }
 
 // A junction the closing pass can close: one out of the solution or closed by its condition (1, 2,
-// a three-way valve's 3 or 4), one held closed (status 5), a relief valve, or a dead end or tank,
-// which may end a system curve.
+// a three-way valve's 3 or 4), a relief valve, or a dead end or tank, which may end a system curve.
+// One held closed (status 5) is told by the reset, which reads the status first.
 bool MayClose(const CJctCommon& jct) {
   constexpr std::uint32_t kClosingKinds = JunctionTypeBit(kThreeWayValve) | JunctionTypeBit(kReliefValve) |
                                           JunctionTypeBit(kDeadEnd) | JunctionTypeBit(kReservoir);
   const std::int16_t special = jct.SpecialConditionSolver;
-  if (special == 1 || special == 2 || jct.ModelStatus == 5) return true;
+  if (special == 1 || special == 2) return true;
   // The kinds told by one mask: of them only a three-way valve asks its condition.
   // The mask's bit is tested at the type's place (no type beyond the mask is of them).
   const auto kind = static_cast<std::uint16_t>(jct.JctType);
@@ -306,14 +306,19 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
   for (std::size_t j = 1; j <= lists.jctBound; ++j) {
     CJctCommon* jct = lists.jcts[j].get();
     if (!jct) continue;
-    // Most junctions are open (status 0) already: they are told first.
-    const std::int16_t s = jct->ModelStatus;
-    if (s != 0) [[unlikely]] {
-      if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
-    }
     if (!jct->JctClosedBy.empty()) {
       closedAtStart = true;
       if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
+    }
+    // Most junctions are open (status 0) already: they are told first. One held closed (5) keeps
+    // its status and may close.
+    const std::int16_t s = jct->ModelStatus;
+    if (s != 0) [[unlikely]] {
+      if (s == 5) {
+        candidates.jcts.push_back(static_cast<std::int16_t>(j));
+        continue;
+      }
+      if (s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
     }
     if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
@@ -554,7 +559,9 @@ void SetLegTypesAndStatus(bool showMessage) {
       firstJct->SolutionStatus = 0;
     }
     pipe->SolutionStatus = 0;
-    if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = 0;
+    // Stored either way, with the status it holds when it keeps it: no jump around the store.
+    const bool nextEndsAllPipes = nextJct->NumLegsAtJct() == nextJct->NumberOfPipes();
+    nextJct->SolutionStatus = nextEndsAllPipes ? std::int16_t{0} : nextJct->SolutionStatus;
     return true;
   };
   // Every leg of the count is in the list: the pass takes them from it without the bound. The
@@ -670,12 +677,20 @@ void SetLegTypesAndStatus(bool showMessage) {
   // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
   // legs are closed, whatever the order of the legs.
   // The junctions of the count past the bound are not in the list: the pass stops at the bound.
-  // Two at a time: without a closed leg a junction's test is a few instructions.
+  // Two at a time: without a closed leg a junction's test is a few instructions. The pass is
+  // made in one form for each answer of anyClosed, which then is not asked per junction.
+  const auto endJunctions = [&lists](auto statusOf) {
 #pragma GCC unroll 2
-  for (std::size_t j = 1; j <= lists.jctBound; ++j) {
-    CJctCommon* jct = lists.jcts[j].get();
-    if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
-    jct->SolutionStatus = anyClosed && AllLegsClosedAt(*jct) ? 8 : 0;
+    for (std::size_t j = 1; j <= lists.jctBound; ++j) {
+      CJctCommon* jct = lists.jcts[j].get();
+      if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
+      jct->SolutionStatus = statusOf(*jct);
+    }
+  };
+  if (anyClosed) {
+    endJunctions([](const CJctCommon& jct) { return AllLegsClosedAt(jct) ? std::int16_t{8} : std::int16_t{0}; });
+  } else {
+    endJunctions([](const CJctCommon&) { return std::int16_t{0}; });
   }
 }
 

@@ -1,6 +1,7 @@
 // The run driver: from the model in memory through the set-up and the solution to the status
 // display, with one retry of an attempt that failed on a list index.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_RunDriver.h"
 
 #include "common/CMainWindow.h"
@@ -154,25 +155,29 @@ void ReleaseSolveWorkspace() {
 void ResetJunctionStates(bool clearClosedBy) {
   // The states' stores move no list and change no count.
   const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
-  const std::int16_t numJcts = GLOBAL::NumJcts;
+  const std::int16_t numJcts = GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : std::int16_t{0};
   const std::unique_ptr<CPipe>* const pipes = GLOBAL::PipeList.data();
-  const std::int16_t numPipes = GLOBAL::NumPipes;
-  for (std::int16_t j = 1; j <= numJcts; ++j) {
-    CJctCommon& jct = *jcts[j];
+  const std::int16_t numPipes = GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : std::int16_t{0};
+  // Control and check valves and pumps start in state 0, relief valves in state 1; a dead end
+  // keeps its closed-by text. Most junctions are none of them: one mask tells them apart.
+  constexpr std::uint32_t kStated = JunctionTypeBit(kControlValve) | JunctionTypeBit(kCheckValve) |
+                                    JunctionTypeBit(kPump) | JunctionTypeBit(kReliefValve);
+  constexpr std::uint32_t kSpecial = kStated | JunctionTypeBit(kDeadEnd);
+  for (const std::unique_ptr<CJctCommon>* at = jcts + 1; at <= jcts + numJcts; ++at) {
+    CJctCommon& jct = **at;
     jct.ModelStatus = 0;
-    switch (jct.JctType) {
-      case 9:
-      case 10:
-      case 17: jct.PutJctState(0); break;
-      case 21: jct.PutJctState(1); break;
-      default: break;
+    const auto kind = static_cast<std::uint16_t>(jct.JctType);
+    if (kind < 32 && ((kSpecial >> kind) & 1u) != 0) [[unlikely]] {
+      if (kind == kDeadEnd) continue;
+      jct.PutJctState(kind == kReliefValve ? 1 : 0);
     }
-    if (clearClosedBy && jct.JctType != 11) jct.JctClosedBy.clear();
+    // Most texts are empty already: they are only read then.
+    if (clearClosedBy && !jct.JctClosedBy.empty()) jct.JctClosedBy.clear();
   }
-  for (std::int16_t p = 1; p <= numPipes; ++p) {
-    CPipe& pipe = *pipes[p];
+  for (const std::unique_ptr<CPipe>* at = pipes + 1; at <= pipes + numPipes; ++at) {
+    CPipe& pipe = **at;
     pipe.ModelStatus = 0;
-    if (clearClosedBy) pipe.PipeClosedBy.clear();
+    if (clearClosedBy && !pipe.PipeClosedBy.empty()) pipe.PipeClosedBy.clear();
   }
 }
 

@@ -353,12 +353,15 @@ void ResetPressureControlledPump(CJctCommon& jct) {
 void ResetPressureControlledPumpsAndSprays() {
   // The pumps' control flags and the sprays' conditions move no list and change no count. Each
   // junction's change is its own (a pump's flag, a spray's condition) and reads nothing another
-  // changes: one pass serves both kinds.
+  // changes: one pass serves both kinds. Their types are neighbours: one comparison passes the
+  // other junctions.
+  static_assert(kPump == kSpray + 1);
   for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
     CJctCommon& jct = *at;
+    if (static_cast<std::uint16_t>(jct.JctType - kSpray) > 1u) continue;
     if (jct.JctType == kPump) {
       ResetPressureControlledPump(jct);
-    } else if (jct.JctType == kSpray) {
+    } else {
       CloseSprayWithoutOpening(jct);
     }
   }
