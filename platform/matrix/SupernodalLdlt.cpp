@@ -386,6 +386,59 @@ FixedColumns FixedColumnsFor(int wt, int nrt) {
   return nullptr;
 }
 
+// Updates from a block of at most four columns that reach fewer rows than this from their first
+// target column take their rows one at a time (see NarrowBlock::Update), by loops written out for
+// their size.
+constexpr int kShortUpdateRows = 8;
+
+// An update of a block of Width columns, from row p1 of its panel (l, its columns stride apart,
+// its pivots d) to Columns target columns over Rows rows from p1 (of which row a's place in the
+// target is places[a]), all three known to the compiler: the same operations in the same order as
+// NarrowBlock::RowsFrom, each entry once. The block's panel and the target's are apart.
+template <int Width, int Rows, int Columns>
+SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
+                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+  for (int b = 0; b < Columns; ++b) {
+    double* column = target + At(places[b]) * nrt;
+    double c[Width];
+    for (int k = 0; k < Width; ++k) c[k] = l[At(k) * stride + At(b)] * d[k];
+    for (int a = b; a < Rows; ++a) {
+      double sum = l[At(a)] * c[0];
+      for (int k = 1; k < Width; ++k) sum += l[At(k) * stride + At(a)] * c[k];
+      column[places[a]] -= sum;
+    }
+  }
+}
+using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+template <int Width, int Rows, int Columns>
+constexpr FixedUpdate FixedUpdateOf() {
+  if constexpr (Columns >= 1 && Columns <= Rows) return FixedNarrowUpdate<Width, Rows, Columns>;
+  return nullptr;
+}
+template <int Width, int Rows, int... Columns>
+constexpr std::array<FixedUpdate, kShortUpdateRows> FixedUpdatesByColumns(std::integer_sequence<int, Columns...>) {
+  return {FixedUpdateOf<Width, Rows, Columns>()...};
+}
+template <int Width, int... Rows>
+constexpr std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows> FixedUpdatesByRows(
+    std::integer_sequence<int, Rows...>) {
+  return {FixedUpdatesByColumns<Width, Rows>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
+}
+// By width (1 to 4), rows from the first target column and target columns (both below
+// kShortUpdateRows).
+constexpr std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4> kFixedUpdates = {
+    FixedUpdatesByRows<1>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<3>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<4>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+
+// The loops written out for an update of a block of ws columns to 'columns' target columns over
+// 'rows' rows from the first, or null where the general loops serve it.
+FixedUpdate FixedUpdateFor(int ws, int rows, int columns) {
+  if (ws < 1 || ws > 4 || rows >= kShortUpdateRows || columns < 1 || columns > rows) return nullptr;
+  return kFixedUpdates[At(ws - 1)][At(rows)][At(columns)];
+}
+
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
   if (const FixedColumns fixed = FixedColumnsFor(wt, nrt)) return fixed(xt, pivots);
   return FactoriseColumns(xt, wt, nrt, pivots);
@@ -611,8 +664,9 @@ void SupernodalLdlt::ScheduleUpdates() {
       const int p1 = nextRow[At(s)];
       int p2 = p1;
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
-      updates_.push_back({s, p1, p2, first_[At(s)], first_[At(s) + 1] - first_[At(s)], nrs, rowStart_[At(s)],
-                          valueStart_[At(s)], places_.size()});
+      const int ws = first_[At(s) + 1] - first_[At(s)];
+      updates_.push_back({s, p1, p2, first_[At(s)], ws, nrs, rowStart_[At(s)], valueStart_[At(s)], places_.size(),
+                          FixedUpdateFor(ws, nrs - p1, p2 - p1)});
       for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
       nextRow[At(s)] = p2;
       if (p2 < nrs) wait(s, rs[p2]);
@@ -759,6 +813,11 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
     for (; update < updatesEnd; ++update) {
+      if (update->fixed != nullptr) {
+        update->fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
+                      allPlaces + update->placeStart, xt, At(nrt));
+        continue;
+      }
       const int* rs = allRows + update->rowStart;
       const int nrs = update->rowCount;
       const int ws = update->width;

@@ -123,6 +123,11 @@ class SupernodalLdlt {
     int rowStart;
     std::size_t valueStart;
     std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
+    // The loops written out for an update of its width, rows from p1 and columns (see
+    // kShortUpdateRows), chosen once by ScheduleUpdates: null where the general loops serve it.
+    // They take the block's panel from row p1, its stride and pivots, the places, the target's
+    // panel and its rows.
+    void (*fixed)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
   };
   void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
                    std::size_t replayUpTo);
