@@ -398,10 +398,14 @@ constexpr int kShortUpdateRows = 8;
 template <int Width, int Rows, int Columns>
 SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
                                     const int* __restrict places, double* __restrict target, std::size_t nrt) {
+  // Written out in full: the compiler otherwise keeps the loop over the columns and tests at
+  // every row where the column's rows end.
+#pragma GCC unroll 8
   for (int b = 0; b < Columns; ++b) {
     double* column = target + At(places[b]) * nrt;
     double c[Width];
     for (int k = 0; k < Width; ++k) c[k] = l[At(k) * stride + At(b)] * d[k];
+#pragma GCC unroll 8
     for (int a = b; a < Rows; ++a) {
       double sum = l[At(a)] * c[0];
       for (int k = 1; k < Width; ++k) sum += l[At(k) * stride + At(a)] * c[k];
@@ -784,7 +788,150 @@ bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
 
 bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
 
-[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source) {
+// The contributions of an earlier block to the target block whose panel is xt (nrt rows), for an
+// update without loops written out for its size (see BlockUpdate::fixed).
+[[gnu::always_inline]] inline void SupernodalLdlt::UpdateBy(const BlockUpdate* update, double* xt, int nrt) {
+  double* const values = values_.data();
+  const double* const allPivots = pivots_.data();
+  const int* const allRows = rows_.data();
+  const int* const allPlaces = places_.data();
+  const int* rs = allRows + update->rowStart;
+  const int nrs = update->rowCount;
+  const int ws = update->width;
+  const double* ls = values + update->valueStart;
+  const double* ds = allPivots + update->first;
+  const auto stride = At(nrs);
+  const int p1 = update->p1;
+  const int p2 = update->p2;
+  // The place in this block of the rows from p1 on: row a's is places[a - p1].
+  const int* const places = allPlaces + update->placeStart;
+  if (ws <= 4) {
+    const NarrowBlock block{ls, stride, ds, rs, nrs, places};
+    // The narrowest blocks, the most of a network's updates, are asked for first.
+    if (ws == 1) {
+      block.Update<1>(p1, p2, xt, nrt);
+    } else if (ws == 2) {
+      block.Update<2>(p1, p2, xt, nrt);
+    } else if (ws == 3) {
+      block.Update<3>(p1, p2, xt, nrt);
+    } else {
+      block.Update<4>(p1, p2, xt, nrt);
+    }
+  } else {
+    // As a narrow block's (see NarrowBlock::Update).
+    assert(p1 < p2 && p2 <= nrs);
+    if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
+    // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
+    // rows from the first of them (the few sums above a column's diagonal are not used),
+    // each added up over the block's columns in their order and scattered; the columns left
+    // over one at a time, leaving out the block's columns that do not reach them.
+    // The four columns' factors for each of the block's columns, each four times over
+    // (factors[16 k + 4 q + lane]), so that the products take them as they are stored.
+    double* const fourFactors = wideFactors_.data();
+    double* factors = sums_.data();
+    std::size_t* columns = reachingColumns_.data();
+    int b = p1;
+    for (; b + 4 <= p2; b += 4) {
+      const int length = nrs - b;
+      for (int k = 0; k < ws; ++k) {
+        // The four products at once, each lane's that of the scalars.
+        const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
+        for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
+      }
+      double* target[4];
+      for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
+      // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
+      // which each column takes those from its diagonal on.
+      const auto sumsAt = [&](int a, Lanes* sum) {
+        Lanes s0{}, s1{}, s2{}, s3{};
+        // Two of the block's columns a turn (a wide block has at least five).
+#pragma GCC unroll 2
+        for (int k = 0; k < ws; ++k) {
+          const Lanes v = Load(ls + At(k) * stride + At(b + a));
+          const double* f = fourFactors + 16 * At(k);
+          s0 += v * Load(f);
+          s1 += v * Load(f + 4);
+          s2 += v * Load(f + 8);
+          s3 += v * Load(f + 12);
+        }
+        sum[0] = s0;
+        sum[1] = s1;
+        sum[2] = s2;
+        sum[3] = s3;
+      };
+      const auto fourRows = [&](int a, auto diagonal) {
+        Lanes sum[4];
+        sumsAt(a, sum);
+        const int* place = places + (b - p1 + a);
+        if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
+          // Four rows that follow each other in the target too.
+          for (int q = 0; q < 4; ++q) {
+            double* to = target[q] + place[0];
+            Store(to, Load(to) - sum[q]);
+          }
+          return;
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+          for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
+        }
+      };
+      int a = 0;
+      if (length >= 4) {
+        fourRows(0, std::true_type{});
+        for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
+      }
+      if (a < length) {
+        // The last one to three rows: the sums of the block's last four rows (which may reach
+        // above row b), of which those already taken or above row b are left out.
+        const int last = length - 4;
+        Lanes sum[4];
+        sumsAt(last, sum);
+        for (; a < length; ++a) {
+          const int place = places[b - p1 + a];
+          for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
+        }
+      }
+    }
+    for (; b < p2; ++b) {
+      int reaching = 0;
+      for (int k = 0; k < ws; ++k) {
+        const double c = ls[At(k) * stride + At(b)] * ds[k];
+        if (c == 0.0) continue;
+        factors[reaching] = c;
+        columns[reaching++] = At(k) * stride;
+      }
+      double* target = xt + At(places[b - p1]) * At(nrt);
+      const int length = nrs - b;
+      // The sums of rows a .. a + 3.
+      const auto sumAt = [&](int a) {
+        Lanes sum{};
+        // Two of the reaching columns a turn.
+#pragma GCC unroll 2
+        for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
+        return sum;
+      };
+      int a = 0;
+      for (; a + 4 <= length; a += 4) {
+        const Lanes sum = sumAt(a);
+        const int* place = places + (b - p1 + a);
+        if (place[3] - place[0] == 3) {
+          Store(target + place[0], Load(target + place[0]) - sum);
+        } else {
+          for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
+        }
+      }
+      if (a < length) {
+        // The last one to three rows, as above.
+        const int last = length - 4;
+        const Lanes sum = sumAt(last);
+        for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
+      }
+    }
+  }
+}
+
+template <class General>
+[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
@@ -792,7 +939,6 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   // read once here, not through the object at every update.
   double* const values = values_.data();
   double* const allPivots = pivots_.data();
-  const int* const allRows = rows_.data();
   const int* const allPlaces = places_.data();
   const BlockUpdate* const updates = updates_.data();
   const std::size_t* const updateStart = updateStart_.data();
@@ -818,139 +964,7 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
                       allPlaces + update->placeStart, xt, At(nrt));
         continue;
       }
-      const int* rs = allRows + update->rowStart;
-      const int nrs = update->rowCount;
-      const int ws = update->width;
-      const double* ls = values + update->valueStart;
-      const double* ds = allPivots + update->first;
-      const auto stride = At(nrs);
-      const int p1 = update->p1;
-      const int p2 = update->p2;
-      // The place in this block of the rows from p1 on: row a's is places[a - p1].
-      const int* const places = allPlaces + update->placeStart;
-      if (ws <= 4) {
-        const NarrowBlock block{ls, stride, ds, rs, nrs, places};
-        // The narrowest blocks, the most of a network's updates, are asked for first.
-        if (ws == 1) {
-          block.Update<1>(p1, p2, xt, nrt);
-        } else if (ws == 2) {
-          block.Update<2>(p1, p2, xt, nrt);
-        } else if (ws == 3) {
-          block.Update<3>(p1, p2, xt, nrt);
-        } else {
-          block.Update<4>(p1, p2, xt, nrt);
-        }
-      } else {
-        // As a narrow block's (see NarrowBlock::Update).
-        assert(p1 < p2 && p2 <= nrs);
-        if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
-        // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
-        // rows from the first of them (the few sums above a column's diagonal are not used),
-        // each added up over the block's columns in their order and scattered; the columns left
-        // over one at a time, leaving out the block's columns that do not reach them.
-        // The four columns' factors for each of the block's columns, each four times over
-        // (factors[16 k + 4 q + lane]), so that the products take them as they are stored.
-        double* const fourFactors = wideFactors_.data();
-        double* factors = sums_.data();
-        std::size_t* columns = reachingColumns_.data();
-        int b = p1;
-        for (; b + 4 <= p2; b += 4) {
-          const int length = nrs - b;
-          for (int k = 0; k < ws; ++k) {
-            // The four products at once, each lane's that of the scalars.
-            const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
-            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
-          }
-          double* target[4];
-          for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
-          // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
-          // which each column takes those from its diagonal on.
-          const auto sumsAt = [&](int a, Lanes* sum) {
-            Lanes s0{}, s1{}, s2{}, s3{};
-            // Two of the block's columns a turn (a wide block has at least five).
-#pragma GCC unroll 2
-            for (int k = 0; k < ws; ++k) {
-              const Lanes v = Load(ls + At(k) * stride + At(b + a));
-              const double* f = fourFactors + 16 * At(k);
-              s0 += v * Load(f);
-              s1 += v * Load(f + 4);
-              s2 += v * Load(f + 8);
-              s3 += v * Load(f + 12);
-            }
-            sum[0] = s0;
-            sum[1] = s1;
-            sum[2] = s2;
-            sum[3] = s3;
-          };
-          const auto fourRows = [&](int a, auto diagonal) {
-            Lanes sum[4];
-            sumsAt(a, sum);
-            const int* place = places + (b - p1 + a);
-            if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
-              // Four rows that follow each other in the target too.
-              for (int q = 0; q < 4; ++q) {
-                double* to = target[q] + place[0];
-                Store(to, Load(to) - sum[q]);
-              }
-              return;
-            }
-            for (int lane = 0; lane < 4; ++lane) {
-              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
-            }
-          };
-          int a = 0;
-          if (length >= 4) {
-            fourRows(0, std::true_type{});
-            for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
-          }
-          if (a < length) {
-            // The last one to three rows: the sums of the block's last four rows (which may reach
-            // above row b), of which those already taken or above row b are left out.
-            const int last = length - 4;
-            Lanes sum[4];
-            sumsAt(last, sum);
-            for (; a < length; ++a) {
-              const int place = places[b - p1 + a];
-              for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
-            }
-          }
-        }
-        for (; b < p2; ++b) {
-          int reaching = 0;
-          for (int k = 0; k < ws; ++k) {
-            const double c = ls[At(k) * stride + At(b)] * ds[k];
-            if (c == 0.0) continue;
-            factors[reaching] = c;
-            columns[reaching++] = At(k) * stride;
-          }
-          double* target = xt + At(places[b - p1]) * At(nrt);
-          const int length = nrs - b;
-          // The sums of rows a .. a + 3.
-          const auto sumAt = [&](int a) {
-            Lanes sum{};
-            // Two of the reaching columns a turn.
-#pragma GCC unroll 2
-            for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
-            return sum;
-          };
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
-            const Lanes sum = sumAt(a);
-            const int* place = places + (b - p1 + a);
-            if (place[3] - place[0] == 3) {
-              Store(target + place[0], Load(target + place[0]) - sum);
-            } else {
-              for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
-            }
-          }
-          if (a < length) {
-            // The last one to three rows, as above.
-            const int last = length - 4;
-            const Lanes sum = sumAt(last);
-            for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
-          }
-        }
-      }
+      general(*this, update, xt, nrt);
     }
 
     // The block's own columns, the rows below included.
@@ -1318,16 +1332,23 @@ void SupernodalLdlt::ChooseTurns() {
 
 // The plain and the AVX2 copies of the bodies above, and the choice between them.
 struct SupernodalLdlt::Copies {
+  [[gnu::noinline]] static void UpdateBy(SupernodalLdlt& f, const BlockUpdate* update, double* xt, int nrt) {
+    f.UpdateBy(update, xt, nrt);
+  }
   [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source);
+    return f.FactoriseBlocks(source, UpdateBy);
   }
   [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source) {
     return f.Replay(source);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
 #if defined(AVX2_COPY)
+  [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
+                                                       int nrt) {
+    f.UpdateBy(update, xt, nrt);
+  }
   [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source);
+    return f.FactoriseBlocks(source, UpdateByAvx2);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
                                                                              const double* source) {

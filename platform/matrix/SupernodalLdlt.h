@@ -167,7 +167,11 @@ class SupernodalLdlt {
   // block-by-block one and the replay, each a body of its plain and its AVX2 copy (Copies, see
   // Kernels.h), as is the substitution.
   bool FactoriseFrom(const double* source);
-  bool FactoriseBlocks(const double* source);
+  // The block-by-block one takes the updates without loops written out for their size from
+  // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short.
+  template <class General>
+  bool FactoriseBlocks(const double* source, General general);
+  void UpdateBy(const BlockUpdate* update, double* xt, int nrt);
   bool Replay(const double* source);
   void Substitute(double* x) const;
   struct Copies;
