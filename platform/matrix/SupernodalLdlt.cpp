@@ -347,7 +347,7 @@ template <int Width = 0, bool FourRows = false>
 }
 
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
-constexpr int kShortBlockRows = 10;
+constexpr int kShortBlockRows = 14;
 
 // The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
 // loops are written out in full: the same operations in the same order as FactoriseColumns's.
@@ -1242,17 +1242,21 @@ template <int Width, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
   return {BackFixed<Width, Rows>...};
 }
-// By width (1 to 4) and rows (below kShortBlockRows).
-constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kForwardFixed = {
-    ForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
-constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFixed = {
-    BackByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// Blocks of up to four columns and fewer rows than this have their substitutions written out for
+// their size: the substitutions' loops cost more to set up than the factorisations' for the same
+// rows.
+constexpr int kShortSubstitutionRows = 20;
+// By width (1 to 4) and rows (below kShortSubstitutionRows).
+constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kForwardFixed = {
+    ForwardByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kBackFixed = {
+    BackByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
 
 }  // namespace
 
@@ -1267,7 +1271,7 @@ void SupernodalLdlt::ChooseTurns() {
     turn.rowCount = rowStart_[s + 1] - rowStart_[s];
     turn.valueStart = valueStart_[s];
     const int w = turn.width, nr = turn.rowCount;
-    const bool fixed = w <= 4 && nr < kShortBlockRows && nr >= w;
+    const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
     turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
     turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);

@@ -177,8 +177,8 @@ class SupernodalLdlt {
   struct Copies;
   // Each block's turn in the replay and in the substitutions, read from one record: its first
   // column, width and rows, where its rows and its panel start, and the loops written out for a
-  // block of its size (see kShortBlockRows), chosen once by Analyse: null where the general loops
-  // serve it.
+  // block of its size (see kShortBlockRows and kShortSubstitutionRows), chosen once by Analyse:
+  // null where the general loops serve it.
   struct BlockTurn {
     int first;
     int width;
