@@ -77,6 +77,9 @@ typedef long long LaneIndexes __attribute__((vector_size(4 * sizeof(long long)))
   return at;
 }
 
+// The rows from which a target column of a block of two to four columns takes them four at a time.
+constexpr int kFourRowsFrom = 8;
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -101,14 +104,14 @@ struct NarrowBlock {
     // The pivots four times over, read once for all the columns that take four rows at a time
     // (below), where there are any.
     Lanes d[Width];
-    if (Width > 1 && rowCount - p1 >= 8) {
+    if (Width > 1 && rowCount - p1 >= kFourRowsFrom) {
       for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     }
     // Each target column reaches one row of the block fewer than the one before it, so the
     // columns reaching at least eight rows come first, and those after them take their rows one
     // at a time without asking again.
     int b = p1;
-    for (; Width > 1 && b < p2 && rowCount - b >= 8; ++b) {
+    for (; Width > 1 && b < p2 && rowCount - b >= kFourRowsFrom; ++b) {
       // Row b is column places[b - p1] of the target, whose columns are its first rows.
       double* column = Column(target + At(places[b - p1]) * At(nrt));
       int a = b;
@@ -386,10 +389,10 @@ FixedColumns FixedColumnsFor(int wt, int nrt) {
   return nullptr;
 }
 
-// Updates from a block of at most four columns that reach fewer rows than this from their first
-// target column take their rows one at a time (see NarrowBlock::Update), by loops written out for
-// their size.
-constexpr int kShortUpdateRows = 8;
+// Updates from a block of one column that reach fewer rows than this from their first target
+// column, and from a block of two to four columns that reach fewer than kFourRowsFrom, take their
+// rows one at a time (see NarrowBlock::Update), by loops written out for their size.
+constexpr int kShortUpdateRows = 12;
 
 // An update of a block of Width columns, from row p1 of its panel (l, its columns stride apart,
 // its pivots d) to Columns target columns over Rows rows from p1 (of which row a's place in the
@@ -439,7 +442,9 @@ constexpr std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShor
 // The loops written out for an update of a block of ws columns to 'columns' target columns over
 // 'rows' rows from the first, or null where the general loops serve it.
 FixedUpdate FixedUpdateFor(int ws, int rows, int columns) {
-  if (ws < 1 || ws > 4 || rows >= kShortUpdateRows || columns < 1 || columns > rows) return nullptr;
+  if (ws < 1 || ws > 4 || rows >= (ws == 1 ? kShortUpdateRows : kFourRowsFrom) || columns < 1 || columns > rows) {
+    return nullptr;
+  }
   return kFixedUpdates[At(ws - 1)][At(rows)][At(columns)];
 }
 
