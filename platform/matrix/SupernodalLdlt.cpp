@@ -77,6 +77,9 @@ typedef long long LaneIndexes __attribute__((vector_size(4 * sizeof(long long)))
   return at;
 }
 
+// The rows from which a target column of a block of two to four columns takes them four at a time.
+constexpr int kFourRowsFrom = 8;
+
 // A block of at most four columns whose contributions reach a later block: each sum is formed and
 // scattered in one loop, four rows at a time where the block reaches at least eight rows of the
 // target (the blocks of long, thin networks reach fewer, and one row at a time serves them best).
@@ -101,14 +104,14 @@ struct NarrowBlock {
     // The pivots four times over, read once for all the columns that take four rows at a time
     // (below), where there are any.
     Lanes d[Width];
-    if (Width > 1 && rowCount - p1 >= 8) {
+    if (Width > 1 && rowCount - p1 >= kFourRowsFrom) {
       for (int k = 0; k < Width; ++k) d[k] = Splat(pivots[k]);
     }
     // Each target column reaches one row of the block fewer than the one before it, so the
     // columns reaching at least eight rows come first, and those after them take their rows one
     // at a time without asking again.
     int b = p1;
-    for (; Width > 1 && b < p2 && rowCount - b >= 8; ++b) {
+    for (; Width > 1 && b < p2 && rowCount - b >= kFourRowsFrom; ++b) {
       // Row b is column places[b - p1] of the target, whose columns are its first rows.
       double* column = Column(target + At(places[b - p1]) * At(nrt));
       int a = b;
@@ -347,7 +350,7 @@ template <int Width = 0, bool FourRows = false>
 }
 
 // Blocks of fewer rows than this have their columns factorised by scalar loops (SCALAR_LOOPS).
-constexpr int kShortBlockRows = 10;
+constexpr int kShortBlockRows = 14;
 
 // The columns of a block of Width columns and Rows rows, both known to the compiler, so that its
 // loops are written out in full: the same operations in the same order as FactoriseColumns's.
@@ -384,6 +387,65 @@ FixedColumns FixedColumnsFor(int wt, int nrt) {
   if (wt >= 1 && wt <= 4 && nrt >= wt) return kFixedColumns[At(wt - 1)][At(nrt)];
   if (wt > 4 && wt == nrt) return kFixedSquareColumns[At(wt)];
   return nullptr;
+}
+
+// Updates from a block of one column that reach fewer rows than this from their first target
+// column, and from a block of two to four columns that reach fewer than kFourRowsFrom, take their
+// rows one at a time (see NarrowBlock::Update), by loops written out for their size.
+constexpr int kShortUpdateRows = 12;
+
+// An update of a block of Width columns, from row p1 of its panel (l, its columns stride apart,
+// its pivots d) to Columns target columns over Rows rows from p1 (of which row a's place in the
+// target is places[a]), all three known to the compiler: the same operations in the same order as
+// NarrowBlock::RowsFrom, each entry once. The block's panel and the target's are apart.
+template <int Width, int Rows, int Columns>
+SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
+                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+  // Written out in full: the compiler otherwise keeps the loop over the columns and tests at
+  // every row where the column's rows end.
+#pragma GCC unroll 8
+  for (int b = 0; b < Columns; ++b) {
+    double* column = target + At(places[b]) * nrt;
+    double c[Width];
+    for (int k = 0; k < Width; ++k) c[k] = l[At(k) * stride + At(b)] * d[k];
+#pragma GCC unroll 8
+    for (int a = b; a < Rows; ++a) {
+      double sum = l[At(a)] * c[0];
+      for (int k = 1; k < Width; ++k) sum += l[At(k) * stride + At(a)] * c[k];
+      column[places[a]] -= sum;
+    }
+  }
+}
+using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+template <int Width, int Rows, int Columns>
+constexpr FixedUpdate FixedUpdateOf() {
+  if constexpr (Columns >= 1 && Columns <= Rows) return FixedNarrowUpdate<Width, Rows, Columns>;
+  return nullptr;
+}
+template <int Width, int Rows, int... Columns>
+constexpr std::array<FixedUpdate, kShortUpdateRows> FixedUpdatesByColumns(std::integer_sequence<int, Columns...>) {
+  return {FixedUpdateOf<Width, Rows, Columns>()...};
+}
+template <int Width, int... Rows>
+constexpr std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows> FixedUpdatesByRows(
+    std::integer_sequence<int, Rows...>) {
+  return {FixedUpdatesByColumns<Width, Rows>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
+}
+// By width (1 to 4), rows from the first target column and target columns (both below
+// kShortUpdateRows).
+constexpr std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4> kFixedUpdates = {
+    FixedUpdatesByRows<1>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<3>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+    FixedUpdatesByRows<4>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+
+// The loops written out for an update of a block of ws columns to 'columns' target columns over
+// 'rows' rows from the first, or null where the general loops serve it.
+FixedUpdate FixedUpdateFor(int ws, int rows, int columns) {
+  if (ws < 1 || ws > 4 || rows >= (ws == 1 ? kShortUpdateRows : kFourRowsFrom) || columns < 1 || columns > rows) {
+    return nullptr;
+  }
+  return kFixedUpdates[At(ws - 1)][At(rows)][At(columns)];
 }
 
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
@@ -611,8 +673,9 @@ void SupernodalLdlt::ScheduleUpdates() {
       const int p1 = nextRow[At(s)];
       int p2 = p1;
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
-      updates_.push_back({s, p1, p2, first_[At(s)], first_[At(s) + 1] - first_[At(s)], nrs, rowStart_[At(s)],
-                          valueStart_[At(s)], places_.size()});
+      const int ws = first_[At(s) + 1] - first_[At(s)];
+      updates_.push_back({s, p1, p2, first_[At(s)], ws, nrs, rowStart_[At(s)], valueStart_[At(s)], places_.size(),
+                          FixedUpdateFor(ws, nrs - p1, p2 - p1)});
       for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
       nextRow[At(s)] = p2;
       if (p2 < nrs) wait(s, rs[p2]);
@@ -730,7 +793,150 @@ bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
 
 bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
 
-[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source) {
+// The contributions of an earlier block to the target block whose panel is xt (nrt rows), for an
+// update without loops written out for its size (see BlockUpdate::fixed).
+[[gnu::always_inline]] inline void SupernodalLdlt::UpdateBy(const BlockUpdate* update, double* xt, int nrt) {
+  double* const values = values_.data();
+  const double* const allPivots = pivots_.data();
+  const int* const allRows = rows_.data();
+  const int* const allPlaces = places_.data();
+  const int* rs = allRows + update->rowStart;
+  const int nrs = update->rowCount;
+  const int ws = update->width;
+  const double* ls = values + update->valueStart;
+  const double* ds = allPivots + update->first;
+  const auto stride = At(nrs);
+  const int p1 = update->p1;
+  const int p2 = update->p2;
+  // The place in this block of the rows from p1 on: row a's is places[a - p1].
+  const int* const places = allPlaces + update->placeStart;
+  if (ws <= 4) {
+    const NarrowBlock block{ls, stride, ds, rs, nrs, places};
+    // The narrowest blocks, the most of a network's updates, are asked for first.
+    if (ws == 1) {
+      block.Update<1>(p1, p2, xt, nrt);
+    } else if (ws == 2) {
+      block.Update<2>(p1, p2, xt, nrt);
+    } else if (ws == 3) {
+      block.Update<3>(p1, p2, xt, nrt);
+    } else {
+      block.Update<4>(p1, p2, xt, nrt);
+    }
+  } else {
+    // As a narrow block's (see NarrowBlock::Update).
+    assert(p1 < p2 && p2 <= nrs);
+    if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
+    // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
+    // rows from the first of them (the few sums above a column's diagonal are not used),
+    // each added up over the block's columns in their order and scattered; the columns left
+    // over one at a time, leaving out the block's columns that do not reach them.
+    // The four columns' factors for each of the block's columns, each four times over
+    // (factors[16 k + 4 q + lane]), so that the products take them as they are stored.
+    double* const fourFactors = wideFactors_.data();
+    double* factors = sums_.data();
+    std::size_t* columns = reachingColumns_.data();
+    int b = p1;
+    for (; b + 4 <= p2; b += 4) {
+      const int length = nrs - b;
+      for (int k = 0; k < ws; ++k) {
+        // The four products at once, each lane's that of the scalars.
+        const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
+        for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
+      }
+      double* target[4];
+      for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
+      // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
+      // which each column takes those from its diagonal on.
+      const auto sumsAt = [&](int a, Lanes* sum) {
+        Lanes s0{}, s1{}, s2{}, s3{};
+        // Two of the block's columns a turn (a wide block has at least five).
+#pragma GCC unroll 2
+        for (int k = 0; k < ws; ++k) {
+          const Lanes v = Load(ls + At(k) * stride + At(b + a));
+          const double* f = fourFactors + 16 * At(k);
+          s0 += v * Load(f);
+          s1 += v * Load(f + 4);
+          s2 += v * Load(f + 8);
+          s3 += v * Load(f + 12);
+        }
+        sum[0] = s0;
+        sum[1] = s1;
+        sum[2] = s2;
+        sum[3] = s3;
+      };
+      const auto fourRows = [&](int a, auto diagonal) {
+        Lanes sum[4];
+        sumsAt(a, sum);
+        const int* place = places + (b - p1 + a);
+        if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
+          // Four rows that follow each other in the target too.
+          for (int q = 0; q < 4; ++q) {
+            double* to = target[q] + place[0];
+            Store(to, Load(to) - sum[q]);
+          }
+          return;
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+          for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
+        }
+      };
+      int a = 0;
+      if (length >= 4) {
+        fourRows(0, std::true_type{});
+        for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
+      }
+      if (a < length) {
+        // The last one to three rows: the sums of the block's last four rows (which may reach
+        // above row b), of which those already taken or above row b are left out.
+        const int last = length - 4;
+        Lanes sum[4];
+        sumsAt(last, sum);
+        for (; a < length; ++a) {
+          const int place = places[b - p1 + a];
+          for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
+        }
+      }
+    }
+    for (; b < p2; ++b) {
+      int reaching = 0;
+      for (int k = 0; k < ws; ++k) {
+        const double c = ls[At(k) * stride + At(b)] * ds[k];
+        if (c == 0.0) continue;
+        factors[reaching] = c;
+        columns[reaching++] = At(k) * stride;
+      }
+      double* target = xt + At(places[b - p1]) * At(nrt);
+      const int length = nrs - b;
+      // The sums of rows a .. a + 3.
+      const auto sumAt = [&](int a) {
+        Lanes sum{};
+        // Two of the reaching columns a turn.
+#pragma GCC unroll 2
+        for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
+        return sum;
+      };
+      int a = 0;
+      for (; a + 4 <= length; a += 4) {
+        const Lanes sum = sumAt(a);
+        const int* place = places + (b - p1 + a);
+        if (place[3] - place[0] == 3) {
+          Store(target + place[0], Load(target + place[0]) - sum);
+        } else {
+          for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
+        }
+      }
+      if (a < length) {
+        // The last one to three rows, as above.
+        const int last = length - 4;
+        const Lanes sum = sumAt(last);
+        for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
+      }
+    }
+  }
+}
+
+template <class General>
+[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
@@ -738,7 +944,6 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   // read once here, not through the object at every update.
   double* const values = values_.data();
   double* const allPivots = pivots_.data();
-  const int* const allRows = rows_.data();
   const int* const allPlaces = places_.data();
   const BlockUpdate* const updates = updates_.data();
   const std::size_t* const updateStart = updateStart_.data();
@@ -759,139 +964,12 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
     for (; update < updatesEnd; ++update) {
-      const int* rs = allRows + update->rowStart;
-      const int nrs = update->rowCount;
-      const int ws = update->width;
-      const double* ls = values + update->valueStart;
-      const double* ds = allPivots + update->first;
-      const auto stride = At(nrs);
-      const int p1 = update->p1;
-      const int p2 = update->p2;
-      // The place in this block of the rows from p1 on: row a's is places[a - p1].
-      const int* const places = allPlaces + update->placeStart;
-      if (ws <= 4) {
-        const NarrowBlock block{ls, stride, ds, rs, nrs, places};
-        // The narrowest blocks, the most of a network's updates, are asked for first.
-        if (ws == 1) {
-          block.Update<1>(p1, p2, xt, nrt);
-        } else if (ws == 2) {
-          block.Update<2>(p1, p2, xt, nrt);
-        } else if (ws == 3) {
-          block.Update<3>(p1, p2, xt, nrt);
-        } else {
-          block.Update<4>(p1, p2, xt, nrt);
-        }
-      } else {
-        // As a narrow block's (see NarrowBlock::Update).
-        assert(p1 < p2 && p2 <= nrs);
-        if (p1 >= p2 || p2 > nrs) __builtin_unreachable();
-        // Wide blocks: the sums of four target columns at a time, four rows at a time, over the
-        // rows from the first of them (the few sums above a column's diagonal are not used),
-        // each added up over the block's columns in their order and scattered; the columns left
-        // over one at a time, leaving out the block's columns that do not reach them.
-        // The four columns' factors for each of the block's columns, each four times over
-        // (factors[16 k + 4 q + lane]), so that the products take them as they are stored.
-        double* const fourFactors = wideFactors_.data();
-        double* factors = sums_.data();
-        std::size_t* columns = reachingColumns_.data();
-        int b = p1;
-        for (; b + 4 <= p2; b += 4) {
-          const int length = nrs - b;
-          for (int k = 0; k < ws; ++k) {
-            // The four products at once, each lane's that of the scalars.
-            const Lanes four = Load(ls + At(k) * stride + At(b)) * Splat(ds[k]);
-            for (int q = 0; q < 4; ++q) Store(fourFactors + 16 * At(k) + 4 * At(q), Splat(four[q]));
-          }
-          double* target[4];
-          for (int q = 0; q < 4; ++q) target[q] = xt + At(places[b + q - p1]) * At(nrt);
-          // Rows a .. a + 3 of the four sums; the first four rows are the four columns' own, of
-          // which each column takes those from its diagonal on.
-          const auto sumsAt = [&](int a, Lanes* sum) {
-            Lanes s0{}, s1{}, s2{}, s3{};
-            // Two of the block's columns a turn (a wide block has at least five).
-#pragma GCC unroll 2
-            for (int k = 0; k < ws; ++k) {
-              const Lanes v = Load(ls + At(k) * stride + At(b + a));
-              const double* f = fourFactors + 16 * At(k);
-              s0 += v * Load(f);
-              s1 += v * Load(f + 4);
-              s2 += v * Load(f + 8);
-              s3 += v * Load(f + 12);
-            }
-            sum[0] = s0;
-            sum[1] = s1;
-            sum[2] = s2;
-            sum[3] = s3;
-          };
-          const auto fourRows = [&](int a, auto diagonal) {
-            Lanes sum[4];
-            sumsAt(a, sum);
-            const int* place = places + (b - p1 + a);
-            if (!decltype(diagonal)::value && place[3] - place[0] == 3) {
-              // Four rows that follow each other in the target too.
-              for (int q = 0; q < 4; ++q) {
-                double* to = target[q] + place[0];
-                Store(to, Load(to) - sum[q]);
-              }
-              return;
-            }
-            for (int lane = 0; lane < 4; ++lane) {
-              for (int q = 0; q <= (decltype(diagonal)::value ? lane : 3); ++q) target[q][place[lane]] -= sum[q][lane];
-            }
-          };
-          int a = 0;
-          if (length >= 4) {
-            fourRows(0, std::true_type{});
-            for (a = 4; a + 4 <= length; a += 4) fourRows(a, std::false_type{});
-          }
-          if (a < length) {
-            // The last one to three rows: the sums of the block's last four rows (which may reach
-            // above row b), of which those already taken or above row b are left out.
-            const int last = length - 4;
-            Lanes sum[4];
-            sumsAt(last, sum);
-            for (; a < length; ++a) {
-              const int place = places[b - p1 + a];
-              for (int q = 0; q <= std::min(3, a); ++q) target[q][place] -= sum[q][a - last];
-            }
-          }
-        }
-        for (; b < p2; ++b) {
-          int reaching = 0;
-          for (int k = 0; k < ws; ++k) {
-            const double c = ls[At(k) * stride + At(b)] * ds[k];
-            if (c == 0.0) continue;
-            factors[reaching] = c;
-            columns[reaching++] = At(k) * stride;
-          }
-          double* target = xt + At(places[b - p1]) * At(nrt);
-          const int length = nrs - b;
-          // The sums of rows a .. a + 3.
-          const auto sumAt = [&](int a) {
-            Lanes sum{};
-            // Two of the reaching columns a turn.
-#pragma GCC unroll 2
-            for (int i = 0; i < reaching; ++i) sum += Load(ls + columns[i] + At(b + a)) * Splat(factors[i]);
-            return sum;
-          };
-          int a = 0;
-          for (; a + 4 <= length; a += 4) {
-            const Lanes sum = sumAt(a);
-            const int* place = places + (b - p1 + a);
-            if (place[3] - place[0] == 3) {
-              Store(target + place[0], Load(target + place[0]) - sum);
-            } else {
-              for (int lane = 0; lane < 4; ++lane) target[place[lane]] -= sum[lane];
-            }
-          }
-          if (a < length) {
-            // The last one to three rows, as above.
-            const int last = length - 4;
-            const Lanes sum = sumAt(last);
-            for (; a < length; ++a) target[places[b - p1 + a]] -= sum[a - last];
-          }
-        }
+      if (update->fixed != nullptr) {
+        update->fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
+                      allPlaces + update->placeStart, xt, At(nrt));
+        continue;
       }
+      general(*this, update, xt, nrt);
     }
 
     // The block's own columns, the rows below included.
@@ -1169,17 +1247,21 @@ template <int Width, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
   return {BackFixed<Width, Rows>...};
 }
-// By width (1 to 4) and rows (below kShortBlockRows).
-constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kForwardFixed = {
-    ForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
-constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 4> kBackFixed = {
-    BackByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    BackByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// Blocks of up to four columns and fewer rows than this have their substitutions written out for
+// their size: the substitutions' loops cost more to set up than the factorisations' for the same
+// rows.
+constexpr int kShortSubstitutionRows = 20;
+// By width (1 to 4) and rows (below kShortSubstitutionRows).
+constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kForwardFixed = {
+    ForwardByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    ForwardByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kBackFixed = {
+    BackByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+    BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
 
 }  // namespace
 
@@ -1194,7 +1276,7 @@ void SupernodalLdlt::ChooseTurns() {
     turn.rowCount = rowStart_[s + 1] - rowStart_[s];
     turn.valueStart = valueStart_[s];
     const int w = turn.width, nr = turn.rowCount;
-    const bool fixed = w <= 4 && nr < kShortBlockRows && nr >= w;
+    const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
     turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
     turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
@@ -1259,16 +1341,23 @@ void SupernodalLdlt::ChooseTurns() {
 
 // The plain and the AVX2 copies of the bodies above, and the choice between them.
 struct SupernodalLdlt::Copies {
+  [[gnu::noinline]] static void UpdateBy(SupernodalLdlt& f, const BlockUpdate* update, double* xt, int nrt) {
+    f.UpdateBy(update, xt, nrt);
+  }
   [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source);
+    return f.FactoriseBlocks(source, UpdateBy);
   }
   [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source) {
     return f.Replay(source);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
 #if defined(AVX2_COPY)
+  [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
+                                                       int nrt) {
+    f.UpdateBy(update, xt, nrt);
+  }
   [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source);
+    return f.FactoriseBlocks(source, UpdateByAvx2);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
                                                                              const double* source) {

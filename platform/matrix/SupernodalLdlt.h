@@ -123,6 +123,11 @@ class SupernodalLdlt {
     int rowStart;
     std::size_t valueStart;
     std::size_t placeStart;  // in places_: the place in the updated block of each row from p1 on
+    // The loops written out for an update of its width, rows from p1 and columns (see
+    // kShortUpdateRows), chosen once by ScheduleUpdates: null where the general loops serve it.
+    // They take the block's panel from row p1, its stride and pivots, the places, the target's
+    // panel and its rows.
+    void (*fixed)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
   };
   void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
                    std::size_t replayUpTo);
@@ -162,14 +167,18 @@ class SupernodalLdlt {
   // block-by-block one and the replay, each a body of its plain and its AVX2 copy (Copies, see
   // Kernels.h), as is the substitution.
   bool FactoriseFrom(const double* source);
-  bool FactoriseBlocks(const double* source);
+  // The block-by-block one takes the updates without loops written out for their size from
+  // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short.
+  template <class General>
+  bool FactoriseBlocks(const double* source, General general);
+  void UpdateBy(const BlockUpdate* update, double* xt, int nrt);
   bool Replay(const double* source);
   void Substitute(double* x) const;
   struct Copies;
   // Each block's turn in the replay and in the substitutions, read from one record: its first
   // column, width and rows, where its rows and its panel start, and the loops written out for a
-  // block of its size (see kShortBlockRows), chosen once by Analyse: null where the general loops
-  // serve it.
+  // block of its size (see kShortBlockRows and kShortSubstitutionRows), chosen once by Analyse:
+  // null where the general loops serve it.
   struct BlockTurn {
     int first;
     int width;
