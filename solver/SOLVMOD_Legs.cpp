@@ -616,7 +616,7 @@ namespace {
 }
 
 // IsLegEndJct of a junction at hand.
-bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed) {
+[[gnu::always_inline]] inline bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed) {
   if (jct.SystemCurveIsFixedFlow) return true;
   switch (jct.JctType) {
     case kBranch: return BranchEndsLegs(jct, includeClosed);
