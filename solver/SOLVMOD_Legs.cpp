@@ -586,8 +586,9 @@ void ResetJctSolverStates() {
 namespace {
 
 // Whether three of the junction's pipes count (open ones only unless closed ones are included):
-// the count stops at three. Out of line, as are the valves' questions below, so that IsLegEndAt
-// keeps no registers of its own for the kinds that only look at the junction or pass it on.
+// the count stops at three. Out of line, as are the branch's and valves' questions below, so that
+// IsLegEndAt is a type dispatch, inline where it is asked (the walk reading asks it of every
+// junction but a branch, tee or three-way valve).
 [[gnu::noinline]] bool ThreePipesCount(const CJctCommon& jct, bool branchSlots, bool includeClosed) {
   std::int16_t count = 0;
   for (std::int16_t k = 1; k <= jct.NumberOfPipes() && count < 3; ++k) {
