@@ -585,21 +585,42 @@ void ResetJctSolverStates() {
 
 namespace {
 
+// Whether three of the junction's pipes count (open ones only unless closed ones are included):
+// the count stops at three. Out of line, as are the branch's and valves' questions below, so that
+// IsLegEndAt is a type dispatch, inline where it is asked (the walk reading asks it of every
+// junction but a branch, tee or three-way valve).
+[[gnu::noinline]] bool ThreePipesCount(const CJctCommon& jct, bool branchSlots, bool includeClosed) {
+  std::int16_t count = 0;
+  for (std::int16_t k = 1; k <= jct.NumberOfPipes() && count < 3; ++k) {
+    const std::int16_t p = branchSlots ? BranchPipe(jct, k, false) : jct.PipeIndex(k);
+    if (includeClosed || PipeOpen(p)) ++count;
+  }
+  return count >= 3;
+}
+
+[[gnu::noinline]] bool ReliefValveEndsLegs(const CJctCommon& jct, std::int16_t jctIndex) {
+  const std::int16_t valveType = GetReliefValveType(jctIndex);
+  if (valveType == 2) return true;
+  if (valveType == 1) return jct.GetJctState() == 1;
+  if (valveType == 3) return jct.GetJctState() == 0;
+  return false;
+}
+
+[[gnu::noinline]] bool BranchEndsLegs(const CJctCommon& jct, bool includeClosed) {
+  return JctTypeValues::HasBoundaryFlow(jct) || ThreePipesCount(jct, false, includeClosed);
+}
+
+// Of the control valves only an active one ends legs.
+[[gnu::noinline]] bool ControlValveEndsLegs(std::int16_t jctIndex) {
+  return IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex) ||
+         IsActiveControlValveType2(jctIndex);
+}
+
 // IsLegEndJct of a junction at hand.
-bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed) {
+[[gnu::always_inline]] inline bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed) {
   if (jct.SystemCurveIsFixedFlow) return true;
-  // Whether three of the junction's pipes count (open ones only unless closed ones are
-  // included): the count stops at three.
-  auto threePipes = [&](bool branchSlots) {
-    std::int16_t count = 0;
-    for (std::int16_t k = 1; k <= jct.NumberOfPipes() && count < 3; ++k) {
-      const std::int16_t p = branchSlots ? BranchPipe(jct, k, false) : jct.PipeIndex(k);
-      if (includeClosed || PipeOpen(p)) ++count;
-    }
-    return count >= 3;
-  };
   switch (jct.JctType) {
-    case kBranch: return JctTypeValues::HasBoundaryFlow(jct) || threePipes(false);
+    case kBranch: return BranchEndsLegs(jct, includeClosed);
     case kReservoir: return !(jct.NumberOfPipes() == 2 && !JctTypeValues::IsReferencePressure(jct));
     case kAssignedFlow:
     case kAssignedPressure:
@@ -607,24 +628,15 @@ bool IsLegEndAt(const CJctCommon& jct, std::int16_t jctIndex, bool includeClosed
     case kJetPump:
     case kVolumeBalance: return true;
     case kTeeWye:
-    case kThreeWayValve: return includeClosed || threePipes(true);
+    case kThreeWayValve: return includeClosed || ThreePipesCount(jct, true, includeClosed);
     // IsExitJunction asked of the junction at hand, not looked up by its index again.
     case kValve:
     case kOrifice: return IsExitJunction(jct);
     case kSpray: return jct.NumberOfPipes() > 2 || jct.SpecialConditionSolver == 0;
     case kPump:
       return PumpEndsLegs(jct, jctIndex);
-    case kReliefValve: {
-      const std::int16_t valveType = GetReliefValveType(jctIndex);
-      if (valveType == 2) return true;
-      if (valveType == 1) return jct.GetJctState() == 1;
-      if (valveType == 3) return jct.GetJctState() == 0;
-      return false;
-    }
-    // Of the other kinds only an active control valve ends legs.
-    case kControlValve:
-      return IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex) ||
-             IsActiveControlValveType2(jctIndex);
+    case kReliefValve: return ReliefValveEndsLegs(jct, jctIndex);
+    case kControlValve: return ControlValveEndsLegs(jctIndex);
     default: return false;
   }
 }
