@@ -768,6 +768,8 @@ struct NumberingInputs {
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const std::int16_t* const wasType = type.data();
     std::uint16_t differ = 0;
+    // Two legs at a time: a leg's comparison is a few instructions, the loop's own test as many again.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < type.size(); ++l) {
       differ = static_cast<std::uint16_t>(differ | (legs[l]->LegType ^ wasType[l]));
     }
@@ -780,6 +782,8 @@ struct NumberingInputs {
     const std::int16_t* const numbers = number.data();
     const std::unique_ptr<CJctCommon>* const list = GLOBAL::JctList.data();
     const bool isolatedPressures = NumIsolatedPressures >= 1;
+    // Two junctions at a time, as the legs above.
+#pragma GCC unroll 2
     for (std::size_t at = 1; at < n; ++at) {
       CJctCommon& jct = *list[at];
       const std::int16_t j = static_cast<std::int16_t>(at);
