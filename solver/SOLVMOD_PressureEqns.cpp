@@ -320,6 +320,9 @@ struct JunctionSnapshot {
     // numbers (see standingTakes).
     bool renumbered = false;
     const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
+    // Two junctions and two legs at a time below: each one's reading is a few instructions, the
+    // loop's own test as many again.
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchAhead && j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
@@ -332,6 +335,7 @@ struct JunctionSnapshot {
     // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
     const std::size_t present = std::min(m, Legs.size());
     std::uint64_t slopeBits = 0;
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) {
       LegState& state = legs[l];
       if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
