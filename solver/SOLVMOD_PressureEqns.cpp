@@ -378,6 +378,8 @@ struct JunctionSnapshot {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
     bool renumbered = false;
+    // Two junctions and two legs at a time, as in Take.
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       const std::int16_t number = JctRef(static_cast<std::int16_t>(j)).JctEqnNumber;
       renumbered = renumbered || equation[j] != number;
@@ -391,6 +393,7 @@ struct JunctionSnapshot {
       // The types are compared without a test, and told apart only once all are taken.
       const std::int16_t* const noted = patternType.data();
       std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
+#pragma GCC unroll 2
       for (std::size_t l = 1; l < m; ++l) {
         if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
           legs[l].type = leg->LegType;
@@ -1436,6 +1439,8 @@ struct KnownEndLegs {
     const LegState* const legs = snap.legs.data();
     const std::int16_t* const was = type.data();
     std::uint16_t differ = 0;
+    // Two legs at a time, as in Take.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ was[l]));
     return differ == 0;
   }
@@ -2481,6 +2486,8 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
       sys.PropertyVariation != 0 ||
       (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel);
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  // Two legs at a time, as in Take.
+#pragma GCC unroll 2
   for (std::size_t l = 1; l < m; ++l) snap.linearFlow[l] = legs[l]->FlowLeg;
   if (!firstPass || !MarkVariableLegsAtTheDefaultGuess(snap.chord) || !slurryPossible) return;
   bool anyChord = false;
