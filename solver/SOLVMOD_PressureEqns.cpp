@@ -1800,20 +1800,24 @@ RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* 
                           _mm_andnot_si128(_mm_castps_si128(relAbove), relRow));
     row = _mm_add_epi32(row, four);
   }
-  alignas(16) float value[4];
-  alignas(16) std::int32_t at[4];
   RowChanges result;
-  const auto pick = [&](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
-    _mm_store_ps(value, lanes);
+  // A lane holds a row only once its largest value rose above 0 (a value that does not compare
+  // raises none), and a lane without one holds 0: the largest of the lanes, when above 0, is the
+  // largest value, and its first row the least among the lanes holding it.
+  const auto pick = [](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
+    __m128 top = _mm_max_ps(lanes, _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    top = _mm_max_ps(top, _mm_shuffle_ps(top, top, _MM_SHUFFLE(1, 0, 3, 2)));
+    const float value = _mm_cvtss_f32(top);
+    if (!(value > 0.0f)) return;
+    alignas(16) std::int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), laneRows);
-    for (int lane = 0; lane < 4; ++lane) {
-      if (at[lane] == 0) continue;
-      const std::size_t laneRow = static_cast<std::size_t>(at[lane]);
-      if (value[lane] > largest || (value[lane] == largest && laneRow < first)) {
-        largest = value[lane];
-        first = laneRow;
-      }
+    unsigned holding = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(lanes, top)));
+    std::int32_t row = at[std::countr_zero(holding)];
+    for (holding &= holding - 1; holding != 0; holding &= holding - 1) {
+      row = std::min(row, at[std::countr_zero(holding)]);
     }
+    largest = value;
+    first = static_cast<std::size_t>(row);
   };
   pick(largestAbs, absRow, result.largestAbs, result.absRow);
   pick(largestRel, relRow, result.largestRel, result.relRow);
