@@ -1022,7 +1022,7 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
 
 // The legs' rows and couplings (LegRows) from the legs' ends at the rows, when the matrix places
 // or the legs changed since they were gathered.
-void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
+void GatherLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   const std::size_t m = snap.legs.size();
   const std::size_t junctions = snap.pressure.size();
   if (snap.legRowsStamp == snap.placeStamp && snap.legRowsGeneration == snap.placeGeneration &&
@@ -1031,6 +1031,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     return;
   }
   // How many diagonals and couplings each place takes.
+  const std::size_t places = lib.StoredEntries();
   std::vector<std::uint8_t> writers(places, 0);
   bool once = true;
   const auto write = [&](std::ptrdiff_t place) {
@@ -1106,7 +1107,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
 // states, noted as found (placesFound); false when the places are not found.
 [[gnu::noinline]] bool FindPlacesAndLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   if (!FindMatrixPlaces(snap, lib)) return false;
-  GatherLegRows(snap, lib.StoredEntries());
+  GatherLegRows(snap, lib);
   snap.placesFound = true;
   return true;
 }
