@@ -2302,13 +2302,21 @@ bool NewtonFlowsSettled() {
   return !snap.linearized || snap.flowsSettled;
 }
 
+namespace {
+
+// Sizes a note of the flows to n flows, out of line: the notes of a pressure loop have the size
+// of the last one.
+[[gnu::noinline]] void SizeFlowNote(std::vector<float>& note, std::size_t n) { note.resize(n); }
+
+}  // namespace
+
 void NoteNewtonFlowsBeforeStep() {
   const JunctionSnapshot& snap = Snapshot();
   NewtonFlowSteps& steps = FlowSteps();
   // A note still waiting for its step is written first (the flows have not moved since).
   TakePendingFlowNote(snap);
   steps.beforeThat.swap(steps.before);
-  steps.before.resize(snap.linearFlow.size());
+  if (steps.before.size() != snap.linearFlow.size()) SizeFlowNote(steps.before, snap.linearFlow.size());
   steps.pending = true;
   steps.known = std::min(steps.known + 1, 2);
 }
