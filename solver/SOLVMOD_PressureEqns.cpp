@@ -1020,6 +1020,20 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   return ok;
 }
 
+// A leg the assembly's loop without calls leaves (at, with its ends [entry, end)), as its rows have
+// it: a leg of known flow between its rows adds its flow out of its first junction's row and into
+// its last one's, with no derivative (-0 on the last row's diagonal leaves it as it is, as 0 leaves
+// the first's) and 0 at its place (its own coupling, or its row's diagonal, which FinishRows sets);
+// any other as AddLegAsItsRowsHaveIt adds it.
+[[gnu::noinline]] bool AddLegOffTheLoop(const JunctionSnapshot& snap, const LegRows& at, const RowEntry* entry,
+                                        const RowEntry* end, RowSums* rows, double* values, bool cleared) {
+  const LegState& leg = snap.legs[at.leg];
+  if (at.place == kByRows || leg.type == 0) return AddLegAsItsRowsHaveIt(snap, entry, end, rows, values, cleared);
+  AddToRows(SumsAt(rows, at.firstSums), SumsAt(rows, at.lastSums), leg.flow, 0.0);
+  if (!cleared) values[at.place] = 0.0;
+  return true;
+}
+
 // The legs' rows and couplings (LegRows) from the legs' ends at the rows, when the matrix places
 // or the legs changed since they were gathered.
 void GatherLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
@@ -1314,7 +1328,7 @@ template <bool kSet>
     }
     if (at == last) break;
     const std::size_t l = at->leg;
-    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], rows, values, !kSet)) {
+    if (!AddLegOffTheLoop(snap, *at, entries + legEntries[l], entries + legEntries[l + 1], rows, values, !kSet)) {
       ok = false;
     }
     ++at;
