@@ -1898,6 +1898,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       r = (rows & ~std::size_t{3}) + 1;
     }
 #endif
+    // Two rows at a time: a row's update is a few instructions more than the loop's own test.
+#pragma GCC unroll 2
     for (; r <= rows; ++r) {
       const std::int16_t j = rowJunction[r];
       const double correction = relaxation * corrections[r];
