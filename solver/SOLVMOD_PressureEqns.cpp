@@ -271,6 +271,8 @@ struct JunctionSnapshot {
   [[gnu::noinline]] void WriteBackRecords() {
     recordsBehind = false;
     const std::size_t rows = LeadingValidRows();
+    // Two rows at a time, as the pressure update's.
+#pragma GCC unroll 2
     for (std::size_t row = 1; row <= rows; ++row) {
       const std::int16_t j = EqnJct[row];
       JctRef(j).OutputPressureStag = pressure[static_cast<std::uint16_t>(j)];
