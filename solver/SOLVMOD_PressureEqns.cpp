@@ -351,6 +351,7 @@ struct JunctionSnapshot {
       }
     }
     slopesZero = slopeBits == 0;
+    reliefValves = ModelHasJunctionType(kReliefValve);
     // The legs' ends are the standing ones, taken for the same legs.
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
@@ -512,6 +513,9 @@ struct JunctionSnapshot {
   bool placesFound = false;
   // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
   bool slopesZero = false;
+  // Whether the model had a relief valve at the last Take (junction types stand while the
+  // snapshot fits).
+  bool reliefValves = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -2298,7 +2302,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     return;
   }
   // Pumps, set pressures, relief valves and properties that vary read junction pressures.
-  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
+  if (withPumps || withSetPressures || snap.reliefValves || COMPDATA::SysProps.PropertyVariation != 0) {
     snap.WriteBack();
   }
   // How each resistance varies with its flow comes with the costing where the friction laws and
