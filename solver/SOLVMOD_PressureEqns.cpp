@@ -352,6 +352,7 @@ struct JunctionSnapshot {
     }
     slopesZero = slopeBits == 0;
     reliefValves = ModelHasJunctionType(kReliefValve);
+    pumps = ModelHasJunctionType(kPump);
     // The legs' ends are the standing ones, taken for the same legs.
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
@@ -513,9 +514,10 @@ struct JunctionSnapshot {
   bool placesFound = false;
   // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
   bool slopesZero = false;
-  // Whether the model had a relief valve at the last Take (junction types stand while the
-  // snapshot fits).
+  // Whether the model had a relief valve and a pump at the last Take (junction types stand while
+  // the snapshot fits).
   bool reliefValves = false;
+  bool pumps = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -568,9 +570,10 @@ RefreshLists refreshLists;
 
 // True when no leg's law has a pump slope or an end slope: every leg's slope and the flow it is
 // taken about were +0 when the legs were taken, the model has no pump to give one since, and no
-// end slope is in force (every one given is listed in endSlopeLegs until it is taken back).
+// end slope is in force (every one given is listed in endSlopeLegs until it is taken back). For a
+// snapshot that fits.
 bool SlopeFree(const JunctionSnapshot& snap) {
-  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !ModelHasJunctionType(kPump);
+  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !snap.pumps;
 }
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
