@@ -271,6 +271,8 @@ struct JunctionSnapshot {
   [[gnu::noinline]] void WriteBackRecords() {
     recordsBehind = false;
     const std::size_t rows = LeadingValidRows();
+    // Two rows at a time, as the pressure update's.
+#pragma GCC unroll 2
     for (std::size_t row = 1; row <= rows; ++row) {
       const std::int16_t j = EqnJct[row];
       JctRef(j).OutputPressureStag = pressure[static_cast<std::uint16_t>(j)];
@@ -320,6 +322,9 @@ struct JunctionSnapshot {
     // numbers (see standingTakes).
     bool renumbered = false;
     const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
+    // Two junctions and two legs at a time below: each one's reading is a few instructions, the
+    // loop's own test as many again.
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchAhead && j + kRecordsAhead < n) FetchLine(&JctRef(static_cast<std::int16_t>(j + kRecordsAhead)).OutputPressureStag);
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
@@ -332,6 +337,7 @@ struct JunctionSnapshot {
     // The leg objects of 1..NumLegs that exist (Leg(l) for l below m).
     const std::size_t present = std::min(m, Legs.size());
     std::uint64_t slopeBits = 0;
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) {
       LegState& state = legs[l];
       if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
@@ -345,6 +351,8 @@ struct JunctionSnapshot {
       }
     }
     slopesZero = slopeBits == 0;
+    reliefValves = ModelHasJunctionType(kReliefValve);
+    pumps = ModelHasJunctionType(kPump);
     // The legs' ends are the standing ones, taken for the same legs.
     if (!topology.Current()) topology.Build(legs);
     linearized = !UserRelaxation;
@@ -374,6 +382,8 @@ struct JunctionSnapshot {
     const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
     if (!StandingCurrent(n, m)) TakeStanding(n, m);
     bool renumbered = false;
+    // Two junctions and two legs at a time, as in Take.
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       const std::int16_t number = JctRef(static_cast<std::int16_t>(j)).JctEqnNumber;
       renumbered = renumbered || equation[j] != number;
@@ -387,6 +397,7 @@ struct JunctionSnapshot {
       // The types are compared without a test, and told apart only once all are taken.
       const std::int16_t* const noted = patternType.data();
       std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
+#pragma GCC unroll 2
       for (std::size_t l = 1; l < m; ++l) {
         if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
           legs[l].type = leg->LegType;
@@ -503,6 +514,10 @@ struct JunctionSnapshot {
   bool placesFound = false;
   // True when every leg's pump slope and the flow it is taken about were +0 at the last Take.
   bool slopesZero = false;
+  // Whether the model had a relief valve and a pump at the last Take (junction types stand while
+  // the snapshot fits).
+  bool reliefValves = false;
+  bool pumps = false;
 };
 
 // The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
@@ -555,9 +570,10 @@ RefreshLists refreshLists;
 
 // True when no leg's law has a pump slope or an end slope: every leg's slope and the flow it is
 // taken about were +0 when the legs were taken, the model has no pump to give one since, and no
-// end slope is in force (every one given is listed in endSlopeLegs until it is taken back).
+// end slope is in force (every one given is listed in endSlopeLegs until it is taken back). For a
+// snapshot that fits.
 bool SlopeFree(const JunctionSnapshot& snap) {
-  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !ModelHasJunctionType(kPump);
+  return snap.slopesZero && Refresh().endSlopeLegs.empty() && !snap.pumps;
 }
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
@@ -768,6 +784,8 @@ struct NumberingInputs {
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const std::int16_t* const wasType = type.data();
     std::uint16_t differ = 0;
+    // Two legs at a time: a leg's comparison is a few instructions, the loop's own test as many again.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < type.size(); ++l) {
       differ = static_cast<std::uint16_t>(differ | (legs[l]->LegType ^ wasType[l]));
     }
@@ -780,6 +798,8 @@ struct NumberingInputs {
     const std::int16_t* const numbers = number.data();
     const std::unique_ptr<CJctCommon>* const list = GLOBAL::JctList.data();
     const bool isolatedPressures = NumIsolatedPressures >= 1;
+    // Two junctions at a time, as the legs above.
+#pragma GCC unroll 2
     for (std::size_t at = 1; at < n; ++at) {
       CJctCommon& jct = *list[at];
       const std::int16_t j = static_cast<std::int16_t>(at);
@@ -1009,9 +1029,23 @@ bool FindMatrixPlaces(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   return ok;
 }
 
+// A leg the assembly's loop without calls leaves (at, with its ends [entry, end)), as its rows have
+// it: a leg of known flow between its rows adds its flow out of its first junction's row and into
+// its last one's, with no derivative (-0 on the last row's diagonal leaves it as it is, as 0 leaves
+// the first's) and 0 at its place (its own coupling, or its row's diagonal, which FinishRows sets);
+// any other as AddLegAsItsRowsHaveIt adds it.
+[[gnu::noinline]] bool AddLegOffTheLoop(const JunctionSnapshot& snap, const LegRows& at, const RowEntry* entry,
+                                        const RowEntry* end, RowSums* rows, double* values, bool cleared) {
+  const LegState& leg = snap.legs[at.leg];
+  if (at.place == kByRows || leg.type == 0) return AddLegAsItsRowsHaveIt(snap, entry, end, rows, values, cleared);
+  AddToRows(SumsAt(rows, at.firstSums), SumsAt(rows, at.lastSums), leg.flow, 0.0);
+  if (!cleared) values[at.place] = 0.0;
+  return true;
+}
+
 // The legs' rows and couplings (LegRows) from the legs' ends at the rows, when the matrix places
 // or the legs changed since they were gathered.
-void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
+void GatherLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   const std::size_t m = snap.legs.size();
   const std::size_t junctions = snap.pressure.size();
   if (snap.legRowsStamp == snap.placeStamp && snap.legRowsGeneration == snap.placeGeneration &&
@@ -1020,6 +1054,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
     return;
   }
   // How many diagonals and couplings each place takes.
+  const std::size_t places = lib.StoredEntries();
   std::vector<std::uint8_t> writers(places, 0);
   bool once = true;
   const auto write = [&](std::ptrdiff_t place) {
@@ -1095,7 +1130,7 @@ void GatherLegRows(JunctionSnapshot& snap, std::size_t places) {
 // states, noted as found (placesFound); false when the places are not found.
 [[gnu::noinline]] bool FindPlacesAndLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
   if (!FindMatrixPlaces(snap, lib)) return false;
-  GatherLegRows(snap, lib.StoredEntries());
+  GatherLegRows(snap, lib);
   snap.placesFound = true;
   return true;
 }
@@ -1302,7 +1337,7 @@ template <bool kSet>
     }
     if (at == last) break;
     const std::size_t l = at->leg;
-    if (!AddLegAsItsRowsHaveIt(snap, entries + legEntries[l], entries + legEntries[l + 1], rows, values, !kSet)) {
+    if (!AddLegOffTheLoop(snap, *at, entries + legEntries[l], entries + legEntries[l + 1], rows, values, !kSet)) {
       ok = false;
     }
     ++at;
@@ -1428,6 +1463,8 @@ struct KnownEndLegs {
     const LegState* const legs = snap.legs.data();
     const std::int16_t* const was = type.data();
     std::uint16_t differ = 0;
+    // Two legs at a time, as in Take.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ was[l]));
     return differ == 0;
   }
@@ -1787,20 +1824,24 @@ RowChanges UpdateRowsFourAtATime(const std::int16_t* rowJunction, const double* 
                           _mm_andnot_si128(_mm_castps_si128(relAbove), relRow));
     row = _mm_add_epi32(row, four);
   }
-  alignas(16) float value[4];
-  alignas(16) std::int32_t at[4];
   RowChanges result;
-  const auto pick = [&](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
-    _mm_store_ps(value, lanes);
+  // A lane holds a row only once its largest value rose above 0 (a value that does not compare
+  // raises none), and a lane without one holds 0: the largest of the lanes, when above 0, is the
+  // largest value, and its first row the least among the lanes holding it.
+  const auto pick = [](__m128 lanes, __m128i laneRows, float& largest, std::size_t& first) {
+    __m128 top = _mm_max_ps(lanes, _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    top = _mm_max_ps(top, _mm_shuffle_ps(top, top, _MM_SHUFFLE(1, 0, 3, 2)));
+    const float value = _mm_cvtss_f32(top);
+    if (!(value > 0.0f)) return;
+    alignas(16) std::int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), laneRows);
-    for (int lane = 0; lane < 4; ++lane) {
-      if (at[lane] == 0) continue;
-      const std::size_t laneRow = static_cast<std::size_t>(at[lane]);
-      if (value[lane] > largest || (value[lane] == largest && laneRow < first)) {
-        largest = value[lane];
-        first = laneRow;
-      }
+    unsigned holding = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(lanes, top)));
+    std::int32_t row = at[std::countr_zero(holding)];
+    for (holding &= holding - 1; holding != 0; holding &= holding - 1) {
+      row = std::min(row, at[std::countr_zero(holding)]);
     }
+    largest = value;
+    first = static_cast<std::size_t>(row);
   };
   pick(largestAbs, absRow, result.largestAbs, result.absRow);
   pick(largestRel, relRow, result.largestRel, result.relRow);
@@ -1866,6 +1907,8 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       r = (rows & ~std::size_t{3}) + 1;
     }
 #endif
+    // Two rows at a time: a row's update is a few instructions more than the loop's own test.
+#pragma GCC unroll 2
     for (; r <= rows; ++r) {
       const std::int16_t j = rowJunction[r];
       const double correction = relaxation * corrections[r];
@@ -2262,7 +2305,7 @@ void RefreshLinearizedLegResistances(bool withPumps, bool withSetPressures, bool
     return;
   }
   // Pumps, set pressures, relief valves and properties that vary read junction pressures.
-  if (withPumps || withSetPressures || ModelHasJunctionType(kReliefValve) || COMPDATA::SysProps.PropertyVariation != 0) {
+  if (withPumps || withSetPressures || snap.reliefValves || COMPDATA::SysProps.PropertyVariation != 0) {
     snap.WriteBack();
   }
   // How each resistance varies with its flow comes with the costing where the friction laws and
@@ -2284,13 +2327,21 @@ bool NewtonFlowsSettled() {
   return !snap.linearized || snap.flowsSettled;
 }
 
+namespace {
+
+// Sizes a note of the flows to n flows, out of line: the notes of a pressure loop have the size
+// of the last one.
+[[gnu::noinline]] void SizeFlowNote(std::vector<float>& note, std::size_t n) { note.resize(n); }
+
+}  // namespace
+
 void NoteNewtonFlowsBeforeStep() {
   const JunctionSnapshot& snap = Snapshot();
   NewtonFlowSteps& steps = FlowSteps();
   // A note still waiting for its step is written first (the flows have not moved since).
   TakePendingFlowNote(snap);
   steps.beforeThat.swap(steps.before);
-  steps.before.resize(snap.linearFlow.size());
+  if (steps.before.size() != snap.linearFlow.size()) SizeFlowNote(steps.before, snap.linearFlow.size());
   steps.pending = true;
   steps.known = std::min(steps.known + 1, 2);
 }
@@ -2473,6 +2524,8 @@ void StartPressureLoop(bool carryOver, bool firstPass) {
       sys.PropertyVariation != 0 ||
       (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel);
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
+  // Two legs at a time, as in Take.
+#pragma GCC unroll 2
   for (std::size_t l = 1; l < m; ++l) snap.linearFlow[l] = legs[l]->FlowLeg;
   if (!firstPass || !MarkVariableLegsAtTheDefaultGuess(snap.chord) || !slurryPossible) return;
   bool anyChord = false;

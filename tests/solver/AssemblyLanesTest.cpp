@@ -1,11 +1,12 @@
 // The sparse assembly takes the linearized legs between two rows two at a time, and the legs it
 // cannot pair one at a time, whether or not the legs' exponents are known yet, and with a pump in
-// the model, where the lanes take the whole law with its slopes: its equations are the dense rows'
-// to the last bit in every case.
+// the model, where the lanes take the whole law with its slopes, or a leg of known flow off a row:
+// its equations are the dense rows' to the last bit in every case.
 #include "tests/solver/DenseRowsCheck.h"
 #include "tests/solver/SteadyNetworkFixture.h"
 #include "tests/support/QuadraticPump.h"
 
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPump.h"
 
 namespace {
@@ -14,18 +15,22 @@ class AssemblyLanesTest : public SteadyNetworkFixture {};
 
 // Tank 1 feeds branches 2, 3 and 4, which drain to tank 6: legs 1, 5 and 6 have a tank at one end
 // and go by their rows, and the legs among the branches (three, or four with a second pipe from 3
-// to 4) are linearized between two rows. With a pump, the leg from 2 to 3 runs through it.
+// to 4) are linearized between two rows. With a pump, the leg from 2 to 3 runs through it; with an
+// outflow, a leg of known flow runs from 3 to outflow 9, which takes no equation.
 TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
   struct Case {
     const char* what;
     bool secondPipe;
     bool pump;
+    bool outflow = false;
   };
   const Case cases[] = {
       {"three legs between rows", false, false},
       {"four legs between rows", true, false},
       {"a pump in one of three legs", false, true},
       {"a pump in one of four legs", true, true},
+      {"an outflow off a row", false, false, true},
+      {"an outflow off a row with four legs", true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,9 +55,23 @@ TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
     if (c.secondPipe) Line(8, 3, 4, 0.3, 180.0);
     Line(5, 3, 6, 0.5, 150.0);
     Line(6, 4, 6, 0.45, 200.0);
+    if (c.outflow) {
+      CJctFlowKnown& outflow = *Jct(kAssignedFlow, 9).TypedSlot<CJctFlowKnown>(kAssignedFlow);
+      outflow.SetPosition(1);
+      Line(9, 3, 9, 0.3, 100.0);
+    }
     Solve();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
     ASSERT_EQ(SOLVMOD::MatrixSize, 3);
+    // The outflow's leg is of known flow; its flow is set here, so that the rows take one.
+    bool knownFlow = false;
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      CLegObject& leg = *SOLVMOD::Leg(l);
+      if (leg.LegType == 0) continue;
+      knownFlow = true;
+      leg.FlowLeg = 3.0;
+    }
+    ASSERT_EQ(knownFlow, c.outflow);
     for (const bool exponents : {false, true}) {
       SCOPED_TRACE(exponents ? "with the legs' exponents" : "before the legs' exponents");
       SOLVMOD::StartPressureLoop();

@@ -942,6 +942,42 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
   SOLVMOD::IterationHistory.clear();
 }
 
+// A refresh of the legs' resistances in a model with a relief valve, whose loss reads the
+// junctions' pressures, first gives the junctions the pressures the last update left with the
+// equations; without one, the junctions keep theirs until the pressure loop writes them back.
+TEST_F(GridNetworkTest, ARefreshWritesThePressuresBackWhereTheModelHasAReliefValve) {
+  for (const bool relief : {false, true}) {
+    SCOPED_TRACE(relief ? "with a relief valve" : "without one");
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 50.0);
+    Jct(kBranch, 2);
+    Pressure(4, 14.7);
+    Pressure(5, 20.0);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 4, 0.5, 100.0);
+    Line(4, 2, 5, 0.4, 80.0);
+    if (relief) {
+      Jct(kReliefValve, 3);
+      Line(3, 2, 3, 0.3, 50.0);
+    }
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    ASSERT_EQ(SOLVMOD::MatrixSize, 1);
+    std::vector<double> start;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
+    AssembleFrom(start);
+    const std::vector<double> x{0.0, 1.0};
+    bool met = false;
+    SOLVMOD::UpdateJunctionPressures(x, met, 1, 1, false);
+    ASSERT_FALSE(met);
+    const std::int16_t j = SOLVMOD::EqnJct[1];
+    ASSERT_EQ(JctAt(j).OutputPressureStag, start[j - 1u]);
+    SOLVMOD::RefreshLinearizedLegResistances();
+    EXPECT_EQ(JctAt(j).OutputPressureStag, relief ? start[j - 1u] - 1.0 : start[j - 1u]);
+  }
+}
+
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   // The pressure loop at its limit leaves the junctions the pressures of its last iteration,
   // whichever matrix method solved it: the matrix library's loop holds them in a list of its own
