@@ -233,6 +233,19 @@ template <bool kBranches>
   const auto gives = [](const CJctCommon& jct) __attribute__((always_inline)) {
     return kBranches ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>() : GivesEveryPipeItsElevation(jct);
   };
+  if constexpr (kBranches) {
+    // A branch whose type object is of another class than its own is asked through its table:
+    // such ends are asked for their elevations, so that the steps here make no call (and save
+    // no register for one).
+    const auto ownClass = [](const CJctCommon& jct) __attribute__((always_inline)) {
+      const CJctType* type = jct.SpecificJunctionType();
+      return type == nullptr || CJctCommon::AsOwnClass<CJctBranch>(type) != nullptr;
+    };
+    if (!ownClass(up) || !ownClass(down)) {
+      TakeEndElevationsAskedOfJcts(up, down);
+      return;
+    }
+  }
   if (gives(up) && gives(down)) {
     TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
     return;
