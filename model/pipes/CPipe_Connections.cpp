@@ -170,10 +170,10 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   if (up && down && numLengthSegments_ > 0) {
     jctEndIndex_[0] = UpstreamJctIndex;
     jctEndIndex_[1] = DownstreamJctIndex;
-    // Most pipes lie between two branches.
+    // Most pipes lie between two branches: their ends are read here, without a further call.
     if (up->JctType == 1 && down->JctType == 1) {
       jctEndsHeld_ = true;
-      SetEndElevationsAtBranches(*up, *down);
+      EndElevationsAtJcts<true>(*up, *down);
       return;
     }
     if (up->JctType != 2 && down->JctType != 2) {
@@ -255,10 +255,6 @@ template <bool kBranches>
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
   EndElevationsAtJcts<false>(up, down);
-}
-
-[[gnu::noinline]] void CPipe::SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down) {
-  EndElevationsAtJcts<true>(up, down);
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,
