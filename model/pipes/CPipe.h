@@ -991,9 +991,8 @@ class alignas(64) CPipe {
   // junctions up and down (either null): out of line, so that the look-up of the junctions saves
   // no registers.
   void SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
-  // SetEndElevationsAtJcts of a pipe between two branches, most pipes: their type is not asked
-  // again. Both are the steps of EndElevationsAtJcts.
-  void SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down);
+  // The steps of SetEndElevationsAtJcts, and (kBranches) those SetEndElevationsToJcts takes for a
+  // pipe between two branches, most pipes, whose type is not asked again.
   template <bool kBranches>
   void EndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down);
   // SetEndElevationsAtJcts where the pipe's unit is not the one last known to the held factors:

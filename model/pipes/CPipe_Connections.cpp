@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
@@ -170,10 +171,10 @@ void CPipe::SetEndElevationsToJcts(const CJctCommon* up, const CJctCommon* down)
   if (up && down && numLengthSegments_ > 0) {
     jctEndIndex_[0] = UpstreamJctIndex;
     jctEndIndex_[1] = DownstreamJctIndex;
-    // Most pipes lie between two branches.
+    // Most pipes lie between two branches: their ends are read here, without a further call.
     if (up->JctType == 1 && down->JctType == 1) {
       jctEndsHeld_ = true;
-      SetEndElevationsAtBranches(*up, *down);
+      EndElevationsAtJcts<true>(*up, *down);
       return;
     }
     if (up->JctType != 2 && down->JctType != 2) {
@@ -233,6 +234,19 @@ template <bool kBranches>
   const auto gives = [](const CJctCommon& jct) __attribute__((always_inline)) {
     return kBranches ? jct.TypeGivesEveryPipeItsElevation<CJctBranch>() : GivesEveryPipeItsElevation(jct);
   };
+  if constexpr (kBranches) {
+    // A branch whose type object is of another class than its own is asked through its table:
+    // such ends are asked for their elevations, so that the steps here make no call (and save
+    // no register for one).
+    const auto ownClass = [](const CJctCommon& jct) __attribute__((always_inline)) {
+      const CJctType* type = jct.SpecificJunctionType();
+      return type == nullptr || CJctCommon::AsOwnClass<CJctBranch>(type) != nullptr;
+    };
+    if (!ownClass(up) || !ownClass(down)) {
+      TakeEndElevationsAskedOfJcts(up, down);
+      return;
+    }
+  }
   if (gives(up) && gives(down)) {
     TakeEndElevationsInOwnUnit(up.ElevationFeet(), down.ElevationFeet());
     return;
@@ -242,10 +256,6 @@ template <bool kBranches>
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJcts(const CJctCommon& up, const CJctCommon& down) {
   EndElevationsAtJcts<false>(up, down);
-}
-
-[[gnu::noinline]] void CPipe::SetEndElevationsAtBranches(const CJctCommon& up, const CJctCommon& down) {
-  EndElevationsAtJcts<true>(up, down);
 }
 
 [[gnu::noinline]] void CPipe::SetEndElevationsAtJctsInUnitToLookUp(const CJctCommon& up,
@@ -390,10 +400,17 @@ void CPipe::AngleValues(double start, double end, double length, float& localAng
 
 namespace {
 // The bits of the elevations and length a sloping segment's inclination is worked out from (the
-// upstream and downstream junction at the pipe, the segment's end, its length, all in feet).
-std::array<std::uint32_t, 4> SlopeFrom(float zu, float zd, float end, float length) {
+// upstream and downstream junction at the pipe, the segment's length and its end, all in feet),
+// the last two in the order the segment's record holds them.
+std::array<std::uint32_t, 4> SlopeFrom(float zu, float zd, float length, float end) {
   return {std::bit_cast<std::uint32_t>(zu), std::bit_cast<std::uint32_t>(zd),
-          std::bit_cast<std::uint32_t>(end), std::bit_cast<std::uint32_t>(length)};
+          std::bit_cast<std::uint32_t>(length), std::bit_cast<std::uint32_t>(end)};
+}
+// Eight bytes of bits as one word, for comparing two words' bits at once.
+std::uint64_t WordAt(const void* bits) {
+  std::uint64_t word;
+  std::memcpy(&word, bits, sizeof word);
+  return word;
 }
 }  // namespace
 
@@ -401,18 +418,24 @@ void CPipe::SetSegmentOrientation(float zu, float zd) {
   // Floats compare as the doubles they widen to.
   if (zu != zd) [[unlikely]] {
     // Any other segment of some length sets all four values from its elevations and length
-    // alone: the ones worked out last are taken again while those are the same bits.
-    const std::array<std::uint32_t, 4> from = SlopeFrom(zu, zd, segEndElevFeet(1), segLengthFeet(1));
-    const std::array<std::uint32_t, 4>& held = slope_.from;
-    if (slope_.orientation >= 0 && held[0] == from[0] && held[1] == from[1] && held[2] == from[2] &&
-        held[3] == from[3]) {
-      PipeOrientation = slope_.orientation;
-      PipeAngle = slope_.angle;
-      PipeSineValue = slope_.sine;
-      PipeCosineValue = slope_.cosine;
-      return;
-    }
-    SetSlopedSegmentOrientation(zu, zd);
+    // alone: the ones worked out last are taken again while those are the same bits, compared
+    // two at a time (the segment's length and end side by side in its record). Out of line, so
+    // that a horizontal segment's ends are read as two values, not packed for the comparison.
+    const auto sloping = [this](float zuFeet, float zdFeet) __attribute__((noinline)) {
+      const std::array<std::uint32_t, 2> ends{std::bit_cast<std::uint32_t>(zuFeet),
+                                              std::bit_cast<std::uint32_t>(zdFeet)};
+      const std::uint32_t* held = slope_.from.data();
+      if (slope_.orientation >= 0 && WordAt(held) == WordAt(ends.data()) &&
+          WordAt(held + 2) == WordAt(&segLengthFeet(1))) {
+        PipeOrientation = slope_.orientation;
+        PipeAngle = slope_.angle;
+        PipeSineValue = slope_.sine;
+        PipeCosineValue = slope_.cosine;
+        return;
+      }
+      SetSlopedSegmentOrientation(zuFeet, zdFeet);
+    };
+    sloping(zu, zd);
     return;
   }
   PipeOrientation = 0;
@@ -445,7 +468,7 @@ void CPipe::SetPipeOrientation() {
 
 [[gnu::noinline]] void CPipe::SetSlopedSegmentOrientation(float zuFeet, float zdFeet) {
   const float length = segLengthFeet(1);
-  const std::array<std::uint32_t, 4> from = SlopeFrom(zuFeet, zdFeet, segEndElevFeet(1), length);
+  const std::array<std::uint32_t, 4> from = SlopeFrom(zuFeet, zdFeet, length, segEndElevFeet(1));
   // The elevations compare and subtract as the doubles they widen to.
   const double zu = zuFeet;
   const double zd = zdFeet;

@@ -67,13 +67,21 @@ CPipe::SlurryOfPipes CPipe::SetSolidInformationOfModel() {
     return fluid != nullptr && (fluid->NumSolidsAdded != 0 || fluid->SolidVolFraction > 0.0f);
   });
   shared.byFluid = !solids;
-  shared.fluids.clear();
-  if (solids) return SlurryOfPipes::kOwn;
+  if (solids) {
+    shared.fluids.clear();
+    return SlurryOfPipes::kOwn;
+  }
   // Without solids a pipe's values are those of its fluid, sizes aside (which only the settling
-  // of solids reads).
-  shared.fluids.resize(fluids.size());
-  for (std::size_t f = 1; f < fluids.size(); ++f)
+  // of solids reads). Each fluid's are made afresh, in place where the list has the fluids' size
+  // already (its entry 0, of no fluid, is never written).
+  if (shared.fluids.size() != fluids.size()) {
+    shared.fluids.clear();
+    shared.fluids.resize(fluids.size());
+  }
+  for (std::size_t f = 1; f < fluids.size(); ++f) {
+    shared.fluids[f] = SlurryValues{};
     FillSlurryValues(shared.fluids[f], static_cast<std::int16_t>(f), 0.0f, 0.0f, 0.0f);
+  }
   return SlurryOfPipes::kFluids;
 }
 

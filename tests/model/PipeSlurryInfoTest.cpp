@@ -169,4 +169,26 @@ TEST_F(PipeSlurryInfoTest, WithoutSolidsThePipesReadTheirFluidsValues) {
   }
 }
 
+// The fluids' values a set-up makes afresh: a fluid gone since the last set-up (its entry empty,
+// the list of the same size) leaves its pipes nothing of the values it had.
+TEST_F(PipeSlurryInfoTest, AFluidGoneSinceTheLastSetUpLeavesNoValues) {
+  CPipe& pipe = OneFootPipe(1);
+  pipe.FluidIndex = 1;
+  CFluid& fluid = *COMPDATA::SysProps.Fluids[1];
+  fluid.NumSolidsAdded = 0;
+  fluid.SolidVolFraction = 0.0f;
+  FLUID::SetSolidInformationAllPipes();
+  ASSERT_FALSE(CPipe::PipesHoldSlurryValues());
+  ASSERT_NEAR(pipe.Slurry().SLROutput_Vt50, 0.02, 1e-7);
+
+  COMPDATA::SysProps.Fluids[1].reset();
+  FLUID::SetSolidInformationAllPipes();
+  ASSERT_FALSE(CPipe::PipesHoldSlurryValues());
+  const CPipe::SlurryValues& values = pipe.Slurry();
+  EXPECT_EQ(values.SLROutput_Vt50, 0.0f);
+  EXPECT_EQ(values.SLROutput_Sm, 0.0f);
+  EXPECT_EQ(values.SLROutput_Sf, 0.0f);
+  EXPECT_EQ(values.SLROutput_Cvd, 0.0f);
+}
+
 }  // namespace
