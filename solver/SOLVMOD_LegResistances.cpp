@@ -1208,9 +1208,10 @@ bool IsFlowSetJct(std::int16_t jctIndex) {
   }
 }
 
-bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+namespace {
+
+// IsPressureKnownAtLegEnd for a junction jct of one of the kinds that can know its pressure.
+[[gnu::noinline]] bool PressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex, const CJctCommon* jct) {
   const CLegObject* leg = Leg(legIndex);
   auto pipeInLeg = [&](std::int16_t pipeIndex) {
     const CPipe* pipe = PipeAt(pipeIndex);
@@ -1239,6 +1240,21 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
     case kAssignedPressure: return true;
     default: return false;
   }
+}
+
+}  // namespace
+
+bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+  // The other kinds never know it: most ends the walks ask about, branches above all, are
+  // answered here without the full test.
+  constexpr std::uint32_t kKnowingKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kValve) |
+                                          JunctionTypeBit(kOrifice) | JunctionTypeBit(kReliefValve) |
+                                          JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                          JunctionTypeBit(kPump) | JunctionTypeBit(kAssignedPressure);
+  if ((JunctionTypeBit(jct->JctType) & kKnowingKinds) == 0) return false;
+  return PressureKnownAtLegEnd(legIndex, jctIndex, jct);
 }
 
 namespace {
@@ -1941,6 +1957,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
     return false;
   };
+  constexpr std::uint32_t kRegulatingKinds =
+      JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump) | JunctionTypeBit(kReliefValve);
   for (bool processed = true; processed;) {
     processed = false;
     for (const std::int16_t l : knownFlowLegs) {
@@ -1955,12 +1973,17 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
                                  IsActiveControlValveType1(source))) {
           std::swap(target, source);
         }
-        if (!JctAt(target) || !JctAt(source)) continue;
+        CJctCommon* const targetJct = JctAt(target);
+        const CJctCommon* const sourceJct = JctAt(source);
+        if (!targetJct || !sourceJct) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
+        // Only control valves, pumps and relief valves regulate or hold a side, the tests below.
+        const bool sourceRegulates = (JunctionTypeBit(sourceJct->JctType) & kRegulatingKinds) != 0;
+        const bool targetRegulates = (JunctionTypeBit(targetJct->JctType) & kRegulatingKinds) != 0;
         // A valve or pump that holds a pressure or a flow does so on its own side only.
-        if (WalkTargetHoldsItsOutlet(leg, target)) continue;
-        if (source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
-        if (source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
+        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target)) continue;
+        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
+        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -1968,20 +1991,20 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
-          } else if (IsActiveControlValveType0(source) && JctAt(source)->GetJctState() == 0) {
+          } else if (sourceRegulates && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
             p = WalkPrSet(source) + leg.dPAddLeg() - leg.RLeg * flow * flow;
-          } else if (IsDischargePressureControlPump(source)) {
+          } else if (sourceRegulates && IsDischargePressureControlPump(source)) {
             p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
-          } else if (IsSuctionPressureControlPump(target)) {
+          } else if (targetRegulates && IsSuctionPressureControlPump(target)) {
             p = WalkControlPressure(target, 2);
           } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
             p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
           } else {
             p += s * leg.LegDP_Hydro - leg.RLeg * flow * flow + added;
           }
-          JctAt(target)->OutputPressureStag = p;
+          targetJct->OutputPressureStag = p;
         }
-        JctAt(target)->SolutionStatus = 0;
+        targetJct->SolutionStatus = 0;
         leg.LegDoneStatus = 1;
         processed = true;
       }
