@@ -1638,9 +1638,10 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
 }
 
-WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
-  WalkLists& walk = Walk();
-  if (walk.Current()) return walk;
+// The walk's lists gathered afresh, out of line: every walk asks whether they stand, and a walk
+// whose lists stand then takes no frame of the gathering.
+[[gnu::noinline]] WalkLists& GatherWalkPipes(WalkLists& walk, const std::vector<std::int16_t>& costed,
+                                             const std::vector<std::int16_t>& types) {
   walk.pipe.assign(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, WalkPipe{});
   for (const std::int16_t p : costed) {
     const CPipe& pipe = *PipeAt(p);
@@ -1675,6 +1676,12 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   walk.jcts = GLOBAL::NumJcts;
   walk.legs = NumLegs;
   return walk;
+}
+
+[[gnu::always_inline]] inline WalkLists& WalkPipes(const std::vector<std::int16_t>& costed,
+                                                   const std::vector<std::int16_t>& types) {
+  WalkLists& walk = Walk();
+  return walk.Current() ? walk : GatherWalkPipes(walk, costed, types);
 }
 
 // HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
