@@ -453,6 +453,42 @@ void FetchLegFlowGuessInputs(std::int16_t legIndex) {
 
 namespace {
 
+// The pipe-end loss factor lists (in and out at the upstream end, in and out at the downstream
+// end) as they were last seen, and a count raised each time a look finds them differing from that
+// copy bit for bit: what is worked out of the factors is kept with the count it was worked from,
+// and stands while a look gives the same count. Anyone may write the lists between two looks; a
+// factor written with the value it had leaves the count as it is. The count starts at 1, so that
+// work not yet done (held with 0) never stands.
+class EndLossFactorLists {
+ public:
+  std::uint32_t Look() {
+    static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
+                                                       &KOutAtDownstreamEnd};
+    bool same = true;
+    for (int i = 0; i < 4; ++i) {
+      const std::vector<float>& now = *lists[i];
+      same = same && seen_[i].size() == now.size() &&
+             (now.empty() || std::memcmp(seen_[i].data(), now.data(), now.size() * sizeof(float)) == 0);
+    }
+    if (!same) {
+      for (int i = 0; i < 4; ++i) seen_[i] = *lists[i];
+      ++changes_;
+    }
+    return changes_;
+  }
+  // The lists as the last look saw them.
+  const std::vector<float>& Seen(int i) const { return seen_[i]; }
+
+ private:
+  std::vector<float> seen_[4];
+  std::uint32_t changes_ = 1;
+};
+
+EndLossFactorLists& EndLossFactors() {
+  static EndLossFactorLists lists;
+  return lists;
+}
+
 // Which entries of the leg pipe table have ends that give their pipe no loss whichever way the
 // flow goes: no junction, a branch, tank or assigned pressure whose loss factors at that end are
 // 0, or a pump. Such a pipe's part of its leg is its own resistance alone. Worked out from the
@@ -472,7 +508,7 @@ struct LossFreeEnds {
   std::uint32_t workings = 0;
   std::vector<std::int16_t> tablePipes;
   std::vector<std::int16_t> types;
-  std::vector<float> losses[4];
+  std::uint32_t factorsSeen = 0;  // the pipe-end loss factors' count (EndLossFactors) it was worked from
   std::vector<char> entry;
   std::vector<std::int16_t> others;  // the pipes of the other entries, in list order
   // Every entry is loss-free, or has ends whose loss is a fixed factor times the flow squared
@@ -504,26 +540,14 @@ struct LossFreeEnds {
   // while every one still does as it did.
   std::vector<std::pair<std::int16_t, bool>> modelEnds;
 
-  static const std::vector<float>* LossFactors(int i) {
-    static const std::vector<float>* const lists[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
-                                                       &KOutAtDownstreamEnd};
-    return lists[i];
-  }
-  // Bit for bit the same factors (a factor written with the same value keeps the entries).
-  static bool SameFactors(const std::vector<float>& kept, const std::vector<float>& now) {
-    return kept.size() == now.size() &&
-           (now.empty() || std::memcmp(kept.data(), now.data(), now.size() * sizeof(float)) == 0);
-  }
   bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
     if (!worked || pipes != GLOBAL::NumPipes) return false;
     if (heldStamp == PipeCostingValuesStamp() && generation == LegStructureGeneration && legs == NumLegs) return true;
     if (endsStamp != HeldPipeEndsStamp() || tablePipes != table.pipe || types != junctionTypes ||
         nonNewtonianCorrect != COMPDATA::SysProps.NonnewtonianCorrect ||
-        ((!legSlopeUnknown.empty() || !legFlowFree.empty()) && tableFirst != table.first)) {
+        ((!legSlopeUnknown.empty() || !legFlowFree.empty()) && tableFirst != table.first) ||
+        EndLossFactors().Look() != factorsSeen) {
       return false;
-    }
-    for (int i = 0; i < 4; ++i) {
-      if (!SameFactors(losses[i], *LossFactors(i))) return false;
     }
     for (const auto& [j, followsSign] : modelEnds) {
       if (JctLossModelFollowsFlowSign(j) != followsSign) return false;
@@ -619,7 +643,7 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   ends.pipes = GLOBAL::NumPipes;
   ends.tablePipes = table.pipe;
   ends.types = types;
-  for (int i = 0; i < 4; ++i) ends.losses[i] = *LossFreeEnds::LossFactors(i);
+  ends.factorsSeen = EndLossFactors().Look();
   ends.worked = true;
   ++ends.workings;
   ends.Checked();
@@ -1208,9 +1232,10 @@ bool IsFlowSetJct(std::int16_t jctIndex) {
   }
 }
 
-bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
-  const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+namespace {
+
+// IsPressureKnownAtLegEnd for a junction jct of one of the kinds that can know its pressure.
+[[gnu::noinline]] bool PressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex, const CJctCommon* jct) {
   const CLegObject* leg = Leg(legIndex);
   auto pipeInLeg = [&](std::int16_t pipeIndex) {
     const CPipe* pipe = PipeAt(pipeIndex);
@@ -1239,6 +1264,21 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
     case kAssignedPressure: return true;
     default: return false;
   }
+}
+
+}  // namespace
+
+bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+  // The other kinds never know it: most ends the walks ask about, branches above all, are
+  // answered here without the full test.
+  constexpr std::uint32_t kKnowingKinds = JunctionTypeBit(kReservoir) | JunctionTypeBit(kValve) |
+                                          JunctionTypeBit(kOrifice) | JunctionTypeBit(kReliefValve) |
+                                          JunctionTypeBit(kControlValve) | JunctionTypeBit(kSpray) |
+                                          JunctionTypeBit(kPump) | JunctionTypeBit(kAssignedPressure);
+  if ((JunctionTypeBit(jct->JctType) & kKnowingKinds) == 0) return false;
+  return PressureKnownAtLegEnd(legIndex, jctIndex, jct);
 }
 
 namespace {
@@ -1503,31 +1543,27 @@ struct WalkLegEnds {
 // Whether both loss factors of each end of a pipe are 0 (EndWithoutLoss for an end the walk's list
 // already knows to be a branch's), by pipe list index: bit 1 the upstream end's, bit 2 the
 // downstream end's. The walk asks it at both ends of every pipe it passes; nothing in the walk
-// writes the factors, so the bits are worked out again only when the factors differ from those
-// they were worked out of.
+// writes the factors, so the bits are worked out again only when the factors' count
+// (EndLossFactors) moved since they were worked out.
 struct BranchEndLosses {
-  std::vector<float> factors[4];  // in and out at the upstream end, in and out at the downstream end
+  std::uint32_t factorsSeen = 0;
   std::vector<std::uint8_t> free;  // NumPipes + 1 entries at least
 
   void Refresh() {
-    const std::vector<float>* const now[4] = {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd,
-                                              &KOutAtDownstreamEnd};
+    EndLossFactorLists& lists = EndLossFactors();
+    const std::uint32_t factors = lists.Look();
     std::size_t n = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
-    bool same = free.size() >= n;
-    for (int i = 0; i < 4; ++i) {
-      const std::vector<float>& f = *now[i];
-      n = std::max(n, f.size());
-      same = same && factors[i].size() == f.size() &&
-             (f.empty() || std::memcmp(factors[i].data(), f.data(), f.size() * sizeof(float)) == 0);
-    }
-    if (same) return;
-    for (int i = 0; i < 4; ++i) factors[i] = *now[i];
-    auto zero = [](const std::vector<float>& f, std::size_t at) { return at >= f.size() || f[at] == 0.0f; };
+    if (factors == factorsSeen && free.size() >= n) return;
+    for (int i = 0; i < 4; ++i) n = std::max(n, lists.Seen(i).size());
+    auto zero = [&lists](int i, std::size_t at) {
+      const std::vector<float>& f = lists.Seen(i);
+      return at >= f.size() || f[at] == 0.0f;
+    };
     free.assign(n, 0);
     for (std::size_t at = 0; at < n; ++at) {
-      free[at] = static_cast<std::uint8_t>((zero(factors[0], at) && zero(factors[1], at) ? 1 : 0) |
-                                           (zero(factors[2], at) && zero(factors[3], at) ? 2 : 0));
+      free[at] = static_cast<std::uint8_t>((zero(0, at) && zero(1, at) ? 1 : 0) | (zero(2, at) && zero(3, at) ? 2 : 0));
     }
+    factorsSeen = factors;
   }
 
   // For a pipe p of the list, at its upstream end or its downstream end.
@@ -1602,9 +1638,10 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return j >= 1 && static_cast<std::size_t>(j) < types.size() ? types[static_cast<std::size_t>(j)] : std::int16_t{0};
 }
 
-WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<std::int16_t>& types) {
-  WalkLists& walk = Walk();
-  if (walk.Current()) return walk;
+// The walk's lists gathered afresh, out of line: every walk asks whether they stand, and a walk
+// whose lists stand then takes no frame of the gathering.
+[[gnu::noinline]] WalkLists& GatherWalkPipes(WalkLists& walk, const std::vector<std::int16_t>& costed,
+                                             const std::vector<std::int16_t>& types) {
   walk.pipe.assign(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, WalkPipe{});
   for (const std::int16_t p : costed) {
     const CPipe& pipe = *PipeAt(p);
@@ -1639,6 +1676,12 @@ WalkLists& WalkPipes(const std::vector<std::int16_t>& costed, const std::vector<
   walk.jcts = GLOBAL::NumJcts;
   walk.legs = NumLegs;
   return walk;
+}
+
+[[gnu::always_inline]] inline WalkLists& WalkPipes(const std::vector<std::int16_t>& costed,
+                                                   const std::vector<std::int16_t>& types) {
+  WalkLists& walk = Walk();
+  return walk.Current() ? walk : GatherWalkPipes(walk, costed, types);
 }
 
 // HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
@@ -1941,6 +1984,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
     return false;
   };
+  constexpr std::uint32_t kRegulatingKinds =
+      JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump) | JunctionTypeBit(kReliefValve);
   for (bool processed = true; processed;) {
     processed = false;
     for (const std::int16_t l : knownFlowLegs) {
@@ -1955,12 +2000,17 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
                                  IsActiveControlValveType1(source))) {
           std::swap(target, source);
         }
-        if (!JctAt(target) || !JctAt(source)) continue;
+        CJctCommon* const targetJct = JctAt(target);
+        const CJctCommon* const sourceJct = JctAt(source);
+        if (!targetJct || !sourceJct) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
+        // Only control valves, pumps and relief valves regulate or hold a side, the tests below.
+        const bool sourceRegulates = (JunctionTypeBit(sourceJct->JctType) & kRegulatingKinds) != 0;
+        const bool targetRegulates = (JunctionTypeBit(targetJct->JctType) & kRegulatingKinds) != 0;
         // A valve or pump that holds a pressure or a flow does so on its own side only.
-        if (WalkTargetHoldsItsOutlet(leg, target)) continue;
-        if (source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
-        if (source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
+        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target)) continue;
+        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
+        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -1968,20 +2018,20 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
-          } else if (IsActiveControlValveType0(source) && JctAt(source)->GetJctState() == 0) {
+          } else if (sourceRegulates && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
             p = WalkPrSet(source) + leg.dPAddLeg() - leg.RLeg * flow * flow;
-          } else if (IsDischargePressureControlPump(source)) {
+          } else if (sourceRegulates && IsDischargePressureControlPump(source)) {
             p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
-          } else if (IsSuctionPressureControlPump(target)) {
+          } else if (targetRegulates && IsSuctionPressureControlPump(target)) {
             p = WalkControlPressure(target, 2);
           } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
             p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
           } else {
             p += s * leg.LegDP_Hydro - leg.RLeg * flow * flow + added;
           }
-          JctAt(target)->OutputPressureStag = p;
+          targetJct->OutputPressureStag = p;
         }
-        JctAt(target)->SolutionStatus = 0;
+        targetJct->SolutionStatus = 0;
         leg.LegDoneStatus = 1;
         processed = true;
       }

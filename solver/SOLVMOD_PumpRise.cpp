@@ -179,8 +179,13 @@ struct PumpLegList {
   std::vector<char> risesFromCurve;      // whether that rise came from the pump's curve
   std::vector<CJctPump*> risePumps;      // the pump each rise was found for
 
-  PumpLegList& Current() {
+  // The test inline, the gathering out of line.
+  [[gnu::always_inline]] PumpLegList& Current() {
     if (generation == LegBuildGeneration && jcts == GLOBAL::NumJcts && legs == NumLegs) return *this;
+    return Gather();
+  }
+
+  [[gnu::noinline]] PumpLegList& Gather() {
     pumps.clear();
     jetPumps.clear();
     pumpLegs.clear();
@@ -210,10 +215,10 @@ struct PumpLegList {
   }
 };
 
-PumpLegList& PumpLegs() {
-  static PumpLegList list;
-  return list;
-}
+// At namespace scope, set up before the program starts: every pass over the pumps takes the list
+// without asking whether it is made yet.
+constinit PumpLegList g_pumpLegs;
+PumpLegList& PumpLegs() { return g_pumpLegs; }
 
 // The slopes of the pumps' legs; atLegFlow, where given, holds each pump's rise at its leg's
 // present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it, and

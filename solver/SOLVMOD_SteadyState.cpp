@@ -41,10 +41,12 @@ struct ReferenceSearchInputs {
   static std::size_t LegCount() { return static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1; }
   static std::size_t JctCount() { return static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1; }
   static char SetsPressure(const CJctCommon& jct, std::size_t j) {
-    if (jct.JctType == kBranch && !jct.SystemCurveIsFixedFlow) return 0;
-    // The fixed pressure is read from the junction at hand; the set pressure, found by the
-    // junction's index, is asked only where the junction does not fix its pressure.
-    return IsFixedPressureJct(jct) || IsPressureSetJct(static_cast<std::int16_t>(j)) ? 1 : 0;
+    if (jct.JctType != kBranch || jct.SystemCurveIsFixedFlow) [[unlikely]] {
+      // The fixed pressure is read from the junction at hand; the set pressure, found by the
+      // junction's index, is asked only where the junction does not fix its pressure.
+      return IsFixedPressureJct(jct) || IsPressureSetJct(static_cast<std::int16_t>(j)) ? 1 : 0;
+    }
+    return 0;
   }
 
   // Reads, in order, whether each leg is closed (onLeg(l, value)) and whether each junction sets
@@ -61,13 +63,15 @@ struct ReferenceSearchInputs {
       if (!onLeg(l, static_cast<char>(legs[l]->LegType == 4 ? 1 : 0))) return false;
     }
     const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
+    // The junction list read once: the questions asked change no list.
+    const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchJcts && j + kRecordsAhead < n) {
-        const CJctCommon& ahead = *GLOBAL::JctList[j + kRecordsAhead];
+        const CJctCommon& ahead = *jcts[j + kRecordsAhead];
         FetchLine(&ahead.JctType);
         FetchLine(&ahead.SystemCurveIsFixedFlow);
       }
-      if (!onJct(j, SetsPressure(*GLOBAL::JctList[j], j))) return false;
+      if (!onJct(j, SetsPressure(*jcts[j], j))) return false;
     }
     return true;
   }
