@@ -327,12 +327,12 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
 }
 
 // The loss-valve part of a valve, check valve or relief valve type: its own classes are told by
-// their type at once, any other class by the cast.
+// their type information's address at once, any other class by the cast.
 const CJctLossValve* LossValveOf(const CJctCommon& jct) {
   const CJctType* type = jct.SpecificJunctionType();
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctValve>(type)) return valve;
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctCheckValve>(type)) return valve;
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctReliefValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctCheckValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctReliefValve>(type)) return valve;
   return dynamic_cast<const CJctLossValve*>(type);
 }
 
