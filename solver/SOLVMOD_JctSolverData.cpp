@@ -515,8 +515,12 @@ void UpdateJctSolverData() {
     if (jct.FlowJct != flow) flowsChanged = true;
     jct.FlowJct = flow;
   };
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = JctRef(j);
+  // The update of a junction's solver values moves no list and changes no count: the list and
+  // the count are read once.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::int16_t numJcts = GLOBAL::NumJcts;
+  for (std::int16_t j = 1; j <= numJcts; ++j) {
+    CJctCommon& jct = *jcts[j];
     switch (jct.JctType) {
       case 1:
         if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
