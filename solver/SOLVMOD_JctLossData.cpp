@@ -399,8 +399,10 @@ void SetJctLossData(std::int16_t jctIndex, bool full) {
   const bool all = jctIndex < 1;
   const std::int16_t first = all ? std::int16_t{1} : jctIndex;
   const std::int16_t last = all ? GLOBAL::NumJcts : std::min(jctIndex, GLOBAL::NumJcts);
+  // A junction's loss data moves no list: the list is read once.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
   for (std::int16_t j = first; j <= last; ++j) {
-    CJctCommon& jct = JctRef(j);
+    CJctCommon& jct = *jcts[j];
     // The loss area follows the present pipe sizes; a reduced pass refreshes it only where the
     // loss is based on a connected pipe.
     const CJctType* type = jct.SpecificJunctionType();

@@ -429,8 +429,12 @@ void SetJctSpecificData(bool forceUpdate) {
   const SysPropsData& sys = COMPDATA::SysProps;
   // Only a heat-transfer model has the junctions' heat-transfer data to set.
   const bool heatTransfer = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = JctRef(j);
+  // A junction's specific data moves no list and changes no count: the list and the count are
+  // read once.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::int16_t numJcts = GLOBAL::NumJcts;
+  for (std::int16_t j = 1; j <= numJcts; ++j) {
+    CJctCommon& jct = *jcts[j];
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
