@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
@@ -67,14 +66,6 @@ struct ListsAtHand {
     return pipes[index].get();
   }
 };
-
-// A junction's type object as the valve or component class it derives from, when it is of the
-// class its type code stands for: told by its typeid alone, without searching its bases.
-template <class Base, class Own>
-const Base* OwnClassAs(const CJctType* slot) {
-  return slot != nullptr && typeid(*slot) == typeid(Own) ? static_cast<const Base*>(static_cast<const Own*>(slot))
-                                                         : nullptr;
-}
 
 // The junction or pipe at an index the caller knows to be in the list.
 inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
