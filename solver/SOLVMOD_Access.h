@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
@@ -68,14 +67,6 @@ struct ListsAtHand {
   }
 };
 
-// A junction's type object as the valve or component class it derives from, when it is of the
-// class its type code stands for: told by its typeid alone, without searching its bases.
-template <class Base, class Own>
-const Base* OwnClassAs(const CJctType* slot) {
-  return slot != nullptr && typeid(*slot) == typeid(Own) ? static_cast<const Base*>(static_cast<const Own*>(slot))
-                                                         : nullptr;
-}
-
 // The junction or pipe at an index the caller knows to be in the list.
 inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
 inline CPipe& PipeRef(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
@@ -97,24 +88,26 @@ inline std::int16_t BranchPipe(const CJctCommon& jct, std::int16_t position, boo
 }
 
 // GetJctMeanDensity of a junction at hand: the densities of its entries' pipes summed, over its
-// number of pipes; 0 without pipes. The entries, the pipe list and its bounds are read once for
-// all the connections; an entry past those the junction answers for has no pipe.
-inline float MeanPipeDensity(const CJctCommon& jct) {
+// number of pipes; 0 without pipes. The entries are read once for all the connections; an entry
+// past those the junction answers for, or whose index is outside 1 to pipeBound, has no pipe.
+// pipes and pipeBound are the pipe list's place and ListsAtHand's pipe bound, which a pass over
+// many junctions takes once.
+inline float MeanPipeDensity(const CJctCommon& jct, const std::unique_ptr<CPipe>* pipes, std::size_t pipeBound) {
   const std::int16_t count = jct.NumberOfPipes();
   if (count <= 0) return 0.0f;
-  const auto& pipes = GLOBAL::PipeList;
-  const std::size_t end =
-      std::min(pipes.size(), static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1);
   std::int16_t held = 0;
   const std::int16_t* indexes = jct.PipeIndexEntries(held);
   const std::int16_t entries = std::min(count, held);
   double sum = 0.0;
   for (std::int16_t i = 1; i <= entries; ++i) {
     const std::int16_t p = indexes[i];
-    if (p < 1 || static_cast<std::size_t>(p) >= end) continue;
-    if (const CPipe* pipe = pipes[static_cast<std::size_t>(p)].get()) sum += pipe->rho();
+    if (static_cast<std::size_t>(p) - 1 >= pipeBound) continue;
+    if (const CPipe* pipe = pipes[p].get()) sum += pipe->rho();
   }
   return static_cast<float>(sum / count);
+}
+inline float MeanPipeDensity(const CJctCommon& jct) {
+  return MeanPipeDensity(jct, GLOBAL::PipeList.data(), ListsAtHand::Bound(GLOBAL::NumPipes, GLOBAL::PipeList.size()));
 }
 
 }  // namespace SOLVMOD

@@ -93,18 +93,19 @@ void TakeComponentModel(const CJctCommon& jct, const CJctLossComp& component, Lo
 [[gnu::always_inline]] inline LossModel LossModelOf(const CJctCommon& jct) {
   LossModel model;
   const CJctType* slot = jct.SpecificJunctionType();
-  // The valves and components that have a loss model, as their type codes make them.
+  // The valves and components that have a loss model, as their type codes make them: an object of
+  // the code's own class is told by its type information's address, in line.
   const CJctLossValve* ownValve = nullptr;
   const CJctLossComp* ownComponent = nullptr;
   switch (jct.JctType) {
-    case kValve: ownValve = OwnClassAs<CJctLossValve, CJctValve>(slot); break;
-    case kCheckValve: ownValve = OwnClassAs<CJctLossValve, CJctCheckValve>(slot); break;
-    case kReliefValve: ownValve = OwnClassAs<CJctLossValve, CJctReliefValve>(slot); break;
-    case kOrifice: ownComponent = OwnClassAs<CJctLossComp, CJctOrifice>(slot); break;
-    case kVenturi: ownComponent = OwnClassAs<CJctLossComp, CJctVenturi>(slot); break;
-    case kScreen: ownComponent = OwnClassAs<CJctLossComp, CJctScreen>(slot); break;
-    case kHeatExchanger: ownComponent = OwnClassAs<CJctLossComp, CJctHeatExch>(slot); break;
-    case kGeneralComponent: ownComponent = OwnClassAs<CJctLossComp, CJctGenComp>(slot); break;
+    case kValve: ownValve = CJctCommon::AsOwnClass<CJctValve>(slot); break;
+    case kCheckValve: ownValve = CJctCommon::AsOwnClass<CJctCheckValve>(slot); break;
+    case kReliefValve: ownValve = CJctCommon::AsOwnClass<CJctReliefValve>(slot); break;
+    case kOrifice: ownComponent = CJctCommon::AsOwnClass<CJctOrifice>(slot); break;
+    case kVenturi: ownComponent = CJctCommon::AsOwnClass<CJctVenturi>(slot); break;
+    case kScreen: ownComponent = CJctCommon::AsOwnClass<CJctScreen>(slot); break;
+    case kHeatExchanger: ownComponent = CJctCommon::AsOwnClass<CJctHeatExch>(slot); break;
+    case kGeneralComponent: ownComponent = CJctCommon::AsOwnClass<CJctGenComp>(slot); break;
     default: break;
   }
   if (ownValve) {

@@ -327,12 +327,12 @@ void SetLossDataOf(std::int16_t j, CJctCommon& jct, bool full) {
 }
 
 // The loss-valve part of a valve, check valve or relief valve type: its own classes are told by
-// their type at once, any other class by the cast.
+// their type information's address at once, any other class by the cast.
 const CJctLossValve* LossValveOf(const CJctCommon& jct) {
   const CJctType* type = jct.SpecificJunctionType();
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctValve>(type)) return valve;
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctCheckValve>(type)) return valve;
-  if (const auto* valve = OwnClassAs<CJctLossValve, CJctReliefValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctCheckValve>(type)) return valve;
+  if (const auto* valve = CJctCommon::AsOwnClass<CJctReliefValve>(type)) return valve;
   return dynamic_cast<const CJctLossValve*>(type);
 }
 
@@ -399,8 +399,10 @@ void SetJctLossData(std::int16_t jctIndex, bool full) {
   const bool all = jctIndex < 1;
   const std::int16_t first = all ? std::int16_t{1} : jctIndex;
   const std::int16_t last = all ? GLOBAL::NumJcts : std::min(jctIndex, GLOBAL::NumJcts);
+  // A junction's loss data moves no list: the list is read once.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
   for (std::int16_t j = first; j <= last; ++j) {
-    CJctCommon& jct = JctRef(j);
+    CJctCommon& jct = *jcts[j];
     // The loss area follows the present pipe sizes; a reduced pass refreshes it only where the
     // loss is based on a connected pipe.
     const CJctType* type = jct.SpecificJunctionType();

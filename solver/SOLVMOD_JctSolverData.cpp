@@ -429,8 +429,12 @@ void SetJctSpecificData(bool forceUpdate) {
   const SysPropsData& sys = COMPDATA::SysProps;
   // Only a heat-transfer model has the junctions' heat-transfer data to set.
   const bool heatTransfer = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = JctRef(j);
+  // A junction's specific data moves no list and changes no count: the list and the count are
+  // read once.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::int16_t numJcts = GLOBAL::NumJcts;
+  for (std::int16_t j = 1; j <= numJcts; ++j) {
+    CJctCommon& jct = *jcts[j];
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
@@ -515,15 +519,26 @@ void UpdateJctSolverData() {
     if (jct.FlowJct != flow) flowsChanged = true;
     jct.FlowJct = flow;
   };
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = JctRef(j);
+  // The update of a junction's solver values moves no list and changes no count: the junction
+  // list and its count are read once, and the pipe list's bound for the mean densities once, on
+  // the first junction that needs it.
+  const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+  const std::int16_t numJcts = GLOBAL::NumJcts;
+  constexpr std::size_t kNotTaken = SIZE_MAX;
+  std::size_t pipeBound = kNotTaken;
+  auto meanDensity = [&pipeBound](const CJctCommon& jct) {
+    if (pipeBound == kNotTaken) pipeBound = ListsAtHand::Bound(GLOBAL::NumPipes, GLOBAL::PipeList.size());
+    return MeanPipeDensity(jct, GLOBAL::PipeList.data(), pipeBound);
+  };
+  for (std::int16_t j = 1; j <= numJcts; ++j) {
+    CJctCommon& jct = *jcts[j];
     switch (jct.JctType) {
       case 1:
         if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
             branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
             !jct.IsVRKVariableTypeUsed(0)) {
           branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       volumeFlowFactor(branch->BoundaryFlowUnits) * MeanPipeDensity(jct);
+                                       volumeFlowFactor(branch->BoundaryFlowUnits) * meanDensity(jct);
           knownFlow(jct, branch->BoundaryFlowSolver);
         }
         break;
@@ -550,7 +565,7 @@ void UpdateJctSolverData() {
                 static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
           } else if (valve->ValveType == 2) {
             valve->FlowControlSolver = static_cast<float>(
-                valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * GetJctMeanDensity(j));
+                valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * meanDensity(jct));
             knownFlow(jct, valve->FlowControlSolver);
           }
         }

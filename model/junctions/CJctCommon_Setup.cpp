@@ -83,6 +83,36 @@ float DensityFactor(const std::string& units) {
                  : Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
 }
 
+// Whether every system fluid property a junction takes is held: the texts asked, and the values of
+// the given ones converted by known units.
+bool SystemFluidReady(const CJctCommon::SystemFluidHeld& fluid) {
+  return fluid.asked && (!fluid.vaporGiven || fluid.vaporHeld) && (!fluid.densityGiven || fluid.densityHeld);
+}
+
+// The system fluid's texts asked once, and its vapour pressure and density converted where they are
+// given and not held: a unit the tables do not know is converted at every junction, which reports
+// it each time. Out of line: once the properties are held a junction's set-up leaves it out.
+[[gnu::noinline]] void HoldSystemFluid(CJctCommon::SystemFluidHeld& fluid, const SysPropsData& props) {
+  if (!fluid.asked) {
+    fluid.asked = true;
+    fluid.vaporGiven = CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits);
+    fluid.densityGiven = CommonStrings::IsTextSpecified(props.FluidDensityUnits);
+  }
+  if (fluid.vaporGiven && !fluid.vaporHeld) HoldVaporPressure(fluid, props);
+  if (fluid.densityGiven && !fluid.densityHeld) {
+    const float factor = DensityFactor(props.FluidDensityUnits, fluid.densityHeld);
+    fluid.density = props.FluidDensity * factor;
+  }
+}
+
+// Whether an elevation in the units is converted, and the units' factor to feet, for units the
+// held factors are not those of: looked up as the held unit does, an unknown text reported.
+[[gnu::noinline]] bool LookUpElevationUnits(Units::HeldLengthUnit& held, const SharedText& units, float& toFeet) {
+  if (!held.Known(units) && !CommonStrings::IsTextSpecified(units)) return false;
+  toFeet = held.ToFeet(units);
+  return true;
+}
+
 }  // namespace
 
 // Fluid properties that vary by pipe: the highest vapour pressure and the mean density of the
@@ -123,30 +153,19 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
   if (props.PropertyVariation == 1) {
     SetFluidFromPipes();
   } else {
-    if (!fluid.asked) {
-      fluid.asked = true;
-      fluid.vaporGiven = CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits);
-      fluid.densityGiven = CommonStrings::IsTextSpecified(props.FluidDensityUnits);
-    }
-    if (fluid.vaporGiven) {
-      if (!fluid.vaporHeld) HoldVaporPressure(fluid, props);
-      VaporPressure = fluid.vaporPsia;
-    }
-    if (fluid.densityGiven) {
-      if (!fluid.densityHeld) {
-        const float factor = DensityFactor(props.FluidDensityUnits, fluid.densityHeld);
-        fluid.density = props.FluidDensity * factor;
-      }
-      fluidDensity_ = fluid.density;
-    }
+    if (!SystemFluidReady(fluid)) HoldSystemFluid(fluid, props);
+    if (fluid.vaporGiven) VaporPressure = fluid.vaporPsia;
+    if (fluid.densityGiven) fluidDensity_ = fluid.density;
   }
 
   // 3. Elevations in feet.
   // The junctions of a model share one or two elevation units: their factors are held (a unit
-  // the table knows is a specified text).
+  // the table knows is a specified text). Units whose factors are held convert at once; others
+  // are looked up out of line.
   thread_local Units::HeldLengthUnit held;
-  if (held.Known(elevationUnits_) || CommonStrings::IsTextSpecified(elevationUnits_)) {
-    elevationFeet_ = elevation_ * held.ToFeet(elevationUnits_);
+  float toFeet = held.ToFeet();
+  if (held.Holds(elevationUnits_) || LookUpElevationUnits(held, elevationUnits_, toFeet)) {
+    elevationFeet_ = elevation_ * toFeet;
     if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
   }
 
@@ -155,9 +174,10 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
     SetupTransientSolverData(clearMessagesFlag);
     return;
   }
-  // The type's own set-up.
-  if (type) type->SetupInitialSolverData(solverType);
+  // The type's own set-up. No type's steady set-up reads the junction's table flag: it is cleared
+  // first, so that the type's set-up ends this one.
   TransientExists = false;
+  if (type) type->SetupInitialSolverData(solverType);
 }
 
 // The rest of the set-up before an extended-time run (solverType 0): the starting pressure, curve

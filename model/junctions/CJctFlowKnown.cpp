@@ -13,6 +13,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "model/optimization/CvrkManager.h"
 
 using CommonStrings::IsTextSpecified;
 
@@ -88,7 +89,7 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
-void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
+[[gnu::flatten]] void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (solverType == 0) SetStartIndex(0);
   StartTransientRun(TransientSpecialCondition);
   FlowSolver = 0.0;
@@ -103,12 +104,18 @@ void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
     }
   }
   if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
+  // A flow of slurry kind 0 is the whole flow: its factor is 1, and the slurry model is not asked.
   SlurryFlowMultiplier =
-      parent != nullptr ? PIPEMod::GetSlurryFlowFactor(ParentJctIndex, parent->PipeIndex(1), SlurryFlowType, FlowType) : 1.0f;
+      parent != nullptr && SlurryFlowType != 0
+          ? PIPEMod::GetSlurryFlowFactor(ParentJctIndex, parent->PipeIndex(1), SlurryFlowType, FlowType)
+          : 1.0f;
   FlowSolver = static_cast<double>(SteadyFlow) * SlurryFlowMultiplier;
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
-  // A volumetric flow's goal-seek bounds become mass flows.
-  if (ParentJctIndex > 0 && parent != nullptr && FlowType == 0) parent->ScaleGoalSeekBounds(0, rho);
+  // A volumetric flow's goal-seek bounds become mass flows; without goal-seek variables there is
+  // no bound to scale (see ScaleGoalSeekBounds).
+  if (ParentJctIndex > 0 && parent != nullptr && FlowType == 0 && GLOBAL::VrkManager.NumVariables() != 0) {
+    parent->ScaleGoalSeekBounds(0, rho);
+  }
 }
 
 float CJctFlowKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,

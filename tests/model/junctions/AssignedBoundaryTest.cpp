@@ -1,6 +1,7 @@
 // Assigned pressure and assigned flow junctions: connections, checks, solver values, the
 // steady-versus-transient check and the type parts of their records.
 #include "common/units/Units.h"
+#include "model/fluids/CFluid.h"
 #include "tests/model/junctions/BoundaryTestSupport.h"
 #include "workspace/WORKMOD.h"
 
@@ -291,3 +292,41 @@ TEST_F(AssignedFlowTest, GlobalEditAndClosedPercentTables) {
 }
 
 }  // namespace
+
+TEST_F(AssignedFlowTest, SetupTakesTheSlurryFactorOfItsKindInSettlingSlurryMode) {
+  DrawPipe(4, 0.0f, 0.0f, 10.0f, 0.0f);
+  CJctCommon& jct = AddTyped(3, 10, {4});
+  jct.SetPipeIndex(1, 4);
+  jct.SetFluidDensity(62.4f);
+  CJctFlowKnown& f = Type<CJctFlowKnown>(jct);
+  f.FlowType = 0;
+  f.SetFlow(1.0f);
+  f.FlowUnits = "ft3/sec";
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
+  const std::size_t savedSize = COMPDATA::SysProps.Fluids.size();
+  auto fluid = std::make_unique<CFluid>();
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  GLOBAL::PipeList[4]->FluidIndex = COMPDATA::SysProps.AddFluid(std::move(fluid));
+  struct Case {
+    std::int16_t access, slurryKind;
+    float multiplier;
+  };
+  const Case cases[] = {
+      {2, 0, 1.0f},   // the mixture itself
+      {2, 1, 5.0f},   // solids by volume: 1 / 0.2
+      {2, 2, 1.25f},  // carrier liquid by volume: 1 / (1 - 0.2)
+      {0, 1, 1.0f},   // no slurry model
+  };
+  for (const Case& c : cases) {
+    WORKMOD::SlurryModulesAccess = c.access;
+    f.SlurryFlowType = c.slurryKind;
+    f.SetupInitialSolverData(0);
+    EXPECT_FLOAT_EQ(f.SlurryFlowMultiplier, c.multiplier) << c.access << " " << c.slurryKind;
+    EXPECT_NEAR(f.FlowSolver, 62.4 * c.multiplier, 1e-4) << c.access << " " << c.slurryKind;
+  }
+  WORKMOD::SlurryModulesAccess = savedAccess;
+  COMPDATA::SysProps.Fluids.resize(savedSize);
+  COMPDATA::SysProps.NumFluids = savedFluids;
+}
