@@ -3,6 +3,8 @@
 
 #include "model/junctions/CJctReservoir.h"
 
+#include <iterator>
+
 namespace {
 
 using ClosedStatusTest = NetworkFixture;
@@ -234,6 +236,84 @@ TEST_F(ClosedStatusTest, OnePipeLegBetweenBranchesFollowsItsPipe) {
     EXPECT_EQ(right.SolutionStatus, 0);
     EXPECT_EQ(PipeAt(1).SolutionStatus, 0);
     EXPECT_EQ(PipeAt(4).SolutionStatus, 0);
+  }
+}
+
+// Before a graph point's set-up (and where a change asks the legs to be built again), the states
+// a run left are reset: control valves, check valves and pumps to 0, relief valves to 1, every
+// status to 0 and every closed-by text cleared but a dead end's. A plain valve takes its state
+// from its condition in the set-up, not here; a branch has no state at all.
+TEST_F(ClosedStatusTest, ResettingTheStatesARunLeftClearsAllButADeadEndsText) {
+  const struct {
+    std::int16_t type;
+    std::int16_t stateLeft;  // as a run may leave it
+    std::int16_t stateAfter;
+    bool keepsText;
+  } cases[] = {
+      {kControlValve, 2, 0, false}, {kCheckValve, 1, 0, false}, {kPump, 1, 0, false},
+      {kReliefValve, 0, 1, false},  {kValve, 1, 1, false},      {kDeadEnd, 0, 0, true},
+      {kBranch, 0, 0, false},
+  };
+  std::int16_t number = 0;
+  for (const auto& c : cases) {
+    CJctCommon& jct = Jct(c.type, ++number);
+    jct.PutJctState(c.stateLeft);
+    ASSERT_EQ(jct.GetJctState(), c.stateLeft) << "type " << c.type;
+    jct.ModelStatus = 5;
+    jct.JctClosedBy = "J9P3";
+  }
+  // One junction with nothing to clear: its empty text stays empty.
+  CJctCommon& open = Jct(kElbow, ++number);
+  CPipe& closed = Pipe(3, 1, 2);
+  closed.ModelStatus = 1;
+  closed.PipeClosedBy = "P3";
+  CPipe& plain = Pipe(4, 2, 3);
+
+  SOLVMOD::ResetJunctionStates(true);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.type);
+    const CJctCommon& jct = JctAt(static_cast<std::int16_t>(i + 1));
+    EXPECT_EQ(jct.GetJctState(), c.stateAfter);
+    EXPECT_EQ(jct.ModelStatus, 0);
+    EXPECT_EQ(jct.JctClosedBy, c.keepsText ? "J9P3" : "");
+  }
+  EXPECT_EQ(open.ModelStatus, 0);
+  EXPECT_EQ(open.JctClosedBy, "");
+  for (const CPipe* pipe : {&closed, &plain}) {
+    EXPECT_EQ(pipe->ModelStatus, 0);
+    EXPECT_EQ(pipe->PipeClosedBy, "");
+  }
+}
+
+// A check valve held closed by the solution (status 5, its state 1) has no closed condition of its
+// own: the closing pass must still close its line, set-up after set-up, and keep its status; once
+// the solution opens it again (status 0) its line is open at the next set-up.
+TEST_F(ClosedStatusTest, AJunctionHeldClosedClosesItsLineUntilItIsOpened) {
+  CJctCommon& up = Jct(kAssignedPressure, 1);
+  CJctCommon& valve = Jct(kCheckValve, 2);
+  CJctCommon& down = Jct(kAssignedPressure, 3);
+  CPipe& p1 = Pipe(1, 1, 2);
+  CPipe& p2 = Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  const struct {
+    std::int16_t status;  // the valve's status the solution left
+    bool closed;
+  } cases[] = {{5, true}, {5, true}, {0, false}, {5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    valve.ModelStatus = c.status;
+    valve.PutJctState(c.closed ? 1 : 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    EXPECT_EQ(valve.ModelStatus, c.status);
+    for (const CPipe* pipe : {&p1, &p2}) {
+      EXPECT_EQ(pipe->ModelStatus, c.closed ? 3 : 0);
+      EXPECT_EQ(pipe->PipeClosedBy, c.closed ? "J2" : "");
+    }
+    for (const CJctCommon* end : {&up, &down}) EXPECT_EQ(end->JctClosedBy, c.closed ? "J2" : "");
+    SOLVMOD::SetLegTypesAndStatus(false);
+    ASSERT_GE(SOLVMOD::NumLegs, 1);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) EXPECT_EQ(SOLVMOD::Leg(l)->LegType == 4, c.closed) << "leg " << l;
   }
 }
 

@@ -32,6 +32,7 @@
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,22 @@ class SteadySolutionTest : public NetworkFixture {
     SOLVMOD::RunStatus = 0;
     SOLVMOD::InitializeModel(false);
     EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  }
+
+  // Legs of one and of two pipes, Colebrook and Hazen-Williams, between two pressures, built and
+  // initialized. Without colebrook, pipes 1, 2 and 5 are of Hazen-Williams as well.
+  void DrawLegsOfBothLaws(bool colebrook = true) {
+    Pressure(1, 60.0);
+    Pressure(2, 14.7);
+    for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
+    const std::int16_t law = colebrook ? 0 : 3;
+    Line(1, 1, 10, 0.5, 300.0, colebrook ? 0.00015f : 140.0f, law);  // Colebrook, alone in its leg
+    Line(2, 10, 12, 0.4, 200.0, colebrook ? 0.0005f : 110.0f, law);  // Colebrook, then Hazen-Williams, through 12
+    Line(3, 12, 11, 0.4, 100.0, 120.0f, 3);
+    Line(4, 10, 11, 0.3, 250.0, 130.0f, 3);  // Hazen-Williams alone
+    Line(5, 11, 2, 0.5, 150.0, colebrook ? 0.0001f : 135.0f, law);
+    SOLVMOD::SizeJctSolverArrays();
+    Initialize();
   }
 
   // A pressure-reducing control valve at junction number, set to 30 psia.
@@ -1262,16 +1279,7 @@ TEST_F(SteadySolutionTest, LegsOfFlowFreeResistanceHaveTheExponentZero) {
 // two pipes, Colebrook and Hazen-Williams, at two flows each way (the second costing starting from
 // the first one's root), both ways must give every leg the same resistance and exponent, to the bit.
 TEST_F(SteadySolutionTest, HeldLegsCostTheSameInEveryFormOfTheirCosting) {
-  Pressure(1, 60.0);
-  Pressure(2, 14.7);
-  for (const std::int16_t n : {10, 11, 12}) Jct(kBranch, n);
-  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);  // Colebrook, alone in its leg
-  Line(2, 10, 12, 0.4, 200.0, 0.0005f, 0);  // Colebrook, then Hazen-Williams, through 12
-  Line(3, 12, 11, 0.4, 100.0, 120.0f, 3);
-  Line(4, 10, 11, 0.3, 250.0, 130.0f, 3);   // Hazen-Williams alone
-  Line(5, 11, 2, 0.5, 150.0, 0.0001f, 0);
-  SOLVMOD::SizeJctSolverArrays();
-  Initialize();
+  DrawLegsOfBothLaws();
   std::vector<CLegObject*> legObjects(static_cast<std::size_t>(SOLVMOD::NumLegs) + 1, nullptr);
   for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) legObjects[static_cast<std::size_t>(l)] = SOLVMOD::Leg(l);
   const auto cost = [&legObjects](bool colebrook) {
@@ -1296,6 +1304,73 @@ TEST_F(SteadySolutionTest, HeldLegsCostTheSameInEveryFormOfTheirCosting) {
   const std::vector<std::uint64_t> formApart = cost(false);
   ASSERT_EQ(allForms.size(), 8u * static_cast<std::size_t>(SOLVMOD::NumLegs));
   EXPECT_EQ(formApart, allForms);
+}
+
+// A Hazen-Williams pipe's flow exponent is a constant: a costing of the legs without slopes leaves
+// it known, and one with slopes at the same velocity gives it again. Costed first without slopes
+// and then with them, at the same flows, the same flows reversed or other flows, every leg must get
+// what a costing with slopes from nothing held gives, to the bit, in both forms of the costing. A
+// Colebrook pipe's exponent is worked out again from its last root rather than from the explicit
+// start, within the root's tolerance: a leg holding one gets its fresh exponent to a billionth.
+TEST_F(SteadySolutionTest, HeldLegsCostedWithSlopesAfterACostingWithoutGetTheFreshSlopes) {
+  struct Costing {
+    std::vector<double> r, e;
+  };
+  for (const bool colebrookPipes : {false, true}) {
+    NetworkFixture::TearDown();
+    SetUp();
+    DrawLegsOfBothLaws(colebrookPipes);
+    const auto count = static_cast<std::size_t>(SOLVMOD::NumLegs) + 1;
+    std::vector<CLegObject*> legObjects(count, nullptr);
+    std::vector<bool> holdsColebrook(count, false);
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      CLegObject* leg = SOLVMOD::Leg(l);
+      legObjects[static_cast<std::size_t>(l)] = leg;
+      for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+        const std::int16_t number = PipeAt(leg->PipeIndex(i)).Number();
+        if (colebrookPipes && (number == 1 || number == 2 || number == 5)) holdsColebrook[static_cast<std::size_t>(l)] = true;
+      }
+    }
+    // The legs' costing values read afresh: nothing of an earlier costing to give again.
+    const auto heldAfresh = [](bool colebrookForm) {
+      SOLVMOD::HoldPipeCostingValues(true);
+      SOLVMOD::HeldLegs legs;
+      EXPECT_TRUE(SOLVMOD::LegsCostedFromHeldValues(legs));
+      legs.colebrook = colebrookForm;
+      return legs;
+    };
+    // Every leg's resistance and exponent at flow * (1 + l / 4).
+    const auto cost = [&legObjects, count](auto withSlope, const SOLVMOD::HeldLegs& legs, double flow) {
+      Costing c{std::vector<double>(count, 0.0), std::vector<double>(count, 0.0)};
+      SOLVMOD::CostHeldLegs<decltype(withSlope)::value>(
+          legs, legObjects.data(), [flow](const CLegObject&, std::int16_t l) { return flow * (1.0 + 0.25 * l); },
+          [&c](CLegObject&, std::int16_t l, double r, double e) {
+            c.r[static_cast<std::size_t>(l)] = r;
+            c.e[static_cast<std::size_t>(l)] = e;
+          });
+      return c;
+    };
+    for (const bool colebrookForm : {false, true}) {
+      for (const double again : {4.0, -4.0, 4.4, 0.0}) {
+        SCOPED_TRACE(std::to_string(colebrookPipes) + std::to_string(colebrookForm) + " " + std::to_string(again));
+        SOLVMOD::HeldLegs legs = heldAfresh(colebrookForm);
+        cost(std::false_type{}, legs, 4.0);
+        const Costing after = cost(std::true_type{}, legs, again);
+        legs = heldAfresh(colebrookForm);
+        const Costing fresh = cost(std::true_type{}, legs, again);
+        for (std::size_t l = 1; l < count; ++l) {
+          SCOPED_TRACE(l);
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(after.r[l]), std::bit_cast<std::uint64_t>(fresh.r[l])) << after.r[l];
+          if (holdsColebrook[l]) {
+            EXPECT_NEAR(after.e[l], fresh.e[l], std::fabs(fresh.e[l]) * 1e-9);
+          } else {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(after.e[l]), std::bit_cast<std::uint64_t>(fresh.e[l])) << after.e[l];
+          }
+        }
+      }
+    }
+    SOLVMOD::HoldPipeCostingValues(false);
+  }
 }
 
 // Where the pipes' costing values are held and every leg's pipes are held or of a resistance that
