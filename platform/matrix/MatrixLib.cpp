@@ -162,6 +162,10 @@ SparseMatrix CompressedPattern(int n, const std::vector<int>& outer, const std::
   return m;
 }
 
+// The factors of a minimum-degree order storing more values than this are compared with those of
+// a nested-dissection order.
+constexpr std::size_t kDissectionTriedAbove = 2048;
+
 // The band factor is taken where its work and its storage are no more than the supernodal
 // factor's and its rows are short enough for its unrolled loops: on long, narrow networks, whose
 // band is a few entries wide. Each of its operations then costs a fraction of one of the
@@ -254,9 +258,9 @@ void MatrixLib::Impl::Order() {
   // The costs of the orders are compared by their column counts; only the factor kept is analysed.
   order = orderInverse.inverse();
   SupernodalLdlt::Cost cost = SupernodalLdlt::CostInOrder(n, outer.data(), inner.data(), orderInverse.indices().data(), order.indices().data());
-  if (!cost.replays) {
-    // Beyond the small factors, whose updates are replayed, a meshed network's nested dissection
-    // may take fewer operations: the order of fewer operations is kept.
+  if (cost.stored > kDissectionTriedAbove) {
+    // Beyond the small factors a meshed network's nested dissection may take fewer operations:
+    // the order of fewer operations is kept.
     std::vector<int> sequence;
     DissectionOrdering(n, outer.data(), inner.data(), sequence);
     std::vector<int> placeOf(static_cast<std::size_t>(n));

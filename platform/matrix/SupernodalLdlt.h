@@ -29,7 +29,7 @@ class SupernodalLdlt {
   // holds its rows i <= k at inner[outer[k]] .. inner[outer[k + 1] - 1]. Every column must hold
   // its diagonal entry.
   // The updates are replayed (see above) where at most replayUpTo values are stored.
-  static constexpr std::size_t kReplayedValues = 2048;
+  static constexpr std::size_t kReplayedValues = 256;
   void Analyse(int n, const int* outer, const int* inner, std::size_t replayUpTo = kReplayedValues);
   bool Replays() const { return !replayColumns_.empty(); }
   int Size() const { return n_; }
