@@ -7,6 +7,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "workspace/WORKMOD.h"
 #include "tests/model/PipeFixture.h"
+#include "tests/support/SlurryFluid.h"
 
 namespace {
 
@@ -428,13 +429,8 @@ TEST_F(PipeTest, SlurryTestDataScaledToThePipe) {
 
 TEST_F(PipeTest, SlurryFlowFactorTurnsAnEnteredFlowIntoTheMixtureFlow) {
   CPipe& pipe = AddPipe(1);
-  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
-  const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
-  const std::size_t savedSize = COMPDATA::SysProps.Fluids.size();
-  auto fluid = std::make_unique<CFluid>();
-  fluid->SolidVolFraction = 0.2f;
-  fluid->SolidMassFraction = 0.4f;
-  pipe.FluidIndex = COMPDATA::SysProps.AddFluid(std::move(fluid));
+  const test_support::SlurryFluidScope slurry;
+  pipe.FluidIndex = slurry.Index();
   struct Case {
     std::int16_t access, jct, slurryKind, flowKind;
     float expected;
@@ -453,7 +449,4 @@ TEST_F(PipeTest, SlurryFlowFactorTurnsAnEnteredFlowIntoTheMixtureFlow) {
     EXPECT_FLOAT_EQ(PIPEMod::GetSlurryFlowFactor(c.jct, pipe.PipeIndex, c.slurryKind, c.flowKind), c.expected)
         << c.access << " " << c.jct << " " << c.slurryKind << " " << c.flowKind;
   }
-  WORKMOD::SlurryModulesAccess = savedAccess;
-  COMPDATA::SysProps.Fluids.resize(savedSize);
-  COMPDATA::SysProps.NumFluids = savedFluids;
 }

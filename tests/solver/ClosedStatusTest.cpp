@@ -7,14 +7,29 @@
 
 namespace {
 
-using ClosedStatusTest = NetworkFixture;
+// Assigned pressure 1, pipe 1, junction 2 of the given type, pipe 2, assigned pressure 3.
+struct ValveLine {
+  CJctCommon& up;
+  CJctCommon& valve;
+  CJctCommon& down;
+  CPipe& p1;
+  CPipe& p2;
+};
+
+class ClosedStatusTest : public NetworkFixture {
+ protected:
+  ValveLine DrawValveLine(std::int16_t type) {
+    CJctCommon& up = Jct(kAssignedPressure, 1);
+    CJctCommon& valve = Jct(type, 2);
+    CJctCommon& down = Jct(kAssignedPressure, 3);
+    CPipe& p1 = Pipe(1, 1, 2);
+    CPipe& p2 = Pipe(2, 2, 3);
+    return {up, valve, down, p1, p2};
+  }
+};
 
 TEST_F(ClosedStatusTest, ClosedValveClosesItsWholeLine) {
-  CJctCommon& up = Jct(kAssignedPressure, 1);
-  CJctCommon& valve = Jct(kValve, 2);
-  CJctCommon& down = Jct(kAssignedPressure, 3);
-  CPipe& p1 = Pipe(1, 1, 2);
-  CPipe& p2 = Pipe(2, 2, 3);
+  auto [up, valve, down, p1, p2] = DrawValveLine(kValve);
   valve.SpecialConditionSolver = 1;
   SOLVMOD::SetConnectionIndexes(0, 0);
   SOLVMOD::SetModelStatus(true, false, true);
@@ -290,11 +305,7 @@ TEST_F(ClosedStatusTest, ResettingTheStatesARunLeftClearsAllButADeadEndsText) {
 // own: the closing pass must still close its line, set-up after set-up, and keep its status; once
 // the solution opens it again (status 0) its line is open at the next set-up.
 TEST_F(ClosedStatusTest, AJunctionHeldClosedClosesItsLineUntilItIsOpened) {
-  CJctCommon& up = Jct(kAssignedPressure, 1);
-  CJctCommon& valve = Jct(kCheckValve, 2);
-  CJctCommon& down = Jct(kAssignedPressure, 3);
-  CPipe& p1 = Pipe(1, 1, 2);
-  CPipe& p2 = Pipe(2, 2, 3);
+  auto [up, valve, down, p1, p2] = DrawValveLine(kCheckValve);
   SOLVMOD::SetConnectionIndexes(0, 0);
   const struct {
     std::int16_t status;  // the valve's status the solution left

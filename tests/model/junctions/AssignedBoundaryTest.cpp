@@ -3,6 +3,7 @@
 #include "common/units/Units.h"
 #include "model/fluids/CFluid.h"
 #include "tests/model/junctions/BoundaryTestSupport.h"
+#include "tests/support/SlurryFluid.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -302,13 +303,8 @@ TEST_F(AssignedFlowTest, SetupTakesTheSlurryFactorOfItsKindInSettlingSlurryMode)
   f.FlowType = 0;
   f.SetFlow(1.0f);
   f.FlowUnits = "ft3/sec";
-  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
-  const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
-  const std::size_t savedSize = COMPDATA::SysProps.Fluids.size();
-  auto fluid = std::make_unique<CFluid>();
-  fluid->SolidVolFraction = 0.2f;
-  fluid->SolidMassFraction = 0.4f;
-  GLOBAL::PipeList[4]->FluidIndex = COMPDATA::SysProps.AddFluid(std::move(fluid));
+  const test_support::SlurryFluidScope slurry;
+  GLOBAL::PipeList[4]->FluidIndex = slurry.Index();
   struct Case {
     std::int16_t access, slurryKind;
     float multiplier;
@@ -326,7 +322,4 @@ TEST_F(AssignedFlowTest, SetupTakesTheSlurryFactorOfItsKindInSettlingSlurryMode)
     EXPECT_FLOAT_EQ(f.SlurryFlowMultiplier, c.multiplier) << c.access << " " << c.slurryKind;
     EXPECT_NEAR(f.FlowSolver, 62.4 * c.multiplier, 1e-4) << c.access << " " << c.slurryKind;
   }
-  WORKMOD::SlurryModulesAccess = savedAccess;
-  COMPDATA::SysProps.Fluids.resize(savedSize);
-  COMPDATA::SysProps.NumFluids = savedFluids;
 }
