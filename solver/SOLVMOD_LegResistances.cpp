@@ -1499,17 +1499,25 @@ double WalkSubmergedPumpPressure(const CJctCommon& jct, const CJctPump& pump, st
 
 // The pressure-sustaining valve, flow control valve or set-flow pump whose pipe 2 opens or
 // closes the leg: the pressure on that side is not the leg's to give.
-bool WalkTargetHoldsItsOutlet(const CLegObject& leg, std::int16_t jctIndex) {
-  const bool holds = IsActiveControlValveType1(jctIndex) || IsActiveControlValveType2(jctIndex) || IsFlowSetPump(jctIndex);
+// Each question goes only to the kind of junction (type, the junction's) it can be true of.
+bool WalkTargetHoldsItsOutlet(const CLegObject& leg, std::int16_t jctIndex, std::int16_t type) {
+  const bool holds = type == kControlValve ? IsActiveControlValveType1(jctIndex) || IsActiveControlValveType2(jctIndex)
+                                           : type == kPump && IsFlowSetPump(jctIndex);
   return holds && WalkPipeEndsLeg(leg, jctIndex, 2);
 }
 
-bool WalkRegulatesDownstream(std::int16_t jctIndex) {
-  return IsActiveControlValveType0(jctIndex) || IsDischargePressureControlPump(jctIndex);
+bool WalkRegulatesDownstream(std::int16_t jctIndex, std::int16_t type) {
+  return type == kControlValve ? IsActiveControlValveType0(jctIndex)
+                               : type == kPump && IsDischargePressureControlPump(jctIndex);
 }
 
-bool WalkRegulatesUpstream(std::int16_t jctIndex) {
-  return IsActiveControlValveType1(jctIndex) || GetReliefValveType(jctIndex) == 1 || IsSuctionPressureControlPump(jctIndex);
+bool WalkRegulatesUpstream(std::int16_t jctIndex, std::int16_t type) {
+  switch (type) {
+    case kControlValve: return IsActiveControlValveType1(jctIndex);
+    case kReliefValve: return GetReliefValveType(jctIndex) == 1;
+    case kPump: return IsSuctionPressureControlPump(jctIndex);
+    default: return false;
+  }
 }
 
 float WalkPrSet(std::int16_t jctIndex) {
@@ -2005,12 +2013,14 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         if (!targetJct || !sourceJct) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
         // Only control valves, pumps and relief valves regulate or hold a side, the tests below.
-        const bool sourceRegulates = (JunctionTypeBit(sourceJct->JctType) & kRegulatingKinds) != 0;
-        const bool targetRegulates = (JunctionTypeBit(targetJct->JctType) & kRegulatingKinds) != 0;
+        const std::int16_t sourceType = sourceJct->JctType;
+        const std::int16_t targetType = targetJct->JctType;
+        const bool sourceRegulates = (JunctionTypeBit(sourceType) & kRegulatingKinds) != 0;
+        const bool targetRegulates = (JunctionTypeBit(targetType) & kRegulatingKinds) != 0;
         // A valve or pump that holds a pressure or a flow does so on its own side only.
-        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target)) continue;
-        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
-        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
+        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target, targetType)) continue;
+        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source, sourceType)) continue;
+        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source, sourceType)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -2018,11 +2028,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
-          } else if (sourceRegulates && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
+          } else if (sourceType == kControlValve && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
             p = WalkPrSet(source) + leg.dPAddLeg() - leg.RLeg * flow * flow;
-          } else if (sourceRegulates && IsDischargePressureControlPump(source)) {
+          } else if (sourceType == kPump && IsDischargePressureControlPump(source)) {
             p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
-          } else if (targetRegulates && IsSuctionPressureControlPump(target)) {
+          } else if (targetType == kPump && IsSuctionPressureControlPump(target)) {
             p = WalkControlPressure(target, 2);
           } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
             p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
