@@ -665,40 +665,20 @@ HeldLegs HeldLegsOf(const LegPipeTable& table, const LossFreeEnds& ends, HeldCos
           HeldPipesMayBeColebrook()};
 }
 
-// CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
-// is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
-// values alone; the other pipes are costed first, in list order, as in full. withSlope tells
-// whether flowExponents is given, so that each costing loop is made once with the slopes and once
-// without them.
-// With listed (where the ends do not allow every leg, allHeld), only the legs of onlyLegs are
-// costed, and only their exponents written.
-template <bool withSlope, bool listed = false, class FlowOf>
-void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
-                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf,
-                            const std::vector<std::int16_t>* onlyLegs = nullptr) {
-  if (flowExponents && !listed) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
-  // The loss-free pipes are costed inline from the held values, or one by one where each costing
-  // also writes the pipe's slurry outputs.
-  std::size_t heldCount = 0;
-  TransitionLimits limits;
-  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+// The legs of CostLegsFromHeldValues costed one by one, where the ends do not let them all be
+// costed from the held values alone. Built twice, for every x86-64 processor and for those with
+// AVX2 (CostLegsOneByOneAvx2), with the same operations in the same order: both leave the same bits.
+template <bool withSlope, bool listed, class FlowOf>
+[[gnu::always_inline]] inline void CostLegsOneByOneBody(const LegPipeTable& table,
+                                                        const std::vector<std::int16_t>& types,
+                                                        const LossFreeEnds& ends,
+                                                        std::vector<double>* flowExponents, FlowOf& flowOf,
+                                                        const std::vector<std::int16_t>* onlyLegs, HeldCost* costs,
+                                                        std::size_t heldCount, const TransitionLimits& limits) {
   const std::int16_t legCount = NumLegs;
   const std::size_t* const first = table.first.data();
   const std::int16_t* const pipes = table.pipe.data();
   const char* const lossFree = ends.entry.data();
-  if (!listed && ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
-    // Every pipe of every leg has ends without loss or of fixed loss factors and a held record
-    // (1 .. heldCount - 1), and each leg is the sum of its pipes' own resistances and their ends'.
-    double* const exponents = withSlope ? flowExponents->data() : nullptr;
-    const HeldLegs held = HeldLegsOf(table, ends, costs, limits);
-    CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
-                            [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
-                              leg.RLeg = r;
-                              leg.AddedTYPressureInLeg = 0.0;
-                              if (withSlope) exponents[l] = e;
-                            });
-    return;
-  }
   const bool reliefValves = ModelHasReliefValves();
   PipePartLists& lists = PipeParts();
   std::vector<PipeLegPart>& parts = lists.parts;
@@ -759,6 +739,62 @@ void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::in
     }
     sum.Store(leg, l, flowExponents);
   }
+}
+
+#if defined(SOLVMOD_COSTING_AVX2)
+template <bool withSlope, bool listed, class FlowOf>
+[[gnu::noinline]] SOLVMOD_AVX2_COPY void CostLegsOneByOneAvx2(const LegPipeTable& table,
+                                                              const std::vector<std::int16_t>& types,
+                                                              const LossFreeEnds& ends,
+                                                              std::vector<double>* flowExponents, FlowOf& flowOf,
+                                                              const std::vector<std::int16_t>* onlyLegs,
+                                                              HeldCost* costs, std::size_t heldCount,
+                                                              const TransitionLimits& limits) {
+  CostLegsOneByOneBody<withSlope, listed>(table, types, ends, flowExponents, flowOf, onlyLegs, costs, heldCount,
+                                          limits);
+}
+#endif
+
+// CalcLegResistances while the pipes' costing values are held: each leg's flow, flowOf(leg, l),
+// is read once and its pipes costed in its own order, the pipes with loss-free ends from the held
+// values alone; the other pipes are costed first, in list order, as in full. withSlope tells
+// whether flowExponents is given, so that each costing loop is made once with the slopes and once
+// without them.
+// With listed (where the ends do not allow every leg, allHeld), only the legs of onlyLegs are
+// costed, and only their exponents written.
+template <bool withSlope, bool listed = false, class FlowOf>
+void CostLegsFromHeldValues(const LegPipeTable& table, const std::vector<std::int16_t>& types,
+                            const LossFreeEnds& ends, std::vector<double>* flowExponents, FlowOf flowOf,
+                            const std::vector<std::int16_t>* onlyLegs = nullptr) {
+  if (flowExponents && !listed) flowExponents->assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 0.0);
+  // The loss-free pipes are costed inline from the held values, or one by one where each costing
+  // also writes the pipe's slurry outputs.
+  std::size_t heldCount = 0;
+  TransitionLimits limits;
+  HeldCost* const costs = PlainHeldCosts(heldCount, limits);
+  const std::int16_t legCount = NumLegs;
+  if (!listed && ends.allHeld && costs && Legs.size() > static_cast<std::size_t>(legCount)) {
+    // Every pipe of every leg has ends without loss or of fixed loss factors and a held record
+    // (1 .. heldCount - 1), and each leg is the sum of its pipes' own resistances and their ends'.
+    double* const exponents = withSlope ? flowExponents->data() : nullptr;
+    const HeldLegs held = HeldLegsOf(table, ends, costs, limits);
+    CostHeldLegs<withSlope>(held, Legs.data(), flowOf,
+                            [exponents](CLegObject& leg, std::int16_t l, double r, double e) {
+                              leg.RLeg = r;
+                              leg.AddedTYPressureInLeg = 0.0;
+                              if (withSlope) exponents[l] = e;
+                            });
+    return;
+  }
+#if defined(SOLVMOD_COSTING_AVX2)
+  if (CostingTakesAvx2()) {
+    CostLegsOneByOneAvx2<withSlope, listed>(table, types, ends, flowExponents, flowOf, onlyLegs, costs, heldCount,
+                                            limits);
+    return;
+  }
+#endif
+  CostLegsOneByOneBody<withSlope, listed>(table, types, ends, flowExponents, flowOf, onlyLegs, costs, heldCount,
+                                          limits);
 }
 
 // CostLegsFromHeldValues made with the flow slopes when flowExponents is given, else without them.
@@ -1499,17 +1535,25 @@ double WalkSubmergedPumpPressure(const CJctCommon& jct, const CJctPump& pump, st
 
 // The pressure-sustaining valve, flow control valve or set-flow pump whose pipe 2 opens or
 // closes the leg: the pressure on that side is not the leg's to give.
-bool WalkTargetHoldsItsOutlet(const CLegObject& leg, std::int16_t jctIndex) {
-  const bool holds = IsActiveControlValveType1(jctIndex) || IsActiveControlValveType2(jctIndex) || IsFlowSetPump(jctIndex);
+// Each question goes only to the kind of junction (type, the junction's) it can be true of.
+bool WalkTargetHoldsItsOutlet(const CLegObject& leg, std::int16_t jctIndex, std::int16_t type) {
+  const bool holds = type == kControlValve ? IsActiveControlValveType1(jctIndex) || IsActiveControlValveType2(jctIndex)
+                                           : type == kPump && IsFlowSetPump(jctIndex);
   return holds && WalkPipeEndsLeg(leg, jctIndex, 2);
 }
 
-bool WalkRegulatesDownstream(std::int16_t jctIndex) {
-  return IsActiveControlValveType0(jctIndex) || IsDischargePressureControlPump(jctIndex);
+bool WalkRegulatesDownstream(std::int16_t jctIndex, std::int16_t type) {
+  return type == kControlValve ? IsActiveControlValveType0(jctIndex)
+                               : type == kPump && IsDischargePressureControlPump(jctIndex);
 }
 
-bool WalkRegulatesUpstream(std::int16_t jctIndex) {
-  return IsActiveControlValveType1(jctIndex) || GetReliefValveType(jctIndex) == 1 || IsSuctionPressureControlPump(jctIndex);
+bool WalkRegulatesUpstream(std::int16_t jctIndex, std::int16_t type) {
+  switch (type) {
+    case kControlValve: return IsActiveControlValveType1(jctIndex);
+    case kReliefValve: return GetReliefValveType(jctIndex) == 1;
+    case kPump: return IsSuctionPressureControlPump(jctIndex);
+    default: return false;
+  }
 }
 
 float WalkPrSet(std::int16_t jctIndex) {
@@ -2005,12 +2049,14 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         if (!targetJct || !sourceJct) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
         // Only control valves, pumps and relief valves regulate or hold a side, the tests below.
-        const bool sourceRegulates = (JunctionTypeBit(sourceJct->JctType) & kRegulatingKinds) != 0;
-        const bool targetRegulates = (JunctionTypeBit(targetJct->JctType) & kRegulatingKinds) != 0;
+        const std::int16_t sourceType = sourceJct->JctType;
+        const std::int16_t targetType = targetJct->JctType;
+        const bool sourceRegulates = (JunctionTypeBit(sourceType) & kRegulatingKinds) != 0;
+        const bool targetRegulates = (JunctionTypeBit(targetType) & kRegulatingKinds) != 0;
         // A valve or pump that holds a pressure or a flow does so on its own side only.
-        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target)) continue;
-        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
-        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
+        if (targetRegulates && WalkTargetHoldsItsOutlet(leg, target, targetType)) continue;
+        if (sourceRegulates && source == leg.LastJctIndex() && WalkRegulatesDownstream(source, sourceType)) continue;
+        if (sourceRegulates && source == leg.FirstJctIndex() && WalkRegulatesUpstream(source, sourceType)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -2018,11 +2064,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
-          } else if (sourceRegulates && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
+          } else if (sourceType == kControlValve && IsActiveControlValveType0(source) && sourceJct->GetJctState() == 0) {
             p = WalkPrSet(source) + leg.dPAddLeg() - leg.RLeg * flow * flow;
-          } else if (sourceRegulates && IsDischargePressureControlPump(source)) {
+          } else if (sourceType == kPump && IsDischargePressureControlPump(source)) {
             p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
-          } else if (targetRegulates && IsSuctionPressureControlPump(target)) {
+          } else if (targetType == kPump && IsSuctionPressureControlPump(target)) {
             p = WalkControlPressure(target, 2);
           } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
             p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
