@@ -136,20 +136,37 @@ constexpr char kInsideByGuess[] = "rurevuvInsideByGuess";
 // ... and where its frame was to go.
 constexpr char kFrameWanted[] = "rurevuvFrameWanted";
 
+// Whether the window manager's frame around a top-level window is known: its inside lies off the
+// frame's corner, below the title bar. While the window manager is still framing the window, Qt
+// can report a frame larger than the window at the window's own corner; the inside is then not yet
+// where the frame will put it, and the frame's widths are not yet known either.
+bool FrameKnown(const QWidget& top) { return top.frameGeometry().topLeft() != top.geometry().topLeft(); }
+
 }  // namespace
 
 QMargins FrameOf(QWidget* top, QMargins guess) {
-  const QRect outer = top->frameGeometry(), inner = top->geometry();
-  if (outer != inner) {
+  auto learn = [](const QWidget& w) {
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
     g_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
+  };
+  if (FrameKnown(*top)) {
+    learn(*top);
     return g_frame;
   }
+  // None asked yet: a window framed already (the main window, hidden or not) shows it.
+  if (g_frame.isNull())
+    for (const QWidget* w : QApplication::topLevelWidgets())
+      if (w != top && w->windowHandle() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) &&
+          FrameKnown(*w)) {
+        learn(*w);
+        break;
+      }
   return g_frame.isNull() ? guess : g_frame;
 }
 
 void MoveFrameTo(QWidget* top, QPoint at) {
-  if (top->frameGeometry() != top->geometry()) {
+  if (FrameKnown(*top)) {
     FrameOf(top, {});
     top->setProperty(kInsideByGuess, QVariant());
     top->setProperty(kFrameWanted, QVariant());
@@ -167,7 +184,7 @@ void MoveFrameTo(QWidget* top, QPoint at) {
 
 void QtBackend::Impl::learnFramePlace(Form& f, FormWindow& win) {
   const QVariant inside = win.property(kInsideByGuess);
-  if (!inside.isValid() || win.frameGeometry() == win.geometry()) return;
+  if (!inside.isValid() || !FrameKnown(win)) return;
   win.setProperty(kInsideByGuess, QVariant());
   // Moved since, or not in the normal state: the form knows better.
   if (win.geometry().topLeft() != inside.toPoint() || win.isMaximized() || win.isMinimized() ||
