@@ -136,11 +136,14 @@ constexpr char kInsideByGuess[] = "rurevuvInsideByGuess";
 // ... and where its frame was to go.
 constexpr char kFrameWanted[] = "rurevuvFrameWanted";
 
-// Whether the window manager's frame around a top-level window is known: its inside lies off the
-// frame's corner, below the title bar. While the window manager is still framing the window, Qt
-// can report a frame larger than the window at the window's own corner; the inside is then not yet
-// where the frame will put it, and the frame's widths are not yet known either.
-bool FrameKnown(const QWidget& top) { return top.frameGeometry().topLeft() != top.geometry().topLeft(); }
+// Whether the window manager's frame around a top-level window is known: it holds the window's
+// inside, which lies off the frame's corner, below the title bar. While the window manager is still
+// framing the window, Qt can report a frame at the window's own corner, or one narrower than the
+// window; the inside is then not yet where the frame will put it, nor are the frame's widths known.
+bool FrameKnown(const QWidget& top) {
+  const QRect outer = top.frameGeometry(), inner = top.geometry();
+  return outer.topLeft() != inner.topLeft() && outer.contains(inner);
+}
 
 }  // namespace
 

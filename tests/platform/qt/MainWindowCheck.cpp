@@ -220,7 +220,13 @@ TEST(MainWindowUnderQt, StartsOnMostOfTheScreenAndThenWhereItsPositionWasSaved) 
   ASSERT_TRUE(main);
   QWidget* frame = q.windowOf(*main);
   const QRect free = frame->screen()->availableGeometry();
-  static_cast<void>(QTest::qWaitFor([&] { return frame->frameGeometry() != frame->geometry(); }, 1000));
+  // (Framed once the frame holds the window, its title bar above it.)
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        const QRect outer = frame->frameGeometry();
+        return outer.contains(frame->geometry()) && outer.top() < frame->geometry().top();
+      },
+      1000));
   EXPECT_TRUE(free.contains(frame->frameGeometry())) << frame->frameGeometry().x() << "," << frame->frameGeometry().y();
   EXPECT_GE(frame->frameGeometry().width(), free.width() * 8 / 10) << "the main window starts " << frame->width() << " wide";
   EXPECT_GE(frame->frameGeometry().height(), free.height() * 8 / 10) << "the main window starts " << frame->height() << " high";
