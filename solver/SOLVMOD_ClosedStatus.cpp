@@ -554,8 +554,11 @@ void SetLegTypesAndStatus(bool showMessage) {
       nextJct = lists.Jct(next);
       if (!SetsNoLegType(nextJct)) return false;
     }
-    if (nextJct->NumLegsAtJct() <= 0 || nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) return false;
-    if (firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes() && firstJct->NumLegsAtJct() < 2) {
+    // The closed legs' count is never below 0 (a leg build counts it up from 0): a junction
+    // without legs has as many closed legs as legs, and goes the walk's way.
+    if (nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct()) return false;
+    // Most first junctions end two legs or more: that is told first.
+    if (firstJct->NumLegsAtJct() < 2 && firstJct->NumLegsAtJct() >= firstJct->NumberOfPipes()) {
       firstJct->SolutionStatus = 0;
     }
     pipe->SolutionStatus = 0;
