@@ -58,44 +58,58 @@ constinit PassFlows g_passFlows;
 PassFlows& PassFlowLists() { return g_passFlows; }
 
 // The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
-// of the variable legs, taken leg by leg in leg order (Take) as the flow check works them out.
+// of the variable legs, taken two legs at a time in leg order (Take) as the flow check works them
+// out.
 // Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
 // step that turns back on the last one without shrinking much halves it: the flows overshoot.
 class FlowRelaxationOfPass {
  public:
-  // legs: the number of leg slots (slot 0 unused); step: a spare list, which trades places with
-  // the last pass's steps once they are compared.
-  FlowRelaxationOfPass(std::size_t legs, std::vector<double>& step)
-      : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == legs) {
+  // slots: the number of leg slots (slot 0 unused) and one more, which a last leg alone takes
+  // its pair's other lane from; step: a spare list, which trades places with the last pass's
+  // steps once they are compared.
+  FlowRelaxationOfPass(std::size_t slots, std::vector<double>& step)
+      : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == slots) {
     // Of the leg count already, but for the first passes of a solution. Slot 0, unused, holds the
     // 0 the list was made with.
-    if (step_.size() != legs) step_.resize(legs);
+    if (step_.size() != slots) step_.resize(slots);
   }
-  // The leg l's step; a leg that is not variable has none.
-  void Take(std::size_t l, bool variable, double old, double newFlow) {
-    if (!variable) {
-      step_[l] = 0.0;
-      return;
+  // The steps of the legs l and l + 1, their flows in lanes 0 and 1; variable has every bit set in
+  // the lanes of variable legs and none in the others (nor in the lane after a last leg alone),
+  // which take no step. The sums take the steps in leg order; a lane without a step adds 0, which
+  // leaves them as they are (neither is ever -0).
+  [[gnu::always_inline]] void Take(std::size_t l, __m128d variable, __m128d old, __m128d newFlow) {
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    // The largest of |old|, |newFlow| and 1e-9 as std::max takes the three: a later one where
+    // it is greater.
+    const __m128d scale = _mm_max_pd(_mm_set1_pd(1.0e-9),
+                                     _mm_max_pd(_mm_and_pd(magnitude, newFlow), _mm_and_pd(magnitude, old)));
+    const __m128d change = _mm_sub_pd(newFlow, old);
+    const __m128d step = _mm_and_pd(variable, _mm_div_pd(change, scale));
+    _mm_storeu_pd(step_.data() + l, step);
+    largest_ = _mm_max_pd(_mm_and_pd(variable, _mm_and_pd(magnitude, change)), largest_);
+    const __m128d square = _mm_mul_pd(step, step);
+    length_ += _mm_cvtsd_f64(square);
+    length_ += _mm_cvtsd_f64(_mm_unpackhi_pd(square, square));
+    if (comparable_) {
+      const __m128d product = _mm_and_pd(variable, _mm_mul_pd(step, _mm_loadu_pd(memory_.step.data() + l)));
+      dot_ += _mm_cvtsd_f64(product);
+      dot_ += _mm_cvtsd_f64(_mm_unpackhi_pd(product, product));
     }
-    const double scale = std::max({std::fabs(old), std::fabs(newFlow), 1.0e-9});
-    const double step = (newFlow - old) / scale;
-    step_[l] = step;
-    largest_ = std::max(largest_, std::fabs(newFlow - old));
-    length_ += step * step;
-    if (comparable_) dot_ += step * memory_.step[l];
   }
   // The pass's relaxation, once every leg is taken; the pass's steps become the memory.
   // ceiling: FlowRelaxation, as the pass took it.
   double Finish(double ceiling) {
     const double floor = ceiling / 64.0;
     const double length = std::sqrt(length_);
+    // Neither lane is NaN: their larger is the largest change of every step.
+    const double largest = std::max(_mm_cvtsd_f64(largest_), _mm_cvtsd_f64(_mm_unpackhi_pd(largest_, largest_)));
     double w = AppliedFlowRelaxation;
     if (!comparable_ || !(w > 0.0) || w > ceiling) {
       w = ceiling;
     } else if (length > 0.0 && memory_.length > 0.0) {
       const double turn = dot_ / (length * memory_.length);
       // A turn while the largest change falls fast is the small flows settling, not an overshoot.
-      const bool fallingFast = largest_ < 0.5 * memory_.largest;
+      const bool fallingFast = largest < 0.5 * memory_.largest;
       if (turn < -0.2 && length > 0.25 * memory_.length && !fallingFast) {
         w = std::max(0.5 * w, static_cast<double>(floor));
       } else if (turn >= 0.0 || length < 0.5 * memory_.length) {
@@ -104,7 +118,7 @@ class FlowRelaxationOfPass {
     }
     memory_.step.swap(step_);
     memory_.length = length;
-    memory_.largest = largest_;
+    memory_.largest = largest;
     memory_.started = true;
     AppliedFlowRelaxation = static_cast<float>(w);
     return w;
@@ -115,7 +129,7 @@ class FlowRelaxationOfPass {
   std::vector<double>& step_;
   const bool comparable_;
   double length_ = 0.0;  // of the squares, until Finish
-  double largest_ = 0.0;
+  __m128d largest_ = _mm_setzero_pd();  // of the steps taken in each lane
   double dot_ = 0.0;
 };
 
@@ -219,23 +233,60 @@ struct ChangeTests {
   bool AbsPassed() const { return Passed(largestAbs, absLeg, FlowAbsTolerance); }
   bool RelPassed() const { return Passed(largestRel, relLeg, FlowRelTolerance); }
 
-  void Take(std::int16_t l, float change, float before) {
-    const float relative = before != 0.0f ? std::fabs(change / before) : change;
-    if (change >= largestAbs) {
-      largestAbs = change;
-      absLeg = l;
-    }
-    if (relative >= largestRel) {
-      largestRel = relative;
-      relLeg = l;
-    }
+  // The next two legs in leg order (1 and 2 first), with their changes and their flows before (as
+  // floats) in lanes 0 and 1. Their absolute changes are taken in lanes 0 and 1 of their own,
+  // their relative changes in lanes 2 and 3: each lane keeps the largest change of its legs and
+  // its leg as the whole does. A lane whose change is NaN takes nothing.
+  [[gnu::always_inline]] void Take(__m128 change, __m128 before) {
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 nonZero = _mm_cmpneq_ps(before, _mm_setzero_ps());
+    const __m128 relative = _mm_or_ps(_mm_and_ps(nonZero, _mm_and_ps(magnitude, _mm_div_ps(change, before))),
+                                      _mm_andnot_ps(nonZero, change));
+    const __m128 changes = _mm_movelh_ps(change, relative);
+    const __m128i taken = _mm_castps_si128(_mm_cmpge_ps(changes, largest_));
+    largest_ = _mm_max_ps(changes, largest_);
+    leg_ = _mm_or_si128(_mm_and_si128(taken, legs_), _mm_andnot_si128(taken, leg_));
+    legs_ = _mm_add_epi32(legs_, _mm_set1_epi32(2));
   }
+
+  // The largest changes and their legs from the lanes, once every leg is taken: the larger of the
+  // two lanes of each (neither is NaN), with the later of its legs. Legs are below 32768: each
+  // lane's leg is its low 16 bits, its high 16 bits 0.
+  void Finish() {
+    // Both lanes of each test hold the larger of its two.
+    const __m128 top = _mm_max_ps(largest_, _mm_shuffle_ps(largest_, largest_, _MM_SHUFFLE(2, 3, 0, 1)));
+    const __m128i legsOfTop = _mm_and_si128(_mm_castps_si128(_mm_cmpeq_ps(largest_, top)), leg_);
+    const __m128i legs = _mm_max_epi16(legsOfTop, _mm_shuffle_epi32(legsOfTop, _MM_SHUFFLE(2, 3, 0, 1)));
+    largestAbs = _mm_cvtss_f32(top);
+    largestRel = _mm_cvtss_f32(_mm_movehl_ps(top, top));
+    absLeg = static_cast<std::int16_t>(_mm_cvtsi128_si32(legs));
+    relLeg = static_cast<std::int16_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(legs, legs)));
+  }
+
+ private:
+  __m128 largest_ = _mm_setzero_ps();  // by lane, the largest change taken in it
+  __m128i leg_ = _mm_setzero_si128();  // its leg, 0 while none
+  __m128i legs_ = _mm_set_epi32(2, 1, 2, 1);  // the next legs to take, by lane
 };
 
-// The leg's flow relaxed from previous towards newFlow (0 when the new flow is 0), keep being 1 - w
-// for the relaxation w: the part of the change it leaves out.
-double Relaxed(double previous, double newFlow, double keep) {
-  return newFlow == 0.0 ? 0.0 : keep * (previous - newFlow) + newFlow;
+// The changes of a pair as the tests take them: where two is false (a last leg alone), lane 1
+// NaN, which they never take.
+[[gnu::always_inline]] inline __m128 ChangeOfPair(__m128 change, bool two) {
+  return two ? change : _mm_or_ps(change, _mm_castsi128_ps(_mm_set_epi32(0, 0, -1, 0)));
+}
+
+// The legs' flows relaxed from previous towards newFlow (0 where the new flow is 0), keep being
+// 1 - w for the relaxation w: the part of the change it leaves out.
+[[gnu::always_inline]] inline __m128d Relaxed(__m128d previous, __m128d newFlow, __m128d keep) {
+  const __m128d relaxed = _mm_add_pd(_mm_mul_pd(keep, _mm_sub_pd(previous, newFlow)), newFlow);
+  return _mm_andnot_pd(_mm_cmpeq_pd(newFlow, _mm_setzero_pd()), relaxed);
+}
+
+// The flows of the legs l and l + 1 (of l alone where two is false) in lanes 0 and 1.
+[[gnu::always_inline]] inline void StoreFlows(const std::unique_ptr<CLegObject>* legs, std::size_t l, bool two,
+                                              __m128d flows) {
+  _mm_storel_pd(&legs[l]->FlowLeg, flows);
+  if (two) _mm_storeh_pd(&legs[l + 1]->FlowLeg, flows);
 }
 
 }  // namespace
@@ -255,11 +306,14 @@ namespace {
   std::vector<double>& old = lists.old;
   std::vector<double>& newFlows = lists.newFlows;
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  // Every entry from 1 on is written below; slot 0, unused, holds the 0 the lists were made with.
-  // The two lists are sized here alone, always together.
-  if (old.size() != m) {
-    old.resize(m);
-    newFlows.resize(m);
+  // Every entry from 1 to NumLegs is written below; slot 0, unused, holds the 0 the lists were
+  // made with. The legs are taken two at a time: a last leg alone takes the slot after it as its
+  // pair's other lane, whose values are read and left unused. The two lists are sized here alone,
+  // always together.
+  const std::size_t slots = m + 1;
+  if (old.size() != slots) {
+    old.resize(slots);
+    newFlows.resize(slots);
   }
   const LegEndList& ends = LegEnds().Current();
   GatherJunctionPressures(lists.pressure);
@@ -272,10 +326,11 @@ namespace {
   // flow FlowRelaxation gives it, tested as it is made; a lowered pass takes its flows again.
   const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
   const double ceiling = FlowRelaxation;
-  const double ceilingKeeps = 1.0 - ceiling;
+  const __m128d ceilingKeeps = _mm_set1_pd(1.0 - ceiling);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   ChangeTests tests;
   // Its sums stay in registers through the loop when it is a plain local.
-  FlowRelaxationOfPass relaxationOfPass(m, lists.spareSteps);
+  FlowRelaxationOfPass relaxationOfPass(slots, lists.spareSteps);
   // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)); each is asked for a few legs ahead of
   // its turn. The lists are held in locals: the leg law's call would have them read again.
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
@@ -284,8 +339,8 @@ namespace {
   double* const oldFlows = old.data();
   double* const newFlowList = newFlows.data();
   // The legs are taken in blocks: the records of a block are read first, the square-root law of
-  // its plain legs (PlainLawLeg) then worked out two legs at a time, and each leg's flow finally
-  // relaxed and tested in leg order. The law's division and root are the costly steps of a leg.
+  // its plain legs (PlainLawLeg) then worked out two legs at a time, and the legs' flows finally
+  // relaxed and tested two at a time. The law's division and root are the costly steps of a leg.
   constexpr std::size_t kBlock = 16;
   // A small model's records stay in the cache: its loop asks for nothing ahead (FetchesAhead).
   const auto passLegs = [&](auto fetch) __attribute__((always_inline)) {
@@ -295,6 +350,8 @@ namespace {
       alignas(16) double drive[kBlock + 1];
       alignas(16) double resistance[kBlock + 1];
       std::size_t lawLeg[kBlock];
+      // By place in the block: every bit set for a variable leg (its step is taken), none else.
+      alignas(16) std::uint64_t variable[kBlock + 1];
       std::size_t laws = 0;
       for (std::size_t at = start; at < end; ++at) {
         // The leg's values run from its type to its pump slope, over two lines where the record
@@ -308,6 +365,7 @@ namespace {
         const double previous = leg.FlowLeg;
         oldFlows[at] = previous;
         leg.LegDoneStatus = 0;
+        variable[at - start] = leg.LegType == 0 ? ~std::uint64_t{0} : 0;
         double d = 0.0;
         if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
           drive[laws] = d;
@@ -317,6 +375,8 @@ namespace {
           newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
         }
       }
+      // The lane after a last leg alone takes no step.
+      variable[end - start] = 0;
       if (laws % 2 != 0) {
         // A spare lane, worked out and not used.
         drive[laws] = 0.0;
@@ -332,22 +392,26 @@ namespace {
         newFlowList[lawLeg[k]] = flows[0];
         if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
       }
-      // The leg at relaxed and tested, its step taken for the automatic relaxation where stepped
-      // (adaptive, the same for every leg: a loop is made for each).
-      const auto relaxAndTest = [&](std::size_t at, bool stepped) __attribute__((always_inline)) {
-        CLegObject& leg = *legs[at];
-        const double previous = oldFlows[at];
-        const double newFlow = newFlowList[at];
-        if (stepped) relaxationOfPass.Take(at, leg.LegType == 0, previous, newFlow);
-        const double relaxed = Relaxed(previous, newFlow, ceilingKeeps);
-        leg.FlowLeg = relaxed;
-        const float before = static_cast<float>(previous);
-        tests.Take(static_cast<std::int16_t>(at), std::fabs(static_cast<float>(relaxed) - before), before);
+      // The legs at and at + 1 (at alone where two is false) relaxed and tested, their steps
+      // taken for the automatic relaxation where stepped (adaptive, the same for every leg: a
+      // loop is made for each). The blocks start at odd legs: a pair's place is even.
+      const auto relaxAndTest = [&](std::size_t at, bool two, bool stepped) __attribute__((always_inline)) {
+        const __m128d previous = _mm_loadu_pd(oldFlows + at);
+        const __m128d newFlow = _mm_loadu_pd(newFlowList + at);
+        if (stepped) {
+          const __m128d variableLanes = _mm_load_pd(reinterpret_cast<const double*>(variable + (at - start)));
+          relaxationOfPass.Take(at, variableLanes, previous, newFlow);
+        }
+        const __m128d relaxed = Relaxed(previous, newFlow, ceilingKeeps);
+        StoreFlows(legs, at, two, relaxed);
+        const __m128 before = _mm_cvtpd_ps(previous);
+        const __m128 change = _mm_and_ps(magnitude, _mm_sub_ps(_mm_cvtpd_ps(relaxed), before));
+        tests.Take(ChangeOfPair(change, two), before);
       };
       if (adaptive) {
-        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, true);
+        for (std::size_t at = start; at < end; at += 2) relaxAndTest(at, at + 1 < end, true);
       } else {
-        for (std::size_t at = start; at < end; ++at) relaxAndTest(at, false);
+        for (std::size_t at = start; at < end; at += 2) relaxAndTest(at, at + 1 < end, false);
       }
     }
   };
@@ -361,19 +425,26 @@ namespace {
     // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
     // FlowRelaxation (a new flow of 0 is taken as it is).
     tests = ChangeTests{};
-    const double keeps = 1.0 - w;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      const std::size_t at = static_cast<std::size_t>(l);
-      const double newFlow = newFlows[at];
-      const double previous = old[at];
-      const double relaxed = Relaxed(previous, newFlow, keeps);
-      Legs[at]->FlowLeg = relaxed;
-      const float before = static_cast<float>(previous);
-      const float change = newFlow == 0.0 ? std::fabs(static_cast<float>(relaxed) - before)
-                                          : static_cast<float>(std::fabs(ceiling * (newFlow - previous)));
-      tests.Take(l, change, before);
+    const __m128d keeps = _mm_set1_pd(1.0 - w);
+    const __m128d flowMagnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    for (std::size_t at = 1; at < m; at += 2) {
+      const bool two = at + 1 < m;
+      const __m128d newFlow = _mm_loadu_pd(newFlowList + at);
+      const __m128d previous = _mm_loadu_pd(oldFlows + at);
+      const __m128d relaxed = Relaxed(previous, newFlow, keeps);
+      StoreFlows(legs, at, two, relaxed);
+      const __m128 before = _mm_cvtpd_ps(previous);
+      const __m128 relaxedChange = _mm_and_ps(magnitude, _mm_sub_ps(_mm_cvtpd_ps(relaxed), before));
+      const __m128 ceilingChange = _mm_cvtpd_ps(
+          _mm_and_pd(flowMagnitude, _mm_mul_pd(_mm_set1_pd(ceiling), _mm_sub_pd(newFlow, previous))));
+      // The lanes of the new flows of 0, as floats in lanes 0 and 1.
+      const __m128 zero = _mm_castpd_ps(_mm_cmpeq_pd(newFlow, _mm_setzero_pd()));
+      const __m128 zeroLanes = _mm_shuffle_ps(zero, zero, _MM_SHUFFLE(2, 2, 2, 0));
+      const __m128 change = _mm_or_ps(_mm_and_ps(zeroLanes, relaxedChange), _mm_andnot_ps(zeroLanes, ceilingChange));
+      tests.Take(ChangeOfPair(change, two), before);
     }
   }
+  tests.Finish();
   // Only the tests the tolerance type reads (ToleranceTypeMet) are made.
   const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
   const bool absPassed = tolType != 1 && tests.AbsPassed();
@@ -438,7 +509,7 @@ bool TakeAvx2FlowCheck(bool wanted) {
 void ResetAppliedFlowRelaxation() {
   AppliedFlowRelaxation = FlowRelaxation;
   // The steps' list keeps its size and values: a pass reads them only after one has started the
-  // memory (comparable), and the first pass's steps take their place. Kept at the leg count, it
+  // memory (comparable), and the first pass's steps take their place. Kept at its size, it
   // leaves the spare list it trades places with of that size too, which the passes then take as
   // they are instead of sizing it again.
   StepMemory& memory = LastStep();
