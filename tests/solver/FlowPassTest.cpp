@@ -1,13 +1,17 @@
-// A flow pass (CheckFlowConvergence): its convergence under each tolerance type, and its automatic
+// A flow pass (CheckFlowConvergence): its convergence under each tolerance type, its automatic
 // relaxation, which a pass whose step turns back on the last pass's step halves, and which a new
-// solution's passes find from their own solution's steps only.
+// solution's passes find from their own solution's steps only, and the legs it names for its
+// largest changes.
 #include <gtest/gtest.h>
 
 #include "tests/solver/SteadyNetworkFixture.h"
 
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "common/GLOBAL.h"
+#include "model/pipes/CPipe.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -100,6 +104,82 @@ TEST_F(FlowPassTest, ConvergenceFollowsTheToleranceType) {
     SOLVMOD::CheckFlowConvergence(converged, 1, false, false);
     EXPECT_EQ(converged, c.converged);
     EXPECT_DOUBLE_EQ(leg.FlowLeg, std::sqrt(c.drive));
+  }
+}
+
+// The pass names the leg of its largest absolute change and that of its largest relative change
+// (the change over the flow before; the change itself where that flow is 0), the later leg where
+// two are equal, in the history kept of it. Five legs side by side: the legs are taken two at a
+// time, and the fifth alone.
+class ParallelFlowPassTest : public SteadyNetworkFixture {
+ protected:
+  void SetUp() override {
+    SteadyNetworkFixture::SetUp();
+    Pressure(1, 100.0);
+    Pressure(2, 50.0);
+    for (std::int16_t p = 1; p <= 5; ++p) Line(p, 1, 2, 0.5, 100.0);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    ASSERT_EQ(SOLVMOD::NumLegs, 5);
+    SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
+    COMPDATA::SolutionControl.KeepHistory = 1;
+  }
+  void TearDown() override {
+    COMPDATA::SolutionControl.KeepHistory = 0;
+    SOLVMOD::IterationHistory.clear();
+    SOLVMOD::HistoryIndex = 0;
+    SOLVMOD::ReleaseFlowCheckLists();
+    SteadyNetworkFixture::TearDown();
+  }
+};
+
+TEST_F(ParallelFlowPassTest, NamesTheLegsOfTheLargestChanges) {
+  // Every leg's law gives 2 (4 psi over a resistance of 1), reached in one pass.
+  struct Case {
+    const char* what;
+    std::array<double, 5> before;
+    int absLeg, relLeg;
+  } cases[] = {
+      {"an even leg", {1.5, 1.0, 1.75, 1.9, 1.8}, 2, 2},
+      {"equal changes in both lanes and the last leg", {1.0, 1.5, 1.0, 1.5, 1.0}, 5, 5},
+      {"equal changes in an odd and the even leg after it", {1.5, 1.0, 1.0, 1.9, 1.9}, 3, 3},
+      {"equal changes in an even and the odd leg after it", {1.9, 1.0, 1.0, 1.9, 1.9}, 3, 3},
+      {"the last leg alone", {1.9, 1.8, 1.9, 1.8, 1.0}, 5, 5},
+      {"an odd leg, an even one relatively", {5.0, 0.5, 1.9, 1.9, 1.9}, 1, 2},
+      {"from 0, relatively the change itself", {0.5, 1.9, 1.9, 0.0, 1.9}, 4, 1},
+      {"no change anywhere", {2.0, 2.0, 2.0, 2.0, 2.0}, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each the first pass of a solution: the full relaxation.
+    SOLVMOD::SetupRelaxation(false);
+    for (std::int16_t l = 1; l <= 5; ++l) {
+      CLegObject& leg = *SOLVMOD::Legs[static_cast<std::size_t>(l)];
+      leg.RLeg = 1.0;
+      leg.FlowLeg = c.before[static_cast<std::size_t>(l - 1)];
+      JctAt(leg.FirstJctIndex()).OutputPressureStag = 54.0;
+      JctAt(leg.LastJctIndex()).OutputPressureStag = 50.0;
+    }
+    bool converged = false;
+    SOLVMOD::CheckFlowConvergence(converged, 1, true, false);
+    const SOLVMOD::IterationHistoryRecord& r = SOLVMOD::IterationHistory[static_cast<std::size_t>(SOLVMOD::HistoryIndex)];
+    ASSERT_EQ(r.Kind, 'F');
+    const auto pipeOf = [](int l) {
+      const std::int16_t pipe = SOLVMOD::Legs[static_cast<std::size_t>(l)]->PipeIndex(1);
+      return GLOBAL::PipeList[static_cast<std::size_t>(pipe)]->Number();
+    };
+    EXPECT_EQ(r.MaxAbsPipe, pipeOf(c.absLeg));
+    EXPECT_EQ(r.MaxRelPipe, pipeOf(c.relLeg));
+    double largestAbs = 0.0, largestRel = 0.0;
+    for (const double b : c.before) {
+      largestAbs = std::max(largestAbs, std::fabs(2.0 - b));
+      largestRel = std::max(largestRel, b != 0.0 ? std::fabs((2.0 - b) / b) : std::fabs(2.0 - b));
+    }
+    EXPECT_FLOAT_EQ(r.MaxAbsChange, static_cast<float>(largestAbs) * SOLVMOD::FlowDisplayFactor);
+    EXPECT_FLOAT_EQ(r.MaxRelChange, static_cast<float>(largestRel));
+    for (std::int16_t l = 1; l <= 5; ++l) EXPECT_DOUBLE_EQ(SOLVMOD::Legs[static_cast<std::size_t>(l)]->FlowLeg, 2.0);
   }
 }
 
