@@ -797,15 +797,20 @@ bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
   const std::vector<double>& held = HeldDefaultGuessFlows();
   const double* const heldFlows = held.data();
   const std::size_t heldCount = held.size();
+  // The marks are sized at the first leg marked, and held in a local from there.
+  char* mark = nullptr;
   for (std::size_t l = 1; l < m; ++l) {
     const CLegObject& leg = *legs[l];
     if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
     const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
     if (leg.FlowLeg != slurryFactor * (p < heldCount ? heldFlows[p] : DefaultLegFlow(leg))) continue;
-    if (marks.empty()) marks.assign(m, 0);
-    marks[l] = 1;
+    if (!mark) {
+      marks.assign(m, 0);
+      mark = marks.data();
+    }
+    mark[l] = 1;
   }
-  return !marks.empty();
+  return mark != nullptr;
 }
 
 void InitializeModel(bool display) {
