@@ -725,8 +725,9 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     const std::int16_t number = jct->Number();
     const bool slotLayout = IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
+    const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
     // Room for a branch's elevations too, two words each.
-    room((slotLayout ? 6 : 3 * static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 4) + 5);
+    room((slotLayout ? 6 : 3 * wanted + 4) + 5);
     *w++ = type;
     *w++ = number;
     *w++ = pipes;
@@ -741,7 +742,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       // then each entry's pipe's end at it, as PutBranchElevations puts them. The entries past
       // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned). The
       // elevations follow the entries among the words (z), in the room made for the junction.
-      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
       std::int16_t* z = w + wanted;
       const auto put = [&z](float value) {
         std::memcpy(z, &value, sizeof value);
@@ -753,9 +753,9 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       bool endsHeld = true;
       put(jct->JctElevation(1));
       put(jct->JctElevation(2));
-      const std::size_t lastEntry = signedEntries.last > 0 ? static_cast<std::size_t>(signedEntries.last) : 0;
+      // A branch's last entry is its pipe count (signedEntries.last): only the lists bound it.
       const std::size_t withIndex =
-          signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
+          signedEntries.indexCount == 0 ? 0 : std::min(wanted, signedEntries.indexCount - 1);
       const std::size_t withNumber =
           signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
       // An entry's index names a pipe only when it is 1 or more: where a pipe is found the index
