@@ -777,9 +777,14 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         }
       };
       std::size_t i = 1;
-      for (; i <= withNumber; ++i) putEntry(i, true);
-      for (; i <= withIndex; ++i) putEntry(i, false);
-      for (; i <= wanted; ++i) *w++ = 0;
+      if (withNumber == wanted) {
+        // Every entry has a number: one run, without the tails.
+        for (; i <= wanted; ++i) putEntry(i, true);
+      } else {
+        for (; i <= withNumber; ++i) putEntry(i, true);
+        for (; i <= withIndex; ++i) putEntry(i, false);
+        for (; i <= wanted; ++i) *w++ = 0;
+      }
       w = endsHeld ? z : PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
