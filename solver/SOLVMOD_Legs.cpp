@@ -723,7 +723,8 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     types |= static_cast<std::uint16_t>(type) < 63 ? std::uint64_t{1} << type : kUntoldJctType;
     const std::int16_t pipes = jct->NumberOfPipes();
     const std::int16_t number = jct->Number();
-    const bool slotLayout = IsSlotLayout(*jct);
+    // A branch, the junction met most, is told first.
+    const bool slotLayout = type != kBranch && IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
     const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
     // Room for a branch's elevations too, two words each.
