@@ -240,9 +240,7 @@ void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
   // The pipes up to the list's bound are read from the list; those past it are missing.
-  const auto inList = static_cast<std::int16_t>(lists.pipeBound);
-  std::int16_t p = 1;
-  for (; p <= inList; ++p) {
+  for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
     const CPipe* pipe = lists.pipes[p].get();
     if (!pipe) {
       *w++ = -1;
@@ -253,7 +251,7 @@ void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
     *w++ = pipe->DownstreamJctIndex;
     *w++ = lastWord(*pipe);
   }
-  for (; p <= lists.numPipes; ++p) *w++ = -1;
+  for (auto p = static_cast<std::int16_t>(lists.pipeBound); p < lists.numPipes; ++p) *w++ = -1;
   Put(start, w);
 }
 
