@@ -240,9 +240,7 @@ void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
   std::int16_t* w = RoomForWords(4 * static_cast<std::size_t>(std::max<std::int16_t>(lists.numPipes, 0)));
   std::int16_t* const start = w;
   // The pipes up to the list's bound are read from the list; those past it are missing.
-  const auto inList = static_cast<std::int16_t>(lists.pipeBound);
-  std::int16_t p = 1;
-  for (; p <= inList; ++p) {
+  for (std::size_t p = 1; p <= lists.pipeBound; ++p) {
     const CPipe* pipe = lists.pipes[p].get();
     if (!pipe) {
       *w++ = -1;
@@ -253,7 +251,7 @@ void ReadingLists::PutPipes(const ListsAtHand& lists, LastWord lastWord) {
     *w++ = pipe->DownstreamJctIndex;
     *w++ = lastWord(*pipe);
   }
-  for (; p <= lists.numPipes; ++p) *w++ = -1;
+  for (auto p = static_cast<std::int16_t>(lists.pipeBound); p < lists.numPipes; ++p) *w++ = -1;
   Put(start, w);
 }
 
@@ -723,10 +721,12 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
     types |= static_cast<std::uint16_t>(type) < 63 ? std::uint64_t{1} << type : kUntoldJctType;
     const std::int16_t pipes = jct->NumberOfPipes();
     const std::int16_t number = jct->Number();
-    const bool slotLayout = IsSlotLayout(*jct);
+    // A branch, the junction met most, is told first.
+    const bool slotLayout = type != kBranch && IsSlotLayout(*jct);
     const CJctCommon::SignedEntries signedEntries = jct->SignedPipeEntries();
+    const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
     // Room for a branch's elevations too, two words each.
-    room((slotLayout ? 6 : 3 * static_cast<std::size_t>(std::max<std::int16_t>(pipes, 0)) + 4) + 5);
+    room((slotLayout ? 6 : 3 * wanted + 4) + 5);
     *w++ = type;
     *w++ = number;
     *w++ = pipes;
@@ -741,7 +741,6 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       // then each entry's pipe's end at it, as PutBranchElevations puts them. The entries past
       // the list, or past the last entry, hold no pipe and put 0 (as PutPipeIndexesSigned). The
       // elevations follow the entries among the words (z), in the room made for the junction.
-      const std::size_t wanted = pipes > 0 ? static_cast<std::size_t>(pipes) : 0;
       std::int16_t* z = w + wanted;
       const auto put = [&z](float value) {
         std::memcpy(z, &value, sizeof value);
@@ -753,9 +752,9 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
       bool endsHeld = true;
       put(jct->JctElevation(1));
       put(jct->JctElevation(2));
-      const std::size_t lastEntry = signedEntries.last > 0 ? static_cast<std::size_t>(signedEntries.last) : 0;
+      // A branch's last entry is its pipe count (signedEntries.last): only the lists bound it.
       const std::size_t withIndex =
-          signedEntries.indexCount == 0 ? 0 : std::min({wanted, lastEntry, signedEntries.indexCount - 1});
+          signedEntries.indexCount == 0 ? 0 : std::min(wanted, signedEntries.indexCount - 1);
       const std::size_t withNumber =
           signedEntries.numberCount == 0 ? 0 : std::min(withIndex, signedEntries.numberCount - 1);
       // An entry's index names a pipe only when it is 1 or more: where a pipe is found the index
@@ -777,9 +776,14 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         }
       };
       std::size_t i = 1;
-      for (; i <= withNumber; ++i) putEntry(i, true);
-      for (; i <= withIndex; ++i) putEntry(i, false);
-      for (; i <= wanted; ++i) *w++ = 0;
+      if (withNumber == wanted) {
+        // Every entry has a number: one run, without the tails.
+        for (; i <= wanted; ++i) putEntry(i, true);
+      } else {
+        for (; i <= withNumber; ++i) putEntry(i, true);
+        for (; i <= withIndex; ++i) putEntry(i, false);
+        for (; i <= wanted; ++i) *w++ = 0;
+      }
       w = endsHeld ? z : PutBranchElevationsAt(branchStart, *jct, j, pipes);
     } else {
       // As PutPipeIndexesSigned(w, pipes).
