@@ -54,9 +54,10 @@ bool pipeEndFactorsCleared = true;
 
 
 // A list set to size zeros: one it has the size of already is cleared in place, by its bytes
-// (the zero of a float or double is all bits 0), instead of value by value.
+// (the zero of a float or double is all bits 0), instead of value by value. Inline at every list,
+// so that the sizing makes no call of its own per list.
 template <class T>
-void ZerosOfSize(std::vector<T>& list, std::size_t size) {
+[[gnu::always_inline]] inline void ZerosOfSize(std::vector<T>& list, std::size_t size) {
   static_assert(std::is_floating_point_v<T>, "only a list of numbers is cleared by its bytes");
   if (list.size() == size) {
     if (size != 0) std::memset(list.data(), 0, size * sizeof(T));
