@@ -533,89 +533,91 @@ void UpdateJctSolverData() {
   };
   for (std::int16_t j = 1; j <= numJcts; ++j) {
     CJctCommon& jct = *jcts[j];
-    switch (jct.JctType) {
-      case 1:
-        if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
-            branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
-            !jct.IsVRKVariableTypeUsed(0)) {
-          branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       volumeFlowFactor(branch->BoundaryFlowUnits) * meanDensity(jct);
-          knownFlow(jct, branch->BoundaryFlowSolver);
-        }
-        break;
-      case 3:
-        if (CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
-            flow && flow->FlowType == 0 && CommonStrings::IsTextSpecified(flow->FlowUnits) &&
-            !jct.IsVRKVariableTypeUsed(0)) {
-          flow->FlowSolver = static_cast<double>(flow->Flow()) * Units::VolFlowToCfsFactor(flow->FlowUnits) *
-                             FirstPipeDensity(jct) * flow->SlurryFlowMultiplier;
-          knownFlow(jct, flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver);
-        }
-        break;
-      case 9:
-        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9);
-            valve && valve->ControlType == 0 && !jct.IsVRKVariableTypeUsed(0) &&
-            CommonStrings::IsTextSpecified(valve->ControlUnits)) {
-          if (valve->ValveType == 0 || valve->ValveType == 1) {
-            valve->PressureControlSolver =
-                static_cast<float>(PressureOrHeadLevel(jct, valve->ControlValue, valve->ControlUnits, false));
-            jct.OutputPressureStag = valve->PressureControlSolver;
-            valve->PrSet = valve->PressureControlSolver;
-          } else if (valve->ValveType == 3) {
-            JctLossData[0][static_cast<std::size_t>(j)] =
-                static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
-          } else if (valve->ValveType == 2) {
-            valve->FlowControlSolver = static_cast<float>(
-                valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * meanDensity(jct));
-            knownFlow(jct, valve->FlowControlSolver);
+    // Branches, most of the junctions, are told apart before the other types' dispatch.
+    if (jct.JctType == 1) [[likely]] {
+      if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+          branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
+          !jct.IsVRKVariableTypeUsed(0)) {
+        branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
+                                     volumeFlowFactor(branch->BoundaryFlowUnits) * meanDensity(jct);
+        knownFlow(jct, branch->BoundaryFlowSolver);
+      }
+    } else {
+      switch (jct.JctType) {
+        case 3:
+          if (CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+              flow && flow->FlowType == 0 && CommonStrings::IsTextSpecified(flow->FlowUnits) &&
+              !jct.IsVRKVariableTypeUsed(0)) {
+            flow->FlowSolver = static_cast<double>(flow->Flow()) * Units::VolFlowToCfsFactor(flow->FlowUnits) *
+                               FirstPipeDensity(jct) * flow->SlurryFlowMultiplier;
+            knownFlow(jct, flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver);
           }
-        }
-        break;
-      case 16:
-        if (CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) UpdateSprayResistance(j, jct, *spray);
-        break;
-      case 17:
-        if (CJctPump* pump = PumpOf(jct)) {
-          if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
-            knownFlow(jct, pump->PumpControlFlow());
-          } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
-            knownFlow(jct, pump->PumpFlowSolver);
+          break;
+        case 9:
+          if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9);
+              valve && valve->ControlType == 0 && !jct.IsVRKVariableTypeUsed(0) &&
+              CommonStrings::IsTextSpecified(valve->ControlUnits)) {
+            if (valve->ValveType == 0 || valve->ValveType == 1) {
+              valve->PressureControlSolver =
+                  static_cast<float>(PressureOrHeadLevel(jct, valve->ControlValue, valve->ControlUnits, false));
+              jct.OutputPressureStag = valve->PressureControlSolver;
+              valve->PrSet = valve->PressureControlSolver;
+            } else if (valve->ValveType == 3) {
+              JctLossData[0][static_cast<std::size_t>(j)] =
+                  static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
+            } else if (valve->ValveType == 2) {
+              valve->FlowControlSolver = static_cast<float>(
+                  valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * meanDensity(jct));
+              knownFlow(jct, valve->FlowControlSolver);
+            }
           }
-        }
-        break;
-      case 18:
-        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) {
-          if (jet->SupplyPressureType == 0 && CommonStrings::IsTextSpecified(jet->SupplyPressureUnits)) {
-            jet->JetPumpSupplyPressure =
-                static_cast<float>(HeadDifference(jct, jet->SupplyPressure, jet->SupplyPressureUnits, Gravity));
+          break;
+        case 16:
+          if (CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) UpdateSprayResistance(j, jct, *spray);
+          break;
+        case 17:
+          if (CJctPump* pump = PumpOf(jct)) {
+            if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
+              knownFlow(jct, pump->PumpControlFlow());
+            } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
+              knownFlow(jct, pump->PumpFlowSolver);
+            }
           }
-          if (jet->SupplyFlowType == 0 && CommonStrings::IsTextSpecified(jet->SupplyFlowUnits)) {
-            knownFlow(jct, static_cast<double>(jet->SupplyFlow) * FirstPipeDensity(jct) *
-                               Units::VolFlowToCfsFactor(jet->SupplyFlowUnits));
+          break;
+        case 18:
+          if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) {
+            if (jet->SupplyPressureType == 0 && CommonStrings::IsTextSpecified(jet->SupplyPressureUnits)) {
+              jet->JetPumpSupplyPressure =
+                  static_cast<float>(HeadDifference(jct, jet->SupplyPressure, jet->SupplyPressureUnits, Gravity));
+            }
+            if (jet->SupplyFlowType == 0 && CommonStrings::IsTextSpecified(jet->SupplyFlowUnits)) {
+              knownFlow(jct, static_cast<double>(jet->SupplyFlow) * FirstPipeDensity(jct) *
+                                 Units::VolFlowToCfsFactor(jet->SupplyFlowUnits));
+            }
           }
-        }
-        break;
-      case 21:
-        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) {
-          if (valve->CrackPressureType == 0 && CommonStrings::IsTextSpecified(valve->CrackPressureUnits)) {
-            valve->PrCrack =
-                static_cast<float>(PressureOrHeadLevel(jct, valve->CrackPressure, valve->CrackPressureUnits, false));
+          break;
+        case 21:
+          if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) {
+            if (valve->CrackPressureType == 0 && CommonStrings::IsTextSpecified(valve->CrackPressureUnits)) {
+              valve->PrCrack =
+                  static_cast<float>(PressureOrHeadLevel(jct, valve->CrackPressure, valve->CrackPressureUnits, false));
+            }
+            if (valve->ValveType == 2 && valve->CrackPressureType == 0 &&
+                CommonStrings::IsTextSpecified(valve->BackPressureUnits)) {
+              SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
+            }
           }
-          if (valve->ValveType == 2 && valve->CrackPressureType == 0 &&
-              CommonStrings::IsTextSpecified(valve->BackPressureUnits)) {
-            SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
-          }
-        }
-        RefreshJctPressureCurve(j, jct);
-        break;
-      case 8:
-      case 10:
-      case 12:
-      case 13:
-      case 14:
-      case 15:
-      case 20: RefreshJctPressureCurve(j, jct); break;
-      default: break;
+          RefreshJctPressureCurve(j, jct);
+          break;
+        case 8:
+        case 10:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 20: RefreshJctPressureCurve(j, jct); break;
+        default: break;
+      }
     }
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
