@@ -437,56 +437,58 @@ void SetJctSpecificData(bool forceUpdate) {
   for (std::int16_t j = 1; j <= numJcts; ++j) {
     CJctCommon& jct = *jcts[j];
     jct.FlowJct = 0.0;
-    switch (jct.JctType) {
-      case 1:
-        if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
-        break;
-      case 2:
-        // The tank's own density where the fluid properties may vary, else that of its first pipe.
-        if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
-          if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
-            tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
-                                         ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
-                                         : 1.0f;
-          } else {
-            tank->DensityReservoir = FirstPipeDensity(jct);
+    // Branches, most of the junctions, are told apart before the other types' dispatch.
+    if (jct.JctType == 1) [[likely]] {
+      if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
+    } else {
+      switch (jct.JctType) {
+        case 2:
+          // The tank's own density where the fluid properties may vary, else that of its first pipe.
+          if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
+            if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
+              tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
+                                           ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
+                                           : 1.0f;
+            } else {
+              tank->DensityReservoir = FirstPipeDensity(jct);
+            }
+            tank->UpdatePipeDepthData(false);
           }
-          tank->UpdatePipeDepthData(false);
-        }
-        break;
-      case 3:
-        // The known flow into the network; a flow leaving it counts negative.
-        if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
-            flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
-          jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
-        }
-        break;
-      case 9:
-        HasSpecialStateJcts = true;
-        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
-        break;
-      case 10:
-        if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
-        break;
-      case 16:
-        if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
-          SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
-                                 ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
-                                                       spray->ExitPressureType != 0)
-                                 : 0.0);
-        }
-        break;
-      case 17:
-        if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
-        break;
-      case 18:
-        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
-        break;
-      case 21:
-        HasSpecialStateJcts = true;
-        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
-        break;
-      default: break;
+          break;
+        case 3:
+          // The known flow into the network; a flow leaving it counts negative.
+          if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+              flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
+            jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
+          }
+          break;
+        case 9:
+          HasSpecialStateJcts = true;
+          if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
+          break;
+        case 10:
+          if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
+          break;
+        case 16:
+          if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
+            SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
+                                   ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
+                                                         spray->ExitPressureType != 0)
+                                   : 0.0);
+          }
+          break;
+        case 17:
+          if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
+          break;
+        case 18:
+          if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
+          break;
+        case 21:
+          HasSpecialStateJcts = true;
+          if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
+          break;
+        default: break;
+      }
     }
     if (heatTransfer) SetJctHeatTransferData(j, jct);
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
