@@ -434,64 +434,74 @@ void SetJctSpecificData(bool forceUpdate) {
   // read once.
   const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
   const std::int16_t numJcts = GLOBAL::NumJcts;
-  for (std::int16_t j = 1; j <= numJcts; ++j) {
-    CJctCommon& jct = *jcts[j];
-    jct.FlowJct = 0.0;
-    // Branches, most of the junctions, are told apart before the other types' dispatch.
-    if (jct.JctType == 1) [[likely]] {
-      if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
-    } else {
-      switch (jct.JctType) {
-        case 2:
-          // The tank's own density where the fluid properties may vary, else that of its first pipe.
-          if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
-            if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
-              tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
-                                           ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
-                                           : 1.0f;
-            } else {
-              tank->DensityReservoir = FirstPipeDensity(jct);
+  // The pass is made in one form for each answer of heatTransfer, which then is not asked per
+  // junction.
+  const auto pass = [&](auto heat) {
+    for (std::int16_t j = 1; j <= numJcts; ++j) {
+      CJctCommon& jct = *jcts[j];
+      // Branches, most of the junctions, are told apart before the other types' dispatch.
+      if (jct.JctType == 1) [[likely]] {
+        const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+        jct.FlowJct = branch ? branch->BoundaryFlowSolver : 0.0;
+      } else {
+        jct.FlowJct = 0.0;
+        switch (jct.JctType) {
+          case 2:
+            // The tank's own density where the fluid properties may vary, else that of its first pipe.
+            if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
+              if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
+                tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
+                                             ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
+                                             : 1.0f;
+              } else {
+                tank->DensityReservoir = FirstPipeDensity(jct);
+              }
+              tank->UpdatePipeDepthData(false);
             }
-            tank->UpdatePipeDepthData(false);
-          }
-          break;
-        case 3:
-          // The known flow into the network; a flow leaving it counts negative.
-          if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
-              flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
-            jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
-          }
-          break;
-        case 9:
-          HasSpecialStateJcts = true;
-          if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
-          break;
-        case 10:
-          if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
-          break;
-        case 16:
-          if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
-            SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
-                                   ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
-                                                         spray->ExitPressureType != 0)
-                                   : 0.0);
-          }
-          break;
-        case 17:
-          if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
-          break;
-        case 18:
-          if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
-          break;
-        case 21:
-          HasSpecialStateJcts = true;
-          if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
-          break;
-        default: break;
+            break;
+          case 3:
+            // The known flow into the network; a flow leaving it counts negative.
+            if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+                flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
+              jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
+            }
+            break;
+          case 9:
+            HasSpecialStateJcts = true;
+            if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
+            break;
+          case 10:
+            if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
+            break;
+          case 16:
+            if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
+              SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
+                                     ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
+                                                           spray->ExitPressureType != 0)
+                                     : 0.0);
+            }
+            break;
+          case 17:
+            if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
+            break;
+          case 18:
+            if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
+            break;
+          case 21:
+            HasSpecialStateJcts = true;
+            if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
+            break;
+          default: break;
+        }
       }
+      if (heat) SetJctHeatTransferData(j, jct);
+      if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
     }
-    if (heatTransfer) SetJctHeatTransferData(j, jct);
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  };
+  if (heatTransfer) {
+    pass(std::true_type{});
+  } else {
+    pass(std::false_type{});
   }
 }
 
