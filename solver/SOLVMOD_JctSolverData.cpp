@@ -54,9 +54,10 @@ bool pipeEndFactorsCleared = true;
 
 
 // A list set to size zeros: one it has the size of already is cleared in place, by its bytes
-// (the zero of a float or double is all bits 0), instead of value by value.
+// (the zero of a float or double is all bits 0), instead of value by value. Inline at every list,
+// so that the sizing makes no call of its own per list.
 template <class T>
-void ZerosOfSize(std::vector<T>& list, std::size_t size) {
+[[gnu::always_inline]] inline void ZerosOfSize(std::vector<T>& list, std::size_t size) {
   static_assert(std::is_floating_point_v<T>, "only a list of numbers is cleared by its bytes");
   if (list.size() == size) {
     if (size != 0) std::memset(list.data(), 0, size * sizeof(T));
@@ -433,62 +434,74 @@ void SetJctSpecificData(bool forceUpdate) {
   // read once.
   const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
   const std::int16_t numJcts = GLOBAL::NumJcts;
-  for (std::int16_t j = 1; j <= numJcts; ++j) {
-    CJctCommon& jct = *jcts[j];
-    jct.FlowJct = 0.0;
-    switch (jct.JctType) {
-      case 1:
-        if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
-        break;
-      case 2:
-        // The tank's own density where the fluid properties may vary, else that of its first pipe.
-        if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
-          if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
-            tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
-                                         ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
-                                         : 1.0f;
-          } else {
-            tank->DensityReservoir = FirstPipeDensity(jct);
-          }
-          tank->UpdatePipeDepthData(false);
+  // The pass is made in one form for each answer of heatTransfer, which then is not asked per
+  // junction.
+  const auto pass = [&](auto heat) {
+    for (std::int16_t j = 1; j <= numJcts; ++j) {
+      CJctCommon& jct = *jcts[j];
+      // Branches, most of the junctions, are told apart before the other types' dispatch.
+      if (jct.JctType == 1) [[likely]] {
+        const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+        jct.FlowJct = branch ? branch->BoundaryFlowSolver : 0.0;
+      } else {
+        jct.FlowJct = 0.0;
+        switch (jct.JctType) {
+          case 2:
+            // The tank's own density where the fluid properties may vary, else that of its first pipe.
+            if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
+              if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
+                tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
+                                             ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
+                                             : 1.0f;
+              } else {
+                tank->DensityReservoir = FirstPipeDensity(jct);
+              }
+              tank->UpdatePipeDepthData(false);
+            }
+            break;
+          case 3:
+            // The known flow into the network; a flow leaving it counts negative.
+            if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+                flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
+              jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
+            }
+            break;
+          case 9:
+            HasSpecialStateJcts = true;
+            if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
+            break;
+          case 10:
+            if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
+            break;
+          case 16:
+            if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
+              SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
+                                     ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
+                                                           spray->ExitPressureType != 0)
+                                     : 0.0);
+            }
+            break;
+          case 17:
+            if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
+            break;
+          case 18:
+            if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
+            break;
+          case 21:
+            HasSpecialStateJcts = true;
+            if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
+            break;
+          default: break;
         }
-        break;
-      case 3:
-        // The known flow into the network; a flow leaving it counts negative.
-        if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
-            flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
-          jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
-        }
-        break;
-      case 9:
-        HasSpecialStateJcts = true;
-        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
-        break;
-      case 10:
-        if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
-        break;
-      case 16:
-        if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
-          SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
-                                 ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
-                                                       spray->ExitPressureType != 0)
-                                 : 0.0);
-        }
-        break;
-      case 17:
-        if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
-        break;
-      case 18:
-        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
-        break;
-      case 21:
-        HasSpecialStateJcts = true;
-        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
-        break;
-      default: break;
+      }
+      if (heat) SetJctHeatTransferData(j, jct);
+      if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
     }
-    if (heatTransfer) SetJctHeatTransferData(j, jct);
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  };
+  if (heatTransfer) {
+    pass(std::true_type{});
+  } else {
+    pass(std::false_type{});
   }
 }
 
@@ -532,89 +545,91 @@ void UpdateJctSolverData() {
   };
   for (std::int16_t j = 1; j <= numJcts; ++j) {
     CJctCommon& jct = *jcts[j];
-    switch (jct.JctType) {
-      case 1:
-        if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
-            branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
-            !jct.IsVRKVariableTypeUsed(0)) {
-          branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
-                                       volumeFlowFactor(branch->BoundaryFlowUnits) * meanDensity(jct);
-          knownFlow(jct, branch->BoundaryFlowSolver);
-        }
-        break;
-      case 3:
-        if (CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
-            flow && flow->FlowType == 0 && CommonStrings::IsTextSpecified(flow->FlowUnits) &&
-            !jct.IsVRKVariableTypeUsed(0)) {
-          flow->FlowSolver = static_cast<double>(flow->Flow()) * Units::VolFlowToCfsFactor(flow->FlowUnits) *
-                             FirstPipeDensity(jct) * flow->SlurryFlowMultiplier;
-          knownFlow(jct, flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver);
-        }
-        break;
-      case 9:
-        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9);
-            valve && valve->ControlType == 0 && !jct.IsVRKVariableTypeUsed(0) &&
-            CommonStrings::IsTextSpecified(valve->ControlUnits)) {
-          if (valve->ValveType == 0 || valve->ValveType == 1) {
-            valve->PressureControlSolver =
-                static_cast<float>(PressureOrHeadLevel(jct, valve->ControlValue, valve->ControlUnits, false));
-            jct.OutputPressureStag = valve->PressureControlSolver;
-            valve->PrSet = valve->PressureControlSolver;
-          } else if (valve->ValveType == 3) {
-            JctLossData[0][static_cast<std::size_t>(j)] =
-                static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
-          } else if (valve->ValveType == 2) {
-            valve->FlowControlSolver = static_cast<float>(
-                valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * meanDensity(jct));
-            knownFlow(jct, valve->FlowControlSolver);
+    // Branches, most of the junctions, are told apart before the other types' dispatch.
+    if (jct.JctType == 1) [[likely]] {
+      if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+          branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
+          !jct.IsVRKVariableTypeUsed(0)) {
+        branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
+                                     volumeFlowFactor(branch->BoundaryFlowUnits) * meanDensity(jct);
+        knownFlow(jct, branch->BoundaryFlowSolver);
+      }
+    } else {
+      switch (jct.JctType) {
+        case 3:
+          if (CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+              flow && flow->FlowType == 0 && CommonStrings::IsTextSpecified(flow->FlowUnits) &&
+              !jct.IsVRKVariableTypeUsed(0)) {
+            flow->FlowSolver = static_cast<double>(flow->Flow()) * Units::VolFlowToCfsFactor(flow->FlowUnits) *
+                               FirstPipeDensity(jct) * flow->SlurryFlowMultiplier;
+            knownFlow(jct, flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver);
           }
-        }
-        break;
-      case 16:
-        if (CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) UpdateSprayResistance(j, jct, *spray);
-        break;
-      case 17:
-        if (CJctPump* pump = PumpOf(jct)) {
-          if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
-            knownFlow(jct, pump->PumpControlFlow());
-          } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
-            knownFlow(jct, pump->PumpFlowSolver);
+          break;
+        case 9:
+          if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9);
+              valve && valve->ControlType == 0 && !jct.IsVRKVariableTypeUsed(0) &&
+              CommonStrings::IsTextSpecified(valve->ControlUnits)) {
+            if (valve->ValveType == 0 || valve->ValveType == 1) {
+              valve->PressureControlSolver =
+                  static_cast<float>(PressureOrHeadLevel(jct, valve->ControlValue, valve->ControlUnits, false));
+              jct.OutputPressureStag = valve->PressureControlSolver;
+              valve->PrSet = valve->PressureControlSolver;
+            } else if (valve->ValveType == 3) {
+              JctLossData[0][static_cast<std::size_t>(j)] =
+                  static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
+            } else if (valve->ValveType == 2) {
+              valve->FlowControlSolver = static_cast<float>(
+                  valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * meanDensity(jct));
+              knownFlow(jct, valve->FlowControlSolver);
+            }
           }
-        }
-        break;
-      case 18:
-        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) {
-          if (jet->SupplyPressureType == 0 && CommonStrings::IsTextSpecified(jet->SupplyPressureUnits)) {
-            jet->JetPumpSupplyPressure =
-                static_cast<float>(HeadDifference(jct, jet->SupplyPressure, jet->SupplyPressureUnits, Gravity));
+          break;
+        case 16:
+          if (CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) UpdateSprayResistance(j, jct, *spray);
+          break;
+        case 17:
+          if (CJctPump* pump = PumpOf(jct)) {
+            if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
+              knownFlow(jct, pump->PumpControlFlow());
+            } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
+              knownFlow(jct, pump->PumpFlowSolver);
+            }
           }
-          if (jet->SupplyFlowType == 0 && CommonStrings::IsTextSpecified(jet->SupplyFlowUnits)) {
-            knownFlow(jct, static_cast<double>(jet->SupplyFlow) * FirstPipeDensity(jct) *
-                               Units::VolFlowToCfsFactor(jet->SupplyFlowUnits));
+          break;
+        case 18:
+          if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) {
+            if (jet->SupplyPressureType == 0 && CommonStrings::IsTextSpecified(jet->SupplyPressureUnits)) {
+              jet->JetPumpSupplyPressure =
+                  static_cast<float>(HeadDifference(jct, jet->SupplyPressure, jet->SupplyPressureUnits, Gravity));
+            }
+            if (jet->SupplyFlowType == 0 && CommonStrings::IsTextSpecified(jet->SupplyFlowUnits)) {
+              knownFlow(jct, static_cast<double>(jet->SupplyFlow) * FirstPipeDensity(jct) *
+                                 Units::VolFlowToCfsFactor(jet->SupplyFlowUnits));
+            }
           }
-        }
-        break;
-      case 21:
-        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) {
-          if (valve->CrackPressureType == 0 && CommonStrings::IsTextSpecified(valve->CrackPressureUnits)) {
-            valve->PrCrack =
-                static_cast<float>(PressureOrHeadLevel(jct, valve->CrackPressure, valve->CrackPressureUnits, false));
+          break;
+        case 21:
+          if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) {
+            if (valve->CrackPressureType == 0 && CommonStrings::IsTextSpecified(valve->CrackPressureUnits)) {
+              valve->PrCrack =
+                  static_cast<float>(PressureOrHeadLevel(jct, valve->CrackPressure, valve->CrackPressureUnits, false));
+            }
+            if (valve->ValveType == 2 && valve->CrackPressureType == 0 &&
+                CommonStrings::IsTextSpecified(valve->BackPressureUnits)) {
+              SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
+            }
           }
-          if (valve->ValveType == 2 && valve->CrackPressureType == 0 &&
-              CommonStrings::IsTextSpecified(valve->BackPressureUnits)) {
-            SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
-          }
-        }
-        RefreshJctPressureCurve(j, jct);
-        break;
-      case 8:
-      case 10:
-      case 12:
-      case 13:
-      case 14:
-      case 15:
-      case 20: RefreshJctPressureCurve(j, jct); break;
-      default: break;
+          RefreshJctPressureCurve(j, jct);
+          break;
+        case 8:
+        case 10:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 20: RefreshJctPressureCurve(j, jct); break;
+        default: break;
+      }
     }
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
