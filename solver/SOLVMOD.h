@@ -673,11 +673,10 @@ float GetSlurryDepositionVelocity(std::int16_t pipeIndex);
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
 bool HasZeroFrictionLegs();
-// Asks for the lines of the leg's pipes that its first flow guess reads (the user's guesses, the
-// first pipe's density and area), for the pass over the legs that sets the guesses: a few legs
-// ahead of reading them (kRecordsAhead), and the pipe list's slots of the leg as far again ahead.
-// Changes nothing but the cache.
-void FetchLegFlowGuessInputs(std::int16_t legIndex);
+// The pipes of every leg in one list, in the legs' own order, signed by direction, only pipes that
+// exist: leg l's are the list's [first[l], first[l + 1]) for l in 1..NumLegs. Valid until the legs
+// or pipes change; for a pass over the legs that asks for its pipes' lines ahead.
+const std::int16_t* LegPipeList(const std::size_t*& first);
 
 // The loss resistance (psi per (lbm/s)^2) of a junction for the flow in one of its pipes
 // (positive from the pipe's upstream end), with its loss factor K in k.

@@ -943,10 +943,21 @@ void InitializeModel(bool display) {
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
   const auto guessLegFlows = [&](auto fetch) __attribute__((always_inline)) {
+    // The legs' pipes, taken once for the pass: nothing in it changes the legs.
+    const std::size_t* first = nullptr;
+    const std::int16_t* const pipes = decltype(fetch)::value ? LegPipeList(first) : nullptr;
     for (std::size_t l = 1; l < m; ++l) {
       if (decltype(fetch)::value && l + kRecordsAhead < m) {
         FetchRecord(legs[l + kRecordsAhead].get());
-        FetchLegFlowGuessInputs(static_cast<std::int16_t>(l + kRecordsAhead));
+        // The pipe list's slots of the leg as far again ahead.
+        if (const std::size_t further = l + kSlotsAhead; further < m) {
+          for (std::size_t e = first[further]; e < first[further + 1]; ++e) FetchPipeSlot(pipes[e]);
+        }
+        // The user's guess lies on the pipe record's first line, with the density and area that
+        // the first pipe's guess reads (FetchPipeDensityAndArea): one request covers them.
+        for (std::size_t e = first[l + kRecordsAhead]; e < first[l + kRecordsAhead + 1]; ++e) {
+          if (const CPipe* const pipe = FetchedPipe(pipes[e])) FetchLine(&pipe->InitialFlowUnits);
+        }
       }
       CLegObject& leg = *legs[l];
       switch (leg.LegType) {

@@ -432,23 +432,10 @@ LegPipeTable legPipeTable;
 
 }  // namespace
 
-void FetchLegFlowGuessInputs(std::int16_t legIndex) {
+const std::int16_t* LegPipeList(const std::size_t*& first) {
   const LegPipeTable& table = LegPipes();
-  if (legIndex < 1 || legIndex > NumLegs) return;
-  // The pipe list's slots of the leg as far again ahead.
-  if (const std::ptrdiff_t further = legIndex + kSlotsAhead - kRecordsAhead; further <= NumLegs) {
-    const std::size_t end = table.first[static_cast<std::size_t>(further) + 1];
-    for (std::size_t e = table.first[static_cast<std::size_t>(further)]; e < end; ++e) FetchPipeSlot(table.pipe[e]);
-  }
-  const std::size_t first = table.first[static_cast<std::size_t>(legIndex)];
-  const std::size_t end = table.first[static_cast<std::size_t>(legIndex) + 1];
-  for (std::size_t e = first; e < end; ++e) {
-    const CPipe* pipe = FetchedPipe(table.pipe[e]);
-    if (!pipe) continue;
-    // The user's guess lies on the record's first line, with the density and area that the first
-    // pipe's guess reads (FetchPipeDensityAndArea): one request covers them.
-    FetchLine(&pipe->InitialFlowUnits);
-  }
+  first = table.first.data();
+  return table.pipe.data();
 }
 
 namespace {
