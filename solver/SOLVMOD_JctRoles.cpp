@@ -96,7 +96,8 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
   }
 }
 
-bool IsSystemCurveEndJct(const CJctCommon& jct) {
+// Flattened: the type values it reads come inline, without a call of their own.
+[[gnu::flatten]] bool IsSystemCurveEndJct(const CJctCommon& jct) {
   if (jct.SystemCurveIsFixedFlow) return false;
   switch (jct.JctType) {
     case kDeadEnd: return true;
