@@ -539,6 +539,12 @@ void LegsReadByCostingOf(const std::vector<std::int16_t>& legs, std::vector<std:
 constexpr std::uint32_t JunctionTypeBit(std::int16_t type) {
   return type >= 0 && type < 32 ? std::uint32_t{1} << type : 0u;
 }
+// Whether a junction type is in a mask of types: its bit tested at the type's place, and no type
+// outside 0 to 31 in it.
+constexpr bool JunctionTypeIn(std::uint32_t mask, std::int16_t type) {
+  const auto kind = static_cast<std::uint16_t>(type);
+  return kind < 32 && ((mask >> kind) & 1u) != 0;
+}
 // The junctions whose type is in the mask (JunctionTypeBit), in list order; found once per leg
 // build, as ModelHasJunctionType is: for the passes of a solution only.
 const std::vector<std::int16_t>& JunctionsOfTypes(std::uint32_t typeMask);

@@ -256,9 +256,7 @@ bool MayClose(const CJctCommon& jct) {
   const std::int16_t special = jct.SpecialConditionSolver;
   if (special == 1 || special == 2) return true;
   // The kinds told by one mask: of them only a three-way valve asks its condition.
-  // The mask's bit is tested at the type's place (no type beyond the mask is of them).
-  const auto kind = static_cast<std::uint16_t>(jct.JctType);
-  if (kind >= 32 || ((kClosingKinds >> kind) & 1u) == 0) return false;
+  if (!JunctionTypeIn(kClosingKinds, jct.JctType)) return false;
   return jct.JctType != kThreeWayValve || special == 3 || special == 4;
 }
 

@@ -166,10 +166,9 @@ void ResetJunctionStates(bool clearClosedBy) {
   for (const std::unique_ptr<CJctCommon>* at = jcts + 1; at <= jcts + numJcts; ++at) {
     CJctCommon& jct = **at;
     jct.ModelStatus = 0;
-    const auto kind = static_cast<std::uint16_t>(jct.JctType);
-    if (kind < 32 && ((kSpecial >> kind) & 1u) != 0) [[unlikely]] {
-      if (kind == kDeadEnd) continue;
-      jct.PutJctState(kind == kReliefValve ? 1 : 0);
+    if (JunctionTypeIn(kSpecial, jct.JctType)) [[unlikely]] {
+      if (jct.JctType == kDeadEnd) continue;
+      jct.PutJctState(jct.JctType == kReliefValve ? 1 : 0);
     }
     // Most texts are empty already: they are only read then.
     if (clearClosedBy && !jct.JctClosedBy.empty()) jct.JctClosedBy.clear();
