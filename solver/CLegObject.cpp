@@ -21,6 +21,7 @@ void CLegObject::PlaceList::Grow(std::size_t count) {
   if (capacity_ > kNear) delete[] store_.far;
   store_.far = far;
   capacity_ = capacity;
+  TakeStore();
 }
 
 void CLegObject::ReinitializeLeg() {

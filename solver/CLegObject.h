@@ -176,7 +176,7 @@ class CLegObject : public CLegValues {
   // made shorter keeps its heap storage for the next build.
   class PlaceList {
    public:
-    PlaceList() noexcept {
+    PlaceList() noexcept : data_(store_.near) {
       for (Place& place : store_.near) place = Place{};
     }
     PlaceList(const PlaceList& other) : PlaceList() { *this = other; }
@@ -204,17 +204,24 @@ class CLegObject : public CLegValues {
     static constexpr std::uint32_t kNear = 3;
     // Room for count places at least, the places held kept.
     void Grow(std::size_t count);
-    Place* Data() { return capacity_ > kNear ? store_.far : store_.near; }
-    const Place* Data() const { return capacity_ > kNear ? store_.far : store_.near; }
+    Place* Data() { return data_; }
+    const Place* Data() const { return data_; }
     void Swap(PlaceList& other) noexcept {
       std::swap(store_, other.store_);
       std::swap(size_, other.size_);
       std::swap(capacity_, other.capacity_);
+      TakeStore();
+      other.TakeStore();
     }
+    // The places where the store holds them: in the list itself up to kNear, else on the heap.
+    void TakeStore() noexcept { data_ = capacity_ > kNear ? store_.far : store_.near; }
     union Store {
       Place near[kNear];
       Place* far;
     } store_;
+    // The places as TakeStore last found them (every change of the store takes it again): read
+    // without a test of the capacity in the legs' accessors.
+    Place* data_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = kNear;
   };
