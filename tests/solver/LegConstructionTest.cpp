@@ -305,6 +305,52 @@ TEST(LegObjectTest, LegsOfEveryLengthReverseAndLeaveNothingBehindWhenReused) {
   }
 }
 
+// A copied or moved leg reads its own places, in the leg itself or on the heap, whatever becomes
+// of the leg it came from.
+TEST(LegObjectTest, CopiedAndMovedLegsReadTheirOwnPlaces) {
+  const auto walk = [](std::int16_t n, std::int16_t base) {
+    CLegObject leg;
+    leg.AddJct(1, base, 0);
+    for (std::int16_t k = 1; k <= n; ++k) {
+      leg.AddPipe(k, static_cast<std::int16_t>(base + k));
+      leg.AddJct(1, static_cast<std::int16_t>(base + k), static_cast<std::int16_t>(base + k));
+    }
+    return leg;
+  };
+  const auto holds = [](const CLegObject& leg, std::int16_t n, std::int16_t base) {
+    bool same = leg.NumPipes() == n && leg.FirstJctIndex() == base;
+    for (std::int16_t k = 1; k <= n; ++k) {
+      same = same && leg.PipeIndexSigned(k) == base + k && leg.JctIndex(k) == base + k;
+    }
+    return same;
+  };
+  for (const std::int16_t n : {1, 2, 7}) {
+    for (const std::int16_t other : {1, 7}) {
+      CLegObject source = walk(n, 10);
+      CLegObject copied(source);
+      CLegObject assigned = walk(other, 50);
+      assigned = source;
+      source.ResetForReuse();
+      source = walk(other, 30);
+      EXPECT_TRUE(holds(copied, n, 10)) << n << " " << other;
+      EXPECT_TRUE(holds(assigned, n, 10)) << n << " " << other;
+      CLegObject moved(std::move(copied));
+      CLegObject moveAssigned = walk(other, 70);
+      moveAssigned = std::move(assigned);
+      // The legs moved from are walked again.
+      copied.ResetForReuse();
+      copied = walk(other, 90);
+      assigned.ResetForReuse();
+      assigned.AddJct(1, 5, 0);
+      EXPECT_TRUE(holds(moved, n, 10)) << n << " " << other;
+      EXPECT_TRUE(holds(moveAssigned, n, 10)) << n << " " << other;
+      EXPECT_TRUE(holds(source, other, 30)) << n << " " << other;
+      EXPECT_TRUE(holds(copied, other, 90)) << n << " " << other;
+      EXPECT_TRUE(holds(assigned, 0, 5)) << n << " " << other;
+    }
+  }
+}
+
 // A leg kept from its walk for the next run holds the walk (pipes, junctions, a missing start)
 // and the type and pump mark given; every value a run sets starts as a new leg's.
 TEST(LegObjectTest, LegKeptFromItsWalkStartsItsValuesAfresh) {
