@@ -337,7 +337,11 @@ TEST(LegObjectTest, CopiedAndMovedLegsReadTheirOwnPlaces) {
       CLegObject moved(std::move(copied));
       CLegObject moveAssigned = walk(other, 70);
       moveAssigned = std::move(assigned);
-      // The legs moved from are walked again.
+      // The legs moved from are started again and walked again: a start writes its own places.
+      copied.ReinitializeLeg();
+      assigned.ReinitializeLeg();
+      EXPECT_TRUE(holds(moved, n, 10)) << n << " " << other;
+      EXPECT_TRUE(holds(moveAssigned, n, 10)) << n << " " << other;
       copied.ResetForReuse();
       copied = walk(other, 90);
       assigned.ResetForReuse();
