@@ -176,8 +176,9 @@ bool IsBranchingJct(std::int16_t jctIndex) {
 
 bool IsFlowOrPressureBoundaryJct(const CJctCommon& jct) {
   if (jct.SpecialConditionSolver == 1) return false;
-  if (jct.SystemCurveIsFixedFlow || IsFixedPressureJct(jct) || jct.JctType == kAssignedFlow) return true;
-  if (jct.JctType != kBranch) return false;
+  if (jct.SystemCurveIsFixedFlow) return true;
+  // A branch never fixes a pressure: it is asked only for its boundary flow.
+  if (jct.JctType != kBranch) return jct.JctType == kAssignedFlow || IsFixedPressureJct(jct);
   // The branch's flow and its units are read in place, without a copy of the units' text, from
   // the branch itself: one more caller of JctTypeValues::HasBoundaryFlow, compiled in the same
   // batch, has the compiler inline the initialization's role questions less well.
