@@ -86,7 +86,8 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
       return type == 2 || (type == 3 && jct->NumOpenLegsAtJct() == 1);
     }
     case kValve:
-    case kOrifice: return jct->GetJctState() == 0 && IsExitJunction(*jct);
+    // The exit first: most valves are none, and their state is asked through the type object.
+    case kOrifice: return IsExitJunction(*jct) && jct->GetJctState() == 0;
     // The rest only while the junction takes part in the solution as it is.
     case kSpray: return jct->ModelStatus == 0 && jct->NumOpenLegsAtJct() == 1;
     case kControlValve:
