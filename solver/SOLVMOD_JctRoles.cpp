@@ -97,15 +97,8 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
   }
 }
 
-// Flattened: the type values it reads come inline, without a call of their own.
-[[gnu::flatten]] bool IsSystemCurveEndJct(const CJctCommon& jct) {
-  if (jct.SystemCurveIsFixedFlow) return false;
-  switch (jct.JctType) {
-    case kDeadEnd: return true;
-    case kReliefValve: return TypeValveType(jct) == 2 && jct.GetJctState() == 1;
-    case kReservoir: return jct.NumberOfPipes() == 1 && !IsReferenceReservoir(jct);
-    default: return false;
-  }
+bool IsSystemCurveEndReliefValve(const CJctCommon& jct) {
+  return TypeValveType(jct) == 2 && jct.GetJctState() == 1;
 }
 
 bool IsSystemCurveEndJct(std::int16_t jctIndex) {
