@@ -172,7 +172,7 @@ bool IsFixedPressureJct(std::int16_t jctIndex);
 bool IsFixedPressureJct(const CJctCommon& jct);
 bool IsPressureSetJct(std::int16_t jctIndex);
 bool IsSystemCurveEndJct(std::int16_t jctIndex);
-bool IsSystemCurveEndJct(const CJctCommon& jct);
+// (IsSystemCurveEndJct of the junction at hand: inline, in SOLVMOD_Access.h.)
 bool IsJctFreeForSolver(std::int16_t jctIndex);
 bool IsJctFreeForSolver(const CJctCommon& jct);
 bool IsControlValveType3(std::int16_t jctIndex);

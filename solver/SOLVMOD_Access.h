@@ -1,5 +1,6 @@
 #pragma once
-// The solver's access to the pipe and junction lists and the junction type codes it tests.
+// The solver's access to the pipe and junction lists, the junction type codes it tests, and the
+// role questions its passes ask inline of a junction at hand.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 
 namespace SOLVMOD {
@@ -66,6 +68,28 @@ struct ListsAtHand {
     return pipes[index].get();
   }
 };
+
+// IsSystemCurveEndJct's answer for a relief valve (out of line: its type and state are read
+// through the valve's own class).
+bool IsSystemCurveEndReliefValve(const CJctCommon& jct);
+
+// Whether the junction at hand ends a system curve: a dead end, a tank of one pipe that is not a
+// reference pressure (the tank's own flag), or a closed relief valve at an exit; never a junction
+// whose system curve fixes its flow. Inline: the closures, the leg types and the first flows ask
+// it of the junctions at leg ends.
+inline bool IsSystemCurveEndJct(const CJctCommon& jct) {
+  if (jct.SystemCurveIsFixedFlow) return false;
+  switch (jct.JctType) {
+    case kDeadEnd: return true;
+    case kReliefValve: return IsSystemCurveEndReliefValve(jct);
+    case kReservoir: {
+      if (jct.NumberOfPipes() != 1) return false;
+      const CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(kReservoir);
+      return !(tank && tank->IsReferencePressure);
+    }
+    default: return false;
+  }
+}
 
 // The junction or pipe at an index the caller knows to be in the list.
 inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }

@@ -86,7 +86,8 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
       return type == 2 || (type == 3 && jct->NumOpenLegsAtJct() == 1);
     }
     case kValve:
-    case kOrifice: return jct->GetJctState() == 0 && IsExitJunction(*jct);
+    // The exit first: most valves are none, and their state is asked through the type object.
+    case kOrifice: return IsExitJunction(*jct) && jct->GetJctState() == 0;
     // The rest only while the junction takes part in the solution as it is.
     case kSpray: return jct->ModelStatus == 0 && jct->NumOpenLegsAtJct() == 1;
     case kControlValve:
@@ -96,15 +97,8 @@ bool IsPressureSetJct(std::int16_t jctIndex) {
   }
 }
 
-// Flattened: the type values it reads come inline, without a call of their own.
-[[gnu::flatten]] bool IsSystemCurveEndJct(const CJctCommon& jct) {
-  if (jct.SystemCurveIsFixedFlow) return false;
-  switch (jct.JctType) {
-    case kDeadEnd: return true;
-    case kReliefValve: return TypeValveType(jct) == 2 && jct.GetJctState() == 1;
-    case kReservoir: return jct.NumberOfPipes() == 1 && !IsReferenceReservoir(jct);
-    default: return false;
-  }
+bool IsSystemCurveEndReliefValve(const CJctCommon& jct) {
+  return TypeValveType(jct) == 2 && jct.GetJctState() == 1;
 }
 
 bool IsSystemCurveEndJct(std::int16_t jctIndex) {
@@ -176,8 +170,9 @@ bool IsBranchingJct(std::int16_t jctIndex) {
 
 bool IsFlowOrPressureBoundaryJct(const CJctCommon& jct) {
   if (jct.SpecialConditionSolver == 1) return false;
-  if (jct.SystemCurveIsFixedFlow || IsFixedPressureJct(jct) || jct.JctType == kAssignedFlow) return true;
-  if (jct.JctType != kBranch) return false;
+  if (jct.SystemCurveIsFixedFlow) return true;
+  // A branch never fixes a pressure: it is asked only for its boundary flow.
+  if (jct.JctType != kBranch) return jct.JctType == kAssignedFlow || IsFixedPressureJct(jct);
   // The branch's flow and its units are read in place, without a copy of the units' text, from
   // the branch itself: one more caller of JctTypeValues::HasBoundaryFlow, compiled in the same
   // batch, has the compiler inline the initialization's role questions less well.

@@ -1,6 +1,8 @@
 // What junctions are to the solver, read from their type classes, and the leg types they give.
 #include "tests/solver/NetworkFixture.h"
 
+#include "solver/SOLVMOD_Access.h"
+
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctPump.h"
