@@ -1098,8 +1098,8 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 }
 
 // The ends of each entry of the leg pipe table as the hydrostatic pressures read them, upstream
-// along the leg first, and whether both are junctions whose level is their own elevation
-// whatever their state (no tank, control valve or pump). The pipes' ends and directions and the
+// along the leg first, and for each, and for both, whether it is a junction whose level is its own
+// elevation whatever its state (no tank, control valve or pump). The pipes' ends and directions and the
 // junction types belong to the leg build, so the list is kept per build. Where both ends are
 // branches, the fall of their levels from the first to the second is kept too: only the model's
 // input moves a branch's elevation, and a run's set-up that keeps the build has found the
@@ -1107,7 +1107,7 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 struct HydrostaticEnds {
   struct Ends {
     std::int16_t up = 0, down = 0;
-    bool plain = false;
+    bool plain = false, plainUp = false, plainDown = false;
     bool branches = false;
     bool level = false;  // between branches of one level (a fall of 0), told once per build
     double fall = 0.0;   // between branches: the first level less the second
@@ -1134,7 +1134,9 @@ struct HydrostaticEnds {
       std::int16_t up = pipe.UpstreamJctIndex;
       std::int16_t down = pipe.DownstreamJctIndex;
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
-      ends[e] = {up, down, plain(up) && plain(down), false, false, 0.0};
+      const bool plainUp = plain(up);
+      const bool plainDown = plain(down);
+      ends[e] = {up, down, plainUp && plainDown, plainUp, plainDown, false, false, 0.0};
       const CJctCommon* a = JctAt(up);
       const CJctCommon* b = JctAt(down);
       if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
@@ -1214,13 +1216,22 @@ void CalcLegHydrostaticPressures() {
         const double rho = pipe->rho();
         double f = at.fall;
         if (!at.branches) {
+          // A plain end's level is its elevation (LevelAtPipeEnd's last case), read without the call.
           HydrostaticLevel a, b;
           if (at.plain) {
             a.elevation = JctRef(at.up).JctElevation(1);
             b.elevation = JctRef(at.down).JctElevation(1);
           } else {
-            a = LevelAtPipeEnd(at.up, true, p, rho);
-            b = LevelAtPipeEnd(at.down, false, p, rho);
+            if (at.plainUp) {
+              a.elevation = JctRef(at.up).JctElevation(1);
+            } else {
+              a = LevelAtPipeEnd(at.up, true, p, rho);
+            }
+            if (at.plainDown) {
+              b.elevation = JctRef(at.down).JctElevation(1);
+            } else {
+              b = LevelAtPipeEnd(at.down, false, p, rho);
+            }
           }
           f = a.elevation + a.depth - b.elevation - b.depth;
         }
