@@ -522,9 +522,9 @@ struct LossFreeEnds {
   std::vector<char> legFlowFree;
   std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
   std::int16_t nonNewtonianCorrect = 0;
-  // The junctions at lossy ends whose loss follows their loss model (EndLossByModel), each with
-  // whether it followed the flow's sign alone (JctLossModelFollowsFlowSign): the entries stand
-  // while every one still does as it did.
+  // The junctions at lossy ends whose loss follows their loss model (EndLossByModel), each once
+  // (a junction between two pipes ends both), with whether it followed the flow's sign alone
+  // (JctLossModelFollowsFlowSign): the entries stand while every one still does as it did.
   std::vector<std::pair<std::int16_t, bool>> modelEnds;
 
   bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
@@ -581,6 +581,13 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   bool anyFlowFree = false;
   bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
+  std::vector<char> modelEndListed;  // by junction, once a model end is listed
+  auto listModelEnd = [&](std::int16_t j) {
+    if (modelEndListed.empty()) modelEndListed.assign(types.size(), 0);
+    if (modelEndListed[static_cast<std::size_t>(j)]) return;
+    modelEndListed[static_cast<std::size_t>(j)] = 1;
+    ends.modelEnds.emplace_back(j, JctLossModelFollowsFlowSign(j));
+  };
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
     const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
     std::int16_t a = 0;
@@ -592,8 +599,8 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     const bool lossFree = freeA && freeB;
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
-    if (endsHeld && !freeA && EndLossByModel(a, types)) ends.modelEnds.emplace_back(a, JctLossModelFollowsFlowSign(a));
-    if (endsHeld && !freeB && EndLossByModel(b, types)) ends.modelEnds.emplace_back(b, JctLossModelFollowsFlowSign(b));
+    if (endsHeld && !freeA && EndLossByModel(a, types)) listModelEnd(a);
+    if (endsHeld && !freeB && EndLossByModel(b, types)) listModelEnd(b);
     const bool fixed = !lossFree && endsHeld && (freeA || EndLossFollowsFlowSign(a, types)) &&
                        (freeB || EndLossFollowsFlowSign(b, types));
     if (fixed) {
