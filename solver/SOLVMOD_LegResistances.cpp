@@ -1356,6 +1356,9 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
 
 void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
   const std::vector<std::int16_t>& legOf = LegPipes().legOf;
+  // The pipes of a junction inside a leg, and of junctions one after another along it, are of one
+  // leg: its pipes, which take its flow alone, are written once for them all.
+  std::int16_t written = 0;
   for (const std::int16_t j : jcts) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) continue;
@@ -1363,7 +1366,10 @@ void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
       const std::int16_t p = jct->PipeIndex(i);
       // A pipe in no leg: the pass over all legs leaves it too.
       if (p < 1 || static_cast<std::size_t>(p) >= legOf.size() || legOf[static_cast<std::size_t>(p)] == 0) continue;
-      SetPipeFlowsFromLegs(Magnitude(legOf[static_cast<std::size_t>(p)]));
+      const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(p)]);
+      if (l == written) continue;
+      SetPipeFlowsFromLegs(l);
+      written = l;
     }
   }
 }
