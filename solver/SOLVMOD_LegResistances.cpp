@@ -1325,12 +1325,18 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
 namespace {
 
 // The pipes of leg l take its flow, negated where they run against it. Apart from the pass over
-// every leg, which then keeps its values in registers that need no saving.
+// every leg, which then keeps its values in registers that need no saving. The leg's pipes that
+// exist are read from the leg pipe table, in the leg's order with their signs, and its flow once:
+// no pipe's flow is the leg's.
 [[gnu::noinline]] void SetPipeFlowsOfLeg(std::int16_t l) {
   const CLegObject* leg = Leg(l);
   if (!leg) return;
-  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-    if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+  const LegPipeTable& table = LegPipes();
+  const double flow = leg->FlowLeg;
+  const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+  for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+    const std::int16_t signedPipe = table.pipe[e];
+    PipeRef(Magnitude(signedPipe)).OutputFlowPipe = (signedPipe < 0 ? -1.0 : 1.0) * flow;
   }
 }
 
