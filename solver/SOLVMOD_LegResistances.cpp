@@ -1124,6 +1124,8 @@ struct HydrostaticEnds {
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
   std::vector<Ends> ends;  // by table entry
+  // By leg: every entry of the leg is level, so that its sum is 0 without reading them.
+  std::vector<char> levelLeg;
 
   bool Current() const {
     return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes &&
@@ -1155,6 +1157,12 @@ struct HydrostaticEnds {
         ends[e].level = ends[e].fall == 0.0;
       }
     }
+    levelLeg.assign(table.first.size(), 0);
+    for (std::size_t l = 1; l + 1 < table.first.size(); ++l) {
+      bool level = true;
+      for (std::size_t e = table.first[l]; level && e < table.first[l + 1]; ++e) level = ends[e].level;
+      levelLeg[l] = level ? 1 : 0;
+    }
     generation = LegBuildGeneration;
     legs = NumLegs;
     pipes = GLOBAL::NumPipes;
@@ -1181,6 +1189,7 @@ void CalcLegHydrostaticPressures() {
   HydrostaticEnds& kept = KeptHydrostaticEnds();
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
+  const char* const levelLeg = kept.levelLeg.data();
   const std::size_t entries = table.pipe.size();
   // The lists and counts the loop reads, taken once: the calls of its rarer steps would have them
   // read again at every leg.
@@ -1196,7 +1205,8 @@ void CalcLegHydrostaticPressures() {
       if (kFetch && l + kRecordsAhead <= legCount) FetchLineToWrite(&legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
       CLegObject& leg = *legs[static_cast<std::size_t>(l)];
       double sum = 0.0;
-      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      // A leg of level entries alone keeps the sum of 0 (its entries add nothing, below).
+      const std::size_t end = levelLeg[l] ? first[static_cast<std::size_t>(l)] : first[static_cast<std::size_t>(l) + 1];
       for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
         // The density and the end elevations of the entry a few ahead, their list slots further.
         if (const std::size_t ahead = e + kSlotsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
