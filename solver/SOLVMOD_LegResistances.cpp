@@ -1958,11 +1958,13 @@ template <bool kFetchAhead>
   // Made once for each answer of walkMaySet, the same for every pipe.
   const auto costPipes = [&](auto maySet) __attribute__((always_inline)) {
     constexpr bool kMaySet = decltype(maySet)::value;
-    for (std::size_t e = 0; e < costedCount; ++e) {
-      const std::int16_t index = costed[e];
+    // Counted by a place in the list and its end, which stay in registers across the costings.
+    const std::int16_t* const costedEnd = costed + costedCount;
+    for (const std::int16_t* at = costed; at != costedEnd; ++at) {
+      const std::int16_t index = *at;
       // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (kFetchAhead && kMaySet && e + kRecordsAhead < costedCount) {
-        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      if (kFetchAhead && kMaySet && costedEnd - at > kRecordsAhead) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(at[kRecordsAhead])]))].get());
       }
       if (kMaySet && walkSetsResistance(index)) continue;
       CPipe* pipe = &PipeRef(index);
