@@ -1919,14 +1919,14 @@ template <bool kFetchAhead>
 // before the walk of CalcPressuresThroughLegs along them. With kFetchAhead, the leg of a pipe a
 // few ahead is asked for; a small model's pipes are not each tested for it.
 template <bool kFetchAhead>
-[[gnu::always_inline]] inline void CostPipesBeforeWalk(std::int16_t first, std::int16_t last, bool allLegs,
-                                                       bool stopBeforeEndJct, const std::int16_t* onlyPipeOf,
+[[gnu::always_inline]] inline void CostPipesBeforeWalk(const LegPipeTable& table, std::int16_t first,
+                                                       std::int16_t last, bool allLegs, bool stopBeforeEndJct,
+                                                       const std::int16_t* onlyPipeOf,
                                                        const std::unique_ptr<CLegObject>* legObjects) {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool slurryOutputs = SlurryFrictionOutputsKept();
   const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
   const bool variableProperties = sys.PropertyVariation == 1;
-  const LegPipeTable& table = LegPipes();
   // Every leg's pipes are costed in list order, the order the pipe records lie in memory; one
   // leg's in its own order. Each pipe's costing stands alone, so the order does not matter.
   std::vector<std::int16_t> oneLeg;
@@ -2020,7 +2020,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // Pressures at the ends of the legs whose flow is known, spreading from known pressures. Only
   // the open known-flow legs of the range take part: they are gathered as they are marked.
   const std::vector<std::int16_t>& types = JunctionTypes();
-  WalkLists& walk = WalkPipes(LegPipes().costed, types);
+  // The leg pipe table, taken once: nothing below builds the legs again.
+  const LegPipeTable& table = LegPipes();
+  WalkLists& walk = WalkPipes(table.costed, types);
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
   const bool fetchAhead = FetchesAhead(NumLegs);
@@ -2115,9 +2117,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   if (setPipeResistances) {
     if (fetchAhead) {
-      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
+      CostPipesBeforeWalk<true>(table, first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     } else {
-      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
+      CostPipesBeforeWalk<false>(table, first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     }
   }
 
@@ -2130,7 +2132,6 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   const WalkLegEnds* const legEnds = walk.leg.data();
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
-  const LegPipeTable& table = LegPipes();
   for (std::int16_t l = first; l <= last; ++l) {
     if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
