@@ -2259,7 +2259,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         // Only a relief valve has a valve type (GetReliefValveType): no other junction is asked.
         const double reliefDrop =
             cType == kReliefValve && GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
-        drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
+        // A pump gives no loss at its pipes' ends (GetJctLossFactor's factor is 0): it is not asked.
+        drop = (stopBeforeEndJct ? 0.0 : (cType == kPump ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k)) * fp * fp) -
+               rise;
         dropElevation = eC == 1 ? eCj : 0.0;
       }
       const double inlet = (cJct ? cJct->OutputPressureStag : 0.0) - drop - dropElevation;
@@ -2284,7 +2286,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
               oJct->JctType == kReliefValve && GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
                   ? GetReliefValveDeltaP(oj, 0.0, true)
                   : 0.0;
-          gain = GetJctLossFactor(oj, p, fp, reliefDrop, -1, k) * fp * fp;
+          gain = (oJct->JctType == kPump ? 0.0 : GetJctLossFactor(oj, p, fp, reliefDrop, -1, k)) * fp * fp;
           gainElevation = eO == 1 && fp < 0.0 ? -GetJctElevationChangePressure(oj) : 0.0;
         }
       }
