@@ -1846,8 +1846,9 @@ template <bool kOnePipe = false>
     }
     const std::size_t end = table.first[ahead + 1];
     for (std::size_t e = table.first[ahead]; e < end; ++e) {
+      // FetchedPipe takes the signed entry: its magnitude is then found once for both.
+      const CPipe* pipe = FetchedPipe(table.pipe[e]);
       const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
-      const CPipe* pipe = FetchedPipe(p);
       if (!pipe) continue;
       FetchLine(&pipe->OutputFlowPipe);
       FetchLine(&pipe->OutputRPipe);
