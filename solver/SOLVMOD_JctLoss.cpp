@@ -405,7 +405,10 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
     case kAssignedFlow: {
       const auto* flow = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
       const std::int16_t position = flow ? flow->Position() : 0;
-      if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) onReference = ReferenceLoss::kFixed;
+      // A factor of 0, most outflows', gives no loss whichever pipe it is on: no pipe is looked up.
+      if ((leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) && Row(0, jctIndex) != 0.0f) {
+        onReference = ReferenceLoss::kFixed;
+      }
       break;
     }
     case kAreaChange:

@@ -522,9 +522,9 @@ struct LossFreeEnds {
   std::vector<char> legFlowFree;
   std::vector<std::size_t> tableFirst;  // the legs' first entries it was found for
   std::int16_t nonNewtonianCorrect = 0;
-  // The junctions at lossy ends whose loss follows their loss model (EndLossByModel), each with
-  // whether it followed the flow's sign alone (JctLossModelFollowsFlowSign): the entries stand
-  // while every one still does as it did.
+  // The junctions at lossy ends whose loss follows their loss model (EndLossByModel), each once
+  // (a junction between two pipes ends both), with whether it followed the flow's sign alone
+  // (JctLossModelFollowsFlowSign): the entries stand while every one still does as it did.
   std::vector<std::pair<std::int16_t, bool>> modelEnds;
 
   bool Current(const LegPipeTable& table, const std::vector<std::int16_t>& junctionTypes) {
@@ -581,6 +581,13 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
   bool anyFlowFree = false;
   bool allHeld = true;
   std::vector<char> other(static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1, 0);
+  std::vector<char> modelEndListed;  // by junction, once a model end is listed
+  auto listModelEnd = [&](std::int16_t j) {
+    if (modelEndListed.empty()) modelEndListed.assign(types.size(), 0);
+    if (modelEndListed[static_cast<std::size_t>(j)]) return;
+    modelEndListed[static_cast<std::size_t>(j)] = 1;
+    ends.modelEnds.emplace_back(j, JctLossModelFollowsFlowSign(j));
+  };
   for (std::size_t e = 0; e < table.pipe.size(); ++e) {
     const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
     std::int16_t a = 0;
@@ -592,8 +599,8 @@ const LossFreeEnds& HeldLossFreeEnds(const LegPipeTable& table, const std::vecto
     const bool lossFree = freeA && freeB;
     ends.entry[e] = lossFree ? 1 : 0;
     if (!lossFree) other[static_cast<std::size_t>(p)] = 1;
-    if (endsHeld && !freeA && EndLossByModel(a, types)) ends.modelEnds.emplace_back(a, JctLossModelFollowsFlowSign(a));
-    if (endsHeld && !freeB && EndLossByModel(b, types)) ends.modelEnds.emplace_back(b, JctLossModelFollowsFlowSign(b));
+    if (endsHeld && !freeA && EndLossByModel(a, types)) listModelEnd(a);
+    if (endsHeld && !freeB && EndLossByModel(b, types)) listModelEnd(b);
     const bool fixed = !lossFree && endsHeld && (freeA || EndLossFollowsFlowSign(a, types)) &&
                        (freeB || EndLossFollowsFlowSign(b, types));
     if (fixed) {
@@ -1098,8 +1105,8 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 }
 
 // The ends of each entry of the leg pipe table as the hydrostatic pressures read them, upstream
-// along the leg first, and whether both are junctions whose level is their own elevation
-// whatever their state (no tank, control valve or pump). The pipes' ends and directions and the
+// along the leg first, and for each, and for both, whether it is a junction whose level is its own
+// elevation whatever its state (no tank, control valve or pump). The pipes' ends and directions and the
 // junction types belong to the leg build, so the list is kept per build. Where both ends are
 // branches, the fall of their levels from the first to the second is kept too: only the model's
 // input moves a branch's elevation, and a run's set-up that keeps the build has found the
@@ -1107,7 +1114,7 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 struct HydrostaticEnds {
   struct Ends {
     std::int16_t up = 0, down = 0;
-    bool plain = false;
+    bool plain = false, plainUp = false, plainDown = false;
     bool branches = false;
     bool level = false;  // between branches of one level (a fall of 0), told once per build
     double fall = 0.0;   // between branches: the first level less the second
@@ -1117,6 +1124,8 @@ struct HydrostaticEnds {
   std::uint32_t generation = 0;
   std::int16_t legs = -1, pipes = -1, jcts = -1;
   std::vector<Ends> ends;  // by table entry
+  // By leg: every entry of the leg is level, so that its sum is 0 without reading them.
+  std::vector<char> levelLeg;
 
   bool Current() const {
     return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes &&
@@ -1134,7 +1143,9 @@ struct HydrostaticEnds {
       std::int16_t up = pipe.UpstreamJctIndex;
       std::int16_t down = pipe.DownstreamJctIndex;
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
-      ends[e] = {up, down, plain(up) && plain(down), false, false, 0.0};
+      const bool plainUp = plain(up);
+      const bool plainDown = plain(down);
+      ends[e] = {up, down, plainUp && plainDown, plainUp, plainDown, false, false, 0.0};
       const CJctCommon* a = JctAt(up);
       const CJctCommon* b = JctAt(down);
       if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
@@ -1145,6 +1156,12 @@ struct HydrostaticEnds {
         ends[e].fall = first.elevation + first.depth - second.elevation - second.depth;
         ends[e].level = ends[e].fall == 0.0;
       }
+    }
+    levelLeg.assign(table.first.size(), 0);
+    for (std::size_t l = 1; l + 1 < table.first.size(); ++l) {
+      bool level = true;
+      for (std::size_t e = table.first[l]; level && e < table.first[l + 1]; ++e) level = ends[e].level;
+      levelLeg[l] = level ? 1 : 0;
     }
     generation = LegBuildGeneration;
     legs = NumLegs;
@@ -1172,6 +1189,7 @@ void CalcLegHydrostaticPressures() {
   HydrostaticEnds& kept = KeptHydrostaticEnds();
   if (!kept.Current()) kept.Build(table);
   const HydrostaticEnds::Ends* const ends = kept.ends.data();
+  const char* const levelLeg = kept.levelLeg.data();
   const std::size_t entries = table.pipe.size();
   // The lists and counts the loop reads, taken once: the calls of its rarer steps would have them
   // read again at every leg.
@@ -1187,7 +1205,8 @@ void CalcLegHydrostaticPressures() {
       if (kFetch && l + kRecordsAhead <= legCount) FetchLineToWrite(&legs[static_cast<std::size_t>(l + kRecordsAhead)]->LegDP_Hydro);
       CLegObject& leg = *legs[static_cast<std::size_t>(l)];
       double sum = 0.0;
-      const std::size_t end = first[static_cast<std::size_t>(l) + 1];
+      // A leg of level entries alone keeps the sum of 0 (its entries add nothing, below).
+      const std::size_t end = levelLeg[l] ? first[static_cast<std::size_t>(l)] : first[static_cast<std::size_t>(l) + 1];
       for (std::size_t e = first[static_cast<std::size_t>(l)]; e < end; ++e) {
         // The density and the end elevations of the entry a few ahead, their list slots further.
         if (const std::size_t ahead = e + kSlotsAhead; kFetch && ahead < entries && !ends[ahead].Level()) {
@@ -1214,13 +1233,22 @@ void CalcLegHydrostaticPressures() {
         const double rho = pipe->rho();
         double f = at.fall;
         if (!at.branches) {
+          // A plain end's level is its elevation (LevelAtPipeEnd's last case), read without the call.
           HydrostaticLevel a, b;
           if (at.plain) {
             a.elevation = JctRef(at.up).JctElevation(1);
             b.elevation = JctRef(at.down).JctElevation(1);
           } else {
-            a = LevelAtPipeEnd(at.up, true, p, rho);
-            b = LevelAtPipeEnd(at.down, false, p, rho);
+            if (at.plainUp) {
+              a.elevation = JctRef(at.up).JctElevation(1);
+            } else {
+              a = LevelAtPipeEnd(at.up, true, p, rho);
+            }
+            if (at.plainDown) {
+              b.elevation = JctRef(at.down).JctElevation(1);
+            } else {
+              b = LevelAtPipeEnd(at.down, false, p, rho);
+            }
           }
           f = a.elevation + a.depth - b.elevation - b.depth;
         }
@@ -1307,12 +1335,18 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
 namespace {
 
 // The pipes of leg l take its flow, negated where they run against it. Apart from the pass over
-// every leg, which then keeps its values in registers that need no saving.
+// every leg, which then keeps its values in registers that need no saving. The leg's pipes that
+// exist are read from the leg pipe table, in the leg's order with their signs, and its flow once:
+// no pipe's flow is the leg's.
 [[gnu::noinline]] void SetPipeFlowsOfLeg(std::int16_t l) {
   const CLegObject* leg = Leg(l);
   if (!leg) return;
-  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-    if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+  const LegPipeTable& table = LegPipes();
+  const double flow = leg->FlowLeg;
+  const std::size_t end = table.first[static_cast<std::size_t>(l) + 1];
+  for (std::size_t e = table.first[static_cast<std::size_t>(l)]; e < end; ++e) {
+    const std::int16_t signedPipe = table.pipe[e];
+    PipeRef(Magnitude(signedPipe)).OutputFlowPipe = (signedPipe < 0 ? -1.0 : 1.0) * flow;
   }
 }
 
@@ -1338,6 +1372,9 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
 
 void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
   const std::vector<std::int16_t>& legOf = LegPipes().legOf;
+  // The pipes of a junction inside a leg, and of junctions one after another along it, are of one
+  // leg: its pipes, which take its flow alone, are written once for them all.
+  std::int16_t written = 0;
   for (const std::int16_t j : jcts) {
     const CJctCommon* jct = JctAt(j);
     if (!jct) continue;
@@ -1345,7 +1382,10 @@ void SetPipeFlowsOfLegsAtJunctions(const std::vector<std::int16_t>& jcts) {
       const std::int16_t p = jct->PipeIndex(i);
       // A pipe in no leg: the pass over all legs leaves it too.
       if (p < 1 || static_cast<std::size_t>(p) >= legOf.size() || legOf[static_cast<std::size_t>(p)] == 0) continue;
-      SetPipeFlowsFromLegs(Magnitude(legOf[static_cast<std::size_t>(p)]));
+      const std::int16_t l = Magnitude(legOf[static_cast<std::size_t>(p)]);
+      if (l == written) continue;
+      SetPipeFlowsFromLegs(l);
+      written = l;
     }
   }
 }
@@ -1806,8 +1846,9 @@ template <bool kOnePipe = false>
     }
     const std::size_t end = table.first[ahead + 1];
     for (std::size_t e = table.first[ahead]; e < end; ++e) {
+      // FetchedPipe takes the signed entry: its magnitude is then found once for both.
+      const CPipe* pipe = FetchedPipe(table.pipe[e]);
       const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
-      const CPipe* pipe = FetchedPipe(p);
       if (!pipe) continue;
       FetchLine(&pipe->OutputFlowPipe);
       FetchLine(&pipe->OutputRPipe);
@@ -1879,14 +1920,14 @@ template <bool kFetchAhead>
 // before the walk of CalcPressuresThroughLegs along them. With kFetchAhead, the leg of a pipe a
 // few ahead is asked for; a small model's pipes are not each tested for it.
 template <bool kFetchAhead>
-[[gnu::always_inline]] inline void CostPipesBeforeWalk(std::int16_t first, std::int16_t last, bool allLegs,
-                                                       bool stopBeforeEndJct, const std::int16_t* onlyPipeOf,
+[[gnu::always_inline]] inline void CostPipesBeforeWalk(const LegPipeTable& table, std::int16_t first,
+                                                       std::int16_t last, bool allLegs, bool stopBeforeEndJct,
+                                                       const std::int16_t* onlyPipeOf,
                                                        const std::unique_ptr<CLegObject>* legObjects) {
   const SysPropsData& sys = COMPDATA::SysProps;
   const bool slurryOutputs = SlurryFrictionOutputsKept();
   const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
   const bool variableProperties = sys.PropertyVariation == 1;
-  const LegPipeTable& table = LegPipes();
   // Every leg's pipes are costed in list order, the order the pipe records lie in memory; one
   // leg's in its own order. Each pipe's costing stands alone, so the order does not matter.
   std::vector<std::int16_t> oneLeg;
@@ -1918,11 +1959,13 @@ template <bool kFetchAhead>
   // Made once for each answer of walkMaySet, the same for every pipe.
   const auto costPipes = [&](auto maySet) __attribute__((always_inline)) {
     constexpr bool kMaySet = decltype(maySet)::value;
-    for (std::size_t e = 0; e < costedCount; ++e) {
-      const std::int16_t index = costed[e];
+    // Counted by a place in the list and its end, which stay in registers across the costings.
+    const std::int16_t* const costedEnd = costed + costedCount;
+    for (const std::int16_t* at = costed; at != costedEnd; ++at) {
+      const std::int16_t index = *at;
       // The leg of the pipe a few ahead, whose type and flow the test reads.
-      if (kFetchAhead && kMaySet && e + kRecordsAhead < costedCount) {
-        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(costed[e + kRecordsAhead])]))].get());
+      if (kFetchAhead && kMaySet && costedEnd - at > kRecordsAhead) {
+        FetchLine(legObjects[static_cast<std::size_t>(Magnitude(legOf[static_cast<std::size_t>(at[kRecordsAhead])]))].get());
       }
       if (kMaySet && walkSetsResistance(index)) continue;
       CPipe* pipe = &PipeRef(index);
@@ -1978,7 +2021,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   // Pressures at the ends of the legs whose flow is known, spreading from known pressures. Only
   // the open known-flow legs of the range take part: they are gathered as they are marked.
   const std::vector<std::int16_t>& types = JunctionTypes();
-  WalkLists& walk = WalkPipes(LegPipes().costed, types);
+  // The leg pipe table, taken once: nothing below builds the legs again.
+  const LegPipeTable& table = LegPipes();
+  WalkLists& walk = WalkPipes(table.costed, types);
   std::vector<std::int16_t>& knownFlowLegs = walk.known;
   knownFlowLegs.clear();
   const bool fetchAhead = FetchesAhead(NumLegs);
@@ -2073,9 +2118,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
 
   if (setPipeResistances) {
     if (fetchAhead) {
-      CostPipesBeforeWalk<true>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
+      CostPipesBeforeWalk<true>(table, first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     } else {
-      CostPipesBeforeWalk<false>(first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
+      CostPipesBeforeWalk<false>(table, first, last, allLegs, stopBeforeEndJct, walk.onlyPipeOf.data(), legObjects);
     }
   }
 
@@ -2088,7 +2133,6 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   const WalkLegEnds* const legEnds = walk.leg.data();
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
-  const LegPipeTable& table = LegPipes();
   for (std::int16_t l = first; l <= last; ++l) {
     if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
@@ -2216,7 +2260,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         // Only a relief valve has a valve type (GetReliefValveType): no other junction is asked.
         const double reliefDrop =
             cType == kReliefValve && GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
-        drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
+        // A pump gives no loss at its pipes' ends (GetJctLossFactor's factor is 0): it is not asked.
+        drop = (stopBeforeEndJct ? 0.0 : (cType == kPump ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k)) * fp * fp) -
+               rise;
         dropElevation = eC == 1 ? eCj : 0.0;
       }
       const double inlet = (cJct ? cJct->OutputPressureStag : 0.0) - drop - dropElevation;
@@ -2241,7 +2287,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
               oJct->JctType == kReliefValve && GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
                   ? GetReliefValveDeltaP(oj, 0.0, true)
                   : 0.0;
-          gain = GetJctLossFactor(oj, p, fp, reliefDrop, -1, k) * fp * fp;
+          gain = (oJct->JctType == kPump ? 0.0 : GetJctLossFactor(oj, p, fp, reliefDrop, -1, k)) * fp * fp;
           gainElevation = eO == 1 && fp < 0.0 ? -GetJctElevationChangePressure(oj) : 0.0;
         }
       }

@@ -2881,6 +2881,41 @@ TEST_F(SteadySolutionTest, ALegsStaticHeadFollowsItsBranchesMovedBetweenSolution
   }
 }
 
+// Pipe 2 is a leg of its own between branches 2 and 3, each of which also ends a line from a
+// pressure and one to a pressure: its static head is 0 while the branches stand level, and follows
+// them as they are moved out of level and back between initializations of the same model.
+TEST_F(SteadySolutionTest, ALegBetweenBranchesLeavesAndRegainsItsLevelAsTheyMove) {
+  Pressure(1, 60.0);
+  CJctCommon& second = Jct(kBranch, 2);
+  CJctCommon& third = Jct(kBranch, 3);
+  Pressure(4, 14.7);
+  Pressure(5, 30.0);
+  Pressure(6, 20.0);
+  Line(1, 1, 2, 1.0, 100.0);
+  Line(2, 2, 3, 1.0, 100.0).Setrho(50.0f);
+  Line(3, 3, 4, 1.0, 100.0);
+  Line(4, 2, 5, 1.0, 100.0);
+  Line(5, 3, 6, 1.0, 100.0);
+  struct Heights {
+    double second, third;
+  };
+  for (const Heights h : {Heights{20.0, 20.0}, Heights{40.0, 20.0}, Heights{20.0, 20.0}, Heights{-5.0, 30.0},
+                          Heights{30.0, 30.0}}) {
+    SCOPED_TRACE(testing::Message() << "branches at " << h.second << " and " << h.third << " ft");
+    second.SetElevationFeet(h.second);
+    third.SetElevationFeet(h.third);
+    Initialize();
+    const CLegObject* between = nullptr;
+    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
+      const CLegObject& leg = *SOLVMOD::Leg(l);
+      if (leg.NumPipes() == 1 && leg.PipeIndex(1) == 2) between = &leg;
+    }
+    ASSERT_NE(between, nullptr);
+    const double fall = between->FirstJctIndex() == 2 ? h.second - h.third : h.third - h.second;
+    EXPECT_NEAR(between->LegDP_Hydro, 50.0 * fall / 144.0, 1e-4);
+  }
+}
+
 }  // namespace
 
 namespace {
