@@ -27,8 +27,6 @@ double SetFlowThroughJct(const CJctCommon& jct, const CLegObject& leg, std::int1
 float GetLegSetFlow(std::int16_t legIndex) {
   CLegObject* leg = Leg(legIndex);
   if (!leg) return 0.0f;
-  double result = 0.0;
-  bool fixed = false;
   // The flow the junction at one end fixes; false when it fixes none.
   auto fixedAt = [&](std::int16_t end, double& flow) {
     const std::int16_t j = leg->JctIndexAtEndPoint(end);
@@ -69,15 +67,12 @@ float GetLegSetFlow(std::int16_t legIndex) {
     }
     return false;
   };
-  for (std::int16_t end = 1; end <= 2; ++end) {
-    double flow = 0.0;
-    if (fixedAt(end, flow)) {
-      result = flow;
-      fixed = true;
-    }
-  }
-  if (!fixed) leg->LegType = 0;
-  return static_cast<float>(result);
+  // The last end's flow stands where both ends fix one: the first end is asked only when the last
+  // fixes none (the questions change nothing, and a false answer leaves the flow at 0).
+  double flow = 0.0;
+  if (fixedAt(2, flow) || fixedAt(1, flow)) return static_cast<float>(flow);
+  leg->LegType = 0;
+  return 0.0f;
 }
 
 void SetSetLegFlows() {
