@@ -1105,7 +1105,7 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 }
 
 // The ends of each entry of the leg pipe table as the hydrostatic pressures read them, upstream
-// along the leg first, and for each, and for both, whether it is a junction whose level is its own
+// along the leg first, and for each end whether it is a junction whose level is its own
 // elevation whatever its state (no tank, control valve or pump). The pipes' ends and directions and the
 // junction types belong to the leg build, so the list is kept per build. Where both ends are
 // branches, the fall of their levels from the first to the second is kept too: only the model's
@@ -1114,7 +1114,7 @@ HydrostaticLevel LevelAtPipeEnd(std::int16_t j, bool upstream, std::int16_t p, d
 struct HydrostaticEnds {
   struct Ends {
     std::int16_t up = 0, down = 0;
-    bool plain = false, plainUp = false, plainDown = false;
+    bool plainUp = false, plainDown = false;
     bool branches = false;
     bool level = false;  // between branches of one level (a fall of 0), told once per build
     double fall = 0.0;   // between branches: the first level less the second
@@ -1145,7 +1145,7 @@ struct HydrostaticEnds {
       if (signedPipe < 0 || up <= 0) std::swap(up, down);
       const bool plainUp = plain(up);
       const bool plainDown = plain(down);
-      ends[e] = {up, down, plainUp && plainDown, plainUp, plainDown, false, false, 0.0};
+      ends[e] = {up, down, plainUp, plainDown, false, false, 0.0};
       const CJctCommon* a = JctAt(up);
       const CJctCommon* b = JctAt(down);
       if (a && b && a->JctType == kBranch && b->JctType == kBranch) {
@@ -1234,22 +1234,10 @@ void CalcLegHydrostaticPressures() {
         double f = at.fall;
         if (!at.branches) {
           // A plain end's level is its elevation (LevelAtPipeEnd's last case), read without the call.
-          HydrostaticLevel a, b;
-          if (at.plain) {
-            a.elevation = JctRef(at.up).JctElevation(1);
-            b.elevation = JctRef(at.down).JctElevation(1);
-          } else {
-            if (at.plainUp) {
-              a.elevation = JctRef(at.up).JctElevation(1);
-            } else {
-              a = LevelAtPipeEnd(at.up, true, p, rho);
-            }
-            if (at.plainDown) {
-              b.elevation = JctRef(at.down).JctElevation(1);
-            } else {
-              b = LevelAtPipeEnd(at.down, false, p, rho);
-            }
-          }
+          const HydrostaticLevel a =
+              at.plainUp ? HydrostaticLevel{JctRef(at.up).JctElevation(1)} : LevelAtPipeEnd(at.up, true, p, rho);
+          const HydrostaticLevel b =
+              at.plainDown ? HydrostaticLevel{JctRef(at.down).JctElevation(1)} : LevelAtPipeEnd(at.down, false, p, rho);
           f = a.elevation + a.depth - b.elevation - b.depth;
         }
         sum += f * (densityWeighs ? rho : HydrostaticDensity(systemModel ? systemCode : GetPipeViscosityModel(p), *pipe));
