@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/SameBytes.h"
+#include "common/SharedText.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -88,23 +89,24 @@ class UnitGiven {
     return given_;
   }
   // The factor to base units of a guess of the given type (1 mass flow, 2 velocity, else volume
-  // flow) in the given units: a run of guesses in the same units looks the units up once.
-  float GuessFactor(std::int16_t type, const std::string& units) {
+  // flow) in the given units: a run of guesses in the same units looks the units up once, and
+  // then by the text's kept copy where the factors have a shared form.
+  float GuessFactor(std::int16_t type, const SharedText& units) {
     const int kind = type == 1 ? 1 : type == 2 ? 2 : 0;
-    if (kind != factorKind_ || &units != factorUnits_) {
+    if (kind != factorKind_ || &units.str() != factorUnits_) {
       factorKind_ = kind;
-      factorUnits_ = &units;
-      factor_ = kind == 1   ? Units::MassFlowToLbmPerSecFactor(units)
+      factorUnits_ = &units.str();
+      factor_ = kind == 1   ? Units::SharedMassFlowToLbmPerSecFactor(units)
                 : kind == 2 ? Units::VelocityToFpsFactor(units)
-                            : Units::VolFlowToCfsFactor(units);
+                            : Units::SharedVolFlowToCfsFactor(units);
     }
     return factor_;
   }
   // The factor to feet of a length unit, looked up once for a run of guesses in the same units.
-  float LengthFactor(const std::string& units) {
-    if (&units != lengthUnits_) {
-      lengthUnits_ = &units;
-      lengthFactor_ = Units::LengthToFeetFactor(units);
+  float LengthFactor(const SharedText& units) {
+    if (&units.str() != lengthUnits_) {
+      lengthUnits_ = &units.str();
+      lengthFactor_ = Units::SharedLengthToFeetFactor(units);
     }
     return lengthFactor_;
   }
