@@ -306,6 +306,19 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
 
 namespace {
 
+// What a pump's last run-out was found from, and the run-out (see RunoutFlowOfPump).
+struct RunOut {
+  const CJctPump* pump = nullptr;
+  const CPumpConfiguration* config = nullptr;
+  std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
+  std::string pressureUnits, flowUnits;
+  double density = 0.0, headToPressure = 0.0;
+  std::vector<float> constants;
+  double flow = 0.0;
+};
+// At namespace scope: a local static's guard would be tested for every pump of every solution.
+constinit std::vector<RunOut> lastRunOuts;  // by junction index
+
 // GetPumpCurveRunoutFlow of the junction at jctIndex, whose pump is pump, with the pump's density
 // as GetDensity gives it, and densityRead set, where it was read.
 double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densityRead, double& density) {
@@ -315,16 +328,6 @@ double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densi
   // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
   // as at its last run-out (every solution asks for it) has it again without the curve being
   // converted and solved anew.
-  struct RunOut {
-    const CJctPump* pump = nullptr;
-    const CPumpConfiguration* config = nullptr;
-    std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
-    std::string pressureUnits, flowUnits;
-    double density = 0.0, headToPressure = 0.0;
-    std::vector<float> constants;
-    double flow = 0.0;
-  };
-  static std::vector<RunOut> lastRunOuts;  // by junction index
   // The constants are read in place: whether any of the first five is given, and whether they
   // stand as noted for the last run-out.
   const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 5));
@@ -483,10 +486,10 @@ struct ResolvedLegTypes {
   std::uint32_t search = 0;
   std::vector<std::int16_t> types;  // by leg
 };
-ResolvedLegTypes& LastResolvedLegTypes() {
-  static ResolvedLegTypes last;
-  return last;
-}
+// At namespace scope, as the lists below: a local static's guard would be tested at every
+// resolution.
+constinit ResolvedLegTypes lastResolvedLegTypes;
+ResolvedLegTypes& LastResolvedLegTypes() { return lastResolvedLegTypes; }
 constexpr std::uint32_t kStateDecidedKinds = JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve) |
                                              JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump);
 
@@ -556,10 +559,13 @@ struct ResolutionSteps {
     steps.clear();
   }
 };
-ResolutionSteps& LastResolutionSteps() {
-  static ResolutionSteps last;
-  return last;
-}
+constinit ResolutionSteps lastResolutionSteps;
+ResolutionSteps& LastResolutionSteps() { return lastResolutionSteps; }
+
+// The search's counts of fixed leg ends by junction and its marks of the legs still to be looked
+// at (see ResolveKnownFlowLegs).
+constinit std::vector<std::int32_t> fixedEnds;
+constinit std::vector<char> toLookAt;  // by leg
 
 // The flow a leg takes from the other legs at the junction at one of its ends: the junction's own
 // known flow (a branch's) and theirs, signed by their directions there.
@@ -613,7 +619,6 @@ void ResolveKnownFlowLegs() {
   // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
   // legs that change below.
   const std::int16_t jcts = GLOBAL::NumJcts;
-  static std::vector<std::int32_t> fixedEnds;
   auto countEnds = [jcts](const CLegObject& leg) {
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
@@ -642,20 +647,25 @@ void ResolveKnownFlowLegs() {
   // The same choices as the last search: only the flows are taken again, in its order.
   ResolutionSteps& steps = LastResolutionSteps();
   const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
-  // The counts are made from the first such leg on: without one, nothing below reads them.
+  // The counts are made from the first such leg on: without one, nothing below reads them. The
+  // counts change neither the legs' list nor their count, which are read once: every leg of
+  // 1..NumLegs is there (Legs[l] is Leg(l)).
   bool anyFixed = false;
-  for (std::int16_t l = 1; l <= NumLegs && !resolvedAlready && !replayed; ++l) {
-    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    if (leg.LegType == 0) continue;
-    if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
-    countEnds(leg);
-    anyFixed = true;
+  if (!resolvedAlready && !replayed) {
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t numLegs = NumLegs;
+    for (std::int16_t l = 1; l <= numLegs; ++l) {
+      const CLegObject& leg = *legList[l];
+      if (leg.LegType == 0) continue;
+      if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
+      countEnds(leg);
+      anyFixed = true;
+    }
   }
   // A leg looked at takes a flow only from what is at its ends: until one of the legs there (or the
   // leg itself) changes, looking at it again would leave it as it is. Each pass looks, in leg
   // order, only at the legs still to be looked at, which are those a pass over every leg would
   // find a flow for.
-  static std::vector<char> toLookAt;  // by leg
   if (anyFixed) toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
   auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
     toLookAt[static_cast<std::size_t>(l)] = 1;
