@@ -609,90 +609,52 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   }
   return true;
 }
-}  // namespace
 
-void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
+// Counts the leg's ends at the junctions 1..jcts in ends (ResolveKnownFlowLegs' counts by
+// junction).
+[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts) {
+  for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+    if (j >= 1 && j <= jcts) ++ends[j];
+  }
+}
 
-void ResolveKnownFlowLegs() {
-  // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
-  // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
-  // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
-  // legs that change below.
-  const std::int16_t jcts = GLOBAL::NumJcts;
-  auto countEnds = [jcts](const CLegObject& leg) {
-    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
-      if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
-    }
-  };
-  auto noneFixedAtEnds = [jcts](std::int16_t first, std::int16_t last) {
+// The search of ResolveKnownFlowLegs, from the counts of fixed leg ends it made (ends, fixedEnds'
+// place), its steps added to steps where recording. Out of line: a resolution without a leg that
+// is not variable, or that takes the last steps again, does not search.
+[[gnu::noinline]] void SearchKnownFlowLegs(ResolutionSteps& steps, bool recording, std::int16_t jcts,
+                                          std::int32_t* ends) {
+  // The search changes neither the legs' list nor their count, nor the size of the counts and of
+  // the marks: those are held in locals, as the types, counts and marks written would have them
+  // read again for every leg. Every leg of 1..NumLegs is there (Legs[l] is Leg(l)).
+  const std::int16_t numLegs = NumLegs;
+  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts); };
+  auto noneFixedAtEnds = [jcts, ends](std::int16_t first, std::int16_t last) {
     for (const std::int16_t j : {first, last}) {
-      if (j >= 1 && j <= jcts && fixedEnds[static_cast<std::size_t>(j)] != 0) return false;
+      if (j >= 1 && j <= jcts && ends[j] != 0) return false;
     }
     return true;
   };
-  ResolvedLegTypes& last = LastResolvedLegTypes();
-  bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
-                         last.jcts == jcts;
-  if (resolvedAlready) {
-    // The types noted hold one for each leg of 1..NumLegs, and every such leg is there (Legs[l] is
-    // Leg(l)): the legs are compared without a branch, and told apart only once all are read.
-    const std::unique_ptr<CLegObject>* const legList = Legs.data();
-    const std::int16_t* const noted = last.types.data();
-    std::uint16_t differ = 0;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      differ = static_cast<std::uint16_t>(differ | (legList[l]->LegType ^ noted[l]));
-    }
-    resolvedAlready = differ == 0;
-  }
-  // The same choices as the last search: only the flows are taken again, in its order.
-  ResolutionSteps& steps = LastResolutionSteps();
-  const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
-  // The counts are made from the first such leg on: without one, nothing below reads them. The
-  // counts change neither the legs' list nor their count, which are read once: every leg of
-  // 1..NumLegs is there (Legs[l] is Leg(l)).
-  bool anyFixed = false;
-  if (!resolvedAlready && !replayed) {
-    const std::unique_ptr<CLegObject>* const legList = Legs.data();
-    const std::int16_t numLegs = NumLegs;
-    for (std::int16_t l = 1; l <= numLegs; ++l) {
-      const CLegObject& leg = *legList[l];
-      if (leg.LegType == 0) continue;
-      if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
-      countEnds(leg);
-      anyFixed = true;
-    }
-  }
   // A leg looked at takes a flow only from what is at its ends: until one of the legs there (or the
   // leg itself) changes, looking at it again would leave it as it is. Each pass looks, in leg
   // order, only at the legs still to be looked at, which are those a pass over every leg would
   // find a flow for.
-  if (anyFixed) toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
-  auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
-    toLookAt[static_cast<std::size_t>(l)] = 1;
+  toLookAt.assign(static_cast<std::size_t>(numLegs > 0 ? numLegs : 0) + 1, 1);
+  char* const look = toLookAt.data();
+  auto changedAtEnds = [jcts, numLegs, look](const CLegObject& leg, std::int16_t l) {
+    look[l] = 1;
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       if (j < 1 || j > jcts) continue;
       const CJctCommon& jct = JctRef(j);
       for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
         const std::int16_t m = static_cast<std::int16_t>(std::abs(jct.LegsAtJctSigned(i)));
-        if (m >= 1 && m <= NumLegs) toLookAt[static_cast<std::size_t>(m)] = 1;
+        if (m >= 1 && m <= numLegs) look[m] = 1;
       }
     }
   };
-  // The search's choices are kept where nothing of the solution's state has a say in them.
-  const bool recording = anyFixed && JunctionsOfTypes(kStateDecidedKinds).empty();
-  if (recording) {
-    steps.Start();
-  } else if (anyFixed) {
-    steps.kept = false;
-  }
-  // Without a non-variable leg every leg would be passed over. Every leg of 1..NumLegs is there
-  // (Legs[l] is Leg(l)); the search changes neither the legs' list nor the size of the marks, which
-  // are held in locals as the marks written would have them read again for every leg.
   const std::unique_ptr<CLegObject>* const legList = Legs.data();
-  char* const look = toLookAt.data();
-  for (bool changed = anyFixed; changed;) {
+  for (bool changed = true; changed;) {
     changed = false;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    for (std::int16_t l = 1; l <= numLegs; ++l) {
       if (!look[l]) continue;
       look[l] = 0;
       CLegObject& leg = *legList[l];
@@ -703,7 +665,7 @@ void ResolveKnownFlowLegs() {
       if (noneFixedAtEnds(first, last)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
         const std::int16_t j = end == 1 ? first : last;
-        if (j < 1 || j > GLOBAL::NumJcts) continue;
+        if (j < 1 || j > jcts) continue;
         const CJctCommon& jct = JctRef(j);
         if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;
         if ((jct.JctType == kSpray && jct.SpecialConditionSolver == 0) ||
@@ -760,6 +722,60 @@ void ResolveKnownFlowLegs() {
       }
     }
   }
+}
+}  // namespace
+
+void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
+
+void ResolveKnownFlowLegs() {
+  // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
+  // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
+  // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
+  // legs that change in the search.
+  const std::int16_t jcts = GLOBAL::NumJcts;
+  ResolvedLegTypes& last = LastResolvedLegTypes();
+  bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
+                         last.jcts == jcts;
+  if (resolvedAlready) {
+    // The types noted hold one for each leg of 1..NumLegs, and every such leg is there (Legs[l] is
+    // Leg(l)): the legs are compared without a branch, and told apart only once all are read.
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t* const noted = last.types.data();
+    std::uint16_t differ = 0;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      differ = static_cast<std::uint16_t>(differ | (legList[l]->LegType ^ noted[l]));
+    }
+    resolvedAlready = differ == 0;
+  }
+  // The same choices as the last search: only the flows are taken again, in its order.
+  ResolutionSteps& steps = LastResolutionSteps();
+  const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
+  // The counts are made from the first such leg on: without one, nothing below reads them. Every
+  // leg of 1..NumLegs is there (Legs[l] is Leg(l)).
+  std::int32_t* ends = nullptr;  // fixedEnds' place, once made
+  if (!resolvedAlready && !replayed) {
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t count = NumLegs;
+    for (std::int16_t l = 1; l <= count; ++l) {
+      const CLegObject& leg = *legList[l];
+      if (leg.LegType == 0) continue;
+      if (!ends) {
+        fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
+        ends = fixedEnds.data();
+      }
+      CountFixedEnds(leg, ends, jcts);
+    }
+  }
+  const bool anyFixed = ends != nullptr;
+  // The search's choices are kept where nothing of the solution's state has a say in them.
+  const bool recording = anyFixed && JunctionsOfTypes(kStateDecidedKinds).empty();
+  if (recording) {
+    steps.Start();
+  } else if (anyFixed) {
+    steps.kept = false;
+  }
+  // Without a non-variable leg every leg would be passed over.
+  if (anyFixed) SearchKnownFlowLegs(steps, recording, jcts, ends);
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.
