@@ -931,13 +931,17 @@ void InitializeModel(bool display) {
   const double average = gradeCount > 0 ? gradeSum / gradeCount : 0.0;
   double s = 1.0;
   UnitGiven pressureUnitGiven;
-  // Nothing in the passes over the junctions and legs below changes the lists.
+  // Nothing in the passes over the junctions and legs below changes the lists, nor the count of
+  // isolated pressures, which is read once for the guesses (IsIsolatedPressureEndJct asks no list
+  // without one).
   const ListsAtHand lists;
+  const bool isolatedPressures = NumIsolatedPressures > 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     clearFlowOutOfSolution(jct);
     // A branch never sets its pressure.
-    if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) || IsIsolatedPressureEndJct(j)) {
+    if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) ||
+        (isolatedPressures && IsIsolatedPressureEndJct(j))) {
       continue;
     }
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
