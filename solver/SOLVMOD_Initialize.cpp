@@ -457,7 +457,8 @@ void SetInitialLegFlowsAndPumpRises() {
         FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
       }
       CLegObject& leg = *legs[l];
-      if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+      // The flow is asked first: after the first guesses, most legs have one.
+      if (leg.FlowLeg == 0.0 && (leg.LegType == 0 || leg.LegType == 1)) leg.FlowLeg = DefaultLegFlow(leg);
       leg.ClearPumpPressures();
     }
   };
