@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/SameBytes.h"
+#include "common/SharedText.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -88,23 +89,24 @@ class UnitGiven {
     return given_;
   }
   // The factor to base units of a guess of the given type (1 mass flow, 2 velocity, else volume
-  // flow) in the given units: a run of guesses in the same units looks the units up once.
-  float GuessFactor(std::int16_t type, const std::string& units) {
+  // flow) in the given units: a run of guesses in the same units looks the units up once, and
+  // then by the text's kept copy where the factors have a shared form.
+  float GuessFactor(std::int16_t type, const SharedText& units) {
     const int kind = type == 1 ? 1 : type == 2 ? 2 : 0;
-    if (kind != factorKind_ || &units != factorUnits_) {
+    if (kind != factorKind_ || &units.str() != factorUnits_) {
       factorKind_ = kind;
-      factorUnits_ = &units;
-      factor_ = kind == 1   ? Units::MassFlowToLbmPerSecFactor(units)
+      factorUnits_ = &units.str();
+      factor_ = kind == 1   ? Units::SharedMassFlowToLbmPerSecFactor(units)
                 : kind == 2 ? Units::VelocityToFpsFactor(units)
-                            : Units::VolFlowToCfsFactor(units);
+                            : Units::SharedVolFlowToCfsFactor(units);
     }
     return factor_;
   }
   // The factor to feet of a length unit, looked up once for a run of guesses in the same units.
-  float LengthFactor(const std::string& units) {
-    if (&units != lengthUnits_) {
-      lengthUnits_ = &units;
-      lengthFactor_ = Units::LengthToFeetFactor(units);
+  float LengthFactor(const SharedText& units) {
+    if (&units.str() != lengthUnits_) {
+      lengthUnits_ = &units.str();
+      lengthFactor_ = Units::SharedLengthToFeetFactor(units);
     }
     return lengthFactor_;
   }
@@ -304,6 +306,19 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
 
 namespace {
 
+// What a pump's last run-out was found from, and the run-out (see RunoutFlowOfPump).
+struct RunOut {
+  const CJctPump* pump = nullptr;
+  const CPumpConfiguration* config = nullptr;
+  std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
+  std::string pressureUnits, flowUnits;
+  double density = 0.0, headToPressure = 0.0;
+  std::vector<float> constants;
+  double flow = 0.0;
+};
+// At namespace scope: a local static's guard would be tested for every pump of every solution.
+constinit std::vector<RunOut> lastRunOuts;  // by junction index
+
 // GetPumpCurveRunoutFlow of the junction at jctIndex, whose pump is pump, with the pump's density
 // as GetDensity gives it, and densityRead set, where it was read.
 double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densityRead, double& density) {
@@ -313,16 +328,6 @@ double RunoutFlowOfPump(std::int16_t jctIndex, const CJctPump& pump, bool& densi
   // The run-out follows from what is noted here alone: a pump whose curve, units and fluid stand
   // as at its last run-out (every solution asks for it) has it again without the curve being
   // converted and solved anew.
-  struct RunOut {
-    const CJctPump* pump = nullptr;
-    const CPumpConfiguration* config = nullptr;
-    std::int16_t pressureType = 0, flowType = 0, flowTolType = 0;
-    std::string pressureUnits, flowUnits;
-    double density = 0.0, headToPressure = 0.0;
-    std::vector<float> constants;
-    double flow = 0.0;
-  };
-  static std::vector<RunOut> lastRunOuts;  // by junction index
   // The constants are read in place: whether any of the first five is given, and whether they
   // stand as noted for the last run-out.
   const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(config->NumCurveFitConsts, 5));
@@ -452,7 +457,8 @@ void SetInitialLegFlowsAndPumpRises() {
         FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
       }
       CLegObject& leg = *legs[l];
-      if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+      // The flow is asked first: after the first guesses, most legs have one.
+      if (leg.FlowLeg == 0.0 && (leg.LegType == 0 || leg.LegType == 1)) leg.FlowLeg = DefaultLegFlow(leg);
       leg.ClearPumpPressures();
     }
   };
@@ -481,10 +487,10 @@ struct ResolvedLegTypes {
   std::uint32_t search = 0;
   std::vector<std::int16_t> types;  // by leg
 };
-ResolvedLegTypes& LastResolvedLegTypes() {
-  static ResolvedLegTypes last;
-  return last;
-}
+// At namespace scope, as the lists below: a local static's guard would be tested at every
+// resolution.
+constinit ResolvedLegTypes lastResolvedLegTypes;
+ResolvedLegTypes& LastResolvedLegTypes() { return lastResolvedLegTypes; }
 constexpr std::uint32_t kStateDecidedKinds = JunctionTypeBit(kSpray) | JunctionTypeBit(kReliefValve) |
                                              JunctionTypeBit(kControlValve) | JunctionTypeBit(kPump);
 
@@ -554,10 +560,13 @@ struct ResolutionSteps {
     steps.clear();
   }
 };
-ResolutionSteps& LastResolutionSteps() {
-  static ResolutionSteps last;
-  return last;
-}
+constinit ResolutionSteps lastResolutionSteps;
+ResolutionSteps& LastResolutionSteps() { return lastResolutionSteps; }
+
+// The search's counts of fixed leg ends by junction and its marks of the legs still to be looked
+// at (see ResolveKnownFlowLegs).
+constinit std::vector<std::int32_t> fixedEnds;
+constinit std::vector<char> toLookAt;  // by leg
 
 // The flow a leg takes from the other legs at the junction at one of its ends: the junction's own
 // known flow (a branch's) and theirs, signed by their directions there.
@@ -601,86 +610,52 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   }
   return true;
 }
-}  // namespace
 
-void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
+// Counts the leg's ends at the junctions 1..jcts in ends (ResolveKnownFlowLegs' counts by
+// junction).
+[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts) {
+  for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+    if (j >= 1 && j <= jcts) ++ends[j];
+  }
+}
 
-void ResolveKnownFlowLegs() {
-  // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
-  // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
-  // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
-  // legs that change below.
-  const std::int16_t jcts = GLOBAL::NumJcts;
-  static std::vector<std::int32_t> fixedEnds;
-  auto countEnds = [jcts](const CLegObject& leg) {
-    for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
-      if (j >= 1 && j <= jcts) ++fixedEnds[static_cast<std::size_t>(j)];
-    }
-  };
-  auto noneFixedAtEnds = [jcts](std::int16_t first, std::int16_t last) {
+// The search of ResolveKnownFlowLegs, from the counts of fixed leg ends it made (ends, fixedEnds'
+// place), its steps added to steps where recording. Out of line: a resolution without a leg that
+// is not variable, or that takes the last steps again, does not search.
+[[gnu::noinline]] void SearchKnownFlowLegs(ResolutionSteps& steps, bool recording, std::int16_t jcts,
+                                          std::int32_t* ends) {
+  // The search changes neither the legs' list nor their count, nor the size of the counts and of
+  // the marks: those are held in locals, as the types, counts and marks written would have them
+  // read again for every leg. Every leg of 1..NumLegs is there (Legs[l] is Leg(l)).
+  const std::int16_t numLegs = NumLegs;
+  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts); };
+  auto noneFixedAtEnds = [jcts, ends](std::int16_t first, std::int16_t last) {
     for (const std::int16_t j : {first, last}) {
-      if (j >= 1 && j <= jcts && fixedEnds[static_cast<std::size_t>(j)] != 0) return false;
+      if (j >= 1 && j <= jcts && ends[j] != 0) return false;
     }
     return true;
   };
-  ResolvedLegTypes& last = LastResolvedLegTypes();
-  bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
-                         last.jcts == jcts;
-  if (resolvedAlready) {
-    // The types noted hold one for each leg of 1..NumLegs, and every such leg is there (Legs[l] is
-    // Leg(l)): the legs are compared without a branch, and told apart only once all are read.
-    const std::unique_ptr<CLegObject>* const legList = Legs.data();
-    const std::int16_t* const noted = last.types.data();
-    std::uint16_t differ = 0;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      differ = static_cast<std::uint16_t>(differ | (legList[l]->LegType ^ noted[l]));
-    }
-    resolvedAlready = differ == 0;
-  }
-  // The same choices as the last search: only the flows are taken again, in its order.
-  ResolutionSteps& steps = LastResolutionSteps();
-  const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
-  // The counts are made from the first such leg on: without one, nothing below reads them.
-  bool anyFixed = false;
-  for (std::int16_t l = 1; l <= NumLegs && !resolvedAlready && !replayed; ++l) {
-    const CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-    if (leg.LegType == 0) continue;
-    if (!anyFixed) fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
-    countEnds(leg);
-    anyFixed = true;
-  }
   // A leg looked at takes a flow only from what is at its ends: until one of the legs there (or the
   // leg itself) changes, looking at it again would leave it as it is. Each pass looks, in leg
   // order, only at the legs still to be looked at, which are those a pass over every leg would
   // find a flow for.
-  static std::vector<char> toLookAt;  // by leg
-  if (anyFixed) toLookAt.assign(static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1, 1);
-  auto changedAtEnds = [jcts](const CLegObject& leg, std::int16_t l) {
-    toLookAt[static_cast<std::size_t>(l)] = 1;
+  toLookAt.assign(static_cast<std::size_t>(numLegs > 0 ? numLegs : 0) + 1, 1);
+  char* const look = toLookAt.data();
+  auto changedAtEnds = [jcts, numLegs, look](const CLegObject& leg, std::int16_t l) {
+    look[l] = 1;
     for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
       if (j < 1 || j > jcts) continue;
       const CJctCommon& jct = JctRef(j);
       for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
         const std::int16_t m = static_cast<std::int16_t>(std::abs(jct.LegsAtJctSigned(i)));
-        if (m >= 1 && m <= NumLegs) toLookAt[static_cast<std::size_t>(m)] = 1;
+        if (m >= 1 && m <= numLegs) look[m] = 1;
       }
     }
   };
-  // The search's choices are kept where nothing of the solution's state has a say in them.
-  const bool recording = anyFixed && JunctionsOfTypes(kStateDecidedKinds).empty();
-  if (recording) {
-    steps.Start();
-  } else if (anyFixed) {
-    steps.kept = false;
-  }
-  // Without a non-variable leg every leg would be passed over. Every leg of 1..NumLegs is there
-  // (Legs[l] is Leg(l)); the search changes neither the legs' list nor the size of the marks, which
-  // are held in locals as the marks written would have them read again for every leg.
   const std::unique_ptr<CLegObject>* const legList = Legs.data();
-  char* const look = toLookAt.data();
-  for (bool changed = anyFixed; changed;) {
+  for (bool changed = true; changed;) {
     changed = false;
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    for (std::int16_t l = 1; l <= numLegs; ++l) {
       if (!look[l]) continue;
       look[l] = 0;
       CLegObject& leg = *legList[l];
@@ -691,7 +666,7 @@ void ResolveKnownFlowLegs() {
       if (noneFixedAtEnds(first, last)) continue;
       for (std::int16_t end = 1; end <= 2; ++end) {
         const std::int16_t j = end == 1 ? first : last;
-        if (j < 1 || j > GLOBAL::NumJcts) continue;
+        if (j < 1 || j > jcts) continue;
         const CJctCommon& jct = JctRef(j);
         if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;
         if ((jct.JctType == kSpray && jct.SpecialConditionSolver == 0) ||
@@ -748,6 +723,60 @@ void ResolveKnownFlowLegs() {
       }
     }
   }
+}
+}  // namespace
+
+void ForgetResolvedLegTypes() { LastResolvedLegTypes().kept = false; }
+
+void ResolveKnownFlowLegs() {
+  // A leg takes a known or a dependent flow only from the other legs at one of its ends, and only
+  // when one of them is not a variable leg (type 0). Per junction, the ends of such legs there: a
+  // leg whose ends have none is passed over, as it would be left as it is. The counts follow the
+  // legs that change in the search.
+  const std::int16_t jcts = GLOBAL::NumJcts;
+  ResolvedLegTypes& last = LastResolvedLegTypes();
+  bool resolvedAlready = last.kept && last.generation == LegBuildGeneration && last.legs == NumLegs &&
+                         last.jcts == jcts;
+  if (resolvedAlready) {
+    // The types noted hold one for each leg of 1..NumLegs, and every such leg is there (Legs[l] is
+    // Leg(l)): the legs are compared without a branch, and told apart only once all are read.
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t* const noted = last.types.data();
+    std::uint16_t differ = 0;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      differ = static_cast<std::uint16_t>(differ | (legList[l]->LegType ^ noted[l]));
+    }
+    resolvedAlready = differ == 0;
+  }
+  // The same choices as the last search: only the flows are taken again, in its order.
+  ResolutionSteps& steps = LastResolutionSteps();
+  const bool replayed = !resolvedAlready && steps.kept && TakeStepsAgain(steps);
+  // The counts are made from the first such leg on: without one, nothing below reads them. Every
+  // leg of 1..NumLegs is there (Legs[l] is Leg(l)).
+  std::int32_t* ends = nullptr;  // fixedEnds' place, once made
+  if (!resolvedAlready && !replayed) {
+    const std::unique_ptr<CLegObject>* const legList = Legs.data();
+    const std::int16_t count = NumLegs;
+    for (std::int16_t l = 1; l <= count; ++l) {
+      const CLegObject& leg = *legList[l];
+      if (leg.LegType == 0) continue;
+      if (!ends) {
+        fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
+        ends = fixedEnds.data();
+      }
+      CountFixedEnds(leg, ends, jcts);
+    }
+  }
+  const bool anyFixed = ends != nullptr;
+  // The search's choices are kept where nothing of the solution's state has a say in them.
+  const bool recording = anyFixed && JunctionsOfTypes(kStateDecidedKinds).empty();
+  if (recording) {
+    steps.Start();
+  } else if (anyFixed) {
+    steps.kept = false;
+  }
+  // Without a non-variable leg every leg would be passed over.
+  if (anyFixed) SearchKnownFlowLegs(steps, recording, jcts, ends);
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.
@@ -903,13 +932,17 @@ void InitializeModel(bool display) {
   const double average = gradeCount > 0 ? gradeSum / gradeCount : 0.0;
   double s = 1.0;
   UnitGiven pressureUnitGiven;
-  // Nothing in the passes over the junctions and legs below changes the lists.
+  // Nothing in the passes over the junctions and legs below changes the lists, nor the count of
+  // isolated pressures, which is read once for the guesses (IsIsolatedPressureEndJct asks no list
+  // without one).
   const ListsAtHand lists;
+  const bool isolatedPressures = NumIsolatedPressures > 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
     clearFlowOutOfSolution(jct);
     // A branch never sets its pressure.
-    if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) || IsIsolatedPressureEndJct(j)) {
+    if (jct.NumLegsAtJct() < 1 || (jct.JctType != kBranch && IsPressureSetJct(j)) ||
+        (isolatedPressures && IsIsolatedPressureEndJct(j))) {
       continue;
     }
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
