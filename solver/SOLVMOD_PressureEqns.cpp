@@ -1677,8 +1677,18 @@ template <bool kOwnLaw, bool kNote>
     const LegStep* const end = snap.steps.data() + snap.stepCount;
     // The last step (or where they end, when there are none): a pair of steps starts before it.
     [[maybe_unused]] const LegStep* const lastOfPair = snap.stepCount == 0 ? end : end - 1;
-    // The steps from step on, measured while a test is still open (kMeasured) or not at all once
-    // both have failed; returns where it stopped.
+    // The steps from step on, measured while a test is still open or not at all once both have
+    // failed; returns where it stopped. measured: kUnmeasured, kBothOpen (the absolute test may
+    // be open) or kRelativeOnly (the absolute test failed, or is not measured, before the first
+    // step: it stays failed, and only the relative one is looked at).
+    using kUnmeasured = std::integral_constant<int, 0>;
+    using kBothOpen = std::integral_constant<int, 1>;
+    using kRelativeOnly = std::integral_constant<int, 2>;
+    // Whether a test is still open, for the steps measured as measured tells.
+    const auto open = [&](auto measured) {
+      constexpr int kMode = decltype(measured)::value;
+      return (kMode == 1 && flowAbsPassed) || flowRelPassed;
+    };
 #if defined(__SSE2__)
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const __m128 zero = _mm_setzero_ps();
@@ -1691,10 +1701,11 @@ template <bool kOwnLaw, bool kNote>
     // go up by leg from l (each leg has one at most, and l follows the last leg stepped), so the
     // first of a pair whose second is of leg l + 1 is of leg l.
     const auto stepPairsFrom = [&](auto measured, const LegStep* step) {
-      constexpr bool kMeasured = decltype(measured)::value;
+      constexpr bool kMeasured = decltype(measured)::value != 0;
+      constexpr bool kAbsOpen = decltype(measured)::value == 1;
       static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
       for (; step < lastOfPair; step += 2) {
-        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
+        if (kMeasured && !open(measured)) break;
         const LegStep& a = step[0];
         const LegStep& b = step[1];
         if (b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
@@ -1720,7 +1731,9 @@ template <bool kOwnLaw, bool kNote>
           const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
                                             _mm_andnot_ps(nonzero, change));
           // The absolute test only while it is open (the relative one alone is the usual type).
-          if (flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) flowAbsPassed = false;
+          if (kAbsOpen && flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) {
+            flowAbsPassed = false;
+          }
           if (_mm_movemask_ps(_mm_cmpgt_ps(relative, relLimit)) & 3) flowRelPassed = false;
         }
       }
@@ -1728,13 +1741,13 @@ template <bool kOwnLaw, bool kNote>
     };
 #endif
     const auto stepFrom = [&](auto measured, const LegStep* step) {
-      constexpr bool kMeasured = decltype(measured)::value;
+      constexpr bool kMeasured = decltype(measured)::value != 0;
       for (; step < end; ++step) {
 #if defined(__SSE2__)
         step = stepPairsFrom(measured, step);
         if (step == end) break;
 #endif
-        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
+        if (kMeasured && !open(measured)) break;
         const std::size_t leg = step->leg;
         if (leg != l) {
           // The legs the assembly added as their rows have them, or left out.
@@ -1759,7 +1772,8 @@ template <bool kOwnLaw, bool kNote>
       }
       return step;
     };
-    stepFrom(std::false_type{}, stepFrom(std::true_type{}, snap.steps.data()));
+    const LegStep* const first = snap.steps.data();
+    stepFrom(kUnmeasured{}, flowAbsPassed ? stepFrom(kBothOpen{}, first) : stepFrom(kRelativeOnly{}, first));
   }
   for (; l < m; ++l) stepLeg(l);
   snap.stepsTaken = false;
