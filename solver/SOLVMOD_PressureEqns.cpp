@@ -1649,6 +1649,9 @@ template <bool kOwnLaw, bool kNote>
   const auto pressureOf = [&](std::int16_t j) {
     return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
   };
+  // The legs' own-law flags (with kOwnLaw), held here: the flows written would otherwise have them
+  // read again from the list at every pair of legs.
+  const char* const ownLaw = known.flag.data();
   // Each test is decided by its first failing leg.
   const auto test = [&](float before, double q) {
     if (!flowAbsPassed && !flowRelPassed) return;
@@ -1667,7 +1670,7 @@ template <bool kOwnLaw, bool kNote>
     const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
     double& q = linearFlow[l];
     const float before = static_cast<float>(q);
-    if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
+    if (!kOwnLaw || !ownLaw[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
       q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
     }
     test(before, q);
@@ -1708,7 +1711,7 @@ template <bool kOwnLaw, bool kNote>
         if (kMeasured && !open(measured)) break;
         const LegStep& a = step[0];
         const LegStep& b = step[1];
-        if (b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
+        if (b.leg != l + 1 || (kOwnLaw && (ownLaw[l] || ownLaw[l + 1]))) break;
         const __m128d first = _mm_set_pd(pressure[static_cast<std::size_t>(b.first)],
                                          pressure[static_cast<std::size_t>(a.first)]);
         const __m128d last = _mm_set_pd(pressure[static_cast<std::size_t>(b.last)],
@@ -1754,7 +1757,7 @@ template <bool kOwnLaw, bool kNote>
           for (; l < leg; ++l) stepLeg(l);
         }
         l = leg + 1;
-        if (kOwnLaw && known.flag[leg]) {
+        if (kOwnLaw && ownLaw[leg]) {
           stepLeg(leg);
           continue;
         }
