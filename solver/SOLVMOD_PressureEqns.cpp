@@ -66,7 +66,7 @@ constexpr std::ptrdiff_t kNoCoupling = -2;
 // junctions lie (SumsAt: twice the row, 0 for an end at no equation's junction).
 // kByRows for a leg whose ends are not one at each of two rows of valid junctions, whose step does
 // not serve every end, or whose coupling the pattern lacks: it is added as its rows have it. The
-// leg and its junctions lie side by side as in LegStep, so that a step takes them in one move.
+// leg and its junctions lie side by side as in StepEnds, so that a step takes them in one move.
 struct LegRows {
   std::uint32_t leg;
   std::int16_t first;
@@ -137,27 +137,50 @@ struct LegState {
   }
 };
 
-// A linearized leg's step as the assembly works it out at the linearized flow q: the step
-// conductance c and the law's loss h(q), so that the step after the pressure update is
-// q + c (D - h(q)) at the new driving pressure D = p(first) - p(last) + added.
-struct LegStep {
-  double conductance;
-  double loss;
-  double added;
+// The leg of a linearized leg's step and its first and last junctions.
+struct StepEnds {
   std::uint32_t leg;
   std::int16_t first;
   std::int16_t last;
 };
 
+// Linearized legs' steps as the assembly works them out at the linearized flows q: each step's
+// conductance c and its law's loss h(q), so that the step after the pressure update is
+// q + c (D - h(q)) at the new driving pressure D = p(first) - p(last) + added. Held as a list by
+// field, step by step, so that two steps one after the other are read and written as one pair of
+// each field, wherever they start.
+struct LegSteps {
+  std::vector<double> conductance;
+  std::vector<double> loss;
+  std::vector<double> added;
+  std::vector<StepEnds> ends;
+  // Room for n steps in every list (the lists are sized together).
+  void Size(std::size_t n) {
+    if (conductance.size() >= n) return;
+    conductance.resize(n);
+    loss.resize(n);
+    added.resize(n);
+    ends.resize(n);
+  }
+};
+
+// Where the assembly writes the steps it works out: the lists' first entries, and how many it
+// wrote.
+struct StepWriter {
+  double* conductance;
+  double* loss;
+  double* added;
+  StepEnds* ends;
+  std::size_t count;
+};
+
 // The leg and its first and last junctions of a step, copied from its LegRows as one block of
 // eight bytes (both hold them side by side).
-[[gnu::always_inline]] inline void TakeLegAndEnds(LegStep& step, const LegRows& at) {
+[[gnu::always_inline]] inline void TakeLegAndEnds(StepEnds& ends, const LegRows& at) {
   static_assert(offsetof(LegRows, first) == offsetof(LegRows, leg) + 4 &&
                 offsetof(LegRows, last) == offsetof(LegRows, leg) + 6);
-  static_assert(offsetof(LegStep, first) == offsetof(LegStep, leg) + 4 &&
-                offsetof(LegStep, last) == offsetof(LegStep, leg) + 6);
-  std::memcpy(reinterpret_cast<char*>(&step) + offsetof(LegStep, leg),
-              reinterpret_cast<const char*>(&at) + offsetof(LegRows, leg), 8);
+  static_assert(offsetof(StepEnds, first) == 4 && offsetof(StepEnds, last) == 6 && sizeof(StepEnds) == 8);
+  std::memcpy(&ends, reinterpret_cast<const char*>(&at) + offsetof(LegRows, leg), 8);
 }
 
 // A row's sums of its legs' inflows and of their derivatives by the row's own pressure.
@@ -440,7 +463,7 @@ struct JunctionSnapshot {
   // order ([0, stepCount) of steps), each between two valid junctions. They stand (stepsTaken)
   // until the next pressure update has stepped the legs: nothing reads the legs' states, flows or
   // costings again in between.
-  std::vector<LegStep> steps;
+  LegSteps steps;
   std::size_t stepCount = 0;
   bool stepsTaken = false;
   // True once the costing from the held values has read the legs' objects in this pressure loop
@@ -1102,7 +1125,7 @@ void GatherLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
     snap.legRows.push_back(at);
   }
   // Room for a step of every leg, which the assembly then takes as given.
-  if (snap.steps.size() < snap.legRows.size()) snap.steps.resize(snap.legRows.size());
+  snap.steps.Size(snap.legRows.size());
   // The rows: those of sprays and relief valves apart, every other with its junction's slot (slot
   // 0 holds no junction).
   snap.plainRows.clear();
@@ -1144,7 +1167,7 @@ void GatherLegRows(JunctionSnapshot& snap, const matrixlib::MatrixLib& lib) {
 template <bool kChords, bool kExponents, bool kSet>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegs(const JunctionSnapshot& snap, const LegRows* at,
                                                                const LegRows* const last, RowSums* rows,
-                                                               double* values, LegStep*& step) {
+                                                               double* values, StepWriter& step) {
   const LegState* legs = snap.legs.data();
   const double* linearFlow = snap.linearFlow.data();
   const double* pressure = snap.pressure.data();
@@ -1152,7 +1175,11 @@ template <bool kChords, bool kExponents, bool kSet>
   const std::size_t chords = snap.chord.size();
   const double* exponent = snap.exponent.data();
   const std::size_t exponents = snap.exponent.size();
-  LegStep* next = step;
+  double* const conductances = step.conductance;
+  double* const losses = step.loss;
+  double* const addeds = step.added;
+  StepEnds* const ends = step.ends;
+  std::size_t next = step.count;
   for (; at < last; ++at) {
     const std::size_t l = at->leg;
     const LegState& leg = legs[l];
@@ -1164,11 +1191,15 @@ template <bool kChords, bool kExponents, bool kSet>
     const double c = StepConductanceOf(leg, q, kChords && l < chords && chord[l], e);
     const double loss = LegLoss(leg, q);
     const double flow = q + c * (d - loss);
-    *next++ = {c, loss, leg.added, static_cast<std::uint32_t>(l), at->first, at->last};
+    conductances[next] = c;
+    losses[next] = loss;
+    addeds[next] = leg.added;
+    ends[next] = {static_cast<std::uint32_t>(l), at->first, at->last};
+    ++next;
     AddToRows(SumsAt(rows, at->firstSums), SumsAt(rows, at->lastSums), flow, c);
     values[at->place] = (kSet ? 0.0 : values[at->place]) + c;
   }
-  step = next;
+  step.count = next;
   return at;
 }
 
@@ -1192,7 +1223,7 @@ template <bool kChords, bool kExponents, bool kSet>
 template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = true, bool kNoExponents = false>
 [[gnu::always_inline]] inline const LegRows* AddLinearizedLegPairs(const JunctionSnapshot& snap, const LegRows* at,
                                                                    const LegRows* const last, RowSums* rows,
-                                                                   double* values, LegStep*& step) {
+                                                                   double* values, StepWriter& step) {
   const LegState* legs = snap.legs.data();
   const double* linearFlow = snap.linearFlow.data();
   const double* pressure = snap.pressure.data();
@@ -1206,12 +1237,15 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
   const __m128d two = _mm_set1_pd(2.0);
   const __m128d half = _mm_set1_pd(0.5);
   const __m128d one = _mm_set1_pd(1.0);
-  static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
   // Without a pump slope or an end slope a lane's conductance is 1 over a law of (2 + e) r
   // max(|q|, 1e-6) (or r max(|q|, 1e-6)) with e within [-1, 1] and r above 0: positive, +0 or not
   // a number, which adding it to 0 leaves as it is. A coupling's place is then set to it.
   constexpr bool kSetToConductance = kSet && kSlopeFree;
-  LegStep* next = step;
+  double* const conductances = step.conductance;
+  double* const losses = step.loss;
+  double* const addeds = step.added;
+  StepEnds* const ends = step.ends;
+  std::size_t next = step.count;
   // A pair starts before the last leg (at is below last where the legs' loop calls this).
   const LegRows* const lastPairStart = last - 1;
   for (; at < lastPairStart; at += 2) {
@@ -1258,23 +1292,20 @@ template <bool kSlopeFree, bool kSet, bool kChords = false, bool kExponents = tr
                         _mm_mul_pd(slope, _mm_sub_pd(q, _mm_set_pd(legB.slopeFlow, legA.slopeFlow))));
     }
     const __m128d flow = _mm_add_pd(q, _mm_mul_pd(c, _mm_sub_pd(d, loss)));
-    const __m128d stepsA = _mm_unpacklo_pd(c, loss);
-    const __m128d stepsB = _mm_unpackhi_pd(c, loss);
-    _mm_storeu_pd(&next->conductance, stepsA);
-    _mm_storel_pd(&next->added, added);
-    TakeLegAndEnds(*next, a);
-    ++next;
+    // The two steps side by side in each list.
+    _mm_storeu_pd(conductances + next, c);
+    _mm_storeu_pd(losses + next, loss);
+    _mm_storeu_pd(addeds + next, added);
+    TakeLegAndEnds(ends[next], a);
+    TakeLegAndEnds(ends[next + 1], b);
+    next += 2;
     AddToRows(SumsAt(rows, a.firstSums), SumsAt(rows, a.lastSums), _mm_unpacklo_pd(flow, c));
     values[a.place] = kSetToConductance ? _mm_cvtsd_f64(c) : (kSet ? 0.0 : values[a.place]) + _mm_cvtsd_f64(c);
-    _mm_storeu_pd(&next->conductance, stepsB);
-    _mm_storeh_pd(&next->added, added);
-    TakeLegAndEnds(*next, b);
-    ++next;
     AddToRows(SumsAt(rows, b.firstSums), SumsAt(rows, b.lastSums), _mm_unpackhi_pd(flow, c));
     const double cb = _mm_cvtsd_f64(_mm_unpackhi_pd(c, c));
     values[b.place] = kSetToConductance ? cb : (kSet ? 0.0 : values[b.place]) + cb;
   }
-  step = next;
+  step.count = next;
   return at;
 }
 #endif
@@ -1295,7 +1326,8 @@ template <bool kSet>
   const bool exponents = snap.exponent.size() >= m;
   const bool slopeFree = linearized && SlopeFree(snap);
   // The steps have room for every leg of legRows (GatherLegRows).
-  LegStep* step = snap.steps.data();
+  StepWriter step{snap.steps.conductance.data(), snap.steps.loss.data(), snap.steps.added.data(),
+                  snap.steps.ends.data(), 0};
   bool ok = true;
   const LegRows* at = snap.legRows.data();
   const LegRows* const last = at + snap.legRows.size();
@@ -1342,7 +1374,7 @@ template <bool kSet>
     }
     ++at;
   }
-  snap.stepCount = static_cast<std::size_t>(step - snap.steps.data());
+  snap.stepCount = step.count;
   return ok;
 }
 
@@ -1649,6 +1681,9 @@ template <bool kOwnLaw, bool kNote>
   const auto pressureOf = [&](std::int16_t j) {
     return j >= 1 && static_cast<std::size_t>(j) < junctions ? pressure[static_cast<std::size_t>(j)] : 0.0;
   };
+  // The legs' own-law flags (with kOwnLaw), held here: the flows written would otherwise have them
+  // read again from the list at every pair of legs.
+  const char* const ownLaw = known.flag.data();
   // Each test is decided by its first failing leg.
   const auto test = [&](float before, double q) {
     if (!flowAbsPassed && !flowRelPassed) return;
@@ -1667,18 +1702,32 @@ template <bool kOwnLaw, bool kNote>
     const double d = pressureOf(leg.first) - pressureOf(leg.last) + leg.added;
     double& q = linearFlow[l];
     const float before = static_cast<float>(q);
-    if (!kOwnLaw || !known.flag[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
+    if (!kOwnLaw || !ownLaw[l] || !SolveOwnLaw(leg, snap.ExponentOf(l), d, q, q)) {
       q += StepConductance(snap, l, leg, q) * (d - LegLoss(leg, q));
     }
     test(before, q);
   };
   std::size_t l = 1;
   if (snap.stepsTaken) {
-    const LegStep* const end = snap.steps.data() + snap.stepCount;
+    const double* const conductances = snap.steps.conductance.data();
+    const double* const losses = snap.steps.loss.data();
+    const double* const addeds = snap.steps.added.data();
+    const StepEnds* const ends = snap.steps.ends.data();
+    const std::size_t end = snap.stepCount;
     // The last step (or where they end, when there are none): a pair of steps starts before it.
-    [[maybe_unused]] const LegStep* const lastOfPair = snap.stepCount == 0 ? end : end - 1;
-    // The steps from step on, measured while a test is still open (kMeasured) or not at all once
-    // both have failed; returns where it stopped.
+    [[maybe_unused]] const std::size_t lastOfPair = end == 0 ? end : end - 1;
+    // The steps from step on, measured while a test is still open or not at all once both have
+    // failed; returns where it stopped. measured: kUnmeasured, kBothOpen (the absolute test may
+    // be open) or kRelativeOnly (the absolute test failed, or is not measured, before the first
+    // step: it stays failed, and only the relative one is looked at).
+    using kUnmeasured = std::integral_constant<int, 0>;
+    using kBothOpen = std::integral_constant<int, 1>;
+    using kRelativeOnly = std::integral_constant<int, 2>;
+    // Whether a test is still open, for the steps measured as measured tells.
+    const auto open = [&](auto measured) {
+      constexpr int kMode = decltype(measured)::value;
+      return (kMode == 1 && flowAbsPassed) || flowRelPassed;
+    };
 #if defined(__SSE2__)
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const __m128 zero = _mm_setzero_ps();
@@ -1690,25 +1739,23 @@ template <bool kOwnLaw, bool kNote>
     // leg, so the order they are taken in does not matter). Returns where it stopped. The steps
     // go up by leg from l (each leg has one at most, and l follows the last leg stepped), so the
     // first of a pair whose second is of leg l + 1 is of leg l.
-    const auto stepPairsFrom = [&](auto measured, const LegStep* step) {
-      constexpr bool kMeasured = decltype(measured)::value;
-      static_assert(offsetof(LegStep, loss) == offsetof(LegStep, conductance) + sizeof(double));
+    const auto stepPairsFrom = [&](auto measured, std::size_t step) {
+      constexpr bool kMeasured = decltype(measured)::value != 0;
+      constexpr bool kAbsOpen = decltype(measured)::value == 1;
       for (; step < lastOfPair; step += 2) {
-        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
-        const LegStep& a = step[0];
-        const LegStep& b = step[1];
-        if (b.leg != l + 1 || (kOwnLaw && (known.flag[l] || known.flag[l + 1]))) break;
+        if (kMeasured && !open(measured)) break;
+        const StepEnds& a = ends[step];
+        const StepEnds& b = ends[step + 1];
+        if (b.leg != l + 1 || (kOwnLaw && (ownLaw[l] || ownLaw[l + 1]))) break;
         const __m128d first = _mm_set_pd(pressure[static_cast<std::size_t>(b.first)],
                                          pressure[static_cast<std::size_t>(a.first)]);
         const __m128d last = _mm_set_pd(pressure[static_cast<std::size_t>(b.last)],
                                         pressure[static_cast<std::size_t>(a.last)]);
-        const __m128d d = _mm_add_pd(_mm_sub_pd(first, last), _mm_set_pd(b.added, a.added));
-        const __m128d stepA = _mm_loadu_pd(&a.conductance);  // (conductance, loss)
-        const __m128d stepB = _mm_loadu_pd(&b.conductance);
+        const __m128d d = _mm_add_pd(_mm_sub_pd(first, last), _mm_loadu_pd(addeds + step));
         double* const q = linearFlow + l;
         const __m128d before = _mm_loadu_pd(q);
         const __m128d after = _mm_add_pd(
-            before, _mm_mul_pd(_mm_unpacklo_pd(stepA, stepB), _mm_sub_pd(d, _mm_unpackhi_pd(stepA, stepB))));
+            before, _mm_mul_pd(_mm_loadu_pd(conductances + step), _mm_sub_pd(d, _mm_loadu_pd(losses + step))));
         _mm_storeu_pd(q, after);
         // Lanes 2 and 3 hold zeros and are left out.
         [[maybe_unused]] const __m128 q1 = kMeasured || kNote ? _mm_cvtpd_ps(before) : _mm_setzero_ps();
@@ -1720,46 +1767,48 @@ template <bool kOwnLaw, bool kNote>
           const __m128 relative = _mm_or_ps(_mm_and_ps(nonzero, _mm_and_ps(_mm_div_ps(change, q1), magnitude)),
                                             _mm_andnot_ps(nonzero, change));
           // The absolute test only while it is open (the relative one alone is the usual type).
-          if (flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) flowAbsPassed = false;
+          if (kAbsOpen && flowAbsPassed && (_mm_movemask_ps(_mm_cmpgt_ps(change, absLimit)) & 3)) {
+            flowAbsPassed = false;
+          }
           if (_mm_movemask_ps(_mm_cmpgt_ps(relative, relLimit)) & 3) flowRelPassed = false;
         }
       }
       return step;
     };
 #endif
-    const auto stepFrom = [&](auto measured, const LegStep* step) {
-      constexpr bool kMeasured = decltype(measured)::value;
+    const auto stepFrom = [&](auto measured, std::size_t step) {
+      constexpr bool kMeasured = decltype(measured)::value != 0;
       for (; step < end; ++step) {
 #if defined(__SSE2__)
         step = stepPairsFrom(measured, step);
         if (step == end) break;
 #endif
-        if (kMeasured && !flowAbsPassed && !flowRelPassed) break;
-        const std::size_t leg = step->leg;
+        if (kMeasured && !open(measured)) break;
+        const std::size_t leg = ends[step].leg;
         if (leg != l) {
           // The legs the assembly added as their rows have them, or left out.
           for (; l < leg; ++l) stepLeg(l);
         }
         l = leg + 1;
-        if (kOwnLaw && known.flag[leg]) {
+        if (kOwnLaw && ownLaw[leg]) {
           stepLeg(leg);
           continue;
         }
-        const double d = pressure[static_cast<std::size_t>(step->first)] -
-                         pressure[static_cast<std::size_t>(step->last)] + step->added;
+        const double d = pressure[static_cast<std::size_t>(ends[step].first)] -
+                         pressure[static_cast<std::size_t>(ends[step].last)] + addeds[step];
         double& q = linearFlow[leg];
         if constexpr (kNote) noted[leg] = static_cast<float>(q);
         if (kMeasured) {
           const float before = static_cast<float>(q);
-          q += step->conductance * (d - step->loss);
+          q += conductances[step] * (d - losses[step]);
           test(before, q);
         } else {
-          q += step->conductance * (d - step->loss);
+          q += conductances[step] * (d - losses[step]);
         }
       }
       return step;
     };
-    stepFrom(std::false_type{}, stepFrom(std::true_type{}, snap.steps.data()));
+    stepFrom(kUnmeasured{}, flowAbsPassed ? stepFrom(kBothOpen{}, std::size_t{0}) : stepFrom(kRelativeOnly{}, std::size_t{0}));
   }
   for (; l < m; ++l) stepLeg(l);
   snap.stepsTaken = false;
