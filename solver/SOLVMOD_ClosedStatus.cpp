@@ -293,7 +293,6 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
 
   // Reset. The junctions and pipes that may close below are listed as the reset meets them: what
   // makes one of them close (its type, its solver condition, a status of 5) no closing changes.
-  const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
   bool closedAtStart = false;
   ClosingCandidates& candidates = Candidates();
   candidates.jcts.clear();
@@ -316,7 +315,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         candidates.jcts.push_back(static_cast<std::int16_t>(j));
         continue;
       }
-      if (s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+      // A status of 11 stands in an extended-time analysis: the host is asked only for such one.
+      if (s != 6 && s != 7 && !(s == 11 && JunctionModel::Host().AnalysisType() == 0)) jct->ModelStatus = 0;
     }
     if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
