@@ -250,6 +250,10 @@ void GetPropertyRangeMessage(std::int16_t kind, std::string& text, bool show) {
   }
 }
 
+namespace {
+[[gnu::noinline]] bool SetupMultiFluidGroups(bool show);
+}  // namespace
+
 bool SetupFluidGroups(bool show) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if (mode != 3) {
@@ -274,7 +278,14 @@ bool SetupFluidGroups(bool show) {
     }
     return true;
   }
+  return SetupMultiFluidGroups(show);
+}
 
+namespace {
+
+// SetupFluidGroups of a model of several fluids. Out of line: the other models' pass then keeps
+// no frame for the error lists.
+[[gnu::noinline]] bool SetupMultiFluidGroups(bool show) {
   if (show) AddProgressMessage("Setting up fluid groups...");
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).FluidIndex = PipeRef(p).FluidGroup = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -408,6 +419,8 @@ bool SetupFluidGroups(bool show) {
   }
   return false;
 }
+
+}  // namespace
 
 void SetEnergyBoundaryJcts() {
   // Cleared word by word where the list has its size already (an assign would go bit by bit).
