@@ -560,9 +560,11 @@ void SetLegTypesAndStatus(bool showMessage) {
       firstJct->SolutionStatus = 0;
     }
     pipe->SolutionStatus = 0;
-    // Stored either way, with the status it holds when it keeps it: no jump around the store.
-    const bool nextEndsAllPipes = nextJct->NumLegsAtJct() == nextJct->NumberOfPipes();
-    nextJct->SolutionStatus = nextEndsAllPipes ? std::int16_t{0} : nextJct->SolutionStatus;
+    // The walk gives the far junction 0 where its legs end all its pipes. One of two legs or more
+    // has its status set last by the pass over the end junctions below (nothing in between reads
+    // a status), which is left to set it: the store is made for a junction of one pipe, whose one
+    // leg this is (or whose status that pass sets again).
+    if (nextJct->NumberOfPipes() == 1) nextJct->SolutionStatus = 0;
     return true;
   };
   // Every leg of the count is in the list: the pass takes them from it without the bound. The
