@@ -473,6 +473,12 @@ void FillByFluid(std::vector<T>& table, std::size_t count, T value) {
   table.assign(count, value);
 }
 
+// Pipe temperatures are converted into Rankine (the empty unit).
+constinit const std::string kRankine;
+// The system's temperature in Rankine as the last set-up worked it out. The kept values of the
+// set-up are objects of the file, not of their functions: a call asks no guard of them.
+constinit KeptConversion<SystemTemperature> keptSystemTemperature;
+
 void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
   SizeJctSolverArrays();
@@ -488,8 +494,6 @@ void SetupSolverInputSteps(bool show) {
   // The wall and insulation conductivities of the pipes, from their layers or the databases.
   ::MatInsThermalProps.Clear();
   if (IsHeatTransferMode()) ::MatInsThermalProps.SetupObj();
-  // Pipe temperatures are converted into Rankine (the empty unit).
-  static const std::string kRankine;
   // With constant properties every pipe starts at the system's temperature: converted once when
   // its unit is one the conversion knows, else for every pipe, each reporting the unit.
   float systemTemperature = kDefaultTemperatureR;
@@ -497,8 +501,7 @@ void SetupSolverInputSteps(bool show) {
   if (mode == 0) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-      static KeptConversion<SystemTemperature> kept;
-      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
+      const SystemTemperature converted = keptSystemTemperature.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
         float scale = 0.0f;
         float offset = 0.0f;
         Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
@@ -608,6 +611,12 @@ void SetupSolverInputSteps(bool show) {
 
 }  // namespace
 
+namespace {
+// The system fluid's density and viscosity in solver units as the last set-up worked them out.
+constinit KeptConversion<float> keptDensity;
+constinit KeptConversion<float> keptViscosity;
+}  // namespace
+
 void SetPipeFluidProperties() {
   // The points of a system or pump curve are solved with the fluid properties of the run the
   // curve starts from, so that every point sees the same fluid.
@@ -618,12 +627,10 @@ void SetPipeFluidProperties() {
   }
   const SysPropsData& sys = COMPDATA::SysProps;
   // A density in "S.G. air" reads the air's density.
-  static KeptConversion<float> density;
-  static KeptConversion<float> viscosity;
-  const float sysDensity = density.Of(
+  const float sysDensity = keptDensity.Of(
       sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity),
       [] { return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor); });
-  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
+  const float sysViscosity = keptViscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
     return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   });
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
