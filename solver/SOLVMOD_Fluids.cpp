@@ -272,6 +272,7 @@ bool SetupFluidGroups(bool show) {
       jct.FluidPipeIndex = 0;
     }
     // Every leg of the count is in the list (as the pipes and junctions are in theirs).
+#pragma GCC unroll 2
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
       leg.FluidIndex = 1;
