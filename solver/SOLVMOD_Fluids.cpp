@@ -654,6 +654,8 @@ void SetPipeFluidProperties() {
   // Constant properties without a vapor pressure, as most models have them, in a pass of their own
   // (plain): it asks nothing of the variation or the vapor pressure for each pipe.
   const auto setPipes = [&](auto plain, auto fluidSlurry) {
+    // Two at a time: with constant properties a pipe's part is a few instructions.
+#pragma GCC unroll 2
     for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
       CPipe& pipe = *lists.pipes[p];
       if constexpr (decltype(fluidSlurry)::value) pipe.TakeFluidSlurryValues();
