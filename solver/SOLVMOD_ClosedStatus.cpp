@@ -293,7 +293,6 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
 
   // Reset. The junctions and pipes that may close below are listed as the reset meets them: what
   // makes one of them close (its type, its solver condition, a status of 5) no closing changes.
-  const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
   bool closedAtStart = false;
   ClosingCandidates& candidates = Candidates();
   candidates.jcts.clear();
@@ -316,7 +315,8 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
         candidates.jcts.push_back(static_cast<std::int16_t>(j));
         continue;
       }
-      if (s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+      // A status of 11 stands in an extended-time analysis: the host is asked only for such one.
+      if (s != 6 && s != 7 && !(s == 11 && JunctionModel::Host().AnalysisType() == 0)) jct->ModelStatus = 0;
     }
     if (MayClose(*jct)) candidates.jcts.push_back(static_cast<std::int16_t>(j));
   }
@@ -560,9 +560,11 @@ void SetLegTypesAndStatus(bool showMessage) {
       firstJct->SolutionStatus = 0;
     }
     pipe->SolutionStatus = 0;
-    // Stored either way, with the status it holds when it keeps it: no jump around the store.
-    const bool nextEndsAllPipes = nextJct->NumLegsAtJct() == nextJct->NumberOfPipes();
-    nextJct->SolutionStatus = nextEndsAllPipes ? std::int16_t{0} : nextJct->SolutionStatus;
+    // The walk gives the far junction 0 where its legs end all its pipes. One of two legs or more
+    // has its status set last by the pass over the end junctions below (nothing in between reads
+    // a status), which is left to set it: the store is made for a junction of one pipe, whose one
+    // leg this is (or whose status that pass sets again).
+    if (nextJct->NumberOfPipes() == 1) nextJct->SolutionStatus = 0;
     return true;
   };
   // Every leg of the count is in the list: the pass takes them from it without the bound. The

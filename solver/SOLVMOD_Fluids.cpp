@@ -250,10 +250,16 @@ void GetPropertyRangeMessage(std::int16_t kind, std::string& text, bool show) {
   }
 }
 
+namespace {
+[[gnu::noinline]] bool SetupMultiFluidGroups(bool show);
+}  // namespace
+
 bool SetupFluidGroups(bool show) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if (mode != 3) {
     const bool keepOwn = mode == 1 && WORKMOD::IsSlurryModelActive();
+    // Two at a time: each one's stores are a few instructions, the loop's own test as many again.
+#pragma GCC unroll 2
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       CPipe& pipe = PipeRef(p);
       pipe.FluidIndex = keepOwn ? std::max<std::int16_t>(pipe.FluidIndex, 1) : std::int16_t{1};
@@ -266,6 +272,7 @@ bool SetupFluidGroups(bool show) {
       jct.FluidPipeIndex = 0;
     }
     // Every leg of the count is in the list (as the pipes and junctions are in theirs).
+#pragma GCC unroll 2
     for (std::int16_t l = 1; l <= NumLegs; ++l) {
       CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
       leg.FluidIndex = 1;
@@ -274,7 +281,14 @@ bool SetupFluidGroups(bool show) {
     }
     return true;
   }
+  return SetupMultiFluidGroups(show);
+}
 
+namespace {
+
+// SetupFluidGroups of a model of several fluids. Out of line: the other models' pass then keeps
+// no frame for the error lists.
+[[gnu::noinline]] bool SetupMultiFluidGroups(bool show) {
   if (show) AddProgressMessage("Setting up fluid groups...");
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).FluidIndex = PipeRef(p).FluidGroup = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -409,6 +423,8 @@ bool SetupFluidGroups(bool show) {
   return false;
 }
 
+}  // namespace
+
 void SetEnergyBoundaryJcts() {
   // Cleared word by word where the list has its size already (an assign would go bit by bit).
   const std::size_t size = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
@@ -460,6 +476,12 @@ void FillByFluid(std::vector<T>& table, std::size_t count, T value) {
   table.assign(count, value);
 }
 
+// Pipe temperatures are converted into Rankine (the empty unit).
+constinit const std::string kRankine;
+// The system's temperature in Rankine as the last set-up worked it out. The kept values of the
+// set-up are objects of the file, not of their functions: a call asks no guard of them.
+constinit KeptConversion<SystemTemperature> keptSystemTemperature;
+
 void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
   SizeJctSolverArrays();
@@ -475,8 +497,6 @@ void SetupSolverInputSteps(bool show) {
   // The wall and insulation conductivities of the pipes, from their layers or the databases.
   ::MatInsThermalProps.Clear();
   if (IsHeatTransferMode()) ::MatInsThermalProps.SetupObj();
-  // Pipe temperatures are converted into Rankine (the empty unit).
-  static const std::string kRankine;
   // With constant properties every pipe starts at the system's temperature: converted once when
   // its unit is one the conversion knows, else for every pipe, each reporting the unit.
   float systemTemperature = kDefaultTemperatureR;
@@ -484,8 +504,7 @@ void SetupSolverInputSteps(bool show) {
   if (mode == 0) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-      static KeptConversion<SystemTemperature> kept;
-      const SystemTemperature converted = kept.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
+      const SystemTemperature converted = keptSystemTemperature.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
         float scale = 0.0f;
         float offset = 0.0f;
         Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);
@@ -595,6 +614,12 @@ void SetupSolverInputSteps(bool show) {
 
 }  // namespace
 
+namespace {
+// The system fluid's density and viscosity in solver units as the last set-up worked them out.
+constinit KeptConversion<float> keptDensity;
+constinit KeptConversion<float> keptViscosity;
+}  // namespace
+
 void SetPipeFluidProperties() {
   // The points of a system or pump curve are solved with the fluid properties of the run the
   // curve starts from, so that every point sees the same fluid.
@@ -605,12 +630,10 @@ void SetPipeFluidProperties() {
   }
   const SysPropsData& sys = COMPDATA::SysProps;
   // A density in "S.G. air" reads the air's density.
-  static KeptConversion<float> density;
-  static KeptConversion<float> viscosity;
-  const float sysDensity = density.Of(
+  const float sysDensity = keptDensity.Of(
       sys.FluidDensity, sys.FluidDensityUnits, std::bit_cast<std::uint32_t>(Units::AirDensity),
       [] { return SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor); });
-  const float sysViscosity = viscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
+  const float sysViscosity = keptViscosity.Of(sys.FluidViscosity, sys.FluidViscosityUnits, 0, [] {
     return SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   });
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
@@ -631,6 +654,8 @@ void SetPipeFluidProperties() {
   // Constant properties without a vapor pressure, as most models have them, in a pass of their own
   // (plain): it asks nothing of the variation or the vapor pressure for each pipe.
   const auto setPipes = [&](auto plain, auto fluidSlurry) {
+    // Two at a time: with constant properties a pipe's part is a few instructions.
+#pragma GCC unroll 2
     for (std::int16_t p = 1; p <= lists.numPipes; ++p) {
       CPipe& pipe = *lists.pipes[p];
       if constexpr (decltype(fluidSlurry)::value) pipe.TakeFluidSlurryValues();
