@@ -709,7 +709,16 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         const std::int16_t closed = jct->NumClosedLegsAtJct;
         const std::int16_t inLeg = jct->JctInWhichLeg;
         *q++ = legs;
-        for (std::int16_t i = 0; i < legs; ++i) *q++ = legEntries[i];
+        // Most junctions have two to four legs: two copies of two entries each (overlapping for
+        // three) in place of a loop; the count is 0 or more here.
+        const auto count = static_cast<std::size_t>(legs);
+        if (count - 2 <= 2) {
+          std::memcpy(q, legEntries, 2 * sizeof *q);
+          std::memcpy(q + count - 2, legEntries + count - 2, 2 * sizeof *q);
+        } else {
+          for (std::size_t i = 0; i < count; ++i) q[i] = legEntries[i];
+        }
+        q += count;
         *q++ = closed;
         *q++ = inLeg;
       }
