@@ -709,7 +709,20 @@ bool WalkReading::Take(bool includeClosed, bool withRecords) {
         const std::int16_t closed = jct->NumClosedLegsAtJct;
         const std::int16_t inLeg = jct->JctInWhichLeg;
         *q++ = legs;
-        for (std::int16_t i = 0; i < legs; ++i) *q++ = legEntries[i];
+        // Most junctions have one to four legs: one entry, or two copies of two entries each
+        // (overlapping for three), in place of a loop. A count of 0 or below puts none.
+        if (static_cast<unsigned>(legs - 2) <= 2u) {
+          const auto count = static_cast<std::size_t>(legs);
+          std::memcpy(q, legEntries, 2 * sizeof *q);
+          std::memcpy(q + count - 2, legEntries + count - 2, 2 * sizeof *q);
+          q += count;
+        } else if (legs == 1) {
+          *q++ = *legEntries;
+        } else if (legs > 4) {
+          const auto count = static_cast<std::size_t>(legs);
+          for (std::size_t i = 0; i < count; ++i) q[i] = legEntries[i];
+          q += count;
+        }
         *q++ = closed;
         *q++ = inLeg;
       }
