@@ -495,10 +495,9 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   // Row i of the system is row order(i) of the ordered one.
   const int* to = m.order.indices().data();
   if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;
-  if (!m.factor.Factorise(m.values.data())) return false;
   m.orderedRhs.resize(n);
   Scatter(b.data() + 1, to, m.orderedRhs.data(), static_cast<std::size_t>(n));
-  m.factor.SolveInPlace(m.orderedRhs.data());
+  if (!m.factor.FactoriseAndSolve(m.values.data(), m.orderedRhs.data())) return false;
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
   Gather(m.orderedRhs.data(), to, b.data() + 1, static_cast<std::size_t>(n));
   return true;

@@ -789,10 +789,6 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   Scatter(source, readPlace_.data(), values, readPlace_.size());
 }
 
-bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
-
-bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
-
 // The contributions of an earlier block to the target block whose panel is xt (nrt rows), for an
 // update without loops written out for its size (see BlockUpdate::fixed).
 [[gnu::always_inline]] inline void SupernodalLdlt::UpdateBy(const BlockUpdate* update, double* xt, int nrt) {
@@ -935,8 +931,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   }
 }
 
-template <class General>
-[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general) {
+template <bool Solves, class General, class Forward>
+[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general,
+                                                                   Forward forward, double* x) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
@@ -947,6 +944,7 @@ template <class General>
   const int* const allPlaces = places_.data();
   const BlockUpdate* const updates = updates_.data();
   const std::size_t* const updateStart = updateStart_.data();
+  const int* const rows = rows_.data();
   // Each block's updates follow the block's before it.
   const BlockUpdate* update = updates;
   for (int t = 0; t < blocks; ++t) {
@@ -989,6 +987,7 @@ template <class General>
       }
     }
     if (!factorised) return false;
+    if constexpr (Solves) ForwardStep(turn, rows, values, x, forward);
   }
   return true;
 }
@@ -1078,8 +1077,10 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-[[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source) {
+template <bool Solves, class Forward>
+[[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source, Forward forward, double* x) {
   double* const values = values_.data();
+  const int* const rows = rows_.data();
   double* const pivots = pivots_.data();
   const ReplayEntry* entry = replayEntries_.data();
   const BlockTurn* turn = turns_.data();
@@ -1096,7 +1097,11 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
                                        : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
           return false;
         }
-        if (++turn == turnsEnd) return true;
+        if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
+        if (++turn == turnsEnd) {
+          if constexpr (Solves) DivideAndBack(x);
+          return true;
+        }
         break;
       }
       case 1: ReplaySums<1, 0>(values, pivots, *column, nullptr, entry); break;
@@ -1283,34 +1288,51 @@ void SupernodalLdlt::ChooseTurns() {
   }
 }
 
+template <class Forward>
+[[gnu::always_inline]] inline void SupernodalLdlt::ForwardStep(const BlockTurn& turn, const int* rows,
+                                                               const double* values, double* x, Forward forward) {
+  if (turn.forward != nullptr) {
+    turn.forward(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
+    return;
+  }
+  forward(turn, rows, values, x);
+}
+
+[[gnu::always_inline]] inline void SupernodalLdlt::ForwardBy(const BlockTurn& turn, const int* rows,
+                                                             const double* values, double* x) {
+  const int f = turn.first;
+  const int* r = rows + turn.rowStart;
+  const double* l = values + turn.valueStart;
+  const int w = turn.width, nr = turn.rowCount;
+  // Blocks of up to four columns with the loops over their columns unrolled.
+  switch (w) {
+    case 1: {
+      const double v = x[f];
+      for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
+      break;
+    }
+    case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
+    case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
+    case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
+    default: ForwardBlock<0>(x, f, w, r, nr, l); break;
+  }
+}
+
 [[gnu::always_inline]] inline void SupernodalLdlt::Substitute(double* x) const {
   const BlockTurn* const turns = turns_.data();
   const int* const rows = rows_.data();
   const double* const values = values_.data();
   const int blocks = static_cast<int>(turns_.size());
-  for (int s = 0; s < blocks; ++s) {
-    const BlockTurn& turn = turns[s];
-    const int f = turn.first;
-    const int* r = rows + turn.rowStart;
-    const double* l = values + turn.valueStart;
-    if (turn.forward != nullptr) {
-      turn.forward(x, f, r, l);
-      continue;
-    }
-    const int w = turn.width, nr = turn.rowCount;
-    // Blocks of up to four columns with the loops over their columns unrolled.
-    switch (w) {
-      case 1: {
-        const double v = x[f];
-        for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
-        break;
-      }
-      case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
-      case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
-      case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
-      default: ForwardBlock<0>(x, f, w, r, nr, l); break;
-    }
-  }
+  const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) { ForwardBy(turn, r, l, y); };
+  for (int s = 0; s < blocks; ++s) ForwardStep(turns[s], rows, values, x, forward);
+  DivideAndBack(x);
+}
+
+[[gnu::always_inline]] inline void SupernodalLdlt::DivideAndBack(double* x) const {
+  const BlockTurn* const turns = turns_.data();
+  const int* const rows = rows_.data();
+  const double* const values = values_.data();
+  const int blocks = static_cast<int>(turns_.size());
   // Each value divided by its pivot, four at a time as four single divisions.
   const double* const pivots = pivots_.data();
   int j = 0;
@@ -1344,38 +1366,72 @@ struct SupernodalLdlt::Copies {
   [[gnu::noinline]] static void UpdateBy(SupernodalLdlt& f, const BlockUpdate* update, double* xt, int nrt) {
     f.UpdateBy(update, xt, nrt);
   }
-  [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source, UpdateBy);
+  [[gnu::noinline]] SCALAR_LOOPS static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values,
+                                                       double* x) {
+    SupernodalLdlt::ForwardBy(turn, rows, values, x);
   }
-  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source) {
-    return f.Replay(source);
+  template <bool Solves>
+  [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source, double* x) {
+    return f.FactoriseBlocks<Solves>(source, UpdateBy, ForwardBy, x);
+  }
+  template <bool Solves>
+  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source, double* x) {
+    return f.Replay<Solves>(source, ForwardBy, x);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) { f.DivideAndBack(x); }
 #if defined(AVX2_COPY)
   [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
                                                        int nrt) {
     f.UpdateBy(update, xt, nrt);
   }
-  [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source, UpdateByAvx2);
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void ForwardByAvx2(const BlockTurn& turn, const int* rows,
+                                                                     const double* values, double* x) {
+    SupernodalLdlt::ForwardBy(turn, rows, values, x);
   }
+  template <bool Solves>
+  [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source,
+                                                                     double* x) {
+    return f.FactoriseBlocks<Solves>(source, UpdateByAvx2, ForwardByAvx2, x);
+  }
+  template <bool Solves>
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
-                                                                             const double* source) {
-    return f.Replay(source);
+                                                                             const double* source, double* x) {
+    return f.Replay<Solves>(source, ForwardByAvx2, x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
     f.Substitute(x);
   }
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void BackAvx2(const SupernodalLdlt& f, double* x) {
+    f.DivideAndBack(x);
+  }
 #endif
 };
 
-bool SupernodalLdlt::FactoriseFrom(const double* source) {
+// The replay ends with the rest of the substitution; the block-by-block factorisation leaves it to a
+// call of its own, which costs less than its loops in the same body as the blocks' loop.
+template <bool Solves>
+bool SupernodalLdlt::FactoriseFrom(const double* source, double* x) {
   const bool replays = Replays();
 #if defined(AVX2_COPY)
-  if (TakesAvx2Kernels()) return replays ? Copies::ReplayAvx2(*this, source) : Copies::FactoriseAvx2(*this, source);
+  if (TakesAvx2Kernels()) {
+    if (replays) return Copies::ReplayAvx2<Solves>(*this, source, x);
+    if (!Copies::FactoriseAvx2<Solves>(*this, source, x)) return false;
+    if constexpr (Solves) Copies::BackAvx2(*this, x);
+    return true;
+  }
 #endif
-  return replays ? Copies::Replay(*this, source) : Copies::Factorise(*this, source);
+  if (replays) return Copies::Replay<Solves>(*this, source, x);
+  if (!Copies::Factorise<Solves>(*this, source, x)) return false;
+  if constexpr (Solves) Copies::Back(*this, x);
+  return true;
 }
+
+bool SupernodalLdlt::Factorise() { return FactoriseFrom<false>(nullptr, nullptr); }
+
+bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom<false>(values, nullptr); }
+
+bool SupernodalLdlt::FactoriseAndSolve(const double* values, double* x) { return FactoriseFrom<true>(values, x); }
 
 void SupernodalLdlt::SolveInPlace(double* x) const {
 #if defined(AVX2_COPY)
