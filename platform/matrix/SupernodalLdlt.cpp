@@ -1124,7 +1124,9 @@ template <int Width>
 [[gnu::always_inline]] inline void ForwardBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                                 const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
-  const double* v = x + f;
+  // The block's own rows, addressed from the first (the compiler otherwise forms f + a and
+  // widens it for every row).
+  double* const v = x + f;
   for (int c = 0; c < w; ++c) {
     const double* lc = l + At(c) * At(nr);
     int a = c + 1;
@@ -1133,14 +1135,14 @@ template <int Width>
       // to three among the block's last four rows, of which those before them keep what they
       // hold (a wide block has at least five columns).
       const Lanes vc = Splat(v[c]);
-      for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+      for (; a + 4 <= w; a += 4) Store(v + a, Load(v + a) - Load(lc + a) * vc);
       if (a < w) {
         const int last = w - 4;
-        const Lanes kept = Load(x + f + last);
-        Store(x + f + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
+        const Lanes kept = Load(v + last);
+        Store(v + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
       }
     } else {
-      for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
+      for (; a < w; ++a) v[a] -= lc[a] * v[c];
     }
   }
   int a = w;
@@ -1170,9 +1172,11 @@ template <int Width, bool FourRows = false>
 [[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                              const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
+  // The block's own rows, addressed from the first (see ForwardBlock).
+  double* const v = x + f;
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
-    double sum = x[f + c];
+    double sum = v[c];
     int a = c + 1;
     for (; FourRows && a + 4 <= nr; a += 4) {
       sum -= lc[a] * x[r[a]];
@@ -1191,7 +1195,7 @@ template <int Width, bool FourRows = false>
     } else {
       for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
     }
-    x[f + c] = sum;
+    v[c] = sum;
   }
 }
 
@@ -1202,10 +1206,12 @@ template <int Width>
                                                      const double* l, double* y) {
   const int w = Width > 0 ? Width : runtimeWidth;
   for (int a = w; a < nr; ++a) y[a] = x[r[a]];
+  // The block's own rows, addressed from the first (see ForwardBlock).
+  double* const v = x + f;
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
-    double sum = x[f + c];
-    for (int a = c + 1; a < w; ++a) sum -= lc[a] * x[f + a];
+    double sum = v[c];
+    for (int a = c + 1; a < w; ++a) sum -= lc[a] * v[a];
     int a = w;
     for (; a + 4 <= nr; a += 4) {
       sum -= lc[a] * y[a];
@@ -1219,7 +1225,7 @@ template <int Width>
       a += 2;
     }
     if (a < nr) sum -= lc[a] * y[a];
-    x[f + c] = sum;
+    v[c] = sum;
   }
 }
 
