@@ -357,10 +357,14 @@ constexpr int kShortBlockRows = 14;
 // Each column is its own call of ColumnFrom with its place known too, so that the loops over the
 // columns before it and over its rows are written out without a test of where they end.
 template <int Width, int Rows>
-SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+[[gnu::always_inline]] inline bool FixedColumnsOf(double* xt, double* pivots) {
   return [&]<int... C>(std::integer_sequence<int, C...>) {
     return (ColumnFrom(xt, Rows, pivots, 0, C, Rows) && ...);
   }(std::make_integer_sequence<int, Width>{});
+}
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+  return FixedColumnsOf<Width, Rows>(xt, pivots);
 }
 using FixedColumns = bool (*)(double*, double*);
 template <int Width, int... Rows>
@@ -972,6 +976,10 @@ template <bool Solves, class General, class Forward>
 
     // The block's own columns, the rows below included.
     double* const pivots = allPivots + ft;
+    if (Solves && turn.columnsAndForward != nullptr) {
+      if (!turn.columnsAndForward(xt, pivots, x, ft, rows + turn.rowStart)) return false;
+      continue;
+    }
     bool factorised = false;
     if (turn.columns != nullptr) {
       factorised = turn.columns(xt, pivots);
@@ -1093,11 +1101,15 @@ template <bool Solves, class Forward>
       case kBlockTurn: {
         double* const xt = values + turn->valueStart;
         double* const pt = pivots + turn->first;
-        if (!(turn->columns != nullptr ? turn->columns(xt, pt)
-                                       : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
-          return false;
+        if (Solves && turn->columnsAndForward != nullptr) {
+          if (!turn->columnsAndForward(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
+        } else {
+          if (!(turn->columns != nullptr ? turn->columns(xt, pt)
+                                         : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
+            return false;
+          }
+          if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
         }
-        if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
         if (++turn == turnsEnd) {
           if constexpr (Solves) DivideAndBack(x);
           return true;
@@ -1233,13 +1245,17 @@ template <int Width>
 // that their loops are written out in full: the same operations in the same order as the general
 // loops'.
 template <int Width, int Rows>
-SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+[[gnu::always_inline]] inline void ForwardOf(double* x, int f, const int* r, const double* l) {
   if constexpr (Width == 1) {
     const double v = x[f];
     for (int a = 1; a < Rows; ++a) x[r[a]] -= l[a] * v;
   } else {
     ForwardBlock<Width>(x, f, Width, r, Rows, l);
   }
+}
+template <int Width, int Rows>
+SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
 }
 // The back substitution reads the solutions of the rows below the block once for all its columns,
 // into values the compiler keeps at hand: the block's own stores are not known to leave them as
@@ -1274,6 +1290,30 @@ constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> k
     BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
     BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
 
+// A block's columns and its step of the forward substitution in one call, both written out for
+// its size (FactoriseFixedColumns, then ForwardFixed): its panel xt, its pivots and the solution x
+// are apart, so the values just factorised are taken where they are still held.
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
+                                           double* __restrict x, int f, const int* __restrict r) {
+  if (!FixedColumnsOf<Width, Rows>(xt, pivots)) return false;
+  ForwardOf<Width, Rows>(x, f, r, xt);
+  return true;
+}
+using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
+template <int Width, int... Rows>
+constexpr std::array<FixedColumnsAndForward, sizeof...(Rows)> ColumnsAndForwardByRows(
+    std::integer_sequence<int, Rows...>) {
+  return {FactoriseAndForwardFixed<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows, no more than kShortSubstitutionRows).
+static_assert(kShortBlockRows <= kShortSubstitutionRows);
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> kColumnsAndForwardFixed = {
+    ColumnsAndForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+
 }  // namespace
 
 void SupernodalLdlt::ChooseTurns() {
@@ -1291,12 +1331,16 @@ void SupernodalLdlt::ChooseTurns() {
     turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
     turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
+    // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
+    const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
+    turn.columnsAndForward = both ? kColumnsAndForwardFixed[At(w - 1)][At(nr)] : nullptr;
   }
 }
 
 template <class Forward>
 [[gnu::always_inline]] inline void SupernodalLdlt::ForwardStep(const BlockTurn& turn, const int* rows,
-                                                               const double* values, double* x, Forward forward) {
+                                                               const double* values, double* x,
+                                                               Forward forward) {
   if (turn.forward != nullptr) {
     turn.forward(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
     return;
@@ -1329,7 +1373,9 @@ template <class Forward>
   const int* const rows = rows_.data();
   const double* const values = values_.data();
   const int blocks = static_cast<int>(turns_.size());
-  const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) { ForwardBy(turn, r, l, y); };
+  const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) {
+    ForwardBy(turn, r, l, y);
+  };
   for (int s = 0; s < blocks; ++s) ForwardStep(turns[s], rows, values, x, forward);
   DivideAndBack(x);
 }
@@ -1372,8 +1418,8 @@ struct SupernodalLdlt::Copies {
   [[gnu::noinline]] static void UpdateBy(SupernodalLdlt& f, const BlockUpdate* update, double* xt, int nrt) {
     f.UpdateBy(update, xt, nrt);
   }
-  [[gnu::noinline]] SCALAR_LOOPS static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values,
-                                                       double* x) {
+  [[gnu::noinline]] SCALAR_LOOPS static void ForwardBy(const BlockTurn& turn, const int* rows,
+                                                       const double* values, double* x) {
     SupernodalLdlt::ForwardBy(turn, rows, values, x);
   }
   template <bool Solves>
@@ -1381,7 +1427,8 @@ struct SupernodalLdlt::Copies {
     return f.FactoriseBlocks<Solves>(source, UpdateBy, ForwardBy, x);
   }
   template <bool Solves>
-  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source, double* x) {
+  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source,
+                                                                 double* x) {
     return f.Replay<Solves>(source, ForwardBy, x);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
@@ -1437,7 +1484,9 @@ bool SupernodalLdlt::Factorise() { return FactoriseFrom<false>(nullptr, nullptr)
 
 bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom<false>(values, nullptr); }
 
-bool SupernodalLdlt::FactoriseAndSolve(const double* values, double* x) { return FactoriseFrom<true>(values, x); }
+bool SupernodalLdlt::FactoriseAndSolve(const double* values, double* x) {
+  return FactoriseFrom<true>(values, x);
+}
 
 void SupernodalLdlt::SolveInPlace(double* x) const {
 #if defined(AVX2_COPY)

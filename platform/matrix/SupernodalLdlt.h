@@ -84,7 +84,7 @@ class SupernodalLdlt {
   // Factorise(values) then SolveInPlace(x), in one pass over the blocks: each block takes its step
   // of the forward substitution as soon as its own columns are factorised, with the same
   // operations in the same order as the two calls, so the same bits. False when a pivot is zero;
-  // x is then left part solved.
+  // x is then left part solved. x must lie apart from Values().
   bool FactoriseAndSolve(const double* values, double* x);
 
  private:
@@ -190,7 +190,8 @@ class SupernodalLdlt {
   // pivots and the back substitution.
   static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values, double* x);
   template <class Forward>
-  static void ForwardStep(const BlockTurn& turn, const int* rows, const double* values, double* x, Forward forward);
+  static void ForwardStep(const BlockTurn& turn, const int* rows, const double* values, double* x,
+                          Forward forward);
   void DivideAndBack(double* x) const;
   void Substitute(double* x) const;
   struct Copies;
@@ -207,6 +208,9 @@ class SupernodalLdlt {
     void (*forward)(double*, int, const int*, const double*);
     void (*back)(double*, int, const int*, const double*);
     bool (*columns)(double*, double*);
+    // Both the columns and the forward step, where both are written out for the block's size:
+    // its panel, its pivots, the solution, its first column and its rows.
+    bool (*columnsAndForward)(double*, double*, double*, int, const int*);
   };
   std::vector<BlockTurn> turns_;
   void ChooseTurns();
