@@ -1313,6 +1313,15 @@ constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> kCo
     ColumnsAndForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
     ColumnsAndForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
     ColumnsAndForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// The wider blocks whose columns are written out (those without rows below their columns, see
+// kFixedSquareColumns) have their columns and forward step, and their back step, written out too,
+// by width.
+constexpr std::array<FixedColumnsAndForward, kShortBlockRows> kSquareColumnsAndForwardFixed = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseAndForwardFixed<5, 5>, FactoriseAndForwardFixed<6, 6>,
+    FactoriseAndForwardFixed<7, 7>, FactoriseAndForwardFixed<8, 8>, FactoriseAndForwardFixed<9, 9>};
+constexpr std::array<FixedSubstitution, kShortBlockRows> kSquareBackFixed = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, BackFixed<5, 5>, BackFixed<6, 6>, BackFixed<7, 7>, BackFixed<8, 8>,
+    BackFixed<9, 9>};
 
 }  // namespace
 
@@ -1329,11 +1338,15 @@ void SupernodalLdlt::ChooseTurns() {
     const int w = turn.width, nr = turn.rowCount;
     const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
     turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
-    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
+    // Wider blocks whose columns are written out are square (see FixedColumnsFor).
+    const bool square = w > 4 && turn.columns != nullptr;
+    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(w)] : nullptr;
     // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
     const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
-    turn.columnsAndForward = both ? kColumnsAndForwardFixed[At(w - 1)][At(nr)] : nullptr;
+    turn.columnsAndForward = both     ? kColumnsAndForwardFixed[At(w - 1)][At(nr)]
+                             : square ? kSquareColumnsAndForwardFixed[At(w)]
+                                      : nullptr;
   }
 }
 
