@@ -1398,11 +1398,13 @@ template <class Forward>
   const int* const rows = rows_.data();
   const double* const values = values_.data();
   const int blocks = static_cast<int>(turns_.size());
-  // Each value divided by its pivot, four at a time as four single divisions.
+  // Each value divided by its pivot, four at a time as four single divisions (the count read
+  // once: the stores are not known to leave it as it is).
   const double* const pivots = pivots_.data();
+  const int n = n_;
   int j = 0;
-  for (; j + 4 <= n_; j += 4) Store(x + j, Load(x + j) / Load(pivots + j));
-  for (; j < n_; ++j) x[j] /= pivots[j];
+  for (; j + 4 <= n; j += 4) Store(x + j, Load(x + j) / Load(pivots + j));
+  for (; j < n; ++j) x[j] /= pivots[j];
   for (int s = blocks - 1; s >= 0; --s) {
     const BlockTurn& turn = turns[s];
     const int f = turn.first;
