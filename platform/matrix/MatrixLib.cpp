@@ -483,10 +483,7 @@ bool MatrixLib::Solve(std::vector<double>& b) {
       m.band.SolveRightSide(b.data() + 1, m.bandUnknown.data());
     }
     if (!m.band.SolutionIsFinite()) return false;
-    const double* y = m.band.Solution();
-    const std::size_t* slot = m.bandSlot.data();
-    double* to = b.data() + 1;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) to[i] = y[slot[i]];
+    Gather(m.band.Solution(), m.bandSlot.data(), b.data() + 1, static_cast<std::size_t>(n));
     return true;
   }
   // The right side needs no check of its own, as the band's does not: one that is not finite
@@ -495,10 +492,9 @@ bool MatrixLib::Solve(std::vector<double>& b) {
   // Row i of the system is row order(i) of the ordered one.
   const int* to = m.order.indices().data();
   if (!AllFinite(m.values.data(), m.orderedPlace.size())) return false;
-  if (!m.factor.Factorise(m.values.data())) return false;
   m.orderedRhs.resize(n);
   Scatter(b.data() + 1, to, m.orderedRhs.data(), static_cast<std::size_t>(n));
-  m.factor.SolveInPlace(m.orderedRhs.data());
+  if (!m.factor.FactoriseAndSolve(m.values.data(), m.orderedRhs.data())) return false;
   if (!AllFinite(m.orderedRhs.data(), static_cast<std::size_t>(n))) return false;
   Gather(m.orderedRhs.data(), to, b.data() + 1, static_cast<std::size_t>(n));
   return true;

@@ -357,10 +357,14 @@ constexpr int kShortBlockRows = 14;
 // Each column is its own call of ColumnFrom with its place known too, so that the loops over the
 // columns before it and over its rows are written out without a test of where they end.
 template <int Width, int Rows>
-SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+[[gnu::always_inline]] inline bool FixedColumnsOf(double* xt, double* pivots) {
   return [&]<int... C>(std::integer_sequence<int, C...>) {
     return (ColumnFrom(xt, Rows, pivots, 0, C, Rows) && ...);
   }(std::make_integer_sequence<int, Width>{});
+}
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
+  return FixedColumnsOf<Width, Rows>(xt, pivots);
 }
 using FixedColumns = bool (*)(double*, double*);
 template <int Width, int... Rows>
@@ -789,10 +793,6 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   Scatter(source, readPlace_.data(), values, readPlace_.size());
 }
 
-bool SupernodalLdlt::Factorise() { return FactoriseFrom(nullptr); }
-
-bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(values); }
-
 // The contributions of an earlier block to the target block whose panel is xt (nrt rows), for an
 // update without loops written out for its size (see BlockUpdate::fixed).
 [[gnu::always_inline]] inline void SupernodalLdlt::UpdateBy(const BlockUpdate* update, double* xt, int nrt) {
@@ -935,8 +935,9 @@ bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom(valu
   }
 }
 
-template <class General>
-[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general) {
+template <bool Solves, class General, class Forward>
+[[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general,
+                                                                   Forward forward, double* x) {
   const int blocks = static_cast<int>(first_.size()) - 1;
   const bool loadsByBlock = source != nullptr && !loadsAtOnce_;
   if (source != nullptr && loadsAtOnce_) LoadAll(source);
@@ -947,6 +948,7 @@ template <class General>
   const int* const allPlaces = places_.data();
   const BlockUpdate* const updates = updates_.data();
   const std::size_t* const updateStart = updateStart_.data();
+  const int* const rows = rows_.data();
   // Each block's updates follow the block's before it.
   const BlockUpdate* update = updates;
   for (int t = 0; t < blocks; ++t) {
@@ -974,6 +976,10 @@ template <class General>
 
     // The block's own columns, the rows below included.
     double* const pivots = allPivots + ft;
+    if (Solves && turn.columnsAndForward != nullptr) {
+      if (!turn.columnsAndForward(xt, pivots, x, ft, rows + turn.rowStart)) return false;
+      continue;
+    }
     bool factorised = false;
     if (turn.columns != nullptr) {
       factorised = turn.columns(xt, pivots);
@@ -989,6 +995,7 @@ template <class General>
       }
     }
     if (!factorised) return false;
+    if constexpr (Solves) ForwardStep(turn, rows, values, x, forward);
   }
   return true;
 }
@@ -1078,8 +1085,10 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-[[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source) {
+template <bool Solves, class Forward>
+[[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source, Forward forward, double* x) {
   double* const values = values_.data();
+  const int* const rows = rows_.data();
   double* const pivots = pivots_.data();
   const ReplayEntry* entry = replayEntries_.data();
   const BlockTurn* turn = turns_.data();
@@ -1092,11 +1101,19 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
       case kBlockTurn: {
         double* const xt = values + turn->valueStart;
         double* const pt = pivots + turn->first;
-        if (!(turn->columns != nullptr ? turn->columns(xt, pt)
-                                       : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
-          return false;
+        if (Solves && turn->columnsAndForward != nullptr) {
+          if (!turn->columnsAndForward(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
+        } else {
+          if (!(turn->columns != nullptr ? turn->columns(xt, pt)
+                                         : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
+            return false;
+          }
+          if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
         }
-        if (++turn == turnsEnd) return true;
+        if (++turn == turnsEnd) {
+          if constexpr (Solves) DivideAndBack(x);
+          return true;
+        }
         break;
       }
       case 1: ReplaySums<1, 0>(values, pivots, *column, nullptr, entry); break;
@@ -1119,7 +1136,9 @@ template <int Width>
 [[gnu::always_inline]] inline void ForwardBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                                 const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
-  const double* v = x + f;
+  // The block's own rows, addressed from the first (the compiler otherwise forms f + a and
+  // widens it for every row).
+  double* const v = x + f;
   for (int c = 0; c < w; ++c) {
     const double* lc = l + At(c) * At(nr);
     int a = c + 1;
@@ -1128,14 +1147,14 @@ template <int Width>
       // to three among the block's last four rows, of which those before them keep what they
       // hold (a wide block has at least five columns).
       const Lanes vc = Splat(v[c]);
-      for (; a + 4 <= w; a += 4) Store(x + f + a, Load(x + f + a) - Load(lc + a) * vc);
+      for (; a + 4 <= w; a += 4) Store(v + a, Load(v + a) - Load(lc + a) * vc);
       if (a < w) {
         const int last = w - 4;
-        const Lanes kept = Load(x + f + last);
-        Store(x + f + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
+        const Lanes kept = Load(v + last);
+        Store(v + last, FromLane(a - last, kept - Load(lc + last) * vc, kept));
       }
     } else {
-      for (; a < w; ++a) x[f + a] -= lc[a] * v[c];
+      for (; a < w; ++a) v[a] -= lc[a] * v[c];
     }
   }
   int a = w;
@@ -1165,9 +1184,11 @@ template <int Width, bool FourRows = false>
 [[gnu::always_inline]] inline void BackBlock(double* x, int f, int runtimeWidth, const int* r, int nr,
                                              const double* l) {
   const int w = Width > 0 ? Width : runtimeWidth;
+  // The block's own rows, addressed from the first (see ForwardBlock).
+  double* const v = x + f;
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
-    double sum = x[f + c];
+    double sum = v[c];
     int a = c + 1;
     for (; FourRows && a + 4 <= nr; a += 4) {
       sum -= lc[a] * x[r[a]];
@@ -1186,7 +1207,7 @@ template <int Width, bool FourRows = false>
     } else {
       for (; a < nr; ++a) sum -= lc[a] * x[r[a]];
     }
-    x[f + c] = sum;
+    v[c] = sum;
   }
 }
 
@@ -1197,10 +1218,12 @@ template <int Width>
                                                      const double* l, double* y) {
   const int w = Width > 0 ? Width : runtimeWidth;
   for (int a = w; a < nr; ++a) y[a] = x[r[a]];
+  // The block's own rows, addressed from the first (see ForwardBlock).
+  double* const v = x + f;
   for (int c = w - 1; c >= 0; --c) {
     const double* lc = l + At(c) * At(nr);
-    double sum = x[f + c];
-    for (int a = c + 1; a < w; ++a) sum -= lc[a] * x[f + a];
+    double sum = v[c];
+    for (int a = c + 1; a < w; ++a) sum -= lc[a] * v[a];
     int a = w;
     for (; a + 4 <= nr; a += 4) {
       sum -= lc[a] * y[a];
@@ -1214,7 +1237,7 @@ template <int Width>
       a += 2;
     }
     if (a < nr) sum -= lc[a] * y[a];
-    x[f + c] = sum;
+    v[c] = sum;
   }
 }
 
@@ -1222,13 +1245,17 @@ template <int Width>
 // that their loops are written out in full: the same operations in the same order as the general
 // loops'.
 template <int Width, int Rows>
-SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+[[gnu::always_inline]] inline void ForwardOf(double* x, int f, const int* r, const double* l) {
   if constexpr (Width == 1) {
     const double v = x[f];
     for (int a = 1; a < Rows; ++a) x[r[a]] -= l[a] * v;
   } else {
     ForwardBlock<Width>(x, f, Width, r, Rows, l);
   }
+}
+template <int Width, int Rows>
+SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
 }
 // The back substitution reads the solutions of the rows below the block once for all its columns,
 // into values the compiler keeps at hand: the block's own stores are not known to leave them as
@@ -1263,6 +1290,39 @@ constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> k
     BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
     BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
 
+// A block's columns and its step of the forward substitution in one call, both written out for
+// its size (FactoriseFixedColumns, then ForwardFixed): its panel xt, its pivots and the solution x
+// are apart, so the values just factorised are taken where they are still held.
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
+                                           double* __restrict x, int f, const int* __restrict r) {
+  if (!FixedColumnsOf<Width, Rows>(xt, pivots)) return false;
+  ForwardOf<Width, Rows>(x, f, r, xt);
+  return true;
+}
+using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
+template <int Width, int... Rows>
+constexpr std::array<FixedColumnsAndForward, sizeof...(Rows)> ColumnsAndForwardByRows(
+    std::integer_sequence<int, Rows...>) {
+  return {FactoriseAndForwardFixed<Width, Rows>...};
+}
+// By width (1 to 4) and rows (below kShortBlockRows, no more than kShortSubstitutionRows).
+static_assert(kShortBlockRows <= kShortSubstitutionRows);
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> kColumnsAndForwardFixed = {
+    ColumnsAndForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
+    ColumnsAndForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// The wider blocks whose columns are written out (those without rows below their columns, see
+// kFixedSquareColumns) have their columns and forward step, and their back step, written out too,
+// by width.
+constexpr std::array<FixedColumnsAndForward, kShortBlockRows> kSquareColumnsAndForwardFixed = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseAndForwardFixed<5, 5>, FactoriseAndForwardFixed<6, 6>,
+    FactoriseAndForwardFixed<7, 7>, FactoriseAndForwardFixed<8, 8>, FactoriseAndForwardFixed<9, 9>};
+constexpr std::array<FixedSubstitution, kShortBlockRows> kSquareBackFixed = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, BackFixed<5, 5>, BackFixed<6, 6>, BackFixed<7, 7>, BackFixed<8, 8>,
+    BackFixed<9, 9>};
+
 }  // namespace
 
 void SupernodalLdlt::ChooseTurns() {
@@ -1278,8 +1338,46 @@ void SupernodalLdlt::ChooseTurns() {
     const int w = turn.width, nr = turn.rowCount;
     const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
     turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
-    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
+    // Wider blocks whose columns are written out are square (see FixedColumnsFor).
+    const bool square = w > 4 && turn.columns != nullptr;
+    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(w)] : nullptr;
+    // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
+    const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
+    turn.columnsAndForward = both     ? kColumnsAndForwardFixed[At(w - 1)][At(nr)]
+                             : square ? kSquareColumnsAndForwardFixed[At(w)]
+                                      : nullptr;
+  }
+}
+
+template <class Forward>
+[[gnu::always_inline]] inline void SupernodalLdlt::ForwardStep(const BlockTurn& turn, const int* rows,
+                                                               const double* values, double* x,
+                                                               Forward forward) {
+  if (turn.forward != nullptr) {
+    turn.forward(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
+    return;
+  }
+  forward(turn, rows, values, x);
+}
+
+[[gnu::always_inline]] inline void SupernodalLdlt::ForwardBy(const BlockTurn& turn, const int* rows,
+                                                             const double* values, double* x) {
+  const int f = turn.first;
+  const int* r = rows + turn.rowStart;
+  const double* l = values + turn.valueStart;
+  const int w = turn.width, nr = turn.rowCount;
+  // Blocks of up to four columns with the loops over their columns unrolled.
+  switch (w) {
+    case 1: {
+      const double v = x[f];
+      for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
+      break;
+    }
+    case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
+    case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
+    case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
+    default: ForwardBlock<0>(x, f, w, r, nr, l); break;
   }
 }
 
@@ -1288,34 +1386,25 @@ void SupernodalLdlt::ChooseTurns() {
   const int* const rows = rows_.data();
   const double* const values = values_.data();
   const int blocks = static_cast<int>(turns_.size());
-  for (int s = 0; s < blocks; ++s) {
-    const BlockTurn& turn = turns[s];
-    const int f = turn.first;
-    const int* r = rows + turn.rowStart;
-    const double* l = values + turn.valueStart;
-    if (turn.forward != nullptr) {
-      turn.forward(x, f, r, l);
-      continue;
-    }
-    const int w = turn.width, nr = turn.rowCount;
-    // Blocks of up to four columns with the loops over their columns unrolled.
-    switch (w) {
-      case 1: {
-        const double v = x[f];
-        for (int a = 1; a < nr; ++a) x[r[a]] -= l[a] * v;
-        break;
-      }
-      case 2: ForwardBlock<2>(x, f, w, r, nr, l); break;
-      case 3: ForwardBlock<3>(x, f, w, r, nr, l); break;
-      case 4: ForwardBlock<4>(x, f, w, r, nr, l); break;
-      default: ForwardBlock<0>(x, f, w, r, nr, l); break;
-    }
-  }
-  // Each value divided by its pivot, four at a time as four single divisions.
+  const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) {
+    ForwardBy(turn, r, l, y);
+  };
+  for (int s = 0; s < blocks; ++s) ForwardStep(turns[s], rows, values, x, forward);
+  DivideAndBack(x);
+}
+
+[[gnu::always_inline]] inline void SupernodalLdlt::DivideAndBack(double* x) const {
+  const BlockTurn* const turns = turns_.data();
+  const int* const rows = rows_.data();
+  const double* const values = values_.data();
+  const int blocks = static_cast<int>(turns_.size());
+  // Each value divided by its pivot, four at a time as four single divisions (the count read
+  // once: the stores are not known to leave it as it is).
   const double* const pivots = pivots_.data();
+  const int n = n_;
   int j = 0;
-  for (; j + 4 <= n_; j += 4) Store(x + j, Load(x + j) / Load(pivots + j));
-  for (; j < n_; ++j) x[j] /= pivots[j];
+  for (; j + 4 <= n; j += 4) Store(x + j, Load(x + j) / Load(pivots + j));
+  for (; j < n; ++j) x[j] /= pivots[j];
   for (int s = blocks - 1; s >= 0; --s) {
     const BlockTurn& turn = turns[s];
     const int f = turn.first;
@@ -1344,37 +1433,74 @@ struct SupernodalLdlt::Copies {
   [[gnu::noinline]] static void UpdateBy(SupernodalLdlt& f, const BlockUpdate* update, double* xt, int nrt) {
     f.UpdateBy(update, xt, nrt);
   }
-  [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source, UpdateBy);
+  [[gnu::noinline]] SCALAR_LOOPS static void ForwardBy(const BlockTurn& turn, const int* rows,
+                                                       const double* values, double* x) {
+    SupernodalLdlt::ForwardBy(turn, rows, values, x);
   }
-  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source) {
-    return f.Replay(source);
+  template <bool Solves>
+  [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source, double* x) {
+    return f.FactoriseBlocks<Solves>(source, UpdateBy, ForwardBy, x);
+  }
+  template <bool Solves>
+  [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source,
+                                                                 double* x) {
+    return f.Replay<Solves>(source, ForwardBy, x);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) { f.DivideAndBack(x); }
 #if defined(AVX2_COPY)
   [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
                                                        int nrt) {
     f.UpdateBy(update, xt, nrt);
   }
-  [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source) {
-    return f.FactoriseBlocks(source, UpdateByAvx2);
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void ForwardByAvx2(const BlockTurn& turn, const int* rows,
+                                                                     const double* values, double* x) {
+    SupernodalLdlt::ForwardBy(turn, rows, values, x);
   }
+  template <bool Solves>
+  [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source,
+                                                                     double* x) {
+    return f.FactoriseBlocks<Solves>(source, UpdateByAvx2, ForwardByAvx2, x);
+  }
+  template <bool Solves>
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
-                                                                             const double* source) {
-    return f.Replay(source);
+                                                                             const double* source, double* x) {
+    return f.Replay<Solves>(source, ForwardByAvx2, x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
     f.Substitute(x);
   }
+  [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void BackAvx2(const SupernodalLdlt& f, double* x) {
+    f.DivideAndBack(x);
+  }
 #endif
 };
 
-bool SupernodalLdlt::FactoriseFrom(const double* source) {
+// The replay ends with the rest of the substitution; the block-by-block factorisation leaves it to a
+// call of its own, which costs less than its loops in the same body as the blocks' loop.
+template <bool Solves>
+bool SupernodalLdlt::FactoriseFrom(const double* source, double* x) {
   const bool replays = Replays();
 #if defined(AVX2_COPY)
-  if (TakesAvx2Kernels()) return replays ? Copies::ReplayAvx2(*this, source) : Copies::FactoriseAvx2(*this, source);
+  if (TakesAvx2Kernels()) {
+    if (replays) return Copies::ReplayAvx2<Solves>(*this, source, x);
+    if (!Copies::FactoriseAvx2<Solves>(*this, source, x)) return false;
+    if constexpr (Solves) Copies::BackAvx2(*this, x);
+    return true;
+  }
 #endif
-  return replays ? Copies::Replay(*this, source) : Copies::Factorise(*this, source);
+  if (replays) return Copies::Replay<Solves>(*this, source, x);
+  if (!Copies::Factorise<Solves>(*this, source, x)) return false;
+  if constexpr (Solves) Copies::Back(*this, x);
+  return true;
+}
+
+bool SupernodalLdlt::Factorise() { return FactoriseFrom<false>(nullptr, nullptr); }
+
+bool SupernodalLdlt::Factorise(const double* values) { return FactoriseFrom<false>(values, nullptr); }
+
+bool SupernodalLdlt::FactoriseAndSolve(const double* values, double* x) {
+  return FactoriseFrom<true>(values, x);
 }
 
 void SupernodalLdlt::SolveInPlace(double* x) const {

@@ -81,6 +81,11 @@ class SupernodalLdlt {
   // Solves the factorised system in place: x (n values, 0-based, in the factor's order) holds the
   // right-hand side and receives the solution.
   void SolveInPlace(double* x) const;
+  // Factorise(values) then SolveInPlace(x), in one pass over the blocks: each block takes its step
+  // of the forward substitution as soon as its own columns are factorised, with the same
+  // operations in the same order as the two calls, so the same bits. False when a pivot is zero;
+  // x is then left part solved. x must lie apart from Values().
+  bool FactoriseAndSolve(const double* values, double* x);
 
  private:
   int n_ = 0;
@@ -165,14 +170,29 @@ class SupernodalLdlt {
   void WriteReplay(std::size_t replayUpTo);
   // Both factorisations, from the values in place (source null) or from the caller's: the
   // block-by-block one and the replay, each a body of its plain and its AVX2 copy (Copies, see
-  // Kernels.h), as is the substitution.
-  bool FactoriseFrom(const double* source);
+  // Kernels.h), as is the substitution. Solves: each block's forward step with x at its turn (see
+  // FactoriseAndSolve), then the rest of the substitution.
+  template <bool Solves>
+  bool FactoriseFrom(const double* source, double* x);
   // The block-by-block one takes the updates without loops written out for their size from
-  // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short.
-  template <class General>
-  bool FactoriseBlocks(const double* source, General general);
+  // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short;
+  // both take the forward steps without loops written out for their block's size from
+  // ForwardBy, a call of its own in each copy (forward), for the same reason.
+  template <bool Solves, class General, class Forward>
+  bool FactoriseBlocks(const double* source, General general, Forward forward, double* x);
   void UpdateBy(const BlockUpdate* update, double* xt, int nrt);
-  bool Replay(const double* source);
+  // The replay takes the rest of the substitution (Solves) after its last block.
+  template <bool Solves, class Forward>
+  bool Replay(const double* source, Forward forward, double* x);
+  struct BlockTurn;
+  // The substitution: the forward step of each block, its rows and its panel among 'rows' and
+  // 'values' (by the loops written out for its size, or by forward), then the division by the
+  // pivots and the back substitution.
+  static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values, double* x);
+  template <class Forward>
+  static void ForwardStep(const BlockTurn& turn, const int* rows, const double* values, double* x,
+                          Forward forward);
+  void DivideAndBack(double* x) const;
   void Substitute(double* x) const;
   struct Copies;
   // Each block's turn in the replay and in the substitutions, read from one record: its first
@@ -188,6 +208,9 @@ class SupernodalLdlt {
     void (*forward)(double*, int, const int*, const double*);
     void (*back)(double*, int, const int*, const double*);
     bool (*columns)(double*, double*);
+    // Both the columns and the forward step, where both are written out for the block's size:
+    // its panel, its pivots, the solution, its first column and its rows.
+    bool (*columnsAndForward)(double*, double*, double*, int, const int*);
   };
   std::vector<BlockTurn> turns_;
   void ChooseTurns();
