@@ -681,7 +681,8 @@ TEST(MatrixFactors, TheAvx2CopiesLeaveTheBitsOfThePlainLoops) {
   // On a processor with AVX2 the factorisations and the substitution run as AVX2 copies of the
   // plain loops: replayed or block by block, in the systems' own order and dissected (wide blocks
   // of many rows), on values with couplings of +0 and -0 among them, both copies must leave the
-  // same factor and solution to the last bit. Without AVX2 the plain loops are taken both times.
+  // same factor and solution to the last bit, and so must the factorisation that solves as it
+  // goes, in either copy. Without AVX2 the plain loops are taken both times.
   struct Restore {
     bool avx2 = matrixlib::TakesAvx2Kernels();
     ~Restore() { matrixlib::TakeAvx2Kernels(avx2); }
@@ -727,19 +728,27 @@ TEST(MatrixFactors, TheAvx2CopiesLeaveTheBitsOfThePlainLoops) {
           }
           std::vector<double> values = ordered.diagonal;
           values.insert(values.end(), ordered.coupling.begin(), ordered.coupling.end());
-          std::vector<double> factors[2], solutions[2];
+          // By copy (plain, AVX2), then the same with the solve taken in the factorisation.
+          std::vector<double> factors[4], solutions[4];
           for (const bool avx2 : {false, true}) {
             matrixlib::TakeAvx2Kernels(avx2);
             ASSERT_TRUE(factor.Factorise(values.data()));
             factors[avx2].assign(factor.Values(), factor.Values() + factor.StoredEntries());
             solutions[avx2] = ordered.RightSide();
             factor.SolveInPlace(solutions[avx2].data());
+            solutions[2 + avx2] = ordered.RightSide();
+            ASSERT_TRUE(factor.FactoriseAndSolve(values.data(), solutions[2 + avx2].data()));
+            factors[2 + avx2].assign(factor.Values(), factor.Values() + factor.StoredEntries());
           }
-          for (std::size_t k = 0; k < factor.StoredEntries(); ++k) {
-            ASSERT_EQ(bits(factors[1][k]), bits(factors[0][k])) << "entry " << k << ", zeros " << zeros;
-          }
-          for (int i = 0; i < s.n; ++i) {
-            ASSERT_EQ(bits(solutions[1][At(i)]), bits(solutions[0][At(i)])) << "unknown " << i << ", zeros " << zeros;
+          for (int c = 1; c < 4; ++c) {
+            SCOPED_TRACE(c % 2 == 0 ? "plain" : "AVX2");
+            SCOPED_TRACE(c >= 2 ? "solved in the factorisation" : "solved after it");
+            for (std::size_t k = 0; k < factor.StoredEntries(); ++k) {
+              ASSERT_EQ(bits(factors[c][k]), bits(factors[0][k])) << "entry " << k << ", zeros " << zeros;
+            }
+            for (int i = 0; i < s.n; ++i) {
+              ASSERT_EQ(bits(solutions[c][At(i)]), bits(solutions[0][At(i)])) << "unknown " << i << ", zeros " << zeros;
+            }
           }
         }
       }
