@@ -420,15 +420,19 @@ struct JunctionSnapshot {
       // The types are compared without a test, and told apart only once all are taken.
       const std::int16_t* const noted = patternType.data();
       std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
-#pragma GCC unroll 2
-      for (std::size_t l = 1; l < m; ++l) {
-        if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+      const auto takeType = [&](std::size_t l, const CLegObject* leg) {
+        if (leg) {
           legs[l].type = leg->LegType;
         } else {
           legs[l] = LegState{};
         }
         if (kCompare) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ noted[l]));
-      }
+      };
+      std::size_t l = 1;
+      // The model's legs, then any the snapshot holds beyond them.
+#pragma GCC unroll 2
+      for (; l < present; ++l) takeType(l, Legs[l].get());
+      for (; l < m; ++l) takeType(l, nullptr);
       return kCompare && differ == 0;
     };
     const bool typesAsNoted = patternType.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
