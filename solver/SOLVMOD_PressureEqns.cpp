@@ -2329,14 +2329,14 @@ namespace {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  // Here the legs' flows were written for the costing: each takes back its own (last leg first,
-  // as above). The plain legs took their states in their costing, and only the others' flows were
-  // written.
+  // Here the legs' flows were written for the costing (every way to this point writes them): each
+  // takes back its own (last leg first, as above). The plain legs took their states in their
+  // costing, and only the others' flows were written.
   const auto takeBack = [&](std::size_t l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
-    if (flowsWritten) leg.FlowLeg = kept[l];
+    leg.FlowLeg = kept[l];
     state.TakeCosting(leg, leg.RLeg);
     if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
   };
