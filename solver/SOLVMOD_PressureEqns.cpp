@@ -429,8 +429,12 @@ struct JunctionSnapshot {
         if (kCompare) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ noted[l]));
       };
       std::size_t l = 1;
-      // The model's legs, then any the snapshot holds beyond them.
-#pragma GCC unroll 2
+      // The model's legs, two at a time (the compiler does not unroll a loop with the reset's
+      // branch), then any the snapshot holds beyond them.
+      for (; l + 1 < present; l += 2) {
+        takeType(l, Legs[l].get());
+        takeType(l + 1, Legs[l + 1].get());
+      }
       for (; l < present; ++l) takeType(l, Legs[l].get());
       for (; l < m; ++l) takeType(l, nullptr);
       return kCompare && differ == 0;
