@@ -420,15 +420,23 @@ struct JunctionSnapshot {
       // The types are compared without a test, and told apart only once all are taken.
       const std::int16_t* const noted = patternType.data();
       std::uint16_t differ = kCompare ? static_cast<std::uint16_t>(legs[0].type ^ noted[0]) : 0;
-#pragma GCC unroll 2
-      for (std::size_t l = 1; l < m; ++l) {
-        if (const CLegObject* leg = l < present ? Legs[l].get() : nullptr) {
+      const auto takeType = [&](std::size_t l, const CLegObject* leg) {
+        if (leg) {
           legs[l].type = leg->LegType;
         } else {
           legs[l] = LegState{};
         }
         if (kCompare) differ = static_cast<std::uint16_t>(differ | (legs[l].type ^ noted[l]));
+      };
+      std::size_t l = 1;
+      // The model's legs, two at a time (the compiler does not unroll a loop with the reset's
+      // branch), then any the snapshot holds beyond them.
+      for (; l + 1 < present; l += 2) {
+        takeType(l, Legs[l].get());
+        takeType(l + 1, Legs[l + 1].get());
       }
+      for (; l < present; ++l) takeType(l, Legs[l].get());
+      for (; l < m; ++l) takeType(l, nullptr);
       return kCompare && differ == 0;
     };
     const bool typesAsNoted = patternType.size() == m ? takeTypes(std::true_type{}) : takeTypes(std::false_type{});
@@ -2325,14 +2333,14 @@ namespace {
     if (leg->LastJctIndex() == j) snap.legs[l].endSlope -= slope;
     endSlopeLegs.push_back(l);
   }
-  // Here the legs' flows were written for the costing: each takes back its own (last leg first,
-  // as above). The plain legs took their states in their costing, and only the others' flows were
-  // written.
+  // Here the legs' flows were written for the costing (every way to this point writes them): each
+  // takes back its own (last leg first, as above). The plain legs took their states in their
+  // costing, and only the others' flows were written.
   const auto takeBack = [&](std::size_t l) {
     CLegObject& leg = *Legs[l];
     LegState& state = snap.legs[l];
     if (withSetPressures && leg.LegType == 1) state.flow = leg.FlowLeg;
-    if (flowsWritten) leg.FlowLeg = kept[l];
+    leg.FlowLeg = kept[l];
     state.TakeCosting(leg, leg.RLeg);
     if (leg.LegType == 0) snap.NoteExponent(l, leg.RLeg, lawExponent[l]);
   };
