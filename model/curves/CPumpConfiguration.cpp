@@ -182,7 +182,9 @@ bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
   // Tables hold the five places as a rule: those are compared by a run of known length.
   const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
     if (a.size() != b.size()) return false;
-    if (a.size() == kUserPlaces) return CommonBytes::SameBytes(a.data(), b.data(), kUserPlaces * sizeof(float));
+    if (a.size() == kUserPlaces) {
+      return CommonBytes::SameBytes(a.data(), b.data(), kUserPlaces * sizeof(float));
+    }
     return CommonBytes::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
   };
   const auto sameText = CommonBytes::SameText;
