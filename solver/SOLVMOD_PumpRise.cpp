@@ -305,10 +305,11 @@ void AddPumpRisesToLegs() {
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     RiseSource source = RiseSource::kNone;
-    list.risesAtLegFlow[i] = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
+    const float rise = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
+    list.risesAtLegFlow[i] = rise;
     list.risesFromCurve[i] = source == RiseSource::kCurve;
     anyControl = anyControl || source == RiseSource::kControl;
-    leg->PumpDPArray += list.risesAtLegFlow[i];
+    leg->PumpDPArray += rise;
   }
   for (const std::int16_t j : list.jetPumps) {
     const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));
