@@ -68,6 +68,24 @@ CJctPump* PumpAt(const CJctCommon& jct) {
   return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
 }
 
+// The rise a controlling pump gives: what its set pressure demands of the other side (source
+// kControl), none for a control that sets no pressure (source left as it is). Out of line, apart
+// from the usual pump on its curve.
+[[gnu::noinline, gnu::cold]] float ControlledPumpRise(const CJctCommon& jct, std::int16_t jctIndex,
+                                                     CJctPump& pump, RiseSource& source) {
+  const bool discharge = pump.IsControlDischargePressurePump();
+  if (!discharge && !pump.IsControlSuctionPressurePump()) return 0.0f;
+  source = RiseSource::kControl;
+  const std::int16_t slot = discharge && jct.NumberOfPipes() >= 2 ? 2 : 1;
+  const std::int16_t controlled = jct.PipeIndex(slot);
+  const CPipe* pipe = PipeAt(controlled);
+  const double parallel = pump.NumberParallelPumps();
+  const double dynamic = pipe ? GetDynamicPressure(pipe->OutputFlowPipe / parallel, controlled) : 0.0;
+  const double setPressure = pump.PumpControlPressure(dynamic);
+  return static_cast<float>(discharge ? setPressure - GetPumpSuctionPressure(jctIndex)
+                                      : GetPumpDischargePressure(jctIndex) - setPressure);
+}
+
 // GetPumpHeadRise for the junction jct at jctIndex, whose pump is pump (with its density, where
 // given, as GetDensity gives it now).
 float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
@@ -76,20 +94,7 @@ float PumpHeadRise(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump,
   source = RiseSource::kNone;
   if (!pump) return 0.0f;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
-  if (pump->IsPumpControlling() && !curveOnly) {
-    // The rise a controlling pump gives is what its set pressure demands of the other side.
-    const bool discharge = pump->IsControlDischargePressurePump();
-    if (!discharge && !pump->IsControlSuctionPressurePump()) return 0.0f;
-    source = RiseSource::kControl;
-    const std::int16_t slot = discharge && jct.NumberOfPipes() >= 2 ? 2 : 1;
-    const std::int16_t controlled = jct.PipeIndex(slot);
-    const CPipe* pipe = PipeAt(controlled);
-    const double parallel = pump->NumberParallelPumps();
-    const double dynamic = pipe ? GetDynamicPressure(pipe->OutputFlowPipe / parallel, controlled) : 0.0;
-    const double setPressure = pump->PumpControlPressure(dynamic);
-    return static_cast<float>(discharge ? setPressure - GetPumpSuctionPressure(jctIndex)
-                                        : GetPumpDischargePressure(jctIndex) - setPressure);
-  }
+  if (pump->IsPumpControlling() && !curveOnly) return ControlledPumpRise(jct, jctIndex, *pump, source);
   source = RiseSource::kCurve;
   return CurveRiseOf(jct, *pump, uncorrected, speed, density).At(massFlow, allowNegative);
 }
@@ -300,10 +305,11 @@ void AddPumpRisesToLegs() {
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     RiseSource source = RiseSource::kNone;
-    list.risesAtLegFlow[i] = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
+    const float rise = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
+    list.risesAtLegFlow[i] = rise;
     list.risesFromCurve[i] = source == RiseSource::kCurve;
     anyControl = anyControl || source == RiseSource::kControl;
-    leg->PumpDPArray += list.risesAtLegFlow[i];
+    leg->PumpDPArray += rise;
   }
   for (const std::int16_t j : list.jetPumps) {
     const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));

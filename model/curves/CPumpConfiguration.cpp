@@ -179,8 +179,13 @@ void CPumpConfiguration::SetupSolverConstants(const CJctPump& pump, double rho, 
 bool CPumpConfiguration::SameEntriesAs(const CPumpConfiguration& other) const {
   // Values to the bit: a zero's sign is kept, and a not-a-number equals itself.
   const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  // Tables hold the five places as a rule: those are compared by a run of known length.
   const auto sameTable = [](const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && CommonBytes::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
+    if (a.size() != b.size()) return false;
+    if (a.size() == kUserPlaces) {
+      return CommonBytes::SameBytes(a.data(), b.data(), kUserPlaces * sizeof(float));
+    }
+    return CommonBytes::SameBytes(a.data(), b.data(), a.size() * sizeof(float));
   };
   const auto sameText = CommonBytes::SameText;
   for (std::size_t c = 0; c < user_.size(); ++c) {

@@ -566,15 +566,22 @@ void CJctPump::AdjustRawDataForPumpData(const CRawDataSet& source, CRawDataSet& 
 }
 
 namespace {
-// The head curve from an impeller's held constants, summed as Polynomial does.
-inline float HeadCurveValue(const std::vector<float>& head, double q) {
+// The sum of the n constants at c against the powers of q, as Polynomial sums them.
+[[gnu::always_inline]] inline double PowerSum(const float* c, std::size_t n, double q) {
   double sum = 0.0;
   double power = 1.0;
-  for (const float c : head) {
-    sum += static_cast<double>(c) * power;
+  for (std::size_t i = 0; i < n; ++i) {
+    sum += static_cast<double>(c[i]) * power;
     power *= q;
   }
-  return static_cast<float>(sum);
+  return sum;
+}
+
+// The head curve from an impeller's held constants. A curve through three points has three: that
+// count is summed by a run of known length.
+inline float HeadCurveValue(const std::vector<float>& head, double q) {
+  if (head.size() == 3) return static_cast<float>(PowerSum(head.data(), 3, q));
+  return static_cast<float>(PowerSum(head.data(), head.size(), q));
 }
 }  // namespace
 
@@ -628,7 +635,7 @@ float CJctPump::GetPumpDP(double flow) {
   // summed here, without its general steps.
   if (!impellers_.empty()) {
     const WorkingImpeller& w = impellers_.front();
-    if (w.source->CurveFitType == 1 && (w.adjusted->ImpellerDiaSolver >= ImpellerSizeSolver || impellerVariationType_ == 0)) {
+    if (w.source->CurveFitType == 1 && (impellerVariationType_ == 0 || w.adjusted->ImpellerDiaSolver >= ImpellerSizeSolver)) {
       return HeadCurveValue(w.head, q) * static_cast<float>(NumberSeriesPumps());
     }
   }
