@@ -477,10 +477,10 @@ void FillByFluid(std::vector<T>& table, std::size_t count, T value) {
 }
 
 // Pipe temperatures are converted into Rankine (the empty unit).
-constinit const std::string kRankine;
+const std::string kRankine;
 // The system's temperature in Rankine as the last set-up worked it out. The kept values of the
 // set-up are objects of the file, not of their functions: a call asks no guard of them.
-constinit KeptConversion<SystemTemperature> keptSystemTemperature;
+KeptConversion<SystemTemperature> keptSystemTemperature;
 
 void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
@@ -616,8 +616,8 @@ void SetupSolverInputSteps(bool show) {
 
 namespace {
 // The system fluid's density and viscosity in solver units as the last set-up worked them out.
-constinit KeptConversion<float> keptDensity;
-constinit KeptConversion<float> keptViscosity;
+KeptConversion<float> keptDensity;
+KeptConversion<float> keptViscosity;
 }  // namespace
 
 void SetPipeFluidProperties() {
