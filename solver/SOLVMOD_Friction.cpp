@@ -216,6 +216,24 @@ double ExpOverflowSafe(double base, double exponent, bool& overflow) {
 
 }  // namespace
 
+HazenWilliamsPowerTable::HazenWilliamsPowerTable() {
+  const double p = static_cast<float>(kHazenWilliamsVelocityPower);
+  for (int i = 0; i < kPoints; ++i) {
+    const double c = 1.0 + static_cast<double>(2 * i + 1) / (2 * kPoints);
+    points[i] = {c, 1.0 / c, std::pow(c, p)};
+  }
+  // k p is exact: p has 24 significant bits and k at most 8.
+  for (int k = kLowestBinade; k <= kHighestBinade; ++k) binades[k - kLowestBinade] = std::pow(2.0, k * p);
+  // (1 + d)^p = 1 + p d + p (p - 1) / 2 d^2 + ...
+  double coefficient = 1.0;
+  for (int n = 0; n < 5; ++n) {
+    coefficient *= (p - n) / (n + 1);
+    series[n] = coefficient;
+  }
+}
+
+const HazenWilliamsPowerTable hazenWilliamsPowers;
+
 // The Colebrook factor at the Reynolds number reT: from the explicit start, the equation's
 // fixed-point form iterated until a step changes the factor by less than 0.1 %, at most 21
 // evaluations (then the run status is -58 and the last value is used). It answers where

@@ -238,8 +238,65 @@ double TransitionFactor(double re, const TransitionLimits& limits, double turbul
 // The velocity's power in the Hazen-Williams friction factor, -0.148 = 1.852 - 2: the factor is
 // held in single precision, so the power is taken in single precision too.
 constexpr double kHazenWilliamsVelocityPower = -0.14814814814814836;
+
+// The power p = kHazenWilliamsVelocityPower in single precision of every binade and of 256 points
+// of the mantissa, in double precision: x^p = 2^(k p) c^p (x / c)^p for x = 2^k m, m in [1, 2)
+// and c = 1 + (2 i + 1) / 512 the middle of m's 256th, the last factor by its binomial series in
+// d = (m - c) / c, |d| <= 2^-9. Worked out once, at the start, from the library's powers in double
+// precision.
+struct HazenWilliamsPowerTable {
+  static constexpr int kPointBits = 8;
+  static constexpr int kPoints = 1 << kPointBits;
+  // The binades of the single-precision velocities, subnormal ones included.
+  static constexpr int kLowestBinade = -149;
+  static constexpr int kHighestBinade = 127;
+  struct Point {
+    double middle;   // c
+    double inverse;  // 1 / c
+    double power;    // c^p
+  };
+  Point points[kPoints];
+  double binades[kHighestBinade - kLowestBinade + 1];  // 2^(k p)
+  double series[5];  // the binomial coefficients of p, from the first
+  HazenWilliamsPowerTable();
+};
+extern const HazenWilliamsPowerTable hazenWilliamsPowers;
+
+// v^p in single precision as the friction factor takes it, the library's single-precision power
+// to the bit, from the table (see HazenWilliamsPowerTable) for all but about one velocity in a
+// hundred: the table's three factors agree with the power to a few parts in 10^16. A velocity of
+// 0, below 0, infinite or not a number takes the library's power.
 inline double HazenWilliamsVelocityTerm(double v) {
-  return std::pow(static_cast<float>(v), static_cast<float>(kHazenWilliamsVelocityPower));
+  using Table = HazenWilliamsPowerTable;
+  const float key = static_cast<float>(v);
+  const double x = key;
+  if (!(x > 0.0) || !(x <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    return std::pow(key, static_cast<float>(kHazenWilliamsVelocityPower));
+  }
+  // A single-precision velocity above 0 is normal in double precision.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t fraction = bits & 0x000fffffffffffffu;
+  const std::size_t point = static_cast<std::size_t>(fraction >> (52 - Table::kPointBits));
+  const std::size_t binade = static_cast<std::size_t>(bits >> 52) - std::size_t{1023 + Table::kLowestBinade};
+  const Table& table = hazenWilliamsPowers;
+  const double m = std::bit_cast<double>(fraction | 0x3ff0000000000000u);
+  // m - c is exact.
+  const Table::Point& at = table.points[point];
+  const double d = (m - at.middle) * at.inverse;
+  const double* const a = table.series;
+  const double series = 1.0 + d * (a[0] + d * (a[1] + d * (a[2] + d * (a[3] + d * a[4]))));
+  const double power = table.binades[binade] * at.power * series;
+  // The library's power in single precision is the power rounded, but where the power lies within
+  // a few thousandths of a unit in the last place of a midpoint between two single-precision
+  // numbers (as every single-precision velocity tried shows: 0.0017 at most). There the library's
+  // power is taken, so that the term is always the library's. The power's 29 bits below single
+  // precision's tell where it lies between two of its numbers: the midpoint is 2^28 of them, and
+  // 2^21 of them are 0.0039 of a unit.
+  const std::uint64_t belowSingle = std::bit_cast<std::uint64_t>(power) & 0x1fffffffu;
+  if (belowSingle - (0x10000000u - 0x200000u) < 0x400000u) {
+    return std::pow(key, static_cast<float>(kHazenWilliamsVelocityPower));
+  }
+  return static_cast<float>(power);
 }
 
 inline double CostingStarts::VelocityTerm(float v) {

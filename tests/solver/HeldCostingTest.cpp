@@ -1,6 +1,6 @@
 // The finish of a held pipe's costing: its resistance and flow exponent from the friction factor,
 // to the bit, where the friction or the whole loss factor is 0 or not a number; the test of a
-// Colebrook root found; the test of a pipe's law.
+// Colebrook root found; the test of a pipe's law; the Hazen-Williams velocity term.
 #include "solver/SOLVMOD_HeldCosting.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +93,38 @@ TEST(HeldCostingTest, AHazenWilliamsPipeWithACoefficientIsToldByItsLawAndFlag) {
           << static_cast<int>(law) << " " << unitFriction;
     }
   }
+}
+
+// The velocity term is the library's single-precision power to the bit: every 4099th of all
+// single-precision numbers (below 0, subnormal, infinite and not a number among them), both
+// ends of the table's points in a few binades, and the largest number.
+TEST(HeldCostingTest, TheHazenWilliamsVelocityTermIsTheLibrarysPowerToTheBit) {
+  const float p = static_cast<float>(SOLVMOD::kHazenWilliamsVelocityPower);
+  std::uint32_t wrong = 0;
+  std::uint32_t looked = 0;
+  const auto check = [&](std::uint32_t bits) {
+    const float x = std::bit_cast<float>(bits);
+    const double term = SOLVMOD::HazenWilliamsVelocityTerm(x);
+    const double library = std::pow(x, p);
+    ++looked;
+    if (std::bit_cast<std::uint64_t>(term) != std::bit_cast<std::uint64_t>(library) &&
+        !(std::isnan(term) && std::isnan(library))) {
+      if (++wrong <= 5) ADD_FAILURE() << std::hexfloat << x << " gives " << term << ", the library " << library;
+    }
+  };
+  for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4099) check(static_cast<std::uint32_t>(bits));
+  for (const std::uint32_t binade : {1u, 100u, 127u, 130u, 254u}) {
+    for (std::uint32_t point = 1; point < 256; ++point) {
+      const std::uint32_t first = (binade << 23) | (point << 15);
+      check(first);
+      check(first - 1);
+    }
+  }
+  check(0x7f7fffffu);
+  EXPECT_EQ(wrong, 0u) << "of " << looked;
+  // A velocity in double precision is taken in single precision first.
+  EXPECT_EQ(SOLVMOD::HazenWilliamsVelocityTerm(1.0000000001), SOLVMOD::HazenWilliamsVelocityTerm(1.0));
+  EXPECT_EQ(SOLVMOD::HazenWilliamsVelocityTerm(1.0), 1.0);
 }
 
 }  // namespace
