@@ -619,6 +619,46 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   }
 }
 
+// Whether the junction j holds its pressure for the search below: only a control valve or a pump
+// can, and the checks look no further.
+[[gnu::always_inline]] inline bool HoldsItsPressure(const CJctCommon& jct, std::int16_t j) {
+  return (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) ||
+         (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j)));
+}
+
+// Whether another leg of the type at a junction ends the search's look there, leaving the leg
+// looked at as it is: a variable leg, and at a junction that holds its pressure a dependent one.
+[[gnu::always_inline]] inline bool EndsTheLook(std::int16_t type, bool controlling) {
+  return type == 0 || (controlling && (type == 1 || type == 5));
+}
+
+// Whether the search below could find a flow for any leg, from the counts of fixed leg ends
+// (ends) it would start from. A leg takes a flow at one of its ends only where the look there
+// meets no other leg that ends it (EndsTheLook). A junction where no leg that is not variable
+// ends lists only variable legs (the legs listed at a junction are those that end there), so no
+// leg takes a flow there: the search passes over the legs with only such ends for the same
+// reason. Elsewhere, two different legs listed at the junction that end the look leave every leg
+// there as it is. Where that holds at every junction, the search's first pass changes nothing,
+// and it ends there.
+bool SomeLegMayTakeAFlow(std::int16_t jcts, const std::int32_t* ends) {
+  for (std::int16_t j = 1; j <= jcts; ++j) {
+    if (ends[j] == 0) continue;
+    const CJctCommon& jct = JctRef(j);
+    const bool controlling = HoldsItsPressure(jct, j);
+    std::int16_t ending = 0;  // the first leg listed that ends the look
+    bool twoEnding = false;
+    for (std::int16_t i = 1; i <= jct.NumLegsAtJct() && !twoEnding; ++i) {
+      const std::int16_t m = static_cast<std::int16_t>(std::abs(jct.LegsAtJctSigned(i)));
+      const CLegObject* other = Leg(m);
+      if (!other || !EndsTheLook(other->LegType, controlling)) continue;
+      twoEnding = ending != 0 && m != ending;
+      ending = m;
+    }
+    if (!twoEnding) return true;
+  }
+  return false;
+}
+
 // The search of ResolveKnownFlowLegs, from the counts of fixed leg ends it made (ends, fixedEnds'
 // place), its steps added to steps where recording. Out of line: a resolution without a leg that
 // is not variable, or that takes the last steps again, does not search.
@@ -679,10 +719,7 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
         double sign = 0.0;
         int known = 0;
         int dependent = 0;
-        // Only a control valve or a pump can hold its pressure; the checks look no further.
-        const bool controlling =
-            (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) ||
-            (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j)));
+        const bool controlling = HoldsItsPressure(jct, j);
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
           const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
@@ -693,7 +730,7 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
           const CLegObject* other = Leg(m);
           if (!other) continue;
           const std::int16_t type = other->LegType;
-          if (type == 0 || (controlling && (type == 1 || type == 5))) {
+          if (EndsTheLook(type, controlling)) {
             known = 0;
             dependent = 0;
             break;
@@ -775,8 +812,9 @@ void ResolveKnownFlowLegs() {
   } else if (anyFixed) {
     steps.kept = false;
   }
-  // Without a non-variable leg every leg would be passed over.
-  if (anyFixed) SearchKnownFlowLegs(steps, recording, jcts, ends);
+  // Without a non-variable leg every leg would be passed over; without a junction where a leg may
+  // take a flow, the search would change nothing.
+  if (anyFixed && SomeLegMayTakeAFlow(jcts, ends)) SearchKnownFlowLegs(steps, recording, jcts, ends);
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.
