@@ -368,9 +368,11 @@ void ResetPressureControlledPumpsAndSprays() {
 }
 
 void InitializePumpSolverVariables(bool forceUpdate) {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr) {
+  // Asked after the legs of the set-up are built (SetModelStatus) and within a solution: the pumps
+  // are those of the leg build's list of junction types, in list order.
+  for (const std::int16_t j : JunctionsOfTypes(JunctionTypeBit(kPump))) {
+    CJctCommon& jct = JctRef(j);
+    if (CJctPump* pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr) {
       pump->InitializeSolverVariables(forceUpdate);
     }
   }
