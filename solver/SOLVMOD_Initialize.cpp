@@ -567,6 +567,8 @@ ResolutionSteps& LastResolutionSteps() { return lastResolutionSteps; }
 // at (see ResolveKnownFlowLegs).
 constinit std::vector<std::int32_t> fixedEnds;
 constinit std::vector<char> toLookAt;  // by leg
+// The junctions the counts of ResolveKnownFlowLegs found a fixed leg end at, each once.
+constinit std::vector<std::int16_t> fixedEndJcts;
 
 // The flow a leg takes from the other legs at the junction at one of its ends: the junction's own
 // known flow (a branch's) and theirs, signed by their directions there.
@@ -612,10 +614,12 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
 }
 
 // Counts the leg's ends at the junctions 1..jcts in ends (ResolveKnownFlowLegs' counts by
-// junction).
-[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts) {
+// junction), telling firstAt of each junction whose count leaves 0.
+template <class FirstAt>
+[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts,
+                                                  FirstAt firstAt) {
   for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
-    if (j >= 1 && j <= jcts) ++ends[j];
+    if (j >= 1 && j <= jcts && ends[j]++ == 0) firstAt(j);
   }
 }
 
@@ -632,17 +636,16 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   return type == 0 || (controlling && (type == 1 || type == 5));
 }
 
-// Whether the search below could find a flow for any leg, from the counts of fixed leg ends
-// (ends) it would start from. A leg takes a flow at one of its ends only where the look there
-// meets no other leg that ends it (EndsTheLook). A junction where no leg that is not variable
-// ends lists only variable legs (the legs listed at a junction are those that end there), so no
-// leg takes a flow there: the search passes over the legs with only such ends for the same
-// reason. Elsewhere, two different legs listed at the junction that end the look leave every leg
-// there as it is. Where that holds at every junction, the search's first pass changes nothing,
-// and it ends there.
-bool SomeLegMayTakeAFlow(std::int16_t jcts, const std::int32_t* ends) {
-  for (std::int16_t j = 1; j <= jcts; ++j) {
-    if (ends[j] == 0) continue;
+// Whether the search below could find a flow for any leg, from the junctions where the counts it
+// would start from have a fixed leg end (jcts). A leg takes a flow at one of its ends only where
+// the look there meets no other leg that ends it (EndsTheLook). A junction where no leg that is
+// not variable ends lists only variable legs (the legs listed at a junction are those that end
+// there), so no leg takes a flow there: the search passes over the legs with only such ends for
+// the same reason. Elsewhere, two different legs listed at the junction that end the look leave
+// every leg there as it is. Where that holds at every junction, the search's first pass changes
+// nothing, and it ends there.
+bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
+  for (const std::int16_t j : jcts) {
     const CJctCommon& jct = JctRef(j);
     const bool controlling = HoldsItsPressure(jct, j);
     std::int16_t ending = 0;  // the first leg listed that ends the look
@@ -668,7 +671,7 @@ bool SomeLegMayTakeAFlow(std::int16_t jcts, const std::int32_t* ends) {
   // the marks: those are held in locals, as the types, counts and marks written would have them
   // read again for every leg. Every leg of 1..NumLegs is there (Legs[l] is Leg(l)).
   const std::int16_t numLegs = NumLegs;
-  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts); };
+  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts, [](std::int16_t) {}); };
   auto noneFixedAtEnds = [jcts, ends](std::int16_t first, std::int16_t last) {
     for (const std::int16_t j : {first, last}) {
       if (j >= 1 && j <= jcts && ends[j] != 0) return false;
@@ -800,8 +803,9 @@ void ResolveKnownFlowLegs() {
       if (!ends) {
         fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
         ends = fixedEnds.data();
+        fixedEndJcts.clear();
       }
-      CountFixedEnds(leg, ends, jcts);
+      CountFixedEnds(leg, ends, jcts, [](std::int16_t j) { fixedEndJcts.push_back(j); });
     }
   }
   const bool anyFixed = ends != nullptr;
@@ -814,7 +818,7 @@ void ResolveKnownFlowLegs() {
   }
   // Without a non-variable leg every leg would be passed over; without a junction where a leg may
   // take a flow, the search would change nothing.
-  if (anyFixed && SomeLegMayTakeAFlow(jcts, ends)) SearchKnownFlowLegs(steps, recording, jcts, ends);
+  if (anyFixed && SomeLegMayTakeAFlow(fixedEndJcts)) SearchKnownFlowLegs(steps, recording, jcts, ends);
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.
