@@ -140,7 +140,9 @@ void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
 
 }  // namespace
 
-void SetupRelaxation(bool show) { SetupRelaxationWith(show, true); }
+// Asked within a run, once its legs are built: whether the model may have a jet pump is the leg
+// build's answer.
+void SetupRelaxation(bool show) { SetupRelaxationWith(show, ModelHasJunctionType(kJetPump)); }
 
 namespace {
 
