@@ -112,8 +112,8 @@ void SetupTemperatureLimits() {
 namespace {
 
 // SetupRelaxation, told whether a jet pump may be in the model: without one no junction is looked
-// at for it.
-void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
+// at for it. Inline: each of its two callers gives it a different answer, from what it has at hand.
+[[gnu::always_inline]] inline void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
   BestFlowAbsChange = BestFlowRelChange = 1.0e30;
   IterationsWithoutImprovement = 0;
   const SolutionControlData& control = COMPDATA::SolutionControl;
