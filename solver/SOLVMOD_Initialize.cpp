@@ -797,6 +797,8 @@ void ResolveKnownFlowLegs() {
   if (!resolvedAlready && !replayed) {
     const std::unique_ptr<CLegObject>* const legList = Legs.data();
     const std::int16_t count = NumLegs;
+    // Two legs a turn: most legs are variable, and the test is a few instructions.
+#pragma GCC unroll 2
     for (std::int16_t l = 1; l <= count; ++l) {
       const CLegObject& leg = *legList[l];
       if (leg.LegType == 0) continue;
