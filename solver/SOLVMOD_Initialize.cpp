@@ -567,6 +567,8 @@ ResolutionSteps& LastResolutionSteps() { return lastResolutionSteps; }
 // at (see ResolveKnownFlowLegs).
 constinit std::vector<std::int32_t> fixedEnds;
 constinit std::vector<char> toLookAt;  // by leg
+// The junctions the counts of ResolveKnownFlowLegs found a fixed leg end at, each once.
+constinit std::vector<std::int16_t> fixedEndJcts;
 
 // The flow a leg takes from the other legs at the junction at one of its ends: the junction's own
 // known flow (a branch's) and theirs, signed by their directions there.
@@ -612,11 +614,52 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
 }
 
 // Counts the leg's ends at the junctions 1..jcts in ends (ResolveKnownFlowLegs' counts by
-// junction).
-[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts) {
+// junction), telling firstAt of each junction whose count leaves 0.
+template <class FirstAt>
+[[gnu::always_inline]] inline void CountFixedEnds(const CLegObject& leg, std::int32_t* ends, std::int16_t jcts,
+                                                  FirstAt firstAt) {
   for (const std::int16_t j : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
-    if (j >= 1 && j <= jcts) ++ends[j];
+    if (j >= 1 && j <= jcts && ends[j]++ == 0) firstAt(j);
   }
+}
+
+// Whether the junction j holds its pressure for the search below: only a control valve or a pump
+// can, and the checks look no further.
+[[gnu::always_inline]] inline bool HoldsItsPressure(const CJctCommon& jct, std::int16_t j) {
+  return (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) ||
+         (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j)));
+}
+
+// Whether another leg of the type at a junction ends the search's look there, leaving the leg
+// looked at as it is: a variable leg, and at a junction that holds its pressure a dependent one.
+[[gnu::always_inline]] inline bool EndsTheLook(std::int16_t type, bool controlling) {
+  return type == 0 || (controlling && (type == 1 || type == 5));
+}
+
+// Whether the search below could find a flow for any leg, from the junctions where the counts it
+// would start from have a fixed leg end (jcts). A leg takes a flow at one of its ends only where
+// the look there meets no other leg that ends it (EndsTheLook). A junction where no leg that is
+// not variable ends lists only variable legs (the legs listed at a junction are those that end
+// there), so no leg takes a flow there: the search passes over the legs with only such ends for
+// the same reason. Elsewhere, two different legs listed at the junction that end the look leave
+// every leg there as it is. Where that holds at every junction, the search's first pass changes
+// nothing, and it ends there.
+bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
+  for (const std::int16_t j : jcts) {
+    const CJctCommon& jct = JctRef(j);
+    const bool controlling = HoldsItsPressure(jct, j);
+    std::int16_t ending = 0;  // the first leg listed that ends the look
+    bool twoEnding = false;
+    for (std::int16_t i = 1; i <= jct.NumLegsAtJct() && !twoEnding; ++i) {
+      const std::int16_t m = static_cast<std::int16_t>(std::abs(jct.LegsAtJctSigned(i)));
+      const CLegObject* other = Leg(m);
+      if (!other || !EndsTheLook(other->LegType, controlling)) continue;
+      twoEnding = ending != 0 && m != ending;
+      ending = m;
+    }
+    if (!twoEnding) return true;
+  }
+  return false;
 }
 
 // The search of ResolveKnownFlowLegs, from the counts of fixed leg ends it made (ends, fixedEnds'
@@ -628,7 +671,7 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
   // the marks: those are held in locals, as the types, counts and marks written would have them
   // read again for every leg. Every leg of 1..NumLegs is there (Legs[l] is Leg(l)).
   const std::int16_t numLegs = NumLegs;
-  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts); };
+  auto countEnds = [jcts, ends](const CLegObject& leg) { CountFixedEnds(leg, ends, jcts, [](std::int16_t) {}); };
   auto noneFixedAtEnds = [jcts, ends](std::int16_t first, std::int16_t last) {
     for (const std::int16_t j : {first, last}) {
       if (j >= 1 && j <= jcts && ends[j] != 0) return false;
@@ -679,10 +722,7 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
         double sign = 0.0;
         int known = 0;
         int dependent = 0;
-        // Only a control valve or a pump can hold its pressure; the checks look no further.
-        const bool controlling =
-            (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) ||
-            (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j)));
+        const bool controlling = HoldsItsPressure(jct, j);
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
           const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
@@ -693,7 +733,7 @@ double FlowFromLegsAt(const CJctCommon& jct, std::int16_t l) {
           const CLegObject* other = Leg(m);
           if (!other) continue;
           const std::int16_t type = other->LegType;
-          if (type == 0 || (controlling && (type == 1 || type == 5))) {
+          if (EndsTheLook(type, controlling)) {
             known = 0;
             dependent = 0;
             break;
@@ -757,14 +797,17 @@ void ResolveKnownFlowLegs() {
   if (!resolvedAlready && !replayed) {
     const std::unique_ptr<CLegObject>* const legList = Legs.data();
     const std::int16_t count = NumLegs;
+    // Two legs a turn: most legs are variable, and the test is a few instructions.
+#pragma GCC unroll 2
     for (std::int16_t l = 1; l <= count; ++l) {
       const CLegObject& leg = *legList[l];
       if (leg.LegType == 0) continue;
       if (!ends) {
         fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
         ends = fixedEnds.data();
+        fixedEndJcts.clear();
       }
-      CountFixedEnds(leg, ends, jcts);
+      CountFixedEnds(leg, ends, jcts, [](std::int16_t j) { fixedEndJcts.push_back(j); });
     }
   }
   const bool anyFixed = ends != nullptr;
@@ -775,8 +818,9 @@ void ResolveKnownFlowLegs() {
   } else if (anyFixed) {
     steps.kept = false;
   }
-  // Without a non-variable leg every leg would be passed over.
-  if (anyFixed) SearchKnownFlowLegs(steps, recording, jcts, ends);
+  // Without a non-variable leg every leg would be passed over; without a junction where a leg may
+  // take a flow, the search would change nothing.
+  if (anyFixed && SomeLegMayTakeAFlow(fixedEndJcts)) SearchKnownFlowLegs(steps, recording, jcts, ends);
   if (recording) steps.kept = true;
   // Kept only where there was a leg to look at: without one the pass above is already short. The
   // steps taken again were kept for a model without the kinds of junction that have a say.

@@ -112,8 +112,8 @@ void SetupTemperatureLimits() {
 namespace {
 
 // SetupRelaxation, told whether a jet pump may be in the model: without one no junction is looked
-// at for it.
-void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
+// at for it. Inline: each of its two callers gives it a different answer, from what it has at hand.
+[[gnu::always_inline]] inline void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
   BestFlowAbsChange = BestFlowRelChange = 1.0e30;
   IterationsWithoutImprovement = 0;
   const SolutionControlData& control = COMPDATA::SolutionControl;
@@ -140,7 +140,9 @@ void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
 
 }  // namespace
 
-void SetupRelaxation(bool show) { SetupRelaxationWith(show, true); }
+// Asked within a run, once its legs are built: whether the model may have a jet pump is the leg
+// build's answer.
+void SetupRelaxation(bool show) { SetupRelaxationWith(show, ModelHasJunctionType(kJetPump)); }
 
 namespace {
 
@@ -368,9 +370,11 @@ void ResetPressureControlledPumpsAndSprays() {
 }
 
 void InitializePumpSolverVariables(bool forceUpdate) {
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    if (CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr) {
+  // Asked after the legs of the set-up are built (SetModelStatus) and within a solution: the pumps
+  // are those of the leg build's list of junction types, in list order.
+  for (const std::int16_t j : JunctionsOfTypes(JunctionTypeBit(kPump))) {
+    CJctCommon& jct = JctRef(j);
+    if (CJctPump* pump = jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr) {
       pump->InitializeSolverVariables(forceUpdate);
     }
   }
