@@ -15,6 +15,9 @@ class CLegObject;
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace SOLVMOD {
 
@@ -449,10 +452,80 @@ template <class Apart = std::nullptr_t>
 #define SOLVMOD_COSTING_AVX2 1
 // clang takes no vector width in a target: it keeps its own.
 #if defined(__clang__)
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2"), flatten))
+#define SOLVMOD_AVX2_TARGET __attribute__((target("avx2")))
 #else
-#define SOLVMOD_AVX2_COPY __attribute__((target("avx2,prefer-vector-width=128"), flatten))
+#define SOLVMOD_AVX2_TARGET __attribute__((target("avx2,prefer-vector-width=128")))
 #endif
+#define SOLVMOD_AVX2_COPY SOLVMOD_AVX2_TARGET __attribute__((flatten))
+#endif
+
+#if defined(SOLVMOD_COSTING_AVX2)
+// HazenWilliamsVelocityTerm of keys[0..n) into terms, four keys at a time with the operations of
+// one, for the AVX2 copy of the legs' costing (a call of its own: the
+// costing's body is inlined into its copies, and a routine for AVX2 alone can be inlined only into
+// one). Four keys of which one
+// is not above 0 and finite, or whose power lies near a rounding midpoint, take the term one by one.
+[[gnu::noinline]] SOLVMOD_AVX2_TARGET inline void HazenWilliamsVelocityTermsAvx2(const float* keys, double* terms,
+                                                                                    int n) {
+  using Table = HazenWilliamsPowerTable;
+  static_assert(sizeof(Table::Point) == 3 * sizeof(double), "a point's values are read by their place");
+  const Table& table = hazenWilliamsPowers;
+  const double* const points = reinterpret_cast<const double*>(table.points);
+  const double* const a = table.series;
+  const __m256d zero = _mm256_setzero_pd();
+  const __m256d largest = _mm256_set1_pd(static_cast<double>(std::numeric_limits<float>::max()));
+  const __m256i fractionBits = _mm256_set1_epi64x(0x000fffffffffffff);
+  const __m256i oneBits = _mm256_set1_epi64x(0x3ff0000000000000);
+  const __m256i lowestBinade = _mm256_set1_epi64x(1023 + Table::kLowestBinade);
+  const __m256i belowSingleBits = _mm256_set1_epi64x(0x1fffffff);
+  const __m256i bandStart = _mm256_set1_epi64x(0x10000000 - 0x200000);
+  const __m256i bandWidth = _mm256_set1_epi64x(0x400000);
+  const __m256i minusOne = _mm256_set1_epi64x(-1);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m256d x = _mm256_cvtps_pd(_mm_loadu_ps(keys + k));
+    const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(x, zero, _CMP_GT_OQ), _mm256_cmp_pd(x, largest, _CMP_LE_OQ));
+    if (_mm256_movemask_pd(inRange) != 0xf) {
+      for (int u = k; u < k + 4; ++u) terms[u] = HazenWilliamsVelocityTerm(keys[u]);
+      continue;
+    }
+    const __m256i bits = _mm256_castpd_si256(x);
+    const __m256i fraction = _mm256_and_si256(bits, fractionBits);
+    const __m256i point = _mm256_srli_epi64(fraction, 52 - Table::kPointBits);
+    const __m256i at = _mm256_add_epi64(_mm256_slli_epi64(point, 1), point);
+    const __m256i binade = _mm256_sub_epi64(_mm256_srli_epi64(bits, 52), lowestBinade);
+    const __m256d m = _mm256_castsi256_pd(_mm256_or_si256(fraction, oneBits));
+    // The table's values loaded one by one: faster than gathered on the processors measured.
+    alignas(32) std::int64_t pointAt[4];
+    alignas(32) std::int64_t binadeAt[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(pointAt), at);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(binadeAt), binade);
+    const double* const p0 = points + pointAt[0];
+    const double* const p1 = points + pointAt[1];
+    const double* const p2 = points + pointAt[2];
+    const double* const p3 = points + pointAt[3];
+    const __m256d middle = _mm256_set_pd(p3[0], p2[0], p1[0], p0[0]);
+    const __m256d inverse = _mm256_set_pd(p3[1], p2[1], p1[1], p0[1]);
+    const __m256d pointPower = _mm256_set_pd(p3[2], p2[2], p1[2], p0[2]);
+    const double* const binades = table.binades;
+    const __m256d binadePower =
+        _mm256_set_pd(binades[binadeAt[3]], binades[binadeAt[2]], binades[binadeAt[1]], binades[binadeAt[0]]);
+    const __m256d d = _mm256_mul_pd(_mm256_sub_pd(m, middle), inverse);
+    __m256d series = _mm256_mul_pd(d, _mm256_set1_pd(a[4]));
+    for (int c = 3; c >= 0; --c) series = _mm256_mul_pd(d, _mm256_add_pd(_mm256_set1_pd(a[c]), series));
+    series = _mm256_add_pd(_mm256_set1_pd(1.0), series);
+    const __m256d power = _mm256_mul_pd(_mm256_mul_pd(binadePower, pointPower), series);
+    const __m256i band =
+        _mm256_sub_epi64(_mm256_and_si256(_mm256_castpd_si256(power), belowSingleBits), bandStart);
+    const __m256i nearMidpoint = _mm256_and_si256(_mm256_cmpgt_epi64(band, minusOne), _mm256_cmpgt_epi64(bandWidth, band));
+    if (!_mm256_testz_si256(nearMidpoint, nearMidpoint)) {
+      for (int u = k; u < k + 4; ++u) terms[u] = HazenWilliamsVelocityTerm(keys[u]);
+      continue;
+    }
+    _mm256_storeu_pd(terms + k, _mm256_cvtps_pd(_mm256_cvtpd_ps(power)));
+  }
+  for (; k < n; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
+}
 #endif
 
 // CostHeldPipe in a routine of its own, in each copy of the legs' costing: the forms of it made for
@@ -714,7 +787,14 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
       }
       costed(leg, l, legR, legSlope);
     }
-    for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
+#if defined(SOLVMOD_COSTING_AVX2)
+    if constexpr (kAvx2) {
+      HazenWilliamsVelocityTermsAvx2(keys, terms, listedCount);
+    } else
+#endif
+    {
+      for (int k = 0; k < listedCount; ++k) terms[k] = HazenWilliamsVelocityTerm(keys[k]);
+    }
     for (int k = 0; k < listedCount; ++k) {
       HeldCost& h = *listed[k];
       const float f = static_cast<float>(h.lawConstant * terms[k]);

@@ -3,12 +3,16 @@
 // Colebrook root found; the test of a pipe's law; the Hazen-Williams velocity term.
 #include "solver/SOLVMOD_HeldCosting.h"
 
+#include "platform/cpu/Processor.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -122,6 +126,33 @@ TEST(HeldCostingTest, TheHazenWilliamsVelocityTermIsTheLibrarysPowerToTheBit) {
   }
   check(0x7f7fffffu);
   EXPECT_EQ(wrong, 0u) << "of " << looked;
+
+#if defined(SOLVMOD_COSTING_AVX2)
+  // The AVX2 copy's four at a time give the same bits, in lists of 128 and a last one of 3, with
+  // velocities the library answers (0, below 0, not a number) and ones near a rounding midpoint
+  // among the others.
+  if (Processor::HasAvx2()) {
+    std::vector<float> keys;
+    for (std::uint64_t bits = 0x30000000u; bits < 0x48000000u; bits += 7919) {
+      keys.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+    }
+    keys[5] = 0.0f;
+    keys[130] = -2.0f;
+    keys[260] = std::numeric_limits<float>::quiet_NaN();
+    keys.resize(keys.size() / 128 * 128 + 3);
+    std::vector<double> terms(keys.size());
+    for (std::size_t at = 0; at < keys.size(); at += 128) {
+      SOLVMOD::HazenWilliamsVelocityTermsAvx2(keys.data() + at, terms.data() + at,
+                                              static_cast<int>(std::min<std::size_t>(128, keys.size() - at)));
+    }
+    std::size_t differ = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const double one = SOLVMOD::HazenWilliamsVelocityTerm(keys[k]);
+      if (std::bit_cast<std::uint64_t>(terms[k]) != std::bit_cast<std::uint64_t>(one)) ++differ;
+    }
+    EXPECT_EQ(differ, 0u) << "of " << keys.size();
+  }
+#endif
   // A velocity in double precision is taken in single precision first.
   EXPECT_EQ(SOLVMOD::HazenWilliamsVelocityTerm(1.0000000001), SOLVMOD::HazenWilliamsVelocityTerm(1.0));
   EXPECT_EQ(SOLVMOD::HazenWilliamsVelocityTerm(1.0), 1.0);
