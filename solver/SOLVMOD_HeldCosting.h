@@ -788,7 +788,8 @@ template <bool withSlope, bool withEnds, bool withFlowFree, bool kInlineDone, bo
       costed(leg, l, legR, legSlope);
     }
 #if defined(SOLVMOD_COSTING_AVX2)
-    if constexpr (kAvx2) {
+    // A list of fewer than four is taken one by one in either copy.
+    if (kAvx2 && listedCount >= 4) {
       HazenWilliamsVelocityTermsAvx2(keys, terms, listedCount);
     } else
 #endif
