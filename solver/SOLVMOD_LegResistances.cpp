@@ -220,7 +220,8 @@ std::uint32_t junctionTypesGeneration = 0;
 // True when the junction j at an end of pipe p (upstream: the pipe's upstream junction) takes its
 // loss factors from the pipe-end tables and both of that end's factors are 0: its loss is 0
 // whichever way the flow goes.
-bool EndWithoutLoss(std::int16_t j, std::int16_t p, std::int16_t upstream, const std::vector<std::int16_t>& types) {
+inline bool EndWithoutLoss(std::int16_t j, std::int16_t p, std::int16_t upstream,
+                           const std::vector<std::int16_t>& types) {
   if (j < 1 || static_cast<std::size_t>(j) >= types.size()) return false;
   const std::int16_t type = types[static_cast<std::size_t>(j)];
   if (type != kBranch && type != kReservoir && type != kAssignedPressure) return false;
