@@ -66,6 +66,13 @@ template <class T>
   }
 }
 
+// Whether a junction's model status holds it without flow (1, 3 or 4): its known flow is 0. The
+// open junctions (status 0), nearly all of them, are passed by one test.
+[[gnu::always_inline]] inline bool StatusHoldsNoFlow(const CJctCommon& jct) {
+  const std::int16_t status = jct.ModelStatus;
+  return status != 0 && (status == 1 || status == 3 || status == 4);
+}
+
 bool InRange(const std::vector<float>& values, std::int16_t index) {
   return index >= 1 && static_cast<std::size_t>(index) < values.size();
 }
@@ -495,7 +502,7 @@ void SetJctSpecificData(bool forceUpdate) {
         }
       }
       if (heat) SetJctHeatTransferData(j, jct);
-      if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+      if (StatusHoldsNoFlow(jct)) jct.FlowJct = 0.0;
     }
   };
   if (heatTransfer) {
@@ -631,7 +638,7 @@ void UpdateJctSolverData() {
         default: break;
       }
     }
-    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+    if (StatusHoldsNoFlow(jct)) jct.FlowJct = 0.0;
   }
   if (!flowsChanged) return;
   // New known flows: the set legs take them, summed legs are solved for again. One pass does both,

@@ -584,7 +584,7 @@ class CJctCommon {
   // Inline for the slot held first: the set-up asks for a type's slot for every junction it walks.
   CJctType* TypeSlot(std::int16_t typeCode) const {
     if (!JunctionTypes::IsTypeCode(typeCode)) return nullptr;
-    if (heldCode_ == typeCode) return held_.get();
+    if (heldCode_ == typeCode) [[likely]] return held_.get();
     return moreHeld_ ? MoreHeldSlot(typeCode) : nullptr;
   }
   // A type object as the class T where it is of T itself, told by its type information's address
