@@ -291,10 +291,10 @@ inline double HazenWilliamsVelocityTerm(double v) {
   const double power = table.binades[binade] * at.power * series;
   // The library's power in single precision is the power rounded, but where the power lies within
   // a few thousandths of a unit in the last place of a midpoint between two single-precision
-  // numbers (as every single-precision velocity tried shows: 0.0017 at most). There the library's
-  // power is taken, so that the term is always the library's. The power's 29 bits below single
-  // precision's tell where it lies between two of its numbers: the midpoint is 2^28 of them, and
-  // 2^21 of them are 0.0039 of a unit.
+  // numbers (0.0017 at most, as a trial of every single-precision velocity shows). There the
+  // library's power is taken, so that the term is always the library's. The power's 29 bits below
+  // single precision's tell where it lies between two of its numbers: the midpoint is 2^28 of
+  // them, and 2^21 of them are 0.0039 of a unit.
   const std::uint64_t belowSingle = std::bit_cast<std::uint64_t>(power) & 0x1fffffffu;
   if (belowSingle - (0x10000000u - 0x200000u) < 0x400000u) {
     return std::pow(key, static_cast<float>(kHazenWilliamsVelocityPower));
@@ -461,10 +461,10 @@ template <class Apart = std::nullptr_t>
 
 #if defined(SOLVMOD_COSTING_AVX2)
 // HazenWilliamsVelocityTerm of keys[0..n) into terms, four keys at a time with the operations of
-// one, for the AVX2 copy of the legs' costing (a call of its own: the
-// costing's body is inlined into its copies, and a routine for AVX2 alone can be inlined only into
-// one). Four keys of which one
-// is not above 0 and finite, or whose power lies near a rounding midpoint, take the term one by one.
+// one, for the AVX2 copy of the legs' costing (a call of its own: the costing's body is inlined
+// into both its copies, and a routine for AVX2 alone can be inlined only into one). Four keys of
+// which one is not above 0 and finite, or whose power lies near a rounding midpoint, take the term
+// one by one.
 [[gnu::noinline]] SOLVMOD_AVX2_TARGET inline void HazenWilliamsVelocityTermsAvx2(const float* keys, double* terms,
                                                                                     int n) {
   using Table = HazenWilliamsPowerTable;
@@ -484,7 +484,8 @@ template <class Apart = std::nullptr_t>
   int k = 0;
   for (; k + 4 <= n; k += 4) {
     const __m256d x = _mm256_cvtps_pd(_mm_loadu_ps(keys + k));
-    const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(x, zero, _CMP_GT_OQ), _mm256_cmp_pd(x, largest, _CMP_LE_OQ));
+    const __m256d inRange =
+        _mm256_and_pd(_mm256_cmp_pd(x, zero, _CMP_GT_OQ), _mm256_cmp_pd(x, largest, _CMP_LE_OQ));
     if (_mm256_movemask_pd(inRange) != 0xf) {
       for (int u = k; u < k + 4; ++u) terms[u] = HazenWilliamsVelocityTerm(keys[u]);
       continue;
@@ -517,7 +518,8 @@ template <class Apart = std::nullptr_t>
     const __m256d power = _mm256_mul_pd(_mm256_mul_pd(binadePower, pointPower), series);
     const __m256i band =
         _mm256_sub_epi64(_mm256_and_si256(_mm256_castpd_si256(power), belowSingleBits), bandStart);
-    const __m256i nearMidpoint = _mm256_and_si256(_mm256_cmpgt_epi64(band, minusOne), _mm256_cmpgt_epi64(bandWidth, band));
+    const __m256i nearMidpoint =
+        _mm256_and_si256(_mm256_cmpgt_epi64(band, minusOne), _mm256_cmpgt_epi64(bandWidth, band));
     if (!_mm256_testz_si256(nearMidpoint, nearMidpoint)) {
       for (int u = k; u < k + 4; ++u) terms[u] = HazenWilliamsVelocityTerm(keys[u]);
       continue;
