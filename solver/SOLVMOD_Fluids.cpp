@@ -504,7 +504,8 @@ void SetupSolverInputSteps(bool show) {
   if (mode == 0) {
     const CFluid* fluid = sys.Fluid(1);
     if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
-      const SystemTemperature converted = keptSystemTemperature.Of(sys.FluidTemperature, sys.FluidTemperatureUnits, 0, [] {
+      const auto& units = sys.FluidTemperatureUnits;
+      const SystemTemperature converted = keptSystemTemperature.Of(sys.FluidTemperature, units, 0, [] {
         float scale = 0.0f;
         float offset = 0.0f;
         Units::GetTemperatureScaleOffset(sys.FluidTemperatureUnits, scale, offset);

@@ -1816,7 +1816,9 @@ template <bool kOwnLaw, bool kNote>
       }
       return step;
     };
-    stepFrom(kUnmeasured{}, flowAbsPassed ? stepFrom(kBothOpen{}, std::size_t{0}) : stepFrom(kRelativeOnly{}, std::size_t{0}));
+    const std::size_t measuredTo =
+        flowAbsPassed ? stepFrom(kBothOpen{}, std::size_t{0}) : stepFrom(kRelativeOnly{}, std::size_t{0});
+    stepFrom(kUnmeasured{}, measuredTo);
   }
   for (; l < m; ++l) stepLeg(l);
   snap.stepsTaken = false;

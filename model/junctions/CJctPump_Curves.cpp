@@ -635,7 +635,8 @@ float CJctPump::GetPumpDP(double flow) {
   // summed here, without its general steps.
   if (!impellers_.empty()) {
     const WorkingImpeller& w = impellers_.front();
-    if (w.source->CurveFitType == 1 && (impellerVariationType_ == 0 || w.adjusted->ImpellerDiaSolver >= ImpellerSizeSolver)) {
+    if (w.source->CurveFitType == 1 &&
+        (impellerVariationType_ == 0 || w.adjusted->ImpellerDiaSolver >= ImpellerSizeSolver)) {
       return HeadCurveValue(w.head, q) * static_cast<float>(NumberSeriesPumps());
     }
   }
