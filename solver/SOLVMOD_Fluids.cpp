@@ -271,14 +271,8 @@ bool SetupFluidGroups(bool show) {
       jct.FluidGroup = 0;
       jct.FluidPipeIndex = 0;
     }
-    // Every leg of the count is in the list (as the pipes and junctions are in theirs).
-#pragma GCC unroll 2
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-      leg.FluidIndex = 1;
-      leg.FluidGroup = 0;
-      leg.FluidPipeIndex = 0;
-    }
+    // The legs are left as they are: a run's set-up builds them again after this step, each
+    // without a fluid, and only the several-fluid groups (set up after the build) read a leg's.
     return true;
   }
   return SetupMultiFluidGroups(show);
