@@ -258,13 +258,15 @@ bool SetupFluidGroups(bool show) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if (mode != 3) {
     const bool keepOwn = mode == 1 && WORKMOD::IsSlurryModelActive();
-    // Two at a time: each one's stores are a few instructions, the loop's own test as many again.
+    // Two at a time (the junctions too): each one's stores are a few instructions, the loop's own
+    // test as many again.
 #pragma GCC unroll 2
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       CPipe& pipe = PipeRef(p);
       pipe.FluidIndex = keepOwn ? std::max<std::int16_t>(pipe.FluidIndex, 1) : std::int16_t{1};
       pipe.FluidGroup = 0;
     }
+#pragma GCC unroll 2
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       CJctCommon& jct = JctRef(j);
       jct.FluidIndex = 1;
