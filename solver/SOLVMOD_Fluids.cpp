@@ -258,27 +258,23 @@ bool SetupFluidGroups(bool show) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if (mode != 3) {
     const bool keepOwn = mode == 1 && WORKMOD::IsSlurryModelActive();
-    // Two at a time: each one's stores are a few instructions, the loop's own test as many again.
+    // Two at a time (the junctions too): each one's stores are a few instructions, the loop's own
+    // test as many again.
 #pragma GCC unroll 2
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       CPipe& pipe = PipeRef(p);
       pipe.FluidIndex = keepOwn ? std::max<std::int16_t>(pipe.FluidIndex, 1) : std::int16_t{1};
       pipe.FluidGroup = 0;
     }
+#pragma GCC unroll 2
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       CJctCommon& jct = JctRef(j);
       jct.FluidIndex = 1;
       jct.FluidGroup = 0;
       jct.FluidPipeIndex = 0;
     }
-    // Every leg of the count is in the list (as the pipes and junctions are in theirs).
-#pragma GCC unroll 2
-    for (std::int16_t l = 1; l <= NumLegs; ++l) {
-      CLegObject& leg = *Legs[static_cast<std::size_t>(l)];
-      leg.FluidIndex = 1;
-      leg.FluidGroup = 0;
-      leg.FluidPipeIndex = 0;
-    }
+    // The legs are left as they are: a run's set-up builds them again after this step, each
+    // without a fluid, and only the several-fluid groups (set up after the build) read a leg's.
     return true;
   }
   return SetupMultiFluidGroups(show);
