@@ -334,8 +334,9 @@ void SetupModelForPrinting();
 // ---- fluids of a run ----
 namespace SOLVMOD {
 
-// Fluid indexes and groups of pipes, legs and junctions; in the multi-fluid heat-transfer mode
-// from the applied fluid groups, with their errors reported. False (and RunStatus -39) on errors.
+// Fluid indexes and groups of pipes and junctions (and of legs in the multi-fluid heat-transfer
+// mode, from the applied fluid groups, with their errors reported; in every other mode the legs
+// are built afresh after this, each without a fluid). False (and RunStatus -39) on errors.
 bool SetupFluidGroups(bool show);
 // Starting temperatures of pipes and junctions, per-fluid temperature codes and references.
 void SetupSolverInput(bool show);
