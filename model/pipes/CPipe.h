@@ -668,7 +668,11 @@ class alignas(64) CPipe {
   const void* PlaceOfLayerFlag() const { return &internalLayerFlag_; }
   const void* PlaceOfEps() const { return &eps_; }
   const void* PlaceOfEndPressures() const { return pStag_.data(); }
-  void SetupInitialSolverData();
+  // The steady flow and solver condition a run starts from. Inline: the set-up takes every pipe.
+  void SetupInitialSolverData() {
+    OutputFlowPipeSteady = OutputFlowPipe;
+    SpecialConditionSolver = specialCondition_;
+  }
   double OutputPressureStatic(std::int16_t location) const;
   double OutputPipePressureAverage(std::int16_t sectionNumber) const;
   float PressureStagMaxMin(std::int16_t maxMinFlag) const;

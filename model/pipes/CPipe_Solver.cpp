@@ -13,11 +13,6 @@ namespace {
 constexpr double kInchPerFoot = 0.08333333;
 }  // namespace
 
-void CPipe::SetupInitialSolverData() {
-  OutputFlowPipeSteady = OutputFlowPipe;
-  SpecialConditionSolver = specialCondition_;
-}
-
 void CPipe::SetNewRho(float value) {
   rho_ = value;
   hToP_ = static_cast<float>(rho_ * COMPDATA::SysProps.Gravity * kInchPerFoot * kInchPerFoot);
