@@ -1294,17 +1294,36 @@ constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> k
 // its size (FactoriseFixedColumns, then ForwardFixed): its panel xt, its pivots and the solution x
 // are apart, so the values just factorised are taken where they are still held.
 template <int Width, int Rows>
-SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
-                                           double* __restrict x, int f, const int* __restrict r) {
+[[gnu::always_inline]] inline bool ColumnsAndForwardOf(double* __restrict xt, double* __restrict pivots,
+                                                       double* __restrict x, int f, const int* __restrict r) {
   if (!FixedColumnsOf<Width, Rows>(xt, pivots)) return false;
   ForwardOf<Width, Rows>(x, f, r, xt);
   return true;
 }
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
+                                           double* __restrict x, int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+// The same for a block with at least three rows below its columns, whose rows the compiler takes
+// two at a time where it can (each pair's operations those of the two rows alone): for these its
+// pairs save more than they cost to put together.
+constexpr int kPairedBelowFrom = 3;
+template <int Width, int Rows>
+bool FactoriseAndForwardPaired(double* __restrict xt, double* __restrict pivots, double* __restrict x, int f,
+                               const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
 using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
+template <int Width, int Rows>
+constexpr FixedColumnsAndForward ColumnsAndForwardFor() {
+  if constexpr (Rows - Width >= kPairedBelowFrom) return FactoriseAndForwardPaired<Width, Rows>;
+  return FactoriseAndForwardFixed<Width, Rows>;
+}
 template <int Width, int... Rows>
 constexpr std::array<FixedColumnsAndForward, sizeof...(Rows)> ColumnsAndForwardByRows(
     std::integer_sequence<int, Rows...>) {
-  return {FactoriseAndForwardFixed<Width, Rows>...};
+  return {ColumnsAndForwardFor<Width, Rows>()...};
 }
 // By width (1 to 4) and rows (below kShortBlockRows, no more than kShortSubstitutionRows).
 static_assert(kShortBlockRows <= kShortSubstitutionRows);
