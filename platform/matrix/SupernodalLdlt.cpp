@@ -1257,6 +1257,15 @@ template <int Width, int Rows>
 SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
   ForwardOf<Width, Rows>(x, f, r, l);
 }
+// Blocks with at least this many rows below their columns take their written-out forward step
+// (and their columns, below) with the rows the compiler takes two at a time where it can (each
+// pair's operations those of the two rows alone): for these its pairs save more than they cost to
+// put together. The back substitution stays scalar.
+constexpr int kPairedBelowFrom = 3;
+template <int Width, int Rows>
+void ForwardPaired(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
+}
 // The back substitution reads the solutions of the rows below the block once for all its columns,
 // into values the compiler keeps at hand: the block's own stores are not known to leave them as
 // they are.
@@ -1268,7 +1277,7 @@ SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
 using FixedSubstitution = void (*)(double*, int, const int*, const double*);
 template <int Width, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
-  return {ForwardFixed<Width, Rows>...};
+  return {(Rows - Width >= kPairedBelowFrom ? ForwardPaired<Width, Rows> : ForwardFixed<Width, Rows>)...};
 }
 template <int Width, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
@@ -1305,10 +1314,7 @@ SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __rest
                                            double* __restrict x, int f, const int* __restrict r) {
   return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
 }
-// The same for a block with at least three rows below its columns, whose rows the compiler takes
-// two at a time where it can (each pair's operations those of the two rows alone): for these its
-// pairs save more than they cost to put together.
-constexpr int kPairedBelowFrom = 3;
+// The same with the compiler's pairs of rows (see kPairedBelowFrom).
 template <int Width, int Rows>
 bool FactoriseAndForwardPaired(double* __restrict xt, double* __restrict pivots, double* __restrict x, int f,
                                const int* __restrict r) {
