@@ -935,7 +935,7 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   }
 }
 
-template <bool Solves, class General, class Forward>
+template <bool Solves, bool Avx2, class General, class Forward>
 [[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general,
                                                                    Forward forward, double* x) {
   const int blocks = static_cast<int>(first_.size()) - 1;
@@ -976,8 +976,9 @@ template <bool Solves, class General, class Forward>
 
     // The block's own columns, the rows below included.
     double* const pivots = allPivots + ft;
-    if (Solves && turn.columnsAndForward != nullptr) {
-      if (!turn.columnsAndForward(xt, pivots, x, ft, rows + turn.rowStart)) return false;
+    const auto both = Avx2 ? turn.columnsAndForwardAvx2 : turn.columnsAndForward;
+    if (Solves && both != nullptr) {
+      if (!both(xt, pivots, x, ft, rows + turn.rowStart)) return false;
       continue;
     }
     bool factorised = false;
@@ -1085,7 +1086,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-template <bool Solves, class Forward>
+template <bool Solves, bool Avx2, class Forward>
 [[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source, Forward forward, double* x) {
   double* const values = values_.data();
   const int* const rows = rows_.data();
@@ -1101,8 +1102,9 @@ template <bool Solves, class Forward>
       case kBlockTurn: {
         double* const xt = values + turn->valueStart;
         double* const pt = pivots + turn->first;
-        if (Solves && turn->columnsAndForward != nullptr) {
-          if (!turn->columnsAndForward(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
+        const auto both = Avx2 ? turn->columnsAndForwardAvx2 : turn->columnsAndForward;
+        if (Solves && both != nullptr) {
+          if (!both(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
         } else {
           if (!(turn->columns != nullptr ? turn->columns(xt, pt)
                                          : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
@@ -1320,30 +1322,67 @@ bool FactoriseAndForwardPaired(double* __restrict xt, double* __restrict pivots,
                                const int* __restrict r) {
   return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
 }
-using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
+// Both again built for AVX2, whose three-operand instructions save the copies of values the
+// plain ones need, and whose pairs take four rows where they can.
+#if defined(AVX2_COPY)
 template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS bool FactoriseAndForwardFixedAvx2(double* __restrict xt, double* __restrict pivots,
+                                                         double* __restrict x, int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+template <int Width, int Rows>
+AVX2_COPY bool FactoriseAndForwardPairedAvx2(double* __restrict xt, double* __restrict pivots, double* __restrict x,
+                                             int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+#endif
+using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
+template <int Width, int Rows, bool Avx2>
 constexpr FixedColumnsAndForward ColumnsAndForwardFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) {
+    if constexpr (Rows - Width >= kPairedBelowFrom) return FactoriseAndForwardPairedAvx2<Width, Rows>;
+    return FactoriseAndForwardFixedAvx2<Width, Rows>;
+  }
+#endif
   if constexpr (Rows - Width >= kPairedBelowFrom) return FactoriseAndForwardPaired<Width, Rows>;
   return FactoriseAndForwardFixed<Width, Rows>;
 }
-template <int Width, int... Rows>
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<FixedColumnsAndForward, sizeof...(Rows)> ColumnsAndForwardByRows(
     std::integer_sequence<int, Rows...>) {
-  return {ColumnsAndForwardFor<Width, Rows>()...};
+  return {ColumnsAndForwardFor<Width, Rows, Avx2>()...};
 }
 // By width (1 to 4) and rows (below kShortBlockRows, no more than kShortSubstitutionRows).
 static_assert(kShortBlockRows <= kShortSubstitutionRows);
-constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> kColumnsAndForwardFixed = {
-    ColumnsAndForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// The plain copies, then those for AVX2.
+template <bool Avx2>
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> ColumnsAndForwardByWidth() {
+  return {ColumnsAndForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{})};
+}
+constexpr std::array<std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4>, 2> kColumnsAndForwardFixed = {
+    ColumnsAndForwardByWidth<false>(), ColumnsAndForwardByWidth<true>()};
 // The wider blocks whose columns are written out (those without rows below their columns, see
 // kFixedSquareColumns) have their columns and forward step, and their back step, written out too,
-// by width.
-constexpr std::array<FixedColumnsAndForward, kShortBlockRows> kSquareColumnsAndForwardFixed = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseAndForwardFixed<5, 5>, FactoriseAndForwardFixed<6, 6>,
-    FactoriseAndForwardFixed<7, 7>, FactoriseAndForwardFixed<8, 8>, FactoriseAndForwardFixed<9, 9>};
+// by width (the plain copies, then those for AVX2).
+template <bool Avx2>
+constexpr std::array<FixedColumnsAndForward, kShortBlockRows> SquareColumnsAndForward() {
+  return {nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          ColumnsAndForwardFor<5, 5, Avx2>(),
+          ColumnsAndForwardFor<6, 6, Avx2>(),
+          ColumnsAndForwardFor<7, 7, Avx2>(),
+          ColumnsAndForwardFor<8, 8, Avx2>(),
+          ColumnsAndForwardFor<9, 9, Avx2>()};
+}
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 2> kSquareColumnsAndForwardFixed = {
+    SquareColumnsAndForward<false>(), SquareColumnsAndForward<true>()};
 constexpr std::array<FixedSubstitution, kShortBlockRows> kSquareBackFixed = {
     nullptr, nullptr, nullptr, nullptr, nullptr, BackFixed<5, 5>, BackFixed<6, 6>, BackFixed<7, 7>, BackFixed<8, 8>,
     BackFixed<9, 9>};
@@ -1369,9 +1408,13 @@ void SupernodalLdlt::ChooseTurns() {
     turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(w)] : nullptr;
     // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
     const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
-    turn.columnsAndForward = both     ? kColumnsAndForwardFixed[At(w - 1)][At(nr)]
-                             : square ? kSquareColumnsAndForwardFixed[At(w)]
-                                      : nullptr;
+    const auto columnsAndForward = [&](int avx2) {
+      return both     ? kColumnsAndForwardFixed[At(avx2)][At(w - 1)][At(nr)]
+             : square ? kSquareColumnsAndForwardFixed[At(avx2)][At(w)]
+                      : nullptr;
+    };
+    turn.columnsAndForward = columnsAndForward(0);
+    turn.columnsAndForwardAvx2 = columnsAndForward(1);
   }
 }
 
@@ -1464,12 +1507,12 @@ struct SupernodalLdlt::Copies {
   }
   template <bool Solves>
   [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source, double* x) {
-    return f.FactoriseBlocks<Solves>(source, UpdateBy, ForwardBy, x);
+    return f.FactoriseBlocks<Solves, false>(source, UpdateBy, ForwardBy, x);
   }
   template <bool Solves>
   [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source,
                                                                  double* x) {
-    return f.Replay<Solves>(source, ForwardBy, x);
+    return f.Replay<Solves, false>(source, ForwardBy, x);
   }
   [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
   [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) { f.DivideAndBack(x); }
@@ -1485,12 +1528,12 @@ struct SupernodalLdlt::Copies {
   template <bool Solves>
   [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source,
                                                                      double* x) {
-    return f.FactoriseBlocks<Solves>(source, UpdateByAvx2, ForwardByAvx2, x);
+    return f.FactoriseBlocks<Solves, true>(source, UpdateByAvx2, ForwardByAvx2, x);
   }
   template <bool Solves>
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
                                                                              const double* source, double* x) {
-    return f.Replay<Solves>(source, ForwardByAvx2, x);
+    return f.Replay<Solves, true>(source, ForwardByAvx2, x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
     f.Substitute(x);

@@ -178,11 +178,13 @@ class SupernodalLdlt {
   // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short;
   // both take the forward steps without loops written out for their block's size from
   // ForwardBy, a call of its own in each copy (forward), for the same reason.
-  template <bool Solves, class General, class Forward>
+  // Avx2: the copy for AVX2, which takes the blocks' columns and forward steps written out for
+  // AVX2 (BlockTurn::columnsAndForwardAvx2).
+  template <bool Solves, bool Avx2, class General, class Forward>
   bool FactoriseBlocks(const double* source, General general, Forward forward, double* x);
   void UpdateBy(const BlockUpdate* update, double* xt, int nrt);
   // The replay takes the rest of the substitution (Solves) after its last block.
-  template <bool Solves, class Forward>
+  template <bool Solves, bool Avx2, class Forward>
   bool Replay(const double* source, Forward forward, double* x);
   struct BlockTurn;
   // The substitution: the forward step of each block, its rows and its panel among 'rows' and
@@ -211,6 +213,8 @@ class SupernodalLdlt {
     // Both the columns and the forward step, where both are written out for the block's size:
     // its panel, its pivots, the solution, its first column and its rows.
     bool (*columnsAndForward)(double*, double*, double*, int, const int*);
+    // The same built for AVX2, for the AVX2 copies (where they are built; else the same).
+    bool (*columnsAndForwardAvx2)(double*, double*, double*, int, const int*);
   };
   std::vector<BlockTurn> turns_;
   void ChooseTurns();
