@@ -996,7 +996,7 @@ template <bool Solves, bool Avx2, class General, class Forward>
       }
     }
     if (!factorised) return false;
-    if constexpr (Solves) ForwardStep(turn, rows, values, x, forward);
+    if constexpr (Solves) ForwardStep<Avx2>(turn, rows, values, x, forward);
   }
   return true;
 }
@@ -1110,10 +1110,10 @@ template <bool Solves, bool Avx2, class Forward>
                                          : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
             return false;
           }
-          if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
+          if constexpr (Solves) ForwardStep<Avx2>(*turn, rows, values, x, forward);
         }
         if (++turn == turnsEnd) {
-          if constexpr (Solves) DivideAndBack(x);
+          if constexpr (Solves) DivideAndBack<Avx2>(x);
           return true;
         }
         break;
@@ -1276,30 +1276,65 @@ SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
   double below[Rows > 0 ? Rows : 1];
   BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
 }
-using FixedSubstitution = void (*)(double*, int, const int*, const double*);
-template <int Width, int... Rows>
-constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
-  return {(Rows - Width >= kPairedBelowFrom ? ForwardPaired<Width, Rows> : ForwardFixed<Width, Rows>)...};
+// Both again built for AVX2, whose three-operand instructions save the copies of values the
+// plain ones need: there the scalar rows cost fewer instructions than the compiler's pairs.
+#if defined(AVX2_COPY)
+template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS void ForwardFixedAvx2(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
 }
-template <int Width, int... Rows>
+template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS void BackFixedAvx2(double* x, int f, const int* r, const double* l) {
+  double below[Rows > 0 ? Rows : 1];
+  BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
+}
+#endif
+using FixedSubstitution = void (*)(double*, int, const int*, const double*);
+template <int Width, int Rows, bool Avx2>
+constexpr FixedSubstitution ForwardFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) return ForwardFixedAvx2<Width, Rows>;
+#endif
+  if constexpr (Rows - Width >= kPairedBelowFrom) return ForwardPaired<Width, Rows>;
+  return ForwardFixed<Width, Rows>;
+}
+template <int Width, int Rows, bool Avx2>
+constexpr FixedSubstitution BackFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) return BackFixedAvx2<Width, Rows>;
+#endif
+  return BackFixed<Width, Rows>;
+}
+template <int Width, bool Avx2, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
+  return {ForwardFor<Width, Rows, Avx2>()...};
+}
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
-  return {BackFixed<Width, Rows>...};
+  return {BackFor<Width, Rows, Avx2>()...};
 }
 // Blocks of up to four columns and fewer rows than this have their substitutions written out for
 // their size: the substitutions' loops cost more to set up than the factorisations' for the same
 // rows.
 constexpr int kShortSubstitutionRows = 20;
-// By width (1 to 4) and rows (below kShortSubstitutionRows).
-constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kForwardFixed = {
-    ForwardByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
-constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kBackFixed = {
-    BackByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+// By width (1 to 4) and rows (below kShortSubstitutionRows), the plain copies, then those for AVX2.
+using SubstitutionsByWidth = std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4>;
+template <bool Avx2>
+constexpr SubstitutionsByWidth ForwardByWidth() {
+  return {ForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+}
+template <bool Avx2>
+constexpr SubstitutionsByWidth BackByWidth() {
+  return {BackByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+}
+constexpr std::array<SubstitutionsByWidth, 2> kForwardFixed = {ForwardByWidth<false>(), ForwardByWidth<true>()};
+constexpr std::array<SubstitutionsByWidth, 2> kBackFixed = {BackByWidth<false>(), BackByWidth<true>()};
 
 // A block's columns and its step of the forward substitution in one call, both written out for
 // its size (FactoriseFixedColumns, then ForwardFixed): its panel xt, its pivots and the solution x
@@ -1383,9 +1418,21 @@ constexpr std::array<FixedColumnsAndForward, kShortBlockRows> SquareColumnsAndFo
 }
 constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 2> kSquareColumnsAndForwardFixed = {
     SquareColumnsAndForward<false>(), SquareColumnsAndForward<true>()};
-constexpr std::array<FixedSubstitution, kShortBlockRows> kSquareBackFixed = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, BackFixed<5, 5>, BackFixed<6, 6>, BackFixed<7, 7>, BackFixed<8, 8>,
-    BackFixed<9, 9>};
+template <bool Avx2>
+constexpr std::array<FixedSubstitution, kShortBlockRows> SquareBack() {
+  return {nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          BackFor<5, 5, Avx2>(),
+          BackFor<6, 6, Avx2>(),
+          BackFor<7, 7, Avx2>(),
+          BackFor<8, 8, Avx2>(),
+          BackFor<9, 9, Avx2>()};
+}
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 2> kSquareBackFixed = {SquareBack<false>(),
+                                                                                            SquareBack<true>()};
 
 }  // namespace
 
@@ -1401,11 +1448,16 @@ void SupernodalLdlt::ChooseTurns() {
     turn.valueStart = valueStart_[s];
     const int w = turn.width, nr = turn.rowCount;
     const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
-    turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
+    turn.forward = fixed ? kForwardFixed[0][At(w - 1)][At(nr)] : nullptr;
+    turn.forwardAvx2 = fixed ? kForwardFixed[1][At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
     // Wider blocks whose columns are written out are square (see FixedColumnsFor).
     const bool square = w > 4 && turn.columns != nullptr;
-    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(w)] : nullptr;
+    const auto back = [&](int avx2) {
+      return fixed ? kBackFixed[At(avx2)][At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(avx2)][At(w)] : nullptr;
+    };
+    turn.back = back(0);
+    turn.backAvx2 = back(1);
     // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
     const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
     const auto columnsAndForward = [&](int avx2) {
@@ -1418,12 +1470,13 @@ void SupernodalLdlt::ChooseTurns() {
   }
 }
 
-template <class Forward>
+template <bool Avx2, class Forward>
 [[gnu::always_inline]] inline void SupernodalLdlt::ForwardStep(const BlockTurn& turn, const int* rows,
                                                                const double* values, double* x,
                                                                Forward forward) {
-  if (turn.forward != nullptr) {
-    turn.forward(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
+  const auto fixed = Avx2 ? turn.forwardAvx2 : turn.forward;
+  if (fixed != nullptr) {
+    fixed(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
     return;
   }
   forward(turn, rows, values, x);
@@ -1449,6 +1502,7 @@ template <class Forward>
   }
 }
 
+template <bool Avx2>
 [[gnu::always_inline]] inline void SupernodalLdlt::Substitute(double* x) const {
   const BlockTurn* const turns = turns_.data();
   const int* const rows = rows_.data();
@@ -1457,10 +1511,11 @@ template <class Forward>
   const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) {
     ForwardBy(turn, r, l, y);
   };
-  for (int s = 0; s < blocks; ++s) ForwardStep(turns[s], rows, values, x, forward);
-  DivideAndBack(x);
+  for (int s = 0; s < blocks; ++s) ForwardStep<Avx2>(turns[s], rows, values, x, forward);
+  DivideAndBack<Avx2>(x);
 }
 
+template <bool Avx2>
 [[gnu::always_inline]] inline void SupernodalLdlt::DivideAndBack(double* x) const {
   const BlockTurn* const turns = turns_.data();
   const int* const rows = rows_.data();
@@ -1478,8 +1533,9 @@ template <class Forward>
     const int f = turn.first;
     const int* r = rows + turn.rowStart;
     const double* l = values + turn.valueStart;
-    if (turn.back != nullptr) {
-      turn.back(x, f, r, l);
+    const auto back = Avx2 ? turn.backAvx2 : turn.back;
+    if (back != nullptr) {
+      back(x, f, r, l);
       continue;
     }
     const int w = turn.width, nr = turn.rowCount;
@@ -1514,8 +1570,10 @@ struct SupernodalLdlt::Copies {
                                                                  double* x) {
     return f.Replay<Solves, false>(source, ForwardBy, x);
   }
-  [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
-  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) { f.DivideAndBack(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute<false>(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) {
+    f.DivideAndBack<false>(x);
+  }
 #if defined(AVX2_COPY)
   [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
                                                        int nrt) {
@@ -1536,10 +1594,10 @@ struct SupernodalLdlt::Copies {
     return f.Replay<Solves, true>(source, ForwardByAvx2, x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
-    f.Substitute(x);
+    f.Substitute<true>(x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void BackAvx2(const SupernodalLdlt& f, double* x) {
-    f.DivideAndBack(x);
+    f.DivideAndBack<true>(x);
   }
 #endif
 };

@@ -189,12 +189,15 @@ class SupernodalLdlt {
   struct BlockTurn;
   // The substitution: the forward step of each block, its rows and its panel among 'rows' and
   // 'values' (by the loops written out for its size, or by forward), then the division by the
-  // pivots and the back substitution.
+  // pivots and the back substitution. Avx2: in the AVX2 copies, which take the loops written out
+  // for AVX2.
   static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values, double* x);
-  template <class Forward>
+  template <bool Avx2, class Forward>
   static void ForwardStep(const BlockTurn& turn, const int* rows, const double* values, double* x,
                           Forward forward);
+  template <bool Avx2>
   void DivideAndBack(double* x) const;
+  template <bool Avx2>
   void Substitute(double* x) const;
   struct Copies;
   // Each block's turn in the replay and in the substitutions, read from one record: its first
@@ -209,6 +212,9 @@ class SupernodalLdlt {
     std::size_t valueStart;
     void (*forward)(double*, int, const int*, const double*);
     void (*back)(double*, int, const int*, const double*);
+    // The same built for AVX2, for the AVX2 copies (where they are built; else the same).
+    void (*forwardAvx2)(double*, int, const int*, const double*);
+    void (*backAvx2)(double*, int, const int*, const double*);
     bool (*columns)(double*, double*);
     // Both the columns and the forward step, where both are written out for the block's size:
     // its panel, its pivots, the solution, its first column and its rows.
