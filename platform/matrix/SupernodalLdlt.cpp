@@ -403,8 +403,9 @@ constexpr int kShortUpdateRows = 12;
 // target is places[a]), all three known to the compiler: the same operations in the same order as
 // NarrowBlock::RowsFrom, each entry once. The block's panel and the target's are apart.
 template <int Width, int Rows, int Columns>
-SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
-                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+[[gnu::always_inline]] inline void NarrowUpdateOf(const double* __restrict l, std::size_t stride,
+                                                  const double* __restrict d, const int* __restrict places,
+                                                  double* __restrict target, std::size_t nrt) {
   // Written out in full: the compiler otherwise keeps the loop over the columns and tests at
   // every row where the column's rows end.
 #pragma GCC unroll 8
@@ -420,36 +421,61 @@ SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stri
     }
   }
 }
-using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
 template <int Width, int Rows, int Columns>
+SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
+                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+  NarrowUpdateOf<Width, Rows, Columns>(l, stride, d, places, target, nrt);
+}
+// The same built for AVX2, whose three-operand instructions save the copies of values the plain
+// build needs.
+#if defined(AVX2_COPY)
+template <int Width, int Rows, int Columns>
+AVX2_COPY SCALAR_LOOPS void FixedNarrowUpdateAvx2(const double* __restrict l, std::size_t stride,
+                                                  const double* __restrict d, const int* __restrict places,
+                                                  double* __restrict target, std::size_t nrt) {
+  NarrowUpdateOf<Width, Rows, Columns>(l, stride, d, places, target, nrt);
+}
+#endif
+using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+template <int Width, int Rows, int Columns, bool Avx2>
 constexpr FixedUpdate FixedUpdateOf() {
-  if constexpr (Columns >= 1 && Columns <= Rows) return FixedNarrowUpdate<Width, Rows, Columns>;
+  if constexpr (Columns >= 1 && Columns <= Rows) {
+#if defined(AVX2_COPY)
+    if constexpr (Avx2) return FixedNarrowUpdateAvx2<Width, Rows, Columns>;
+#endif
+    return FixedNarrowUpdate<Width, Rows, Columns>;
+  }
   return nullptr;
 }
-template <int Width, int Rows, int... Columns>
+template <int Width, int Rows, bool Avx2, int... Columns>
 constexpr std::array<FixedUpdate, kShortUpdateRows> FixedUpdatesByColumns(std::integer_sequence<int, Columns...>) {
-  return {FixedUpdateOf<Width, Rows, Columns>()...};
+  return {FixedUpdateOf<Width, Rows, Columns, Avx2>()...};
 }
-template <int Width, int... Rows>
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows> FixedUpdatesByRows(
     std::integer_sequence<int, Rows...>) {
-  return {FixedUpdatesByColumns<Width, Rows>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
+  return {FixedUpdatesByColumns<Width, Rows, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
 }
 // By width (1 to 4), rows from the first target column and target columns (both below
-// kShortUpdateRows).
-constexpr std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4> kFixedUpdates = {
-    FixedUpdatesByRows<1>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<3>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<4>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+// kShortUpdateRows), the plain copies, then those for AVX2.
+using UpdatesByWidth = std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4>;
+template <bool Avx2>
+constexpr UpdatesByWidth FixedUpdatesByWidth() {
+  return {FixedUpdatesByRows<1, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<2, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<3, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<4, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+}
+constexpr std::array<UpdatesByWidth, 2> kFixedUpdates = {FixedUpdatesByWidth<false>(), FixedUpdatesByWidth<true>()};
 
 // The loops written out for an update of a block of ws columns to 'columns' target columns over
-// 'rows' rows from the first, or null where the general loops serve it.
-FixedUpdate FixedUpdateFor(int ws, int rows, int columns) {
+// 'rows' rows from the first (built for AVX2 where avx2 is 1), or null where the general loops
+// serve it.
+FixedUpdate FixedUpdateFor(int ws, int rows, int columns, int avx2) {
   if (ws < 1 || ws > 4 || rows >= (ws == 1 ? kShortUpdateRows : kFourRowsFrom) || columns < 1 || columns > rows) {
     return nullptr;
   }
-  return kFixedUpdates[At(ws - 1)][At(rows)][At(columns)];
+  return kFixedUpdates[At(avx2)][At(ws - 1)][At(rows)][At(columns)];
 }
 
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
@@ -679,7 +705,7 @@ void SupernodalLdlt::ScheduleUpdates() {
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
       const int ws = first_[At(s) + 1] - first_[At(s)];
       updates_.push_back({s, p1, p2, first_[At(s)], ws, nrs, rowStart_[At(s)], valueStart_[At(s)], places_.size(),
-                          FixedUpdateFor(ws, nrs - p1, p2 - p1)});
+                          FixedUpdateFor(ws, nrs - p1, p2 - p1, 0), FixedUpdateFor(ws, nrs - p1, p2 - p1, 1)});
       for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
       nextRow[At(s)] = p2;
       if (p2 < nrs) wait(s, rs[p2]);
@@ -966,9 +992,10 @@ template <bool Solves, bool Avx2, class General, class Forward>
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
     for (; update < updatesEnd; ++update) {
-      if (update->fixed != nullptr) {
-        update->fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
-                      allPlaces + update->placeStart, xt, At(nrt));
+      const auto fixed = Avx2 ? update->fixedAvx2 : update->fixed;
+      if (fixed != nullptr) {
+        fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
+              allPlaces + update->placeStart, xt, At(nrt));
         continue;
       }
       general(*this, update, xt, nrt);

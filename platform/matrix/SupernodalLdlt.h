@@ -133,6 +133,8 @@ class SupernodalLdlt {
     // They take the block's panel from row p1, its stride and pivots, the places, the target's
     // panel and its rows.
     void (*fixed)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+    // The same built for AVX2, for the AVX2 copy (where it is built; else the same).
+    void (*fixedAvx2)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
   };
   void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
                    std::size_t replayUpTo);
