@@ -403,8 +403,9 @@ constexpr int kShortUpdateRows = 12;
 // target is places[a]), all three known to the compiler: the same operations in the same order as
 // NarrowBlock::RowsFrom, each entry once. The block's panel and the target's are apart.
 template <int Width, int Rows, int Columns>
-SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
-                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+[[gnu::always_inline]] inline void NarrowUpdateOf(const double* __restrict l, std::size_t stride,
+                                                  const double* __restrict d, const int* __restrict places,
+                                                  double* __restrict target, std::size_t nrt) {
   // Written out in full: the compiler otherwise keeps the loop over the columns and tests at
   // every row where the column's rows end.
 #pragma GCC unroll 8
@@ -420,36 +421,61 @@ SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stri
     }
   }
 }
-using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
 template <int Width, int Rows, int Columns>
+SCALAR_LOOPS void FixedNarrowUpdate(const double* __restrict l, std::size_t stride, const double* __restrict d,
+                                    const int* __restrict places, double* __restrict target, std::size_t nrt) {
+  NarrowUpdateOf<Width, Rows, Columns>(l, stride, d, places, target, nrt);
+}
+// The same built for AVX2, whose three-operand instructions save the copies of values the plain
+// build needs.
+#if defined(AVX2_COPY)
+template <int Width, int Rows, int Columns>
+AVX2_COPY SCALAR_LOOPS void FixedNarrowUpdateAvx2(const double* __restrict l, std::size_t stride,
+                                                  const double* __restrict d, const int* __restrict places,
+                                                  double* __restrict target, std::size_t nrt) {
+  NarrowUpdateOf<Width, Rows, Columns>(l, stride, d, places, target, nrt);
+}
+#endif
+using FixedUpdate = void (*)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+template <int Width, int Rows, int Columns, bool Avx2>
 constexpr FixedUpdate FixedUpdateOf() {
-  if constexpr (Columns >= 1 && Columns <= Rows) return FixedNarrowUpdate<Width, Rows, Columns>;
+  if constexpr (Columns >= 1 && Columns <= Rows) {
+#if defined(AVX2_COPY)
+    if constexpr (Avx2) return FixedNarrowUpdateAvx2<Width, Rows, Columns>;
+#endif
+    return FixedNarrowUpdate<Width, Rows, Columns>;
+  }
   return nullptr;
 }
-template <int Width, int Rows, int... Columns>
+template <int Width, int Rows, bool Avx2, int... Columns>
 constexpr std::array<FixedUpdate, kShortUpdateRows> FixedUpdatesByColumns(std::integer_sequence<int, Columns...>) {
-  return {FixedUpdateOf<Width, Rows, Columns>()...};
+  return {FixedUpdateOf<Width, Rows, Columns, Avx2>()...};
 }
-template <int Width, int... Rows>
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows> FixedUpdatesByRows(
     std::integer_sequence<int, Rows...>) {
-  return {FixedUpdatesByColumns<Width, Rows>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
+  return {FixedUpdatesByColumns<Width, Rows, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{})...};
 }
 // By width (1 to 4), rows from the first target column and target columns (both below
-// kShortUpdateRows).
-constexpr std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4> kFixedUpdates = {
-    FixedUpdatesByRows<1>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<3>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-    FixedUpdatesByRows<4>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+// kShortUpdateRows), the plain copies, then those for AVX2.
+using UpdatesByWidth = std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4>;
+template <bool Avx2>
+constexpr UpdatesByWidth FixedUpdatesByWidth() {
+  return {FixedUpdatesByRows<1, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<2, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<3, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
+          FixedUpdatesByRows<4, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+}
+constexpr std::array<UpdatesByWidth, 2> kFixedUpdates = {FixedUpdatesByWidth<false>(), FixedUpdatesByWidth<true>()};
 
 // The loops written out for an update of a block of ws columns to 'columns' target columns over
-// 'rows' rows from the first, or null where the general loops serve it.
-FixedUpdate FixedUpdateFor(int ws, int rows, int columns) {
+// 'rows' rows from the first (built for AVX2 where avx2 is 1), or null where the general loops
+// serve it.
+FixedUpdate FixedUpdateFor(int ws, int rows, int columns, int avx2) {
   if (ws < 1 || ws > 4 || rows >= (ws == 1 ? kShortUpdateRows : kFourRowsFrom) || columns < 1 || columns > rows) {
     return nullptr;
   }
-  return kFixedUpdates[At(ws - 1)][At(rows)][At(columns)];
+  return kFixedUpdates[At(avx2)][At(ws - 1)][At(rows)][At(columns)];
 }
 
 [[gnu::noinline]] SCALAR_LOOPS bool FactoriseShortColumns(double* xt, int wt, int nrt, double* pivots) {
@@ -679,7 +705,7 @@ void SupernodalLdlt::ScheduleUpdates() {
       while (p2 < nrs && rs[p2] < ft + wt) ++p2;
       const int ws = first_[At(s) + 1] - first_[At(s)];
       updates_.push_back({s, p1, p2, first_[At(s)], ws, nrs, rowStart_[At(s)], valueStart_[At(s)], places_.size(),
-                          FixedUpdateFor(ws, nrs - p1, p2 - p1)});
+                          FixedUpdateFor(ws, nrs - p1, p2 - p1, 0), FixedUpdateFor(ws, nrs - p1, p2 - p1, 1)});
       for (int a = p1; a < nrs; ++a) places_.push_back(relativePlace[At(rs[a])]);
       nextRow[At(s)] = p2;
       if (p2 < nrs) wait(s, rs[p2]);
@@ -935,7 +961,7 @@ void SupernodalLdlt::ReadFrom(const std::vector<std::size_t>& places) {
   }
 }
 
-template <bool Solves, class General, class Forward>
+template <bool Solves, bool Avx2, class General, class Forward>
 [[gnu::always_inline]] inline bool SupernodalLdlt::FactoriseBlocks(const double* source, General general,
                                                                    Forward forward, double* x) {
   const int blocks = static_cast<int>(first_.size()) - 1;
@@ -966,9 +992,10 @@ template <bool Solves, class General, class Forward>
     // the order ScheduleUpdates found.
     const BlockUpdate* const updatesEnd = updates + updateStart[At(t) + 1];
     for (; update < updatesEnd; ++update) {
-      if (update->fixed != nullptr) {
-        update->fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
-                      allPlaces + update->placeStart, xt, At(nrt));
+      const auto fixed = Avx2 ? update->fixedAvx2 : update->fixed;
+      if (fixed != nullptr) {
+        fixed(values + update->valueStart + At(update->p1), At(update->rowCount), allPivots + update->first,
+              allPlaces + update->placeStart, xt, At(nrt));
         continue;
       }
       general(*this, update, xt, nrt);
@@ -976,8 +1003,9 @@ template <bool Solves, class General, class Forward>
 
     // The block's own columns, the rows below included.
     double* const pivots = allPivots + ft;
-    if (Solves && turn.columnsAndForward != nullptr) {
-      if (!turn.columnsAndForward(xt, pivots, x, ft, rows + turn.rowStart)) return false;
+    const auto both = Avx2 ? turn.columnsAndForwardAvx2 : turn.columnsAndForward;
+    if (Solves && both != nullptr) {
+      if (!both(xt, pivots, x, ft, rows + turn.rowStart)) return false;
       continue;
     }
     bool factorised = false;
@@ -995,7 +1023,7 @@ template <bool Solves, class General, class Forward>
       }
     }
     if (!factorised) return false;
-    if constexpr (Solves) ForwardStep(turn, rows, values, x, forward);
+    if constexpr (Solves) ForwardStep<Avx2>(turn, rows, values, x, forward);
   }
   return true;
 }
@@ -1085,7 +1113,7 @@ void SupernodalLdlt::WriteReplay(std::size_t replayUpTo) {
   }
 }
 
-template <bool Solves, class Forward>
+template <bool Solves, bool Avx2, class Forward>
 [[gnu::always_inline]] inline bool SupernodalLdlt::Replay(const double* source, Forward forward, double* x) {
   double* const values = values_.data();
   const int* const rows = rows_.data();
@@ -1101,17 +1129,18 @@ template <bool Solves, class Forward>
       case kBlockTurn: {
         double* const xt = values + turn->valueStart;
         double* const pt = pivots + turn->first;
-        if (Solves && turn->columnsAndForward != nullptr) {
-          if (!turn->columnsAndForward(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
+        const auto both = Avx2 ? turn->columnsAndForwardAvx2 : turn->columnsAndForward;
+        if (Solves && both != nullptr) {
+          if (!both(xt, pt, x, turn->first, rows + turn->rowStart)) return false;
         } else {
           if (!(turn->columns != nullptr ? turn->columns(xt, pt)
                                          : FactoriseBlockColumns(xt, turn->width, turn->rowCount, pt))) {
             return false;
           }
-          if constexpr (Solves) ForwardStep(*turn, rows, values, x, forward);
+          if constexpr (Solves) ForwardStep<Avx2>(*turn, rows, values, x, forward);
         }
         if (++turn == turnsEnd) {
-          if constexpr (Solves) DivideAndBack(x);
+          if constexpr (Solves) DivideAndBack<Avx2>(x);
           return true;
         }
         break;
@@ -1257,6 +1286,15 @@ template <int Width, int Rows>
 SCALAR_LOOPS void ForwardFixed(double* x, int f, const int* r, const double* l) {
   ForwardOf<Width, Rows>(x, f, r, l);
 }
+// Blocks with at least this many rows below their columns take their written-out forward step
+// (and their columns, below) with the rows the compiler takes two at a time where it can (each
+// pair's operations those of the two rows alone): for these its pairs save more than they cost to
+// put together. The back substitution stays scalar.
+constexpr int kPairedBelowFrom = 3;
+template <int Width, int Rows>
+void ForwardPaired(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
+}
 // The back substitution reads the solutions of the rows below the block once for all its columns,
 // into values the compiler keeps at hand: the block's own stores are not known to leave them as
 // they are.
@@ -1265,63 +1303,163 @@ SCALAR_LOOPS void BackFixed(double* x, int f, const int* r, const double* l) {
   double below[Rows > 0 ? Rows : 1];
   BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
 }
-using FixedSubstitution = void (*)(double*, int, const int*, const double*);
-template <int Width, int... Rows>
-constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
-  return {ForwardFixed<Width, Rows>...};
+// Both again built for AVX2, whose three-operand instructions save the copies of values the
+// plain ones need: there the scalar rows cost fewer instructions than the compiler's pairs.
+#if defined(AVX2_COPY)
+template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS void ForwardFixedAvx2(double* x, int f, const int* r, const double* l) {
+  ForwardOf<Width, Rows>(x, f, r, l);
 }
-template <int Width, int... Rows>
+template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS void BackFixedAvx2(double* x, int f, const int* r, const double* l) {
+  double below[Rows > 0 ? Rows : 1];
+  BackBlockGathered<Width>(x, f, Width, r, Rows, l, below);
+}
+#endif
+using FixedSubstitution = void (*)(double*, int, const int*, const double*);
+template <int Width, int Rows, bool Avx2>
+constexpr FixedSubstitution ForwardFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) return ForwardFixedAvx2<Width, Rows>;
+#endif
+  if constexpr (Rows - Width >= kPairedBelowFrom) return ForwardPaired<Width, Rows>;
+  return ForwardFixed<Width, Rows>;
+}
+template <int Width, int Rows, bool Avx2>
+constexpr FixedSubstitution BackFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) return BackFixedAvx2<Width, Rows>;
+#endif
+  return BackFixed<Width, Rows>;
+}
+template <int Width, bool Avx2, int... Rows>
+constexpr std::array<FixedSubstitution, sizeof...(Rows)> ForwardByRows(std::integer_sequence<int, Rows...>) {
+  return {ForwardFor<Width, Rows, Avx2>()...};
+}
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<FixedSubstitution, sizeof...(Rows)> BackByRows(std::integer_sequence<int, Rows...>) {
-  return {BackFixed<Width, Rows>...};
+  return {BackFor<Width, Rows, Avx2>()...};
 }
 // Blocks of up to four columns and fewer rows than this have their substitutions written out for
 // their size: the substitutions' loops cost more to set up than the factorisations' for the same
 // rows.
 constexpr int kShortSubstitutionRows = 20;
-// By width (1 to 4) and rows (below kShortSubstitutionRows).
-constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kForwardFixed = {
-    ForwardByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    ForwardByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
-constexpr std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4> kBackFixed = {
-    BackByRows<1>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<3>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-    BackByRows<4>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+// By width (1 to 4) and rows (below kShortSubstitutionRows), the plain copies, then those for AVX2.
+using SubstitutionsByWidth = std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4>;
+template <bool Avx2>
+constexpr SubstitutionsByWidth ForwardByWidth() {
+  return {ForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          ForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+}
+template <bool Avx2>
+constexpr SubstitutionsByWidth BackByWidth() {
+  return {BackByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
+          BackByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+}
+constexpr std::array<SubstitutionsByWidth, 2> kForwardFixed = {ForwardByWidth<false>(), ForwardByWidth<true>()};
+constexpr std::array<SubstitutionsByWidth, 2> kBackFixed = {BackByWidth<false>(), BackByWidth<true>()};
 
 // A block's columns and its step of the forward substitution in one call, both written out for
 // its size (FactoriseFixedColumns, then ForwardFixed): its panel xt, its pivots and the solution x
 // are apart, so the values just factorised are taken where they are still held.
 template <int Width, int Rows>
-SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
-                                           double* __restrict x, int f, const int* __restrict r) {
+[[gnu::always_inline]] inline bool ColumnsAndForwardOf(double* __restrict xt, double* __restrict pivots,
+                                                       double* __restrict x, int f, const int* __restrict r) {
   if (!FixedColumnsOf<Width, Rows>(xt, pivots)) return false;
   ForwardOf<Width, Rows>(x, f, r, xt);
   return true;
 }
+template <int Width, int Rows>
+SCALAR_LOOPS bool FactoriseAndForwardFixed(double* __restrict xt, double* __restrict pivots,
+                                           double* __restrict x, int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+// The same with the compiler's pairs of rows (see kPairedBelowFrom).
+template <int Width, int Rows>
+bool FactoriseAndForwardPaired(double* __restrict xt, double* __restrict pivots, double* __restrict x, int f,
+                               const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+// Both again built for AVX2, whose three-operand instructions save the copies of values the
+// plain ones need, and whose pairs take four rows where they can.
+#if defined(AVX2_COPY)
+template <int Width, int Rows>
+AVX2_COPY SCALAR_LOOPS bool FactoriseAndForwardFixedAvx2(double* __restrict xt, double* __restrict pivots,
+                                                         double* __restrict x, int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+template <int Width, int Rows>
+AVX2_COPY bool FactoriseAndForwardPairedAvx2(double* __restrict xt, double* __restrict pivots, double* __restrict x,
+                                             int f, const int* __restrict r) {
+  return ColumnsAndForwardOf<Width, Rows>(xt, pivots, x, f, r);
+}
+#endif
 using FixedColumnsAndForward = bool (*)(double*, double*, double*, int, const int*);
-template <int Width, int... Rows>
+template <int Width, int Rows, bool Avx2>
+constexpr FixedColumnsAndForward ColumnsAndForwardFor() {
+#if defined(AVX2_COPY)
+  if constexpr (Avx2) {
+    if constexpr (Rows - Width >= kPairedBelowFrom) return FactoriseAndForwardPairedAvx2<Width, Rows>;
+    return FactoriseAndForwardFixedAvx2<Width, Rows>;
+  }
+#endif
+  if constexpr (Rows - Width >= kPairedBelowFrom) return FactoriseAndForwardPaired<Width, Rows>;
+  return FactoriseAndForwardFixed<Width, Rows>;
+}
+template <int Width, bool Avx2, int... Rows>
 constexpr std::array<FixedColumnsAndForward, sizeof...(Rows)> ColumnsAndForwardByRows(
     std::integer_sequence<int, Rows...>) {
-  return {FactoriseAndForwardFixed<Width, Rows>...};
+  return {ColumnsAndForwardFor<Width, Rows, Avx2>()...};
 }
 // By width (1 to 4) and rows (below kShortBlockRows, no more than kShortSubstitutionRows).
 static_assert(kShortBlockRows <= kShortSubstitutionRows);
-constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> kColumnsAndForwardFixed = {
-    ColumnsAndForwardByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    ColumnsAndForwardByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+// The plain copies, then those for AVX2.
+template <bool Avx2>
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> ColumnsAndForwardByWidth() {
+  return {ColumnsAndForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
+          ColumnsAndForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{})};
+}
+constexpr std::array<std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4>, 2> kColumnsAndForwardFixed = {
+    ColumnsAndForwardByWidth<false>(), ColumnsAndForwardByWidth<true>()};
 // The wider blocks whose columns are written out (those without rows below their columns, see
 // kFixedSquareColumns) have their columns and forward step, and their back step, written out too,
-// by width.
-constexpr std::array<FixedColumnsAndForward, kShortBlockRows> kSquareColumnsAndForwardFixed = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, FactoriseAndForwardFixed<5, 5>, FactoriseAndForwardFixed<6, 6>,
-    FactoriseAndForwardFixed<7, 7>, FactoriseAndForwardFixed<8, 8>, FactoriseAndForwardFixed<9, 9>};
-constexpr std::array<FixedSubstitution, kShortBlockRows> kSquareBackFixed = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, BackFixed<5, 5>, BackFixed<6, 6>, BackFixed<7, 7>, BackFixed<8, 8>,
-    BackFixed<9, 9>};
+// by width (the plain copies, then those for AVX2).
+template <bool Avx2>
+constexpr std::array<FixedColumnsAndForward, kShortBlockRows> SquareColumnsAndForward() {
+  return {nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          ColumnsAndForwardFor<5, 5, Avx2>(),
+          ColumnsAndForwardFor<6, 6, Avx2>(),
+          ColumnsAndForwardFor<7, 7, Avx2>(),
+          ColumnsAndForwardFor<8, 8, Avx2>(),
+          ColumnsAndForwardFor<9, 9, Avx2>()};
+}
+constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 2> kSquareColumnsAndForwardFixed = {
+    SquareColumnsAndForward<false>(), SquareColumnsAndForward<true>()};
+template <bool Avx2>
+constexpr std::array<FixedSubstitution, kShortBlockRows> SquareBack() {
+  return {nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          BackFor<5, 5, Avx2>(),
+          BackFor<6, 6, Avx2>(),
+          BackFor<7, 7, Avx2>(),
+          BackFor<8, 8, Avx2>(),
+          BackFor<9, 9, Avx2>()};
+}
+constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 2> kSquareBackFixed = {SquareBack<false>(),
+                                                                                            SquareBack<true>()};
 
 }  // namespace
 
@@ -1337,25 +1475,35 @@ void SupernodalLdlt::ChooseTurns() {
     turn.valueStart = valueStart_[s];
     const int w = turn.width, nr = turn.rowCount;
     const bool fixed = w <= 4 && nr < kShortSubstitutionRows && nr >= w;
-    turn.forward = fixed ? kForwardFixed[At(w - 1)][At(nr)] : nullptr;
+    turn.forward = fixed ? kForwardFixed[0][At(w - 1)][At(nr)] : nullptr;
+    turn.forwardAvx2 = fixed ? kForwardFixed[1][At(w - 1)][At(nr)] : nullptr;
     turn.columns = FixedColumnsFor(w, nr);
     // Wider blocks whose columns are written out are square (see FixedColumnsFor).
     const bool square = w > 4 && turn.columns != nullptr;
-    turn.back = fixed ? kBackFixed[At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(w)] : nullptr;
+    const auto back = [&](int avx2) {
+      return fixed ? kBackFixed[At(avx2)][At(w - 1)][At(nr)] : square ? kSquareBackFixed[At(avx2)][At(w)] : nullptr;
+    };
+    turn.back = back(0);
+    turn.backAvx2 = back(1);
     // Blocks of up to four columns with both written out (then fewer rows than kShortBlockRows).
     const bool both = w <= 4 && turn.columns != nullptr && turn.forward != nullptr;
-    turn.columnsAndForward = both     ? kColumnsAndForwardFixed[At(w - 1)][At(nr)]
-                             : square ? kSquareColumnsAndForwardFixed[At(w)]
-                                      : nullptr;
+    const auto columnsAndForward = [&](int avx2) {
+      return both     ? kColumnsAndForwardFixed[At(avx2)][At(w - 1)][At(nr)]
+             : square ? kSquareColumnsAndForwardFixed[At(avx2)][At(w)]
+                      : nullptr;
+    };
+    turn.columnsAndForward = columnsAndForward(0);
+    turn.columnsAndForwardAvx2 = columnsAndForward(1);
   }
 }
 
-template <class Forward>
+template <bool Avx2, class Forward>
 [[gnu::always_inline]] inline void SupernodalLdlt::ForwardStep(const BlockTurn& turn, const int* rows,
                                                                const double* values, double* x,
                                                                Forward forward) {
-  if (turn.forward != nullptr) {
-    turn.forward(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
+  const auto fixed = Avx2 ? turn.forwardAvx2 : turn.forward;
+  if (fixed != nullptr) {
+    fixed(x, turn.first, rows + turn.rowStart, values + turn.valueStart);
     return;
   }
   forward(turn, rows, values, x);
@@ -1381,6 +1529,7 @@ template <class Forward>
   }
 }
 
+template <bool Avx2>
 [[gnu::always_inline]] inline void SupernodalLdlt::Substitute(double* x) const {
   const BlockTurn* const turns = turns_.data();
   const int* const rows = rows_.data();
@@ -1389,10 +1538,11 @@ template <class Forward>
   const auto forward = [](const BlockTurn& turn, const int* r, const double* l, double* y) {
     ForwardBy(turn, r, l, y);
   };
-  for (int s = 0; s < blocks; ++s) ForwardStep(turns[s], rows, values, x, forward);
-  DivideAndBack(x);
+  for (int s = 0; s < blocks; ++s) ForwardStep<Avx2>(turns[s], rows, values, x, forward);
+  DivideAndBack<Avx2>(x);
 }
 
+template <bool Avx2>
 [[gnu::always_inline]] inline void SupernodalLdlt::DivideAndBack(double* x) const {
   const BlockTurn* const turns = turns_.data();
   const int* const rows = rows_.data();
@@ -1410,8 +1560,9 @@ template <class Forward>
     const int f = turn.first;
     const int* r = rows + turn.rowStart;
     const double* l = values + turn.valueStart;
-    if (turn.back != nullptr) {
-      turn.back(x, f, r, l);
+    const auto back = Avx2 ? turn.backAvx2 : turn.back;
+    if (back != nullptr) {
+      back(x, f, r, l);
       continue;
     }
     const int w = turn.width, nr = turn.rowCount;
@@ -1439,15 +1590,17 @@ struct SupernodalLdlt::Copies {
   }
   template <bool Solves>
   [[gnu::noinline]] OWN_CLEARING static bool Factorise(SupernodalLdlt& f, const double* source, double* x) {
-    return f.FactoriseBlocks<Solves>(source, UpdateBy, ForwardBy, x);
+    return f.FactoriseBlocks<Solves, false>(source, UpdateBy, ForwardBy, x);
   }
   template <bool Solves>
   [[gnu::noinline]] SCALAR_LOOPS_OWN_CLEARING static bool Replay(SupernodalLdlt& f, const double* source,
                                                                  double* x) {
-    return f.Replay<Solves>(source, ForwardBy, x);
+    return f.Replay<Solves, false>(source, ForwardBy, x);
   }
-  [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute(x); }
-  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) { f.DivideAndBack(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Solve(const SupernodalLdlt& f, double* x) { f.Substitute<false>(x); }
+  [[gnu::noinline]] SCALAR_LOOPS static void Back(const SupernodalLdlt& f, double* x) {
+    f.DivideAndBack<false>(x);
+  }
 #if defined(AVX2_COPY)
   [[gnu::noinline]] AVX2_COPY static void UpdateByAvx2(SupernodalLdlt& f, const BlockUpdate* update, double* xt,
                                                        int nrt) {
@@ -1460,18 +1613,18 @@ struct SupernodalLdlt::Copies {
   template <bool Solves>
   [[gnu::noinline]] AVX2_COPY OWN_CLEARING static bool FactoriseAvx2(SupernodalLdlt& f, const double* source,
                                                                      double* x) {
-    return f.FactoriseBlocks<Solves>(source, UpdateByAvx2, ForwardByAvx2, x);
+    return f.FactoriseBlocks<Solves, true>(source, UpdateByAvx2, ForwardByAvx2, x);
   }
   template <bool Solves>
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS_OWN_CLEARING static bool ReplayAvx2(SupernodalLdlt& f,
                                                                              const double* source, double* x) {
-    return f.Replay<Solves>(source, ForwardByAvx2, x);
+    return f.Replay<Solves, true>(source, ForwardByAvx2, x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void SolveAvx2(const SupernodalLdlt& f, double* x) {
-    f.Substitute(x);
+    f.Substitute<true>(x);
   }
   [[gnu::noinline]] AVX2_COPY SCALAR_LOOPS static void BackAvx2(const SupernodalLdlt& f, double* x) {
-    f.DivideAndBack(x);
+    f.DivideAndBack<true>(x);
   }
 #endif
 };

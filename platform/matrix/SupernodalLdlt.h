@@ -133,6 +133,8 @@ class SupernodalLdlt {
     // They take the block's panel from row p1, its stride and pivots, the places, the target's
     // panel and its rows.
     void (*fixed)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
+    // The same built for AVX2, for the AVX2 copy (where it is built; else the same).
+    void (*fixedAvx2)(const double*, std::size_t, const double*, const int*, double*, std::size_t);
   };
   void AnalyseFrom(int n, const int* outer, const int* inner, const std::vector<int>& parent, const std::vector<int>& count,
                    std::size_t replayUpTo);
@@ -178,21 +180,26 @@ class SupernodalLdlt {
   // UpdateBy, a call of its own in each copy (general), which keeps the loop over the updates short;
   // both take the forward steps without loops written out for their block's size from
   // ForwardBy, a call of its own in each copy (forward), for the same reason.
-  template <bool Solves, class General, class Forward>
+  // Avx2: the copy for AVX2, which takes the blocks' columns and forward steps written out for
+  // AVX2 (BlockTurn::columnsAndForwardAvx2).
+  template <bool Solves, bool Avx2, class General, class Forward>
   bool FactoriseBlocks(const double* source, General general, Forward forward, double* x);
   void UpdateBy(const BlockUpdate* update, double* xt, int nrt);
   // The replay takes the rest of the substitution (Solves) after its last block.
-  template <bool Solves, class Forward>
+  template <bool Solves, bool Avx2, class Forward>
   bool Replay(const double* source, Forward forward, double* x);
   struct BlockTurn;
   // The substitution: the forward step of each block, its rows and its panel among 'rows' and
   // 'values' (by the loops written out for its size, or by forward), then the division by the
-  // pivots and the back substitution.
+  // pivots and the back substitution. Avx2: in the AVX2 copies, which take the loops written out
+  // for AVX2.
   static void ForwardBy(const BlockTurn& turn, const int* rows, const double* values, double* x);
-  template <class Forward>
+  template <bool Avx2, class Forward>
   static void ForwardStep(const BlockTurn& turn, const int* rows, const double* values, double* x,
                           Forward forward);
+  template <bool Avx2>
   void DivideAndBack(double* x) const;
+  template <bool Avx2>
   void Substitute(double* x) const;
   struct Copies;
   // Each block's turn in the replay and in the substitutions, read from one record: its first
@@ -207,10 +214,15 @@ class SupernodalLdlt {
     std::size_t valueStart;
     void (*forward)(double*, int, const int*, const double*);
     void (*back)(double*, int, const int*, const double*);
+    // The same built for AVX2, for the AVX2 copies (where they are built; else the same).
+    void (*forwardAvx2)(double*, int, const int*, const double*);
+    void (*backAvx2)(double*, int, const int*, const double*);
     bool (*columns)(double*, double*);
     // Both the columns and the forward step, where both are written out for the block's size:
     // its panel, its pivots, the solution, its first column and its rows.
     bool (*columnsAndForward)(double*, double*, double*, int, const int*);
+    // The same built for AVX2, for the AVX2 copies (where they are built; else the same).
+    bool (*columnsAndForwardAvx2)(double*, double*, double*, int, const int*);
   };
   std::vector<BlockTurn> turns_;
   void ChooseTurns();
