@@ -62,6 +62,9 @@ struct ReferenceSearchInputs {
     const std::size_t n = JctCount();
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
+    // Two legs and two junctions at a time: a leg's reading is a few instructions, the loop's own
+    // test as many again.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) {
       if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
       if (!onLeg(l, static_cast<char>(legs[l]->LegType == 4 ? 1 : 0))) return false;
@@ -69,6 +72,7 @@ struct ReferenceSearchInputs {
     const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
     // The junction list read once: the questions asked change no list.
     const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchJcts && j + kRecordsAhead < n) {
         const CJctCommon& ahead = *jcts[j + kRecordsAhead];
