@@ -175,6 +175,9 @@ template <class Pressure>
   if (pressure.size() != n) pressure.resize(n);
   pressure[0] = 0.0;
   const bool fetchAhead = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
+  // Two junctions at a time: a junction's reading is a few instructions, the loop's own test as
+  // many again.
+#pragma GCC unroll 2
   for (std::size_t j = 1; j < n; ++j) {
     if (fetchAhead && j + kRecordsAhead < n) FetchLine(&GLOBAL::JctList[j + kRecordsAhead]->OutputPressureStag);
     pressure[j] = GLOBAL::JctList[j]->OutputPressureStag;

@@ -27,6 +27,10 @@
 #include <exception>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SOLVMOD {
 
 namespace {
@@ -58,6 +62,9 @@ struct ReferenceSearchInputs {
     const std::size_t n = JctCount();
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
     const bool fetchLegs = FetchesAhead(static_cast<std::ptrdiff_t>(m) - 1);
+    // Two legs and two junctions at a time: a leg's reading is a few instructions, the loop's own
+    // test as many again.
+#pragma GCC unroll 2
     for (std::size_t l = 1; l < m; ++l) {
       if (fetchLegs && l + kRecordsAhead < m) FetchLine(legs[l + kRecordsAhead].get());
       if (!onLeg(l, static_cast<char>(legs[l]->LegType == 4 ? 1 : 0))) return false;
@@ -65,6 +72,7 @@ struct ReferenceSearchInputs {
     const bool fetchJcts = FetchesAhead(static_cast<std::ptrdiff_t>(n) - 1);
     // The junction list read once: the questions asked change no list.
     const std::unique_ptr<CJctCommon>* const jcts = GLOBAL::JctList.data();
+#pragma GCC unroll 2
     for (std::size_t j = 1; j < n; ++j) {
       if (fetchJcts && j + kRecordsAhead < n) {
         const CJctCommon& ahead = *jcts[j + kRecordsAhead];
@@ -286,19 +294,55 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   return true;
 }
 
+// Whether values are all of a size up to their bounds, taken list by list (Take); a value that is
+// not finite fails the comparison with its bound as one beyond it does. Two values at a time, each
+// lane all ones while its values are within their bounds, and a last one alone with 0 beside it:
+// a value's test is a few instructions, the loop's own as many again.
+class ValuesWithin {
+ public:
+  // The values at valueAt(i) for i in [first, end), against bound.
+  template <class ValueAt>
+  [[gnu::always_inline]] void Take(std::size_t first, std::size_t end, double bound, ValueAt valueAt) {
+    std::size_t i = first;
+#if defined(__SSE2__)
+    const __m128d bounds = _mm_set1_pd(bound);
+    const auto take = [&](__m128d values) __attribute__((always_inline)) {
+      lanes_ = _mm_and_pd(lanes_, _mm_cmple_pd(_mm_and_pd(values, magnitude_), bounds));
+    };
+    for (; i + 1 < end; i += 2) take(_mm_loadh_pd(_mm_load_sd(valueAt(i)), valueAt(i + 1)));
+    if (i < end) take(_mm_load_sd(valueAt(i)));
+#else
+    for (; i < end; ++i) within_ = within_ && std::fabs(*valueAt(i)) <= bound;
+#endif
+  }
+  bool All() const {
+#if defined(__SSE2__)
+    return _mm_movemask_pd(lanes_) == 3;
+#else
+    return within_;
+#endif
+  }
+
+ private:
+#if defined(__SSE2__)
+  const __m128d magnitude_ = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+  __m128d lanes_ = _mm_castsi128_pd(_mm_set1_epi32(-1));
+#else
+  bool within_ = true;
+#endif
+};
+
 // Whether every pressure the equations solved for and every leg flow is finite and of a size a
 // network can have (below 1E+10 psi and 1E+12 lbm/s).
 bool SolvedStateIsPhysical() {
-  // A value that is not finite fails the comparison with the bound as one beyond it does.
   const std::size_t rows = std::min(static_cast<std::size_t>(MatrixSize > 0 ? MatrixSize : 0) + 1, EqnJct.size());
-  bool physical = true;
-  for (std::size_t row = 1; row < rows; ++row) {
-    physical &= std::fabs(JctRef(EqnJct[row]).OutputPressureStag) <= 1e10;
-  }
+  const std::int16_t* const rowJunction = EqnJct.data();
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
   const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  for (std::size_t l = 1; l < m; ++l) physical &= std::fabs(legs[l]->FlowLeg) <= 1e12;
-  return physical;
+  ValuesWithin within;
+  within.Take(1, rows, 1e10, [rowJunction](std::size_t row) { return &JctRef(rowJunction[row]).OutputPressureStag; });
+  within.Take(1, m, 1e12, [legs](std::size_t l) { return &legs[l]->FlowLeg; });
+  return within.All();
 }
 
 }  // namespace
