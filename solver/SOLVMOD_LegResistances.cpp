@@ -394,6 +394,13 @@ struct LegPipeTable {
   std::vector<std::int16_t> pipe;
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
   std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
+  // The pipes of costed with their legs (legOf) taken apart into the leg and the direction, in
+  // the same order: the pass that gives every pipe its leg's flow reads them as they stand.
+  struct PipeOfLeg {
+    std::int16_t pipe, leg;
+    bool against;
+  };
+  std::vector<PipeOfLeg> costedLegs;
 
   bool Current() const { return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   [[gnu::noinline]] void Build() {
@@ -415,8 +422,11 @@ struct LegPipeTable {
     }
     first[first.size() - 1] = pipe.size();
     costed.clear();
+    costedLegs.clear();
     for (std::size_t p = 1; p < pipeCount; ++p) {
-      if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
+      if (!inLeg[p]) continue;
+      costed.push_back(static_cast<std::int16_t>(p));
+      costedLegs.push_back({static_cast<std::int16_t>(p), Magnitude(legOf[p]), legOf[p] < 0});
     }
     generation = LegBuildGeneration;
     legs = NumLegs;
@@ -1348,11 +1358,9 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     const LegPipeTable& table = LegPipes();
     // The table holds only pipes that exist, each in a leg of 1..NumLegs.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
-    const std::int16_t* const legOf = table.legOf.data();
-    for (const std::int16_t p : table.costed) {
-      const std::int16_t signedLeg = legOf[static_cast<std::size_t>(p)];
-      const double flow = legs[static_cast<std::size_t>(Magnitude(signedLeg))]->FlowLeg;
-      PipeRef(p).OutputFlowPipe = signedLeg < 0 ? -flow : flow;
+    for (const LegPipeTable::PipeOfLeg& entry : table.costedLegs) {
+      const double flow = legs[static_cast<std::size_t>(entry.leg)]->FlowLeg;
+      PipeRef(entry.pipe).OutputFlowPipe = entry.against ? -flow : flow;
     }
     return;
   }
