@@ -1847,9 +1847,7 @@ template <bool kOnePipe = false>
       const CPipe* pipe = FetchedPipe(table.pipe[e]);
       const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
       if (!pipe) continue;
-      FetchLine(&pipe->OutputFlowPipe);
-      FetchLine(&pipe->OutputRPipe);
-      FetchLine(pipe->PlaceOfRho());
+      // Its flow, resistance, density and end pressures lie on the record's first line (CPipe).
       FetchLineToWrite(pipe->PlaceOfEndPressures());
       if (static_cast<std::size_t>(p) < known) {
         FetchJctPressure(walkPipes[p].up);
