@@ -1776,42 +1776,51 @@ template <bool kOnePipe = false>
     const std::int16_t p = Magnitude(legPipes[forward ? step - 1 : n - step]);
     CPipe& pipe = PipeRef(p);
     const WalkPipe& w = walkPipes[static_cast<std::size_t>(p)];
-    const bool fromUp = w.up == cj;
-    const std::int16_t oj = fromUp ? w.down : w.up;
-    const std::int16_t eC = fromUp ? 1 : 2;
-    const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
-    const WalkEnd& cEnd = fromUp ? w.upEnd : w.downEnd;
-    const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
-    const double zpC = cEnd.z;
-    const double zpO = oEnd.z;
-    const double h = WalkHeadFactor(pipe);
-    const double fp = pipe.OutputFlowPipe;
     const bool lastPipe = step == n;
-    float k = 0.0f;
-    const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
-    const double drop =
-        (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
-    const double dropElevation = h * (zpC - cEnd.slotZ);
-    const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
-    pipe.SetOutputPressureStag(eC, inlet);
-    const double gain =
-        (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
-    const double gainElevation = h * (oEnd.slotZ - zpO);
-    CJctCommon& other = JctRef(oj);
-    if (!lastPipe || stopBeforeEndJct) {
-      const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe.OutputRPipe * fp * fp : 0.0);
-      pipe.SetOutputPressureStag(eO, outlet);
-      if (!lastPipe) other.OutputPressureStag = outlet - gain - gainElevation;
-      if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
-    } else {
-      // The last pipe closes on the end branch's pressure.
-      pipe.SetOutputPressureStag(eO, other.OutputPressureStag + gain + gainElevation);
-      if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
-        pipe.OutputRPipe = std::fabs((pipe.OutputPressureStag(eC) - pipe.OutputPressureStag(eO) + h * (zpC - zpO)) /
-                                     (fp * fp));
+    // The step from the pipe's upstream end or from its downstream end, made for each apart: the
+    // ends' places in the records are then fixed.
+    const auto stepFrom = [&](auto upstream) __attribute__((always_inline)) {
+      constexpr bool fromUp = decltype(upstream)::value;
+      const std::int16_t oj = fromUp ? w.down : w.up;
+      constexpr std::int16_t eC = fromUp ? 1 : 2;
+      constexpr std::int16_t eO = 3 - eC;
+      const WalkEnd& cEnd = fromUp ? w.upEnd : w.downEnd;
+      const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
+      const double zpC = cEnd.z;
+      const double zpO = oEnd.z;
+      const double h = WalkHeadFactor(pipe);
+      const double fp = pipe.OutputFlowPipe;
+      float k = 0.0f;
+      const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
+      const double drop =
+          (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+      const double dropElevation = h * (zpC - cEnd.slotZ);
+      const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
+      pipe.SetOutputPressureStag(eC, inlet);
+      const double gain =
+          (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+      const double gainElevation = h * (oEnd.slotZ - zpO);
+      CJctCommon& other = JctRef(oj);
+      if (!lastPipe || stopBeforeEndJct) {
+        const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe.OutputRPipe * fp * fp : 0.0);
+        pipe.SetOutputPressureStag(eO, outlet);
+        if (!lastPipe) other.OutputPressureStag = outlet - gain - gainElevation;
+        if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
+      } else {
+        // The last pipe closes on the end branch's pressure.
+        pipe.SetOutputPressureStag(eO, other.OutputPressureStag + gain + gainElevation);
+        if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
+          pipe.OutputRPipe = std::fabs((pipe.OutputPressureStag(eC) - pipe.OutputPressureStag(eO) + h * (zpC - zpO)) /
+                                       (fp * fp));
+        }
       }
+      cj = oj;
+    };
+    if (w.up == cj) {
+      stepFrom(std::true_type{});
+    } else {
+      stepFrom(std::false_type{});
     }
-    cj = oj;
   }
 }
 
