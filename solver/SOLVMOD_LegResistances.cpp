@@ -1827,16 +1827,18 @@ template <bool kOnePipe = false>
 // What the walk of CalcPressuresThroughLegs at leg l asks for of the legs ahead of it up to last:
 // the pipe list's slots and the gathered ends of the pipes of the leg twice as far ahead, and the
 // records the walk reads and writes of the leg a few ahead, of its pipes and of their ends'
-// junctions. walkPipes holds the gathered ends of the pipes below known.
-[[gnu::always_inline]] inline void FetchWalkAhead(std::int16_t l, std::int16_t last, const LegPipeTable& table,
+// junctions. walkPipes holds the gathered ends of the pipes below known; tableFirst and tablePipes
+// are the leg pipe table's lists, as the walk holds them.
+[[gnu::always_inline]] inline void FetchWalkAhead(std::int16_t l, std::int16_t last, const std::size_t* tableFirst,
+                                                  const std::int16_t* tablePipes,
                                                   const std::unique_ptr<CLegObject>* legObjects,
                                                   const WalkLegEnds* legEnds, const WalkPipe* walkPipes,
                                                   std::size_t known) {
   if (l + kSlotsAhead <= last) {
     const std::size_t ahead = static_cast<std::size_t>(l + kSlotsAhead);
-    const std::size_t end = table.first[ahead + 1];
-    for (std::size_t e = table.first[ahead]; e < end; ++e) {
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+    const std::size_t end = tableFirst[ahead + 1];
+    for (std::size_t e = tableFirst[ahead]; e < end; ++e) {
+      const std::int16_t p = tablePipes[e] < 0 ? static_cast<std::int16_t>(-tablePipes[e]) : tablePipes[e];
       FetchPipeSlot(p);
       if (static_cast<std::size_t>(p) < known) FetchLine(walkPipes + p);
     }
@@ -1850,11 +1852,11 @@ template <bool kOnePipe = false>
     } else {
       FetchRecord(aheadLeg);
     }
-    const std::size_t end = table.first[ahead + 1];
-    for (std::size_t e = table.first[ahead]; e < end; ++e) {
+    const std::size_t end = tableFirst[ahead + 1];
+    for (std::size_t e = tableFirst[ahead]; e < end; ++e) {
       // FetchedPipe takes the signed entry: its magnitude is then found once for both.
-      const CPipe* pipe = FetchedPipe(table.pipe[e]);
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      const CPipe* pipe = FetchedPipe(tablePipes[e]);
+      const std::int16_t p = tablePipes[e] < 0 ? static_cast<std::int16_t>(-tablePipes[e]) : tablePipes[e];
       if (!pipe) continue;
       // Its flow, resistance, density and end pressures lie on the record's first line (CPipe).
       FetchLineToWrite(pipe->PlaceOfEndPressures());
@@ -1914,7 +1916,7 @@ template <bool kFetchAhead>
     }
     if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
     if (kFetchAhead) {
-      FetchWalkAhead(static_cast<std::int16_t>(l + 1), last, walk.table, legObjects, legEnds, walkPipes,
+      FetchWalkAhead(static_cast<std::int16_t>(l + 1), last, tableFirst, tablePipes, legObjects, legEnds, walkPipes,
                      walk.knownPipes);
     }
   }
@@ -2138,7 +2140,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
   for (std::int16_t l = first; l <= last; ++l) {
-    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
+    if (fetchAhead) {
+      FetchWalkAhead(l, last, table.first.data(), table.pipe.data(), legObjects, legEnds, walkPipes, walkPipeCount);
+    }
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
