@@ -1808,10 +1808,10 @@ template <bool kOnePipe = false>
         if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
       } else {
         // The last pipe closes on the end branch's pressure.
-        pipe.SetOutputPressureStag(eO, other.OutputPressureStag + gain + gainElevation);
-        if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
-          pipe.OutputRPipe = std::fabs((pipe.OutputPressureStag(eC) - pipe.OutputPressureStag(eO) + h * (zpC - zpO)) /
-                                       (fp * fp));
+        const double outlet = other.OutputPressureStag + gain + gainElevation;
+        pipe.SetOutputPressureStag(eO, outlet);
+        if (setPipeResistances && legFlow != 0.0 && fp != 0.0) [[likely]] {
+          pipe.OutputRPipe = std::fabs((inlet - outlet + h * (zpC - zpO)) / (fp * fp));
         }
       }
       cj = oj;
