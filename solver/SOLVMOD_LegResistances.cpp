@@ -1752,9 +1752,10 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return walk.Current() ? walk : GatherWalkPipes(walk, costed, types);
 }
 
-// HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
-[[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe) {
-  return HeadToPressureFactorOf(pipe.rho(), Gravity);
+// HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call (gravity:
+// Gravity as a walk read it).
+[[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe, double gravity = Gravity) {
+  return HeadToPressureFactorOf(pipe.rho(), gravity);
 }
 
 // The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
@@ -1762,13 +1763,14 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
 // leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
 // which hold every pipe of such a leg: of the leg's record only its flow is read. kOnePipe, where
-// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone.
+// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone. gravity is
+// Gravity, which no step sets, read once by the caller.
 template <bool kOnePipe = false>
 [[gnu::always_inline]] inline void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes,
                                                       std::int16_t legPipeCount, const WalkPipe* walkPipes,
                                                       const BranchEndLosses& losses, std::int16_t cj,
                                                       bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg,
-                                                      float& endDrop) {
+                                                      float& endDrop, double gravity) {
   const std::int16_t n = kOnePipe ? std::int16_t{1} : legPipeCount;
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
@@ -1788,7 +1790,7 @@ template <bool kOnePipe = false>
       const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
       const double zpC = cEnd.z;
       const double zpO = oEnd.z;
-      const double h = WalkHeadFactor(pipe);
+      const double h = WalkHeadFactor(pipe, gravity);
       const double fp = pipe.OutputFlowPipe;
       float k = 0.0f;
       const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
@@ -1898,6 +1900,7 @@ template <bool kFetchAhead>
   const bool stopBeforeEndJct = walk.stopBeforeEndJct;
   const bool oneLeg = walk.oneLeg;
   float& endDrop = walk.endDrop;
+  const double gravity = Gravity;
   for (;; ++l) {
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType != 4) {
@@ -1908,10 +1911,10 @@ template <bool kFetchAhead>
       const std::int16_t start = leg.FlowLeg >= 0.0 ? ends.first : ends.last;
       if (n == 1) {
         WalkBetweenBranches<true>(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances,
-                                  stopBeforeEndJct, oneLeg, endDrop);
+                                  stopBeforeEndJct, oneLeg, endDrop, gravity);
       } else {
         WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances, stopBeforeEndJct,
-                            oneLeg, endDrop);
+                            oneLeg, endDrop, gravity);
       }
     }
     if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
