@@ -394,6 +394,13 @@ struct LegPipeTable {
   std::vector<std::int16_t> pipe;
   std::vector<std::int16_t> costed;  // every pipe of a leg, once, in list order
   std::vector<std::int16_t> legOf;   // by pipe: its leg, negative where it runs against the leg
+  // The pipes of costed with their legs (legOf) taken apart into the leg and the direction, in
+  // the same order: the pass that gives every pipe its leg's flow reads them as they stand.
+  struct PipeOfLeg {
+    std::int16_t pipe, leg;
+    bool against;
+  };
+  std::vector<PipeOfLeg> costedLegs;
 
   bool Current() const { return generation == LegBuildGeneration && legs == NumLegs && pipes == GLOBAL::NumPipes; }
   [[gnu::noinline]] void Build() {
@@ -415,8 +422,11 @@ struct LegPipeTable {
     }
     first[first.size() - 1] = pipe.size();
     costed.clear();
+    costedLegs.clear();
     for (std::size_t p = 1; p < pipeCount; ++p) {
-      if (inLeg[p]) costed.push_back(static_cast<std::int16_t>(p));
+      if (!inLeg[p]) continue;
+      costed.push_back(static_cast<std::int16_t>(p));
+      costedLegs.push_back({static_cast<std::int16_t>(p), Magnitude(legOf[p]), legOf[p] < 0});
     }
     generation = LegBuildGeneration;
     legs = NumLegs;
@@ -1348,11 +1358,9 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     const LegPipeTable& table = LegPipes();
     // The table holds only pipes that exist, each in a leg of 1..NumLegs.
     const std::unique_ptr<CLegObject>* const legs = Legs.data();
-    const std::int16_t* const legOf = table.legOf.data();
-    for (const std::int16_t p : table.costed) {
-      const std::int16_t signedLeg = legOf[static_cast<std::size_t>(p)];
-      const double flow = legs[static_cast<std::size_t>(Magnitude(signedLeg))]->FlowLeg;
-      PipeRef(p).OutputFlowPipe = signedLeg < 0 ? -flow : flow;
+    for (const LegPipeTable::PipeOfLeg& entry : table.costedLegs) {
+      const double flow = legs[static_cast<std::size_t>(entry.leg)]->FlowLeg;
+      PipeRef(entry.pipe).OutputFlowPipe = entry.against ? -flow : flow;
     }
     return;
   }
@@ -1744,9 +1752,10 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
   return walk.Current() ? walk : GatherWalkPipes(walk, costed, types);
 }
 
-// HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call.
-[[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe) {
-  return HeadToPressureFactorOf(pipe.rho(), Gravity);
+// HeadToPressureFactor(p, Gravity, true) for a pipe the walk holds, without the call (gravity:
+// Gravity as a walk read it).
+[[gnu::always_inline]] inline double WalkHeadFactor(const CPipe& pipe, double gravity = Gravity) {
+  return HeadToPressureFactorOf(pipe.rho(), gravity);
 }
 
 // The walk along a leg that lies between branches (LegLiesBetweenBranches), from its junction cj
@@ -1754,13 +1763,14 @@ std::int16_t WalkType(const std::vector<std::int16_t>& types, std::int16_t j) {
 // walk in CalcPressuresThroughLegs does, without its tests for the other kinds of junction. The
 // leg's n pipes are read from its entries in the leg build's pipe table (signed, in leg order),
 // which hold every pipe of such a leg: of the leg's record only its flow is read. kOnePipe, where
-// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone.
+// the leg is known to have one pipe (n is 1), makes the walk of that pipe alone. gravity is
+// Gravity, which no step sets, read once by the caller.
 template <bool kOnePipe = false>
 [[gnu::always_inline]] inline void WalkBetweenBranches(const CLegObject& leg, const std::int16_t* legPipes,
                                                       std::int16_t legPipeCount, const WalkPipe* walkPipes,
                                                       const BranchEndLosses& losses, std::int16_t cj,
                                                       bool setPipeResistances, bool stopBeforeEndJct, bool oneLeg,
-                                                      float& endDrop) {
+                                                      float& endDrop, double gravity) {
   const std::int16_t n = kOnePipe ? std::int16_t{1} : legPipeCount;
   const double legFlow = leg.FlowLeg;
   const bool forward = legFlow >= 0.0;
@@ -1768,58 +1778,69 @@ template <bool kOnePipe = false>
     const std::int16_t p = Magnitude(legPipes[forward ? step - 1 : n - step]);
     CPipe& pipe = PipeRef(p);
     const WalkPipe& w = walkPipes[static_cast<std::size_t>(p)];
-    const bool fromUp = w.up == cj;
-    const std::int16_t oj = fromUp ? w.down : w.up;
-    const std::int16_t eC = fromUp ? 1 : 2;
-    const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
-    const WalkEnd& cEnd = fromUp ? w.upEnd : w.downEnd;
-    const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
-    const double zpC = cEnd.z;
-    const double zpO = oEnd.z;
-    const double h = WalkHeadFactor(pipe);
-    const double fp = pipe.OutputFlowPipe;
     const bool lastPipe = step == n;
-    float k = 0.0f;
-    const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
-    const double drop =
-        (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
-    const double dropElevation = h * (zpC - cEnd.slotZ);
-    const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
-    pipe.SetOutputPressureStag(eC, inlet);
-    const double gain =
-        (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
-    const double gainElevation = h * (oEnd.slotZ - zpO);
-    CJctCommon& other = JctRef(oj);
-    if (!lastPipe || stopBeforeEndJct) {
-      const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe.OutputRPipe * fp * fp : 0.0);
-      pipe.SetOutputPressureStag(eO, outlet);
-      if (!lastPipe) other.OutputPressureStag = outlet - gain - gainElevation;
-      if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
-    } else {
-      // The last pipe closes on the end branch's pressure.
-      pipe.SetOutputPressureStag(eO, other.OutputPressureStag + gain + gainElevation);
-      if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
-        pipe.OutputRPipe = std::fabs((pipe.OutputPressureStag(eC) - pipe.OutputPressureStag(eO) + h * (zpC - zpO)) /
-                                     (fp * fp));
+    // The step from the pipe's upstream end or from its downstream end, made for each apart: the
+    // ends' places in the records are then fixed.
+    const auto stepFrom = [&](auto upstream) __attribute__((always_inline)) {
+      constexpr bool fromUp = decltype(upstream)::value;
+      const std::int16_t oj = fromUp ? w.down : w.up;
+      constexpr std::int16_t eC = fromUp ? 1 : 2;
+      constexpr std::int16_t eO = 3 - eC;
+      const WalkEnd& cEnd = fromUp ? w.upEnd : w.downEnd;
+      const WalkEnd& oEnd = fromUp ? w.downEnd : w.upEnd;
+      const double zpC = cEnd.z;
+      const double zpO = oEnd.z;
+      const double h = WalkHeadFactor(pipe, gravity);
+      const double fp = pipe.OutputFlowPipe;
+      float k = 0.0f;
+      const std::uint8_t freeEnds = losses.free[static_cast<std::size_t>(p)];
+      const double drop =
+          (BranchEndLosses::WithoutLoss(freeEnds, fromUp) ? 0.0 : GetJctLossFactor(cj, p, fp, 0.0, -1, k)) * fp * fp;
+      const double dropElevation = h * (zpC - cEnd.slotZ);
+      const double inlet = JctRef(cj).OutputPressureStag - drop - dropElevation;
+      pipe.SetOutputPressureStag(eC, inlet);
+      const double gain =
+          (BranchEndLosses::WithoutLoss(freeEnds, !fromUp) ? 0.0 : GetJctLossFactor(oj, p, fp, 0.0, -1, k)) * fp * fp;
+      const double gainElevation = h * (oEnd.slotZ - zpO);
+      CJctCommon& other = JctRef(oj);
+      if (!lastPipe || stopBeforeEndJct) {
+        const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe.OutputRPipe * fp * fp : 0.0);
+        pipe.SetOutputPressureStag(eO, outlet);
+        if (!lastPipe) other.OutputPressureStag = outlet - gain - gainElevation;
+        if (lastPipe && oneLeg) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
+      } else {
+        // The last pipe closes on the end branch's pressure.
+        const double outlet = other.OutputPressureStag + gain + gainElevation;
+        pipe.SetOutputPressureStag(eO, outlet);
+        if (setPipeResistances && legFlow != 0.0 && fp != 0.0) [[likely]] {
+          pipe.OutputRPipe = std::fabs((inlet - outlet + h * (zpC - zpO)) / (fp * fp));
+        }
       }
+      cj = oj;
+    };
+    if (w.up == cj) {
+      stepFrom(std::true_type{});
+    } else {
+      stepFrom(std::false_type{});
     }
-    cj = oj;
   }
 }
 
 // What the walk of CalcPressuresThroughLegs at leg l asks for of the legs ahead of it up to last:
 // the pipe list's slots and the gathered ends of the pipes of the leg twice as far ahead, and the
 // records the walk reads and writes of the leg a few ahead, of its pipes and of their ends'
-// junctions. walkPipes holds the gathered ends of the pipes below known.
-[[gnu::always_inline]] inline void FetchWalkAhead(std::int16_t l, std::int16_t last, const LegPipeTable& table,
+// junctions. walkPipes holds the gathered ends of the pipes below known; tableFirst and tablePipes
+// are the leg pipe table's lists, as the walk holds them.
+[[gnu::always_inline]] inline void FetchWalkAhead(std::int16_t l, std::int16_t last, const std::size_t* tableFirst,
+                                                  const std::int16_t* tablePipes,
                                                   const std::unique_ptr<CLegObject>* legObjects,
                                                   const WalkLegEnds* legEnds, const WalkPipe* walkPipes,
                                                   std::size_t known) {
   if (l + kSlotsAhead <= last) {
     const std::size_t ahead = static_cast<std::size_t>(l + kSlotsAhead);
-    const std::size_t end = table.first[ahead + 1];
-    for (std::size_t e = table.first[ahead]; e < end; ++e) {
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+    const std::size_t end = tableFirst[ahead + 1];
+    for (std::size_t e = tableFirst[ahead]; e < end; ++e) {
+      const std::int16_t p = tablePipes[e] < 0 ? static_cast<std::int16_t>(-tablePipes[e]) : tablePipes[e];
       FetchPipeSlot(p);
       if (static_cast<std::size_t>(p) < known) FetchLine(walkPipes + p);
     }
@@ -1833,15 +1854,13 @@ template <bool kOnePipe = false>
     } else {
       FetchRecord(aheadLeg);
     }
-    const std::size_t end = table.first[ahead + 1];
-    for (std::size_t e = table.first[ahead]; e < end; ++e) {
+    const std::size_t end = tableFirst[ahead + 1];
+    for (std::size_t e = tableFirst[ahead]; e < end; ++e) {
       // FetchedPipe takes the signed entry: its magnitude is then found once for both.
-      const CPipe* pipe = FetchedPipe(table.pipe[e]);
-      const std::int16_t p = table.pipe[e] < 0 ? static_cast<std::int16_t>(-table.pipe[e]) : table.pipe[e];
+      const CPipe* pipe = FetchedPipe(tablePipes[e]);
+      const std::int16_t p = tablePipes[e] < 0 ? static_cast<std::int16_t>(-tablePipes[e]) : tablePipes[e];
       if (!pipe) continue;
-      FetchLine(&pipe->OutputFlowPipe);
-      FetchLine(&pipe->OutputRPipe);
-      FetchLine(pipe->PlaceOfRho());
+      // Its flow, resistance, density and end pressures lie on the record's first line (CPipe).
       FetchLineToWrite(pipe->PlaceOfEndPressures());
       if (static_cast<std::size_t>(p) < known) {
         FetchJctPressure(walkPipes[p].up);
@@ -1881,6 +1900,7 @@ template <bool kFetchAhead>
   const bool stopBeforeEndJct = walk.stopBeforeEndJct;
   const bool oneLeg = walk.oneLeg;
   float& endDrop = walk.endDrop;
+  const double gravity = Gravity;
   for (;; ++l) {
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType != 4) {
@@ -1891,15 +1911,15 @@ template <bool kFetchAhead>
       const std::int16_t start = leg.FlowLeg >= 0.0 ? ends.first : ends.last;
       if (n == 1) {
         WalkBetweenBranches<true>(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances,
-                                  stopBeforeEndJct, oneLeg, endDrop);
+                                  stopBeforeEndJct, oneLeg, endDrop, gravity);
       } else {
         WalkBetweenBranches(leg, tablePipes + from, n, walkPipes, losses, start, setPipeResistances, stopBeforeEndJct,
-                            oneLeg, endDrop);
+                            oneLeg, endDrop, gravity);
       }
     }
     if (l >= last || !legEnds[static_cast<std::size_t>(l) + 1].betweenBranches) return l;
     if (kFetchAhead) {
-      FetchWalkAhead(static_cast<std::int16_t>(l + 1), last, walk.table, legObjects, legEnds, walkPipes,
+      FetchWalkAhead(static_cast<std::int16_t>(l + 1), last, tableFirst, tablePipes, legObjects, legEnds, walkPipes,
                      walk.knownPipes);
     }
   }
@@ -2123,7 +2143,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   BranchEndLosses& losses = walk.losses;
   losses.Refresh();
   for (std::int16_t l = first; l <= last; ++l) {
-    if (fetchAhead) FetchWalkAhead(l, last, table, legObjects, legEnds, walkPipes, walkPipeCount);
+    if (fetchAhead) {
+      FetchWalkAhead(l, last, table.first.data(), table.pipe.data(), legObjects, legEnds, walkPipes, walkPipeCount);
+    }
     const CLegObject& leg = *legObjects[static_cast<std::size_t>(l)];
     if (leg.LegType == 4) continue;
     const bool forward = leg.FlowLeg >= 0.0;
