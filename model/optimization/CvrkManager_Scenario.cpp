@@ -197,23 +197,37 @@ std::int16_t CvrkManager::ActiveVariableIndex(std::int16_t objectType, std::int1
   return 0;
 }
 
+namespace {
+
+// Whether the last SetObjectIndices marked a junction of the working model. A junction starts
+// without marks and only SetObjectIndices sets them: when this is false, every junction is
+// unmarked.
+bool vrkJunctionsMarked = false;
+
+}  // namespace
+
 void CvrkManager::SetObjectIndices() {
+  // Without variables and goals the pass only clears the marks: with none set, the clearing
+  // leaves every junction as it finds it.
+  if (variables_.empty() && goals_.empty() && !vrkJunctionsMarked) return;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     if (CJctCommon* jct = VrkJctAt(j)) jct->IsVRKGoal = jct->IsVRKVariable = false;
   }
+  bool marked = false;
   for (const auto& variable : variables_) {
     variable->SetObjectIndices();
     if (variable->ObjectType > 0 && variable->Apply && variable->ObjectIndex > 0) {
-      if (CJctCommon* jct = VrkJctAt(variable->ObjectIndex)) jct->IsVRKVariable = true;
+      if (CJctCommon* jct = VrkJctAt(variable->ObjectIndex)) jct->IsVRKVariable = marked = true;
     }
   }
   for (const auto& goal : goals_) {
     goal->SetObjectIndices();
     // Pipes carry no goal mark; differential and group goals mark nothing.
     if (goal->Apply && goal->Differential == 0 && goal->ObjectIndex1 > 0 && goal->ObjectType > 0) {
-      if (CJctCommon* jct = VrkJctAt(goal->ObjectIndex1)) jct->IsVRKGoal = true;
+      if (CJctCommon* jct = VrkJctAt(goal->ObjectIndex1)) jct->IsVRKGoal = marked = true;
     }
   }
+  vrkJunctionsMarked = marked;
 }
 
 void CvrkManager::SetupBoundsSolver() {
