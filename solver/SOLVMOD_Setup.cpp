@@ -180,8 +180,9 @@ struct ToleranceReading {
   // The unit names the working-out reads with the kinds it is given (the kinds compared first):
   // an absolute tolerance's units where it is in force, the preferred flow unit of the flow kind,
   // the preferred pressure unit where pressures are shown. The names, a few bytes long, are
-  // compared in place (SameText, as ==): a library call takes longer to set up.
-  bool TextsStand(const SolutionControlData& c) const {
+  // compared in place (SameText, as ==): a library call takes longer to set up. Inline: Stands
+  // asks it on every set-up.
+  [[gnu::always_inline]] bool TextsStand(const SolutionControlData& c) const {
     using CommonBytes::SameText;
     const auto& units = COMPDATA::InputPrefs.PreferredUnits;
     return (c.FlowTolType == 1 || SameText(c.FlowAbsTolUnits, control.FlowAbsTolUnits)) &&
@@ -289,19 +290,15 @@ bool WorkOutTolerances() {
   return unusable;
 }
 
-}  // namespace
+// The values worked out last, the reading they were worked out from, and whether they are kept.
+struct HeldTolerances {
+  ToleranceReading reading;
+  ToleranceValues values;
+  bool held = false;
 
-namespace {
-
-// SetupTolerances, told whether a jet pump may be in the model (for the relaxation).
-void SetupTolerancesWith(bool mayHaveJetPump) {
-  // A set-up that reads the settings and units as the last one did takes its values again. A
-  // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
-  // absolute), is not kept: the next one warns again, or reads the settings as they are now.
-  static ToleranceReading reading;
-  static ToleranceValues values;
-  static bool held = false;
-  if (!held || !reading.Stands()) {
+  // Works the values out from the settings as they are now. Out of line: most set-ups find the
+  // reading as it was and take the values as they are.
+  [[gnu::noinline]] void WorkOut() {
     held = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
     reading.Take();
@@ -311,6 +308,22 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
                              unusable};
     held = Units::UnknownUnitWarnings() == warnings && reading.Stands();
   }
+};
+
+HeldTolerances heldTolerances;
+
+}  // namespace
+
+namespace {
+
+// SetupTolerances, told whether a jet pump may be in the model (for the relaxation).
+void SetupTolerancesWith(bool mayHaveJetPump) {
+  // A set-up that reads the settings and units as the last one did takes its values again. A
+  // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
+  // absolute), is not kept: the next one warns again, or reads the settings as they are now.
+  HeldTolerances& kept = heldTolerances;
+  if (!kept.held || !kept.reading.Stands()) kept.WorkOut();
+  const ToleranceValues& values = kept.values;
   FlowAbsTolerance = values.flowAbs;
   FlowRelTolerance = values.flowRel;
   PressureAbsTolerance = values.pressureAbs;
