@@ -316,8 +316,9 @@ HeldTolerances heldTolerances;
 
 namespace {
 
-// SetupTolerances, told whether a jet pump may be in the model (for the relaxation).
-void SetupTolerancesWith(bool mayHaveJetPump) {
+// SetupTolerances, told whether a jet pump may be in the model (for the relaxation). Inline: each
+// of its two callers gives it a different answer, from what it has at hand.
+[[gnu::always_inline]] inline void SetupTolerancesWith(bool mayHaveJetPump) {
   // A set-up that reads the settings and units as the last one did takes its values again. A
   // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
   // absolute), is not kept: the next one warns again, or reads the settings as they are now.
@@ -345,7 +346,9 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 
 }  // namespace
 
-void SetupTolerances() { SetupTolerancesWith(true); }
+// Asked within a run, once its legs are built, as SetupRelaxation is: whether the model may have a
+// jet pump is the leg build's answer.
+void SetupTolerances() { SetupTolerancesWith(ModelHasJunctionType(kJetPump)); }
 
 namespace {
 
