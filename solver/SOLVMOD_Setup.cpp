@@ -192,7 +192,8 @@ struct ToleranceReading {
                               : SameText(units[Units::kVolFlow], volFlowUnits)) &&
            (hglPressure == 0 || SameText(units[Units::kPressure], pressureUnits));
   }
-  bool Stands() const {
+  // Inline: every set-up asks it.
+  [[gnu::always_inline]] bool Stands() const {
     const SolutionControlData& c = COMPDATA::SolutionControl;
     const InputPrefsData& prefs = COMPDATA::InputPrefs;
     const SysPropsData& sys = COMPDATA::SysProps;
