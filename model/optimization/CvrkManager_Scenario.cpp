@@ -204,23 +204,21 @@ namespace {
 // unmarked.
 bool vrkJunctionsMarked = false;
 
-}  // namespace
-
-void CvrkManager::SetObjectIndices() {
-  // Without variables and goals the pass only clears the marks: with none set, the clearing
-  // leaves every junction as it finds it.
-  if (variables_.empty() && goals_.empty() && !vrkJunctionsMarked) return;
+// SetObjectIndices' work: the marks cleared, then each applied entry's indices looked up and its
+// junction marked. Out of line: most models have no entries and nothing to clear.
+[[gnu::noinline]] void SetIndicesAndMarks(const std::vector<std::unique_ptr<CvrkVariable>>& variables,
+                                          const std::vector<std::unique_ptr<CvrkGoal>>& goals) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     if (CJctCommon* jct = VrkJctAt(j)) jct->IsVRKGoal = jct->IsVRKVariable = false;
   }
   bool marked = false;
-  for (const auto& variable : variables_) {
+  for (const auto& variable : variables) {
     variable->SetObjectIndices();
     if (variable->ObjectType > 0 && variable->Apply && variable->ObjectIndex > 0) {
       if (CJctCommon* jct = VrkJctAt(variable->ObjectIndex)) jct->IsVRKVariable = marked = true;
     }
   }
-  for (const auto& goal : goals_) {
+  for (const auto& goal : goals) {
     goal->SetObjectIndices();
     // Pipes carry no goal mark; differential and group goals mark nothing.
     if (goal->Apply && goal->Differential == 0 && goal->ObjectIndex1 > 0 && goal->ObjectType > 0) {
@@ -228,6 +226,15 @@ void CvrkManager::SetObjectIndices() {
     }
   }
   vrkJunctionsMarked = marked;
+}
+
+}  // namespace
+
+void CvrkManager::SetObjectIndices() {
+  // Without variables and goals the pass only clears the marks: with none set, the clearing
+  // leaves every junction as it finds it.
+  if (variables_.empty() && goals_.empty() && !vrkJunctionsMarked) return;
+  SetIndicesAndMarks(variables_, goals_);
 }
 
 void CvrkManager::SetupBoundsSolver() {
