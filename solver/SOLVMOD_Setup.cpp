@@ -375,15 +375,26 @@ void ResetPressureControlledPumpsAndSprays() {
   // changes: one pass serves both kinds. Their types are neighbours: one comparison passes the
   // other junctions.
   static_assert(kPump == kSpray + 1);
-  for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
-    CJctCommon& jct = *at;
-    if (static_cast<std::uint16_t>(jct.JctType - kSpray) > 1u) continue;
+  const auto pumpOrSpray = [](const CJctCommon& jct) { return static_cast<std::uint16_t>(jct.JctType - kSpray) <= 1u; };
+  const auto reset = [](CJctCommon& jct) {
     if (jct.JctType == kPump) {
       ResetPressureControlledPump(jct);
     } else {
       CloseSprayWithoutOpening(jct);
     }
+  };
+  // Two junctions a turn, told apart together: most are of neither kind.
+  const std::span<const std::unique_ptr<CJctCommon>> jcts = Counted(GLOBAL::JctList, GLOBAL::NumJcts);
+  std::size_t i = 0;
+  for (; i + 1 < jcts.size(); i += 2) {
+    CJctCommon& first = *jcts[i];
+    CJctCommon& second = *jcts[i + 1];
+    const bool resetFirst = pumpOrSpray(first), resetSecond = pumpOrSpray(second);
+    if (!(resetFirst | resetSecond)) continue;
+    if (resetFirst) reset(first);
+    if (resetSecond) reset(second);
   }
+  if (i < jcts.size() && pumpOrSpray(*jcts[i])) reset(*jcts[i]);
 }
 
 void InitializePumpSolverVariables(bool forceUpdate) {
