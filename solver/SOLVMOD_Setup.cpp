@@ -93,6 +93,8 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   for (const std::unique_ptr<CJctCommon>& jct : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
     jct->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
+  // Two pipes a turn: a pipe's start values are two stores.
+#pragma GCC unroll 2
   for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) pipe->SetupInitialSolverData();
 }
 
