@@ -90,6 +90,8 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   // values; an extended-time run also prepares its tables, events and messages.
   // The set-up of a junction or a pipe moves no list and changes no count.
   CJctCommon::SystemFluidHeld fluid;
+  // Two junctions a turn, in list order: the loop's test is a good part of a call's cost.
+#pragma GCC unroll 2
   for (const std::unique_ptr<CJctCommon>& jct : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
     jct->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
