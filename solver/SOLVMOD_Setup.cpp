@@ -90,9 +90,13 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   // values; an extended-time run also prepares its tables, events and messages.
   // The set-up of a junction or a pipe moves no list and changes no count.
   CJctCommon::SystemFluidHeld fluid;
+  // Two junctions a turn, in list order: the loop's test is a good part of a call's cost.
+#pragma GCC unroll 2
   for (const std::unique_ptr<CJctCommon>& jct : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
     jct->SetupInitialSolverData(runKind, clearMessages, fluid);
   }
+  // Two pipes a turn: a pipe's start values are two stores.
+#pragma GCC unroll 2
   for (const std::unique_ptr<CPipe>& pipe : Counted(GLOBAL::PipeList, GLOBAL::NumPipes)) pipe->SetupInitialSolverData();
 }
 
@@ -180,8 +184,9 @@ struct ToleranceReading {
   // The unit names the working-out reads with the kinds it is given (the kinds compared first):
   // an absolute tolerance's units where it is in force, the preferred flow unit of the flow kind,
   // the preferred pressure unit where pressures are shown. The names, a few bytes long, are
-  // compared in place (SameText, as ==): a library call takes longer to set up.
-  bool TextsStand(const SolutionControlData& c) const {
+  // compared in place (SameText, as ==): a library call takes longer to set up. Inline: Stands
+  // asks it on every set-up.
+  [[gnu::always_inline]] bool TextsStand(const SolutionControlData& c) const {
     using CommonBytes::SameText;
     const auto& units = COMPDATA::InputPrefs.PreferredUnits;
     return (c.FlowTolType == 1 || SameText(c.FlowAbsTolUnits, control.FlowAbsTolUnits)) &&
@@ -191,7 +196,8 @@ struct ToleranceReading {
                               : SameText(units[Units::kVolFlow], volFlowUnits)) &&
            (hglPressure == 0 || SameText(units[Units::kPressure], pressureUnits));
   }
-  bool Stands() const {
+  // Inline: every set-up asks it.
+  [[gnu::always_inline]] bool Stands() const {
     const SolutionControlData& c = COMPDATA::SolutionControl;
     const InputPrefsData& prefs = COMPDATA::InputPrefs;
     const SysPropsData& sys = COMPDATA::SysProps;
@@ -289,19 +295,15 @@ bool WorkOutTolerances() {
   return unusable;
 }
 
-}  // namespace
+// The values worked out last, the reading they were worked out from, and whether they are kept.
+struct HeldTolerances {
+  ToleranceReading reading;
+  ToleranceValues values;
+  bool held = false;
 
-namespace {
-
-// SetupTolerances, told whether a jet pump may be in the model (for the relaxation).
-void SetupTolerancesWith(bool mayHaveJetPump) {
-  // A set-up that reads the settings and units as the last one did takes its values again. A
-  // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
-  // absolute), is not kept: the next one warns again, or reads the settings as they are now.
-  static ToleranceReading reading;
-  static ToleranceValues values;
-  static bool held = false;
-  if (!held || !reading.Stands()) {
+  // Works the values out from the settings as they are now. Out of line: most set-ups find the
+  // reading as it was and take the values as they are.
+  [[gnu::noinline]] void WorkOut() {
     held = false;
     const std::uint32_t warnings = Units::UnknownUnitWarnings();
     reading.Take();
@@ -311,6 +313,23 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
                              unusable};
     held = Units::UnknownUnitWarnings() == warnings && reading.Stands();
   }
+};
+
+HeldTolerances heldTolerances;
+
+}  // namespace
+
+namespace {
+
+// SetupTolerances, told whether a jet pump may be in the model (for the relaxation). Inline: each
+// of its two callers gives it a different answer, from what it has at hand.
+[[gnu::always_inline]] inline void SetupTolerancesWith(bool mayHaveJetPump) {
+  // A set-up that reads the settings and units as the last one did takes its values again. A
+  // working-out that warned of an unknown unit, or changed the settings (a gauge unit made
+  // absolute), is not kept: the next one warns again, or reads the settings as they are now.
+  HeldTolerances& kept = heldTolerances;
+  if (!kept.held || !kept.reading.Stands()) kept.WorkOut();
+  const ToleranceValues& values = kept.values;
   FlowAbsTolerance = values.flowAbs;
   FlowRelTolerance = values.flowRel;
   PressureAbsTolerance = values.pressureAbs;
@@ -332,7 +351,9 @@ void SetupTolerancesWith(bool mayHaveJetPump) {
 
 }  // namespace
 
-void SetupTolerances() { SetupTolerancesWith(true); }
+// Asked within a run, once its legs are built, as SetupRelaxation is: whether the model may have a
+// jet pump is the leg build's answer.
+void SetupTolerances() { SetupTolerancesWith(ModelHasJunctionType(kJetPump)); }
 
 namespace {
 
@@ -358,15 +379,26 @@ void ResetPressureControlledPumpsAndSprays() {
   // changes: one pass serves both kinds. Their types are neighbours: one comparison passes the
   // other junctions.
   static_assert(kPump == kSpray + 1);
-  for (const std::unique_ptr<CJctCommon>& at : Counted(GLOBAL::JctList, GLOBAL::NumJcts)) {
-    CJctCommon& jct = *at;
-    if (static_cast<std::uint16_t>(jct.JctType - kSpray) > 1u) continue;
+  const auto pumpOrSpray = [](const CJctCommon& jct) { return static_cast<std::uint16_t>(jct.JctType - kSpray) <= 1u; };
+  const auto reset = [](CJctCommon& jct) {
     if (jct.JctType == kPump) {
       ResetPressureControlledPump(jct);
     } else {
       CloseSprayWithoutOpening(jct);
     }
+  };
+  // Two junctions a turn, told apart together: most are of neither kind.
+  const std::span<const std::unique_ptr<CJctCommon>> jcts = Counted(GLOBAL::JctList, GLOBAL::NumJcts);
+  std::size_t i = 0;
+  for (; i + 1 < jcts.size(); i += 2) {
+    CJctCommon& first = *jcts[i];
+    CJctCommon& second = *jcts[i + 1];
+    const bool resetFirst = pumpOrSpray(first), resetSecond = pumpOrSpray(second);
+    if (!(resetFirst | resetSecond)) continue;
+    if (resetFirst) reset(first);
+    if (resetSecond) reset(second);
   }
+  if (i < jcts.size() && pumpOrSpray(*jcts[i])) reset(*jcts[i]);
 }
 
 void InitializePumpSolverVariables(bool forceUpdate) {

@@ -197,23 +197,44 @@ std::int16_t CvrkManager::ActiveVariableIndex(std::int16_t objectType, std::int1
   return 0;
 }
 
-void CvrkManager::SetObjectIndices() {
+namespace {
+
+// Whether the last SetObjectIndices marked a junction of the working model. A junction starts
+// without marks and only SetObjectIndices sets them: when this is false, every junction is
+// unmarked.
+bool vrkJunctionsMarked = false;
+
+// SetObjectIndices' work: the marks cleared, then each applied entry's indices looked up and its
+// junction marked. Out of line: most models have no entries and nothing to clear.
+[[gnu::noinline]] void SetIndicesAndMarks(const std::vector<std::unique_ptr<CvrkVariable>>& variables,
+                                          const std::vector<std::unique_ptr<CvrkGoal>>& goals) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     if (CJctCommon* jct = VrkJctAt(j)) jct->IsVRKGoal = jct->IsVRKVariable = false;
   }
-  for (const auto& variable : variables_) {
+  bool marked = false;
+  for (const auto& variable : variables) {
     variable->SetObjectIndices();
     if (variable->ObjectType > 0 && variable->Apply && variable->ObjectIndex > 0) {
-      if (CJctCommon* jct = VrkJctAt(variable->ObjectIndex)) jct->IsVRKVariable = true;
+      if (CJctCommon* jct = VrkJctAt(variable->ObjectIndex)) jct->IsVRKVariable = marked = true;
     }
   }
-  for (const auto& goal : goals_) {
+  for (const auto& goal : goals) {
     goal->SetObjectIndices();
     // Pipes carry no goal mark; differential and group goals mark nothing.
     if (goal->Apply && goal->Differential == 0 && goal->ObjectIndex1 > 0 && goal->ObjectType > 0) {
-      if (CJctCommon* jct = VrkJctAt(goal->ObjectIndex1)) jct->IsVRKGoal = true;
+      if (CJctCommon* jct = VrkJctAt(goal->ObjectIndex1)) jct->IsVRKGoal = marked = true;
     }
   }
+  vrkJunctionsMarked = marked;
+}
+
+}  // namespace
+
+void CvrkManager::SetObjectIndices() {
+  // Without variables and goals the pass only clears the marks: with none set, the clearing
+  // leaves every junction as it finds it.
+  if (variables_.empty() && goals_.empty() && !vrkJunctionsMarked) return;
+  SetIndicesAndMarks(variables_, goals_);
 }
 
 void CvrkManager::SetupBoundsSolver() {

@@ -216,6 +216,16 @@ TEST_F(GoalSeekIds, ObjectIndicesAndMarksFollowTheWorkingModel) {
   vrk.SetObjectIndices();
   EXPECT_FALSE(j5.IsVRKGoal);
   EXPECT_FALSE(j6.IsVRKVariable);
+  // Marked again, then every variable and goal removed: the marks go too.
+  vrk.SetAppliedVariableIDs({variable.VariableID});
+  vrk.SetAppliedGoalIDs({onJct.GoalID});
+  vrk.SetObjectIndices();
+  ASSERT_TRUE(j5.IsVRKGoal);
+  ASSERT_TRUE(j6.IsVRKVariable);
+  vrk.ClearAllData();
+  vrk.SetObjectIndices();
+  EXPECT_FALSE(j5.IsVRKGoal);
+  EXPECT_FALSE(j6.IsVRKVariable);
 }
 
 }  // namespace
