@@ -211,6 +211,8 @@ bool vrkJunctionsMarked = false;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     if (CJctCommon* jct = VrkJctAt(j)) jct->IsVRKGoal = jct->IsVRKVariable = false;
   }
+  // Held as marked until the pass ends: a look-up that throws part way may have left marks.
+  vrkJunctionsMarked = !variables.empty() || !goals.empty();
   bool marked = false;
   for (const auto& variable : variables) {
     variable->SetObjectIndices();
