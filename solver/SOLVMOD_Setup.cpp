@@ -379,7 +379,9 @@ void ResetPressureControlledPumpsAndSprays() {
   // changes: one pass serves both kinds. Their types are neighbours: one comparison passes the
   // other junctions.
   static_assert(kPump == kSpray + 1);
-  const auto pumpOrSpray = [](const CJctCommon& jct) { return static_cast<std::uint16_t>(jct.JctType - kSpray) <= 1u; };
+  const auto pumpOrSpray = [](const CJctCommon& jct) {
+    return static_cast<std::uint16_t>(jct.JctType - kSpray) <= 1u;
+  };
   const auto reset = [](CJctCommon& jct) {
     if (jct.JctType == kPump) {
       ResetPressureControlledPump(jct);

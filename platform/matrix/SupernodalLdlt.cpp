@@ -366,17 +366,20 @@ template <int Width, int Rows>
 SCALAR_LOOPS bool FactoriseFixedColumns(double* xt, double* pivots) {
   return FixedColumnsOf<Width, Rows>(xt, pivots);
 }
+// A table by width, 1 to 4: what make gives for each width (as std::integral_constant).
+template <class Make>
+constexpr auto ByWidths(Make make) {
+  return std::array{make(std::integral_constant<int, 1>{}), make(std::integral_constant<int, 2>{}),
+                    make(std::integral_constant<int, 3>{}), make(std::integral_constant<int, 4>{})};
+}
 using FixedColumns = bool (*)(double*, double*);
 template <int Width, int... Rows>
 constexpr std::array<FixedColumns, sizeof...(Rows)> FixedColumnsByRows(std::integer_sequence<int, Rows...>) {
   return {FactoriseFixedColumns<Width, Rows>...};
 }
 // By width (1 to 4) and rows (below kShortBlockRows); a block has at least as many rows as columns.
-constexpr std::array<std::array<FixedColumns, kShortBlockRows>, 4> kFixedColumns = {
-    FixedColumnsByRows<1>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    FixedColumnsByRows<2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    FixedColumnsByRows<3>(std::make_integer_sequence<int, kShortBlockRows>{}),
-    FixedColumnsByRows<4>(std::make_integer_sequence<int, kShortBlockRows>{})};
+constexpr std::array<std::array<FixedColumns, kShortBlockRows>, 4> kFixedColumns =
+    ByWidths([](auto w) { return FixedColumnsByRows<w()>(std::make_integer_sequence<int, kShortBlockRows>{}); });
 
 // Wider short blocks are written out where they have no rows below their columns (the last
 // block of a network, whose columns are all coupled), by width.
@@ -461,10 +464,8 @@ constexpr std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows
 using UpdatesByWidth = std::array<std::array<std::array<FixedUpdate, kShortUpdateRows>, kShortUpdateRows>, 4>;
 template <bool Avx2>
 constexpr UpdatesByWidth FixedUpdatesByWidth() {
-  return {FixedUpdatesByRows<1, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-          FixedUpdatesByRows<2, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-          FixedUpdatesByRows<3, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}),
-          FixedUpdatesByRows<4, Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{})};
+  return ByWidths(
+      [](auto w) { return FixedUpdatesByRows<w(), Avx2>(std::make_integer_sequence<int, kShortUpdateRows>{}); });
 }
 constexpr std::array<UpdatesByWidth, 2> kFixedUpdates = {FixedUpdatesByWidth<false>(), FixedUpdatesByWidth<true>()};
 
@@ -1348,17 +1349,13 @@ constexpr int kShortSubstitutionRows = 20;
 using SubstitutionsByWidth = std::array<std::array<FixedSubstitution, kShortSubstitutionRows>, 4>;
 template <bool Avx2>
 constexpr SubstitutionsByWidth ForwardByWidth() {
-  return {ForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          ForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          ForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          ForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+  return ByWidths(
+      [](auto w) { return ForwardByRows<w(), Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}); });
 }
 template <bool Avx2>
 constexpr SubstitutionsByWidth BackByWidth() {
-  return {BackByRows<1, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          BackByRows<2, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          BackByRows<3, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}),
-          BackByRows<4, Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{})};
+  return ByWidths(
+      [](auto w) { return BackByRows<w(), Avx2>(std::make_integer_sequence<int, kShortSubstitutionRows>{}); });
 }
 constexpr std::array<SubstitutionsByWidth, 2> kForwardFixed = {ForwardByWidth<false>(), ForwardByWidth<true>()};
 constexpr std::array<SubstitutionsByWidth, 2> kBackFixed = {BackByWidth<false>(), BackByWidth<true>()};
@@ -1420,43 +1417,37 @@ static_assert(kShortBlockRows <= kShortSubstitutionRows);
 // The plain copies, then those for AVX2.
 template <bool Avx2>
 constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4> ColumnsAndForwardByWidth() {
-  return {ColumnsAndForwardByRows<1, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-          ColumnsAndForwardByRows<2, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-          ColumnsAndForwardByRows<3, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}),
-          ColumnsAndForwardByRows<4, Avx2>(std::make_integer_sequence<int, kShortBlockRows>{})};
+  return ByWidths(
+      [](auto w) { return ColumnsAndForwardByRows<w(), Avx2>(std::make_integer_sequence<int, kShortBlockRows>{}); });
 }
 constexpr std::array<std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 4>, 2> kColumnsAndForwardFixed = {
     ColumnsAndForwardByWidth<false>(), ColumnsAndForwardByWidth<true>()};
 // The wider blocks whose columns are written out (those without rows below their columns, see
 // kFixedSquareColumns) have their columns and forward step, and their back step, written out too,
-// by width (the plain copies, then those for AVX2).
-template <bool Avx2>
-constexpr std::array<FixedColumnsAndForward, kShortBlockRows> SquareColumnsAndForward() {
+// by width (the plain copies, then those for AVX2): a table of widths 5 to 9 from what make gives
+// for each width (as std::integral_constant), the narrower ones null.
+template <class Kernel, class Make>
+constexpr std::array<Kernel, kShortBlockRows> SquareKernels(Make make) {
   return {nullptr,
           nullptr,
           nullptr,
           nullptr,
           nullptr,
-          ColumnsAndForwardFor<5, 5, Avx2>(),
-          ColumnsAndForwardFor<6, 6, Avx2>(),
-          ColumnsAndForwardFor<7, 7, Avx2>(),
-          ColumnsAndForwardFor<8, 8, Avx2>(),
-          ColumnsAndForwardFor<9, 9, Avx2>()};
+          make(std::integral_constant<int, 5>{}),
+          make(std::integral_constant<int, 6>{}),
+          make(std::integral_constant<int, 7>{}),
+          make(std::integral_constant<int, 8>{}),
+          make(std::integral_constant<int, 9>{})};
+}
+template <bool Avx2>
+constexpr std::array<FixedColumnsAndForward, kShortBlockRows> SquareColumnsAndForward() {
+  return SquareKernels<FixedColumnsAndForward>([](auto w) { return ColumnsAndForwardFor<w(), w(), Avx2>(); });
 }
 constexpr std::array<std::array<FixedColumnsAndForward, kShortBlockRows>, 2> kSquareColumnsAndForwardFixed = {
     SquareColumnsAndForward<false>(), SquareColumnsAndForward<true>()};
 template <bool Avx2>
 constexpr std::array<FixedSubstitution, kShortBlockRows> SquareBack() {
-  return {nullptr,
-          nullptr,
-          nullptr,
-          nullptr,
-          nullptr,
-          BackFor<5, 5, Avx2>(),
-          BackFor<6, 6, Avx2>(),
-          BackFor<7, 7, Avx2>(),
-          BackFor<8, 8, Avx2>(),
-          BackFor<9, 9, Avx2>()};
+  return SquareKernels<FixedSubstitution>([](auto w) { return BackFor<w(), w(), Avx2>(); });
 }
 constexpr std::array<std::array<FixedSubstitution, kShortBlockRows>, 2> kSquareBackFixed = {SquareBack<false>(),
                                                                                             SquareBack<true>()};
