@@ -49,11 +49,11 @@ BillForm::BillForm(ui::Backend& backend) : ui::Form(backend, "BillForm", "Bill o
 }
 
 std::string BillForm::ListText(const Line& line) {
-  return IsCounted(line.kind) ? "\t" + line.text + "\t" + std::to_string(line.count) : line.text;
+  return IsCounted(line.kind) ? std::to_string(line.count) + "\t" + line.text + "\t" : line.text;
 }
 
 std::string BillForm::FileText(const Line& line) {
-  return IsCounted(line.kind) ? "," + line.text + "," + std::to_string(line.count) : line.text;
+  return IsCounted(line.kind) ? std::to_string(line.count) + "," + line.text + "," : line.text;
 }
 
 void BillForm::FillBillOfMaterials() {

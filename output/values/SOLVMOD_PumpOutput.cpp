@@ -120,14 +120,15 @@ struct PumpCall {
   bool UseDisplayedStep = false;
 };
 
-// The value of one item computed by this getter for another id (the NPSH margin and the
-// reliability total are built from other ids of the same pump).
-double PumpValueOfOtherId(const PumpCall& call, std::int32_t i, std::int32_t id, const std::string& units,
-                          bool convert) {
-  std::vector<double> values(static_cast<std::size_t>(std::max<std::int32_t>(i, 1)) + 1, NotApplicable());
-  GetPumpOutputValues(call.Count, *call.List, values, id, units, static_cast<std::int16_t>(i), call.Corrected,
-                      convert, call.TimeStep, call.UseDisplayedStep);
-  return values[static_cast<std::size_t>(i)];
+// The values of another id for the same items as this call (the NPSH margins and the reliability
+// factors are built from other ids of the same pumps): the getter called with the same list, object
+// selector and step into an array of its own, so that a row of the pump output list reads its own row.
+std::vector<double> PumpValuesOfOtherId(const PumpCall& call, std::size_t size, std::int32_t id,
+                                        const std::string& units, bool convert) {
+  std::vector<double> values(size, NotApplicable());
+  GetPumpOutputValues(call.Count, *call.List, values, id, units, call.Selector, call.Corrected, convert,
+                      call.TimeStep, call.UseDisplayedStep);
+  return values;
 }
 
 bool LivePumpValue(const PumpItem& p, std::int32_t id, double f, const std::string& units, bool convert,
@@ -272,7 +273,24 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
   const bool reliabilityOn = JunctionModel::Host().EnableReliabilityFactor();
 
+  // The ids built from other ids read those for every item of the call at once.
+  const std::size_t size = static_cast<std::size_t>(std::max<std::int32_t>(range.Last, 1)) + 1;
+  const bool margin = paramId == kPumpNPSHMargin || paramId == kPumpNPSHRatio;
+  const bool ratio = paramId == kPumpNPSHRatio;
+  std::vector<double> available, required, fraction, speedFactor, bepFactor, diameterFactor;
+  if (margin) {
+    available = PumpValuesOfOtherId(call, size, kPumpNPSHA, units, ratio ? false : convert);
+    required = PumpValuesOfOtherId(call, size, kPumpNPSHR, units, ratio ? false : convert);
+  } else if (paramId == kPumpReliabilityBEP && reliabilityOn) {
+    fraction = PumpValuesOfOtherId(call, size, kPumpPercentBEP, "decimal", true);
+  } else if (paramId == kPumpReliabilityTotal && reliabilityOn) {
+    speedFactor = PumpValuesOfOtherId(call, size, kPumpReliabilitySpeed, "decimal", true);
+    bepFactor = PumpValuesOfOtherId(call, size, kPumpReliabilityBEP, "decimal", true);
+    diameterFactor = PumpValuesOfOtherId(call, size, kPumpReliabilityDiameter, "decimal", true);
+  }
+
   for (std::int32_t i = range.First; i <= range.Last; ++i) {
+    const auto at = static_cast<std::size_t>(i);
     if (IsPumpAccumulated(paramId) && (steady || step.TimeStep == 0)) {
       OutputFrame::Put(values, i, steady ? NotApplicable() : 0.0);
       continue;
@@ -281,15 +299,11 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
       OutputFrame::Put(values, i, NotApplicable());
       continue;
     }
-    // The NPSH margins and the total reliability are made of this getter's other values.
-    if (paramId == kPumpNPSHMargin || paramId == kPumpNPSHRatio) {
-      const bool ratio = paramId == kPumpNPSHRatio;
-      const double available = PumpValueOfOtherId(call, i, kPumpNPSHA, units, ratio ? false : convert);
-      const double required = PumpValueOfOtherId(call, i, kPumpNPSHR, units, ratio ? false : convert);
+    if (margin) {
       double value = NotApplicable();
-      if (!IsSpecial(available) && !IsSpecial(required)) {
-        if (!ratio) value = available - required;
-        else if (required != 0.0) value = available / required;
+      if (!IsSpecial(available[at]) && !IsSpecial(required[at])) {
+        if (!ratio) value = available[at] - required[at];
+        else if (required[at] != 0.0) value = available[at] / required[at];
       }
       OutputFrame::Put(values, i, value);
       continue;
@@ -306,17 +320,16 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
         }
         double value = 0.0;
         if (paramId == kPumpReliabilityBEP) {
-          const double fraction = PumpValueOfOtherId(call, i, kPumpPercentBEP, "decimal", true);
-          if (IsSpecial(fraction)) {
+          if (IsSpecial(fraction[at])) {
             OutputFrame::Put(values, i, NotApplicable());
             continue;
           }
           const double gpm = item.Pipe->OutputFlowPipe / item.Pipe->rho() * Units::CfsToVolFlowFactor("gal/min");
-          value = f * PUMPMod::GetBEPReliabilityFactor(fraction, gpm);
+          value = f * PUMPMod::GetBEPReliabilityFactor(fraction[at], gpm);
         } else {
-          const double a = PumpValueOfOtherId(call, i, kPumpReliabilitySpeed, "decimal", true);
-          const double b = PumpValueOfOtherId(call, i, kPumpReliabilityBEP, "decimal", true);
-          const double c = PumpValueOfOtherId(call, i, kPumpReliabilityDiameter, "decimal", true);
+          const double a = speedFactor[at];
+          const double b = bepFactor[at];
+          const double c = diameterFactor[at];
           value = IsSpecial(a) ? a : IsSpecial(b) ? b : IsSpecial(c) ? c : f * a * b * c;
         }
         OutputFrame::Put(values, i, value);

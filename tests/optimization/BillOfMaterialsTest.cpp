@@ -129,14 +129,14 @@ TEST_F(BillContents, PipesGroupByMaterialThenByDiameterWithCountedLengths) {
   AddPipe("None", 2.5f, 7);
   AddPipe("Steel", 2, 10);
   const std::vector<std::string> expected = {
-      "Aluminum 3 inch STD", "Number of Pipe Segments= 1", "Total Length of Pipe= 3.048 meters", "\t10 feet\t1", " ",
-      "Steel 2 inch STD", "Number of Pipe Segments= 3", "Total Length of Pipe= 13.716 meters", "\t10 feet\t2",
-      "\t25 feet\t1", " ",
+      "Aluminum 3 inch STD", "Number of Pipe Segments= 1", "Total Length of Pipe= 3.048 meters", "1\t10 feet\t", " ",
+      "Steel 2 inch STD", "Number of Pipe Segments= 3", "Total Length of Pipe= 13.716 meters", "2\t10 feet\t",
+      "1\t25 feet\t", " ",
       // Pipes without material follow, by inner diameter.
       "Diameter: 2.5 inches (unspecified material)", "Number of Pipe Segments= 1", "Total Length of Pipe= 2.1336 meters",
-      "\t7 feet\t1", " ",
+      "1\t7 feet\t", " ",
       "Diameter: 4 inches (unspecified material)", "Number of Pipe Segments= 1", "Total Length of Pipe= 9.144 meters",
-      "\t30 feet\t1", " "};
+      "1\t30 feet\t", " "};
   EXPECT_EQ(BillListLines(), expected);
 }
 
@@ -159,17 +159,17 @@ TEST_F(BillContents, SectionsCountJunctionsAndFittingsByPipeDiameter) {
   const std::vector<std::string> lines = BillListLines();
   const std::vector<std::string> sections(lines.begin() + 15, lines.end());
   const std::vector<std::string> expected = {
-      " ", "Elbows", "User Specified", "Total= 1", "\t4 inches\t1",
-      "Standard Elbow", "Total= 6", "\t2 inches\t6",
+      " ", "Elbows", "User Specified", "Total= 1", "1\t4 inches\t",
+      "Standard Elbow", "Total= 6", "6\t2 inches\t",
       // The standard elbow junction has no fitting type of its name: it still counts.
-      "Standard Threaded", "Total= 1", "\t4 inches\t1",
-      " ", "Tees and Wyes", "Total= 2", "\t2 inches\t1", "\t6 inches\t1",
-      " ", "Valves", "Gate Valve", "Total= 1", "\t4 inches\t1",
-      " ", "Control Valves", "PSV's", "Total= 1", "\t2 inches\t1", "FCV's", "Total= 1", "\t6 inches\t1",
-      " ", "Area Changes", "Contractions", "Total= 2", "\t6 inches\t2", "Expansions", "Total= 1", "\t6 inches\t1",
+      "Standard Threaded", "Total= 1", "1\t4 inches\t",
+      " ", "Tees and Wyes", "Total= 2", "1\t2 inches\t", "1\t6 inches\t",
+      " ", "Valves", "Gate Valve", "Total= 1", "1\t4 inches\t",
+      " ", "Control Valves", "PSV's", "Total= 1", "1\t2 inches\t", "FCV's", "Total= 1", "1\t6 inches\t",
+      " ", "Area Changes", "Contractions", "Total= 2", "2\t6 inches\t", "Expansions", "Total= 1", "1\t6 inches\t",
       // The tee stands under its own section, the strainer here.
-      " ", "General Components", "Strainer", "Total= 1", "\t2 inches\t1",
-      " ", "Pumps", "Total= 3", "\tMain\t1", "\tP1\t2"};
+      " ", "General Components", "Strainer", "Total= 1", "1\t2 inches\t",
+      " ", "Pumps", "Total= 3", "1\tMain\t", "2\tP1\t"};
   EXPECT_EQ(sections, expected) << ::testing::PrintToString(lines);
 }
 
@@ -189,11 +189,11 @@ TEST_F(BillContents, EntriesJoinOnlyEqualNeighbours) {
   AddJct(2, 1, "Tank A");
   AddJct(2, 1, "Tank B");
   const BillForm::Line printedPump{BillForm::LineKind::Entry, "Tank B", 2};
-  EXPECT_EQ(BillForm::FileText(printedPump), ",Tank B,2");
-  EXPECT_EQ(BillForm::ListText(printedPump), "\tTank B\t2");
+  EXPECT_EQ(BillForm::FileText(printedPump), "2,Tank B,");
+  EXPECT_EQ(BillForm::ListText(printedPump), "2\tTank B\t");
   const std::vector<std::string> lines = BillListLines();
   const std::vector<std::string> tail(lines.end() - 5, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{" ", "Reservoirs", "Total= 3", "\tTank A\t1", "\tTank B\t2"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{" ", "Reservoirs", "Total= 3", "1\tTank A\t", "2\tTank B\t"}));
 }
 
 TEST_F(BillContents, APrintedEntryTooLongForItsColumnPutsItsCountOnTheNextLine) {
@@ -278,11 +278,11 @@ class BillWindow : public ProjectFixture {
 
 const std::vector<std::string> kLoopBill = {
     "Diameter: 4 inches (unspecified material)", "Number of Pipe Segments= 4", "Total Length of Pipe= 1100 feet",
-    "\t50 feet\t1", "\t250 feet\t1", "\t400 feet\t2", " ",
-    " ", "Valves", "User Specified", "Total= 2", "\t4 inches\t2",
-    " ", "Area Changes", "Contractions", "Total= 2", "\t4 inches\t2",
-    " ", "Pumps", "Total= 1", "\tCirculation Pump\t1",
-    " ", "Reservoirs", "Total= 1", "\tSump\t1"};
+    "1\t50 feet\t", "1\t250 feet\t", "2\t400 feet\t", " ",
+    " ", "Valves", "User Specified", "Total= 2", "2\t4 inches\t",
+    " ", "Area Changes", "Contractions", "Total= 2", "2\t4 inches\t",
+    " ", "Pumps", "Total= 1", "1\tCirculation Pump\t",
+    " ", "Reservoirs", "Total= 1", "1\tSump\t"};
 
 TEST_F(BillWindow, ListsTheModelAndExportsCommaSeparatedLinesThenCloses) {
   const fs::path out = folder / "bill.txt";
@@ -303,11 +303,9 @@ TEST_F(BillWindow, ListsTheModelAndExportsCommaSeparatedLinesThenCloses) {
   EXPECT_EQ(shown, kLoopBill);
   std::string expected;
   for (const std::string& line : kLoopBill) {
+    // A counted line ("2<tab>400 feet<tab>") is written "2,400 feet,": the count in the first column.
     std::string fileLine = line;
-    if (!line.empty() && line[0] == '\t') {
-      const std::size_t second = line.find('\t', 1);
-      fileLine = "," + line.substr(1, second - 1) + "," + line.substr(second + 1);
-    }
+    std::replace(fileLine.begin(), fileLine.end(), '\t', ',');
     expected += fileLine + "\r\n";
   }
   EXPECT_EQ(ReadAll(out), expected);

@@ -2,7 +2,10 @@
 // solution of its curve and the system curve; turned-off and closed pumps.
 #include "tests/output/OutputValuesFixture.h"
 
+#include "model/COMPDATA_JctTypes.h"
+#include "model/fluids/CFluid.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
 
 namespace {
 
@@ -86,6 +89,42 @@ TEST_F(PumpOutputValuesTest, NpshMarginsNeedBothValues) {
   pump.NominalNPSHFeet = 10.0f;
   EXPECT_NEAR(Value(11, "meters"), 3.048, 1e-5);
   EXPECT_EQ(Shown(Value(28, "meters")), "N/A");  // still no NPSH available
+}
+
+// The pump summary reads every row of the pump output list: the margins of a row are built from
+// that row's NPSH available and required, not from an entry of the (empty) pump list.
+TEST_F(PumpOutputValuesTest, SummaryRowsShowTheNpshMarginsOfTheirPump) {
+  BuildAndSolve();
+  auto& fluids = COMPDATA::SysProps.Fluids;
+  fluids.clear();
+  fluids.push_back(nullptr);
+  fluids.push_back(std::make_unique<CFluid>());
+  fluids[1]->FluidType = 0;
+  fluids[1]->VaporPressureUnits = "psia";
+  COMPDATA::SysProps.NumFluids = 1;
+  JctAt(pumpJct_).FluidIndex = 1;
+  CJctPump& pump = *JctAt(pumpJct_).TypedSlot<CJctPump>(17);
+  pump.NominalNPSHUnits = "feet";
+  pump.NominalNPSHFeet = 10.0f;
+  COMPDATA::JctTypeCounts[17] = 1;  // the model's one pump, as its type list counts it
+  CMSOutput& rows = SOLVMOD::PumpOutputRows;
+  rows.GridType = 21;
+  SOLVMOD::BuildOutputRowMap(rows);
+  ASSERT_EQ(rows.NumItems(), 1);
+
+  auto row = [](std::int32_t id, const std::string& units) {
+    std::vector<double> values(2, 0.0);
+    SOLVMOD::GetPumpOutputValues(0, std::vector<std::int16_t>{0}, values, id, units, -1, false, true, -1, false);
+    return values[1];
+  };
+  const double available = row(10, "feet");
+  const double required = row(11, "feet");
+  ASSERT_EQ(Shown(available), "");
+  ASSERT_NEAR(required, 10.0, 1e-5);
+  EXPECT_NEAR(row(28, "feet"), available - required, 1e-9);
+  EXPECT_NEAR(row(28, "meters"), (available - required) * 0.3048, 1e-5);
+  EXPECT_NEAR(row(37, ""), available / required, 1e-9);
+  rows.ClearAll();
 }
 
 }  // namespace

@@ -1753,6 +1753,35 @@ TEST_F(LossComponentWindowTest, CheckValveOpenStaysOpenThroughOk) {
   EXPECT_EQ(Jct(2).SpecialCondition(), 2);
 }
 
+// A constant-K check valve whose loss box is left empty is a valve without loss: OK stores K = 0
+// and the valve is defined; the window shows the 0 when opened again.
+TEST_F(LossComponentWindowTest, CheckValveWithAnEmptyConstantKHasNoLoss) {
+  BuildLine(10);
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_DeltaPressureType[1]);
+    u.select(f.CMB_DeltaPressureUnits, "psid");
+    u.type(f.TXT_DeltaPressure, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const auto& valve = *Jct(2).TypedSlot<CJctCheckValve>(10);
+  EXPECT_EQ(valve.LossType, 1);
+  EXPECT_EQ(valve.LossValueUser(), 0.0f);
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  h.onModal<CheckValveForm>([&](CheckValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_EQ(f.TXT_Loss.text(), "0");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 // The check valve's reopening difference: another kind of difference offers its own units with
 // the family's unit chosen and keeps the number; a restricted area is shown only beside its own
 // unit (a unit the list does not hold leaves the box empty rather than reading the number in

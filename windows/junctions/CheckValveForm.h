@@ -23,6 +23,8 @@ class CheckValveForm : public LossComponentWindow {
   void ShowKindData() override;
   void XferKindData() override;
   void CheckFields(bool& failed) override;
+  // An empty Cv or K box is a valve without loss.
+  float EmptyLossValue() const override { return 0.0f; }
   std::string ValueLabel(int kind) const override { return kind == 0 ? "C&v:" : "&K:"; }
   std::string ValueColumn(int kind) const override { return kind == 0 ? "Cv" : "K"; }
   void ApplyHighlight(bool on) override;

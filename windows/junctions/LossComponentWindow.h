@@ -112,6 +112,8 @@ class LossComponentWindow : public JctWindow {
   // question was answered by going back to the window.
   bool entriesValid_ = true;
   // The label of the constant value box for the value kinds ("Cd:", "C&v:", "&K:").
+  // The constant loss stored for an empty loss box: -1, not given, unless the window says otherwise.
+  virtual float EmptyLossValue() const { return -1.0f; }
   virtual std::string ValueLabel(int kind) const { return kind == 0 ? "Cd:" : "&K:"; }
   virtual std::string ValueColumn(int kind) const { return kind == 0 ? "Cd" : "K"; }
   // After the loss data were shown (before the common fields).

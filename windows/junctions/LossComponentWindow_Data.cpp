@@ -288,7 +288,9 @@ void LossComponentWindow::XferDataFromForm() {
   XferTypeDataFromForm();
   const int kind = ChosenLossKind();
   if (kind >= 0) StoreLossKind(kind);
-  if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
+  if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) {
+      t.SetLossValueUser(Text(TXT_Loss).empty() ? EmptyLossValue() : BoxValue(TXT_Loss));
+    });
   // A curve carries the loss: no constant value is kept beside it.
   else if (kind >= 2) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(0.0f); });
   XferBaseArea();
