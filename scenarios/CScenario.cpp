@@ -5,9 +5,11 @@
 #include <system_error>
 #include <utility>
 
+#include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
+#include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/OptimizationNames.h"
@@ -108,6 +110,11 @@ void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
   CostLines = source.CostLines;
   DBLines = source.DBLines;
   KBaseOutputFileName = source.KBaseOutputFileName;
+  // Every object of the source is one of the copy's as well: the number registers list the copy
+  // wherever they list the source.
+  for (CTagRegister* reg : {COMPDATA::PipeTagRegister.get(), COMPDATA::JctTagRegister.get()}) {
+    if (reg != nullptr) reg->DuplicateScenarioTags(source.FullPath(), FullPath());
+  }
   if (!withObjects) return;
   ScenarioJctLines = source.ScenarioJctLines;
   ScenarioJctTags = source.ScenarioJctTags;

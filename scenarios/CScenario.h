@@ -57,7 +57,8 @@ class CScenario {
   // The number the scenario has in a sub-tree being written as a model of its own; 0 when it is
   // not written (the curve-data references are written under it).
   std::int16_t PrunedScenarioIndex = 0;
-  bool ScenarioDataSavedFlag = false;
+  // The scenario's data (and so its time-series results file) is kept in the saved model file.
+  bool ScenarioDataSavedFlag = true;
   std::string TransientOutputFileName;
   // The time-series output file's full path: the name in the model file's folder; empty when
   // the scenario has no file name.

@@ -12,6 +12,7 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/CTagRegister.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -373,6 +374,66 @@ TEST_F(ScenarioTreeTest, MultipleScenarioOutputListSurvivesTheModelFile) {
   Manager().DeleteScenario(grandchild);
   ASSERT_EQ(Manager().NumMSOutputScenarios(), 1);
   EXPECT_EQ(Manager().MSOutputScenarioIndex(1), 1);
+}
+
+// Closing a changed model without saving drops the results of the scenario whose changes are
+// dropped; the results files that the saved model names for its other scenarios stay.
+TEST_F(ScenarioTreeTest, DiscardingChangesKeepsTheSavedResultsOfTheOtherScenarios) {
+  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Scenario Tree.qrl", std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::string text = read.str();
+  for (const char* n : {"1", "3"}) {
+    const std::string key = std::string("Outfile #") + n + "= \r\n";
+    ASSERT_NE(text.find(key), std::string::npos) << key;
+    text.replace(text.find(key), key.size(), std::string("Outfile #") + n + "= Tree_" + n + ".out\r\n");
+  }
+  const fs::path model = folder / "Tree.qrl";
+  WriteAll(model, text);
+  WriteAll(folder / "Tree_1.out", "base results");
+  WriteAll(folder / "Tree_3.out", "results of another scenario");
+  ASSERT_EQ(Open(model), 0);
+  ASSERT_EQ(Manager().Scenario(3)->TransientOutputFileNameFullPath(), (folder / "Tree_3.out").string());
+
+  Pipe(1).SetID(Pipe(1).ID() * 2.0f);
+  GLOBAL::DataSaved = false;  // the edit above, as the pipe window marks it
+  COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+    Messages().push_back(text);
+    return 7;  // No: do not save
+  });
+  bool cancelled = true;
+  WORKMOD::ExitProgram(cancelled, true);
+  EXPECT_FALSE(cancelled);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Save changes to 'Tree.qrl'?");
+  EXPECT_FALSE(fs::exists(folder / "Tree_1.out"));
+  EXPECT_TRUE(fs::exists(folder / "Tree_3.out"));
+}
+
+// A copy made in the Scenario Manager holds every object of its source: once current, each of
+// its pipes and junctions counts as one of the current scenario's.
+TEST_F(ScenarioTreeTest, ACopyOfAScenarioHoldsItsSourcesObjects) {
+  const fs::path model = folder / "Tree.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Scenario Tree.qrl", model);
+  ASSERT_EQ(Open(model), 0);
+  const std::string wide = Manager().Scenario(1)->FullPath() + "/Wide Pipes";
+  const std::int16_t source = Manager().GetScenarioIndex(wide);
+  ASSERT_NE(source, 0);
+  Switch(wide);
+  const float wideDiameter = Pipe(2).ID();
+  const std::int16_t copy = Manager().CloneScenario(source, Manager().Scenario(source)->Parent, false, "");
+  ASSERT_NE(copy, 0);
+  Switch(Manager().Scenario(copy)->FullPath());
+  EXPECT_FLOAT_EQ(Pipe(2).ID(), wideDiameter);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const std::int32_t number = GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number();
+    EXPECT_TRUE(COMPDATA::PipeTagRegister->IsTagInCurrentScenario(number)) << "pipe " << number;
+  }
+  for (std::int32_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const std::int32_t number = GLOBAL::JctList[static_cast<std::size_t>(j)]->Number();
+    EXPECT_TRUE(COMPDATA::JctTagRegister->IsTagInCurrentScenario(number)) << "junction " << number;
+  }
 }
 
 TEST_F(ScenarioTreeTest, NamesCopiesRenamesAndDeletionsFollowTheTree) {
