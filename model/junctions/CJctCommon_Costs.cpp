@@ -16,11 +16,11 @@ namespace {
 
 const char* const kAllDatabases = "%ALL%";
 
-// Runs f on the cost database list (isEnergyCost 0) or the energy cost database list (-1),
-// which energyDBs gives.
+// Runs f on the cost database list (isEnergyCost 0) or, for any other value (True), the energy
+// cost database list, which energyDBs gives.
 template <class E, class F>
 decltype(auto) WithCostList(InlineList<SharedText, 2>& costDBs, E&& energyDBs, std::int16_t isEnergyCost, F&& f) {
-  return isEnergyCost == -1 ? f(energyDBs()) : f(costDBs);
+  return isEnergyCost != 0 ? f(energyDBs()) : f(costDBs);
 }
 
 std::vector<std::string> SplitTabs(const std::string& text) {
@@ -90,7 +90,7 @@ void CJctCommon::ClearAllCostDBs(std::int16_t isEnergyCost) {
 
 bool CJctCommon::IsAllCostDBsSelected(std::int16_t isEnergyCost) const {
   auto all = [](const auto& list) { return list.size() == 2 && list[1] == kAllDatabases; };
-  return isEnergyCost == -1 ? all(Costs().energyDBs) : all(costDBs_);
+  return isEnergyCost != 0 ? all(Costs().energyDBs) : all(costDBs_);
 }
 
 bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCost) const {
@@ -101,7 +101,7 @@ bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCo
     }
     return false;
   };
-  return isEnergyCost == -1 ? used(Costs().energyDBs) : used(costDBs_);
+  return isEnergyCost != 0 ? used(Costs().energyDBs) : used(costDBs_);
 }
 
 std::string CJctCommon::CostDBDesc(std::int16_t i) const {

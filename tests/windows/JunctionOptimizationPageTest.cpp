@@ -6,6 +6,7 @@
 // windows' database list follows the candidate list chosen for optimizing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -125,6 +126,29 @@ TEST_F(JunctionOptimizationPageTest, ParameterButtonOpensTheFamilysWindow) {
     OpenJunctionWindow();
     WORKMOD::ClearModel();
   }
+}
+
+// A pump priced from no cost database but from every connected energy cost database says so on
+// its cost page.
+TEST_F(JunctionOptimizationPageTest, APumpOnEveryEnergyDatabaseSaysSo) {
+  DropJunction(17);
+  CJctCommon& pump = *GLOBAL::JctList[1];
+  pump.ClearAllCostDBs(0);
+  pump.ClearAllCostDBs(-1);
+  pump.AddCostDB("%ALL%", -1);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 6);
+    auto* costs = dynamic_cast<ui::ListBox*>(f.findControl("LST_CostsInfo"));
+    ASSERT_TRUE(costs);
+    const std::vector<std::string> items = Items(*costs, false);
+    EXPECT_EQ(std::find(items.begin(), items.end(), "All connected cost databases"), items.end())
+        << ::testing::PrintToString(items);
+    EXPECT_NE(std::find(items.begin(), items.end(), "All connected energy cost databases"), items.end())
+        << ::testing::PrintToString(items);
+    for (const std::string& item : items) EXPECT_EQ(item.find("%ALL%"), std::string::npos) << item;
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
 }
 
 // A general component's page: only the sets that suit the component are offered; Invert, the
