@@ -358,11 +358,14 @@ void CJctPump::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup)
 }
 
 void CJctPump::CopyFrom(const CJctPump& other) {
-  // Through the record text, so every stored field and list is taken over.
+  // Through the record text, so every stored field and list is taken over; the pump keeps its
+  // own cost database.
   const std::string text = other.BuildJctTypeData(false);
+  const std::string ownCostDatabase = JctCostDBDesc;
   std::int32_t position = 2;
   int errFlag = 0;
   ParseJctTypeData(text, position, 0, false, JctTypeVerNum, errFlag);
+  JctCostDBDesc = ownCostDatabase;
   // The copies use the same data sets: they are registered for this junction.
   if (const CJctCommon* jct = ParentJct()) {
     for (std::int16_t i = 1; i <= numConfigs_; ++i) UpdateRawDataRefs(PumpConfig(i)->RawDataFileName, jct->Number());

@@ -1154,6 +1154,46 @@ TEST_F(PumpWindowTest, AComponentNoLongerInTheUserDataIsReported) {
   EXPECT_EQ(Jct(2).CustomName, "None");
 }
 
+// A database component with measured curve points, taken unchanged: OK keeps the pump on the
+// component, and its configuration on a data set of the model holding the component's points.
+TEST_F(PumpWindowTest, AComponentWithCurvePointsTakenAsItIsStaysTheComponent) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    FitThreePointCurve();
+    u.click(f.BTN_PumpConfig);
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& source = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(source.NumConfigs(), 1);
+  const CRawDataSet* points = COMPDATA::RawDataManager().RawDataSet(
+      COMPDATA::RawDataManager().GetDataSetIndex(source.PumpConfig(1)->RawDataFileName));
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->NumDataPoints(), 3);
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  auto component = std::make_unique<CCustomJct>();
+  component->JctType = 17;
+  component->CustomName = "Measured Pump";
+  component->DBSourceNum = 0;
+  component->DataLine = "Measured Pump,11070017,3,1," + points->BuildDataSetData(true) + source.BuildJctTypeData(true);
+  COMPDATA::CustomJcts.push_back(std::move(component));
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Measured Pump");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  COMPDATA::CustomJcts.pop_back();
+  EXPECT_EQ(Jct(2).CustomName, "Measured Pump");
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(pump.NumConfigs(), 1);
+  const CRawDataSet* taken = COMPDATA::RawDataManager().RawDataSet(
+      COMPDATA::RawDataManager().GetDataSetIndex(pump.PumpConfig(1)->RawDataFileName));
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->NumDataPoints(), 3);
+}
+
 // With heat transfer the Thermal page takes the heat added as a percentage, in percent alone,
 // or as a heat rate in any heat rate unit; the amount and its unit come back on reopening.
 TEST_F(PumpWindowTest, HeatAddedIsAPercentOrAHeatRate) {

@@ -394,8 +394,15 @@ void PumpForm::TakeComponentRawData(const CCustomJct& component) {
       set->CopyMeFrom(*component.RawDataSet(k));
       set->RefKey = "None";
       set->TempObjIndex = 0;
+      // The component's curve data become a set of the model at once; the copy works on that
+      // set, so that OK keeps the component when its data are left as they came.
+      const std::string key = COMPDATA::SaveRawDataFromWindow(*set, 1);
+      if (CommonStrings::IsTextSpecified(key)) {
+        set->RefKey = key;
+        set->TempObjIndex = COMPDATA::RawDataManager().GetDataSetIndex(key);
+      }
     }
-    // The model holds no set of the component's: OK saves the copy as a new set.
+    // The configuration takes its set on OK.
     p.SetConfigRawDataFileName(k, "None");
     tempRawData_.push_back(set);
     tempConfigIndex_.push_back(k);

@@ -862,11 +862,14 @@ TEST_F(PumpMembersTest, CopiesAreSeparateAndRefreshOneConfiguration) {
   AddConfig(source, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}).RawDataFileName = "RDS1";
   source.CurrentConfig = 1;
   source.Speed = 0.8f;
+  source.JctCostDBDesc = "Source Costs";
+  target.JctCostDBDesc = "Target Costs";
   target.CopyJctTypeFrom(jet, 0);  // not a pump: nothing
   EXPECT_EQ(target.NumConfigs(), 0);
   target.CopyJctTypeFrom(a, 0);
   ASSERT_EQ(target.NumConfigs(), 1);
   EXPECT_FLOAT_EQ(target.Speed, 0.8f);
+  EXPECT_EQ(target.JctCostDBDesc, "Target Costs");  // the pump keeps its own cost database
   EXPECT_TRUE(m.IsObjectReferenced("RDS1", 2));
   target.PumpConfig(1)->SetCurveFitConstant(0, 50.0f);
   EXPECT_EQ(source.PumpConfig(1)->CurveFitConstant(0), 100.0f);
