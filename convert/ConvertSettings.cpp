@@ -25,6 +25,7 @@ void ConvertINIFile() {
   OutFile.PrintLine(first);
   Host().ShowProgress("Now converting: INI file data");
   bool pending = false;  // a heading that ended a dropped section waits to be treated
+  bool parameters = false;  // the file holds parameter preferences
   std::string line;
   while (pending || !InFile.AtEnd()) {
     if (!pending) line = InFile.ReadLine();
@@ -34,6 +35,7 @@ void ConvertINIFile() {
     // is copied as it is.
     const std::string trimmed = CS::Trim(line);
     const bool heading = !trimmed.empty() && trimmed[0] == '[';
+    if (heading && CS::Upper(trimmed) == "[PARAMETER PREFERENCES]") parameters = true;
     if (heading && (line.find("[Output Preferences]") != std::string::npos ||
         line.find("[OUTPUT PREFERENCES]") != std::string::npos)) {
       // Both spellings of the heading start the output-preference conversion, which finds the
@@ -66,6 +68,16 @@ void ConvertINIFile() {
     // (for a heading line that holds more than the heading): the file never goes back behind the
     // line that started it, so that every line is treated once and the conversion ends.
     if (InFile.Position() < after) InFile.Seek(after);
+  }
+  // The program takes a settings file without parameter preferences for a damaged one and sets
+  // all its input preferences back to their defaults, the units read from this file included: a
+  // file that has none gets the section with the design factors of a converted model, the other
+  // parameters keeping the program's defaults.
+  if (!parameters) {
+    OutFile.PrintLine();
+    OutFile.PrintLine("[PARAMETER PREFERENCES]");
+    for (const char* key : {"PipeDesign= 1", "PipeDesignLosses= 1", "PipeDesignHeatTransfer= 1", "JctDesign= 1", "PumpDesign= 1"})
+      OutFile.PrintLine(key);
   }
 }
 

@@ -76,6 +76,12 @@ std::int16_t ConvertUnitPreferences() {
                           : Units::GetFamilyDefaultUnits(family, unitSystem));
     OutFile.PrintLine("Preferred Units= " + Join(units, ","));
     Units::ReadUnitsInUse(message);
+    // A family's preferred unit is one the user works in: it stays shown, whatever the older
+    // section's line says of it, or every list of the family would offer its default instead.
+    for (int family = 0; family < Units::kNumFamilies; ++family) {
+      const std::int16_t unit = Units::GetUnitIndex(family, units[static_cast<std::size_t>(family)]);
+      if (unit > 0) Units::ShowUnit(family, unit);
+    }
     Units::WriteUnitsInUse(OutFile);
     return 0;
   } catch (const RunError&) {

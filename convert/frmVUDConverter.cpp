@@ -481,18 +481,19 @@ void frmVUDConverter::ConvertFileList() {
     if (UseTempOutput) OutputFileName = ResolveOutputPath(kTempName);
     if (Convert::FileExistsByOpen(OutputFileName)) {
       services.setMousePointer(ui::MousePointer::Default);
-      const int answer = services.messageBox("The file " + OutputFileName + " exits. Do you want to overwrite it?",
+      const int answer = services.messageBox("The file " + OutputFileName + " exists. Do you want to overwrite it?",
                                              ui::MbYesNo | ui::MbQuestion, AppTitle);
       if (answer == ui::MsgNo) return;
     }
-    // The backup is made once the file is to be converted.
+    // The backup is made once the file is to be converted; a conversion that fails leaves the
+    // source as it was, and takes its backup away again.
     std::error_code ec;
+    std::string backup;
     if (BackupMode == 1)
-      fs::copy_file(InputFileName, MakeBackupFileName(InputFileName, true), ec);
+      backup = MakeBackupFileName(InputFileName, true);
     else if (BackupMode == 2)
-      fs::copy_file(InputFileName,
-                    MakeBackupFileName((fs::path(BackupFolder) / FileKinds::GetFileNameOfPath(InputFileName)).string(), false),
-                    ec);
+      backup = MakeBackupFileName((fs::path(BackupFolder) / FileKinds::GetFileNameOfPath(InputFileName)).string(), false);
+    if (!backup.empty() && !fs::copy_file(InputFileName, backup, ec)) backup.clear();
     services.setMousePointer(ui::MousePointer::Hourglass);
     InFile.Close();
     OutFile.Close();
@@ -512,10 +513,12 @@ void frmVUDConverter::ConvertFileList() {
         OutputFileName = InputFileName;
       }
     }
-    if (ok)
+    if (ok) {
       lblInputFileInfo.setCaption("File converted.\r\nSaved As: " + OutputFileName);
-    else
+    } else {
+      if (!backup.empty()) fs::remove(backup, ec);
       lblInputFileInfo.setCaption("Error durring file conversion. Err = " + std::to_string(errorNumber));
+    }
   }
   InFile.Close();
   OutFile.Close();

@@ -37,6 +37,8 @@
 #include "tests/convert/OlderModelFiles.h"
 #include "tests/convert/RecordFields.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/ParameterPreferenceForm.h"
 #include "windows/SystemPropertiesForm.h"
 
 namespace fs = std::filesystem;
@@ -361,6 +363,144 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
     EXPECT_GT(number(jcts.textMatrix(1, pressureColumn)), 0.0);
     fs::remove(out);
   }
+}
+
+// The lift station of the older versions, as each version's own model file holds it (a supply
+// reservoir, 100 ft of pipe, a pump of head 150 - 0.0001 Q^2 ft with Q in gal/min at full speed,
+// 300 ft of pipe, a valve of K 2.5, 250 ft of pipe, a discharge reservoir 50 ft above the supply;
+// all pipe 6.065 in steel of 0.0018 in roughness, water of 62.4 lbm/ft3 and 1.1 cP), converted to
+// every target and run. By hand: at Q = 820.6 gal/min the velocity is 9.113 ft/s (V^2/2g =
+// 1.2906 ft) and Re = 388,800; Colebrook with e/D = 2.97e-4 gives f = 0.01657, so the losses are
+// (f 650 / 0.5054 + 2.5 + 0.5 entrance + 1.0 exit) V^2/2g = 32.67 ft, which with the 50 ft lift is
+// the pump's 150 - 0.0001 (820.6)^2 = 82.66 ft.
+TEST_F(ConvertedModelRun, OlderLiftStationsRunToTheHandCalculatedFlow) {
+  constexpr double kHandFlow = 820.6;  // gal/min
+  struct Case {
+    const char* fixture;
+    const char* application;
+    const char* target;
+    const char* output;
+  };
+  const Case cases[] = {{"lift2.tsd", "Vozidi 2.0", "Vozidi 4.0 format", "lift.tsd"},
+                        {"lift2.tsd", "Vozidi 2.0", "Vozidi 5.0 format", "lift.tsd"},
+                        {"lift2.tsd", "Vozidi 2.0", "Rurevuv 5.0 format", "lift.qrl"},
+                        {"lift3.tsd", "Vozidi 3.0", "Vozidi 4.0 format", "lift.tsd"},
+                        {"lift3.tsd", "Vozidi 3.0", "Vozidi 5.0 format", "lift.tsd"},
+                        {"lift3.tsd", "Vozidi 3.0", "Rurevuv 5.0 format", "lift.qrl"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " to " + c.target);
+    const fs::path source = scratch / "lift.tsd";
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / c.fixture, source, fs::copy_options::overwrite_existing);
+    const fs::path out = scratch / c.output;
+    EXPECT_EQ(Convert(source, c.application, "Input File", c.target), "File converted.\r\nSaved As: " + out.string());
+    OpenThroughFileOpen(out);
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+    ASSERT_EQ(GLOBAL::NumJcts, 4);
+    const CJctCommon* pump = Junction(2);
+    const CJctCommon* valve = Junction(3);
+    ASSERT_TRUE(pump && valve);
+    ASSERT_EQ(valve->JctType, 8);
+    const CJctValve& v = *valve->TypedSlot<CJctValve>(8);
+    EXPECT_EQ(v.LossType, 1);  // a K factor
+    EXPECT_FLOAT_EQ(v.LossValueUser(), 2.5f);
+    ASSERT_EQ(pump->JctType, 17);
+    EXPECT_FLOAT_EQ(pump->TypedSlot<CJctPump>(17)->Speed, 1.0f);  // the curve's own speed
+
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1303);
+    h.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+    main->Dispatch(1302);
+    h.expectMessage("All pipe and junction objects are defined.", ui::MsgOK);
+    main->Dispatch(1225);
+    h.verifyAllConsumed();
+    ASSERT_TRUE(main->ModelReady());
+    ASSERT_NO_FATAL_FAILURE(RunToOutput());
+    // The flow the pipe table shows, in gal/min in each older file's output list.
+    ASSERT_NE(main->OutputWindow(), nullptr);
+    const ui::FlexGrid& pipes = main->OutputWindow()->GRD_PipeOutput;
+    const int flowColumn = Column(pipes, "Vol.");
+    ASSERT_GT(flowColumn, 0);
+    EXPECT_NE(pipes.textMatrix(0, flowColumn).find("(gal/min)"), std::string::npos) << pipes.textMatrix(0, flowColumn);
+    ASSERT_EQ(pipes.rows(), 4);
+    for (int row = 1; row <= 3; ++row) {
+      std::string shown = pipes.textMatrix(row, flowColumn);
+      shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());  // thousands marks
+      EXPECT_NEAR(std::stod(shown), kHandFlow, 0.002 * kHandFlow) << "pipe " << row;
+    }
+    if (std::string(c.application) == "Vozidi 3.0") {
+      // The older output list holds a unit for each parameter by its id: the inlet pressure in
+      // psia and the inlet energy gradeline in feet, each under its own heading.
+      const ui::FlexGrid& jcts = main->OutputWindow()->GRD_JunctionOutput[0];
+      const int pressure = Column(jcts, "P Static In");
+      const int egl = Column(jcts, "EGL Inlet");
+      ASSERT_GT(pressure, 0);
+      ASSERT_GT(egl, 0);
+      EXPECT_NE(jcts.textMatrix(0, pressure).find("(psia)"), std::string::npos) << jcts.textMatrix(0, pressure);
+      EXPECT_NE(jcts.textMatrix(0, egl).find("(feet)"), std::string::npos) << jcts.textMatrix(0, egl);
+    }
+    fs::remove(out);
+  }
+}
+
+// A Vozidi 3.0 settings file converted for this program and put in its data folder under the
+// name the converter gave it: the program, started without a settings file of its own, takes it
+// over, and its unit preferences show the older file's preferred length unit "mm" in use (the
+// older file lists it among its hidden units), not the SI default.
+TEST_F(ConvertedModelRun, ConvertedSettingsKeepTheirPreferredUnitsInUse) {
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "vozidi3.ini", scratch / "vozidi3.ini",
+                fs::copy_options::overwrite_existing);
+  cvt::frmVUDConverter window(h);
+  window.show();
+  ui::test::User& u = h.user();
+  u.select(window.cboConvertFromApp, "Vozidi 3.0");
+  u.select(window.cboConvertFrom, ".INI File");
+  u.select(window.cboConvertTo, "Rurevuv 5.0 format");
+  h.onFileDialog(ui::Open).returns((scratch / "vozidi3.ini").string());
+  u.click(window.cmdPickInputFile);
+  u.click(window.cmdSaveFile);
+  ASSERT_EQ(window.lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + (scratch / "Rurevuv5.ini").string());
+
+  // The program's own settings file is put back for the tests that follow, whatever happens here.
+  const fs::path settings = GLOBAL::SettingsFilePath;
+  const fs::path taken = settings.parent_path() / "Rurevuv5.ini";
+  struct Restore {
+    fs::path settings, taken;
+    std::string text;
+    ~Restore() {
+      std::error_code ec;
+      fs::remove(taken, ec);
+      std::ofstream(settings, std::ios::binary) << text;
+    }
+  } restore{settings, taken, ConvertedText(settings)};
+  main.reset();
+  WORKMOD::ClearModel();
+  fs::remove(settings);
+  fs::copy_file(scratch / "Rurevuv5.ini", taken);
+  test_support::WriteSettingsWithoutStartupTip();  // the start-up's own steps, the tip switched off
+  ASSERT_NE(ConvertedText(settings).find("\r\nPreferred Units= mm,"), std::string::npos);
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+
+  // Options > Parameter Preferences, its units page: the length family prefers "mm", and "mm" is
+  // among the units in use.
+  h.onModal<ParameterPreferenceForm>([&](ParameterPreferenceForm& f, ui::test::User& user) {
+    user.selectTab(f.TAB_ParamPreferences, 1);
+    int row = -1;
+    for (int i = 0; i < f.LST_UnitFamily.listCount(); ++i)
+      if (f.LST_UnitFamily.list(i).rfind("Length Units\t", 0) == 0) row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(f.LST_UnitFamily.list(row), "Length Units\tmm");
+    user.select(f.LST_UnitFamily, row);
+    // The list marks the preferred unit with "(*)"; a selected unit is one in use.
+    int mm = -1;
+    for (int i = 0; i < f.LST_UnitsUsed.listCount(); ++i)
+      if (f.LST_UnitsUsed.list(i) == "mm (*)") mm = i;
+    ASSERT_GE(mm, 0);
+    EXPECT_TRUE(f.LST_UnitsUsed.selected(mm));
+    user.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1701);
+  h.verifyAllConsumed();
 }
 
 // A Vozidi 3.0 pump held to a pressure keeps its control whichever layout it is converted to:

@@ -190,12 +190,18 @@ TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
         "Junction Data Order=  1 , 9 \r\nJunction Data Units= feet,psia\r\nDigits= 5\r\nAnalysis Title= Cooling Loop\r\n",
         "\r\n[DATABASE CONNECTIONS]\r\nNumber= 1\r\nDB1=2,1,1,3,1,/home/data/plant.dat,1,2,None\r\n",
         "[UNIT PREFERENCES]\r\nUnit System= 2\r\nPreferred Units= mm,meters2,meters3,meters/sec,m3/sec,kg/sec,MPa,",
-        "Length Units=cm,feet,inches,km,meters,microinches,miles,*mm \r\nArea Units=cm2,*feet2,*inches2,meters2,mm2 \r\n",
+        // The source hides its preferred "mm": it is shown, as a preferred unit always is.
+        "Length Units=cm,feet,inches,km,meters,microinches,miles,mm \r\nArea Units=cm2,*feet2,*inches2,meters2,mm2 \r\n",
         "[VISUAL PREFERENCES]\r\nVRShowOptions= -1,-1,0\r\nVROutputFilter = 0\r\nVRPipeOutput=2,3,7\r\n"
         "VRJctOutput=1,9\r\nVRNumColorMaps0=0\r\n\r\n[Other]\r\nKey= 7\r\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
   EXPECT_EQ(text.find("Palette"), std::string::npos);
   EXPECT_EQ(text.find("Model Data"), std::string::npos);
+  // The source has no parameter preferences, without which the program would set the units back
+  // to its defaults: the section of a converted model's design factors ends the file.
+  const std::string parameters = "\r\n[PARAMETER PREFERENCES]\r\nPipeDesign= 1\r\nPipeDesignLosses= 1\r\n"
+                                 "PipeDesignHeatTransfer= 1\r\nJctDesign= 1\r\nPumpDesign= 1\r\n";
+  EXPECT_EQ(text.substr(text.size() - parameters.size()), parameters) << text;
 
   // The design program reads the converted preferences without a word.
   GLOBAL::SettingsFilePath = out.string();
@@ -215,6 +221,28 @@ TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
   EXPECT_EQ(COMPDATA::InputPrefs.PreferredUnits[0], "mm");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   GLOBAL::SettingsFilePath.clear();
+}
+
+// A settings file with parameter preferences of its own keeps them as they are, and no other
+// parameter section is added, whatever letter case its heading has.
+TEST_F(ConverterRun, SettingsFileWithItsOwnParameterPreferencesKeepsThem) {
+  for (const char* heading : {"[Parameter Preferences]", "[PARAMETER PREFERENCES]"}) {
+    SCOPED_TRACE(heading);
+    const fs::path ini = Copy("vozidi3.ini");
+    std::string source = ReadText(ini);
+    source.insert(source.find("[Other]"), std::string(heading) + "\r\nLoss Model= 0\r\nPipeDesign= 1.1\r\n\r\n");
+    std::ofstream(ini, std::ios::binary) << source;
+    Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
+    List(ini);
+    const fs::path out = work_ / "Rurevuv5.ini";
+    fs::remove(out);
+    u.click(w().cmdSaveFile);
+    const std::string text = ReadText(out);
+    EXPECT_NE(text.find(std::string("\r\n") + heading + "\r\nLoss Model= 0\r\nPipeDesign= 1.1\r\n\r\n[Other]\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("PipeDesign= 1\r\n"), std::string::npos) << text;
+  }
 }
 
 // The converter names a converted settings file "Rurevuv5.ini" and a converted user database
@@ -439,7 +467,7 @@ TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
   std::ofstream(out, std::ios::binary) << "kept\r\n";
   Choose("Vozidi 3.0", ".INI File", "Vozidi 4.0 format");
   List(ini);
-  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgNo);
+  h.expectMessage("The file " + out.string() + " exists. Do you want to overwrite it?", ui::MsgNo);
   u.click(w().cmdSaveFile);
   EXPECT_EQ(ReadText(out), "kept\r\n");
   EXPECT_EQ(w().lstFileList.listCount(), 1);  // the run ended at once
@@ -448,7 +476,7 @@ TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
 
   // An output the user made read-only stays as it is, read-only, even after "Yes".
   fs::permissions(out, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
-  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgYes);
+  h.expectMessage("The file " + out.string() + " exists. Do you want to overwrite it?", ui::MsgYes);
   const std::vector<std::string> shown = ConvertListed();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("vozidi3.ini\tThe output file " + out.string() + " is read-only. It was not replaced.", 0), 0u)
@@ -456,15 +484,21 @@ TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(ReadText(out), "kept\r\n");
   EXPECT_EQ(fs::status(out).permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+  // The source was not converted: no backup of it is left behind.
+  EXPECT_FALSE(fs::exists(work_ / "vozidi3.bak"));
   fs::permissions(out, fs::perms::owner_write, fs::perm_options::add);
 
   List(ini);
-  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgYes);
+  h.expectMessage("The file " + out.string() + " exists. Do you want to overwrite it?", ui::MsgYes);
   u.click(w().cmdSaveFile);
   EXPECT_EQ(ReadText(out).rfind("VUD VOZIDI VERSION 4.0 INI FILE\r\n", 0), 0u);
-  // Each conversion made a backup, the second beside the first.
+  EXPECT_EQ(ReadText(work_ / "vozidi3.bak"), ReadText(ini));
+  // A second conversion puts its backup beside the first.
+  List(ini);
+  h.expectMessage("The file " + out.string() + " exists. Do you want to overwrite it?", ui::MsgYes);
+  u.click(w().cmdSaveFile);
   EXPECT_TRUE(fs::exists(work_ / "vozidi3.bak"));
-  EXPECT_TRUE(fs::exists(work_ / "vozidi3_1.bak"));
+  EXPECT_EQ(ReadText(work_ / "vozidi3_1.bak"), ReadText(ini));
 }
 
 // A list whose count line cannot be read is a damaged file: it is reported, nothing is written and
@@ -498,6 +532,9 @@ TEST_F(ConverterRun, AListCountThatCannotBeReadLeavesTheSource) {
     EXPECT_EQ(ReadText(source), original);
     EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
     EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+    // Backups are on (as the window starts): the untouched source has no backup beside it.
+    EXPECT_EQ(cvt::BackupMode, 1);
+    EXPECT_FALSE(fs::exists(work_ / "damaged.bak"));
   }
 }
 

@@ -111,12 +111,12 @@ inline std::string Vozidi2Pump(const Pump& p) {
          std::to_string(p.outPipe) + ",0,0,0," + Num(p.a) + ",0," + Num(p.c) + ",0,0\r\n";
 }
 
-// Valve block: number, loss kind (0 a K factor), pressure kind and units, flow kind and units,
-// the two pipes, exit kind, back pressure kind, value and units, restricted area and units, the
-// five curve constants (the first is K).
+// Valve block: number, loss kind (1 a K factor, 0 a Cv, as in every later layout), pressure kind
+// and units, flow kind and units, the two pipes, exit kind, back pressure kind, value and units,
+// restricted area and units, the five curve constants (the first is K).
 inline std::string Vozidi2Valve(const Valve& v) {
   return Vozidi2JunctionHead(v.number, v.x, v.y, 8) + Vozidi2Common(v.number, v.name, 8, 2) + "," +
-         std::to_string(v.number) + ",0,0,psid,0,gal/min," + std::to_string(v.inPipe) + "," +
+         std::to_string(v.number) + ",1,0,psid,0,gal/min," + std::to_string(v.inPipe) + "," +
          std::to_string(v.outPipe) + ",0,0,0,psia,0,inches2," + Num(v.k) + ",0,0,0,0\r\n";
 }
 
