@@ -18,6 +18,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -70,8 +71,31 @@ CPipe::CPipe() {
   DesignFactorLosses = input.PipeDesignLosses;
   DesignFactorHeatTransfer = input.PipeDesignHeatTransfer;
 
-  // A model whose pipes carry their own fluid data starts each pipe on the model's first fluid.
-  if (COMPDATA::SysProps.PropertyVariation == 1) FluidIndex = 1;
+  // A model whose pipes carry their own fluid data starts each pipe on the model's first fluid,
+  // with the system's fluid properties.
+  const SysPropsData& system = COMPDATA::SysProps;
+  if (system.PropertyVariation == 1) {
+    FluidIndex = 1;
+    if (const CFluid* first = system.Fluid(1)) {
+      FluidName = first->FluidName;
+      FluidType = first->FluidType;
+    }
+    FluidDensity = system.FluidDensity;
+    FluidDensityUnits = system.FluidDensityUnits;
+    FluidViscosity = system.FluidViscosity;
+    FluidViscosityUnits = system.FluidViscosityUnits;
+    FluidVaporPressure = system.FluidVaporPressure;
+    FluidVaporPressureUnits = system.FluidVaporPressureUnits;
+    FluidTemperature = system.FluidTemperature;
+    FluidTemperatureUnits = system.FluidTemperatureUnits;
+    FluidPressure = system.SystemPressure;
+    FluidPressureUnits = system.SystemPressureUnits;
+    if (system.ViscosityModel) {
+      auto model = std::make_unique<CViscosityModel>();
+      model->CopyMeFrom(*system.ViscosityModel);
+      SetViscosityData(std::move(model));
+    }
+  }
 
   const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
   ShowNameNum = ws.ShowNameNum;

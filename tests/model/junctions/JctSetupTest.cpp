@@ -62,6 +62,8 @@ TEST_F(JctSetupTest, FluidPropertiesAndElevations) {
   jct.SetImageLeft(0.0f);
   CPipe& a = DrawPipe(1, -900.0f, 100.0f, 100.0f, 100.0f);
   CPipe& b = DrawPipe(2, 100.0f, 100.0f, 900.0f, 100.0f);
+  // New pipes start on the system's fluid properties: these two have none of their own.
+  for (CPipe* pipe : {&a, &b}) pipe->FluidVaporPressureUnits = pipe->FluidDensityUnits = "None";
   jct.SetConnectedPipes(false);
   ASSERT_EQ(jct.NumberOfPipes(), 2);
   jct.SetupInitialSolverData(1, false);
