@@ -17,6 +17,7 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "platform/shell/SystemMemory.h"
@@ -234,6 +235,8 @@ void StartSolver() {
   Trace("Cleaning tag registeries");
   if (COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->CleanUpDeletedTags(false);
   if (COMPDATA::PipeTagRegister) COMPDATA::PipeTagRegister->CleanUpDeletedTags(false);
+  // Goals and variables on numbers no scenario holds any more go with them.
+  GLOBAL::VrkManager.ClearAllUnusedTags();
 
   IterationHistory.assign(static_cast<std::size_t>(kIterationHistorySize) + 1, IterationHistoryRecord{});
   HistoryIndex = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,29 @@ TEST_F(GoalSeekSavedModelTest, AppliedVariablesGoalsAndTheirValuesComeBackFromTh
   EXPECT_EQ(main->vrkAccess, 1);
   EXPECT_EQ(SearchResults(), stored);
   ExpectAppliedInTheManager();
+}
+
+// A goal left naming a pipe the model no longer has is dropped when a run starts.
+TEST_F(GoalSeekSavedModelTest, ARunDropsGoalsOnPipesTheModelNoLongerHas) {
+  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::string text = read.str();
+  const std::string goals = "Number of Goals=1\r\nGoal #1= 1,0,0,1,None,0,0,0,2,346,gal/min,None,1\r\nNext Goal ID=2\r\n";
+  ASSERT_NE(text.find(goals), std::string::npos);
+  text.replace(text.find(goals), goals.size(),
+               "Number of Goals=2\r\nGoal #1= 1,0,0,1,None,0,0,0,2,346,gal/min,None,1\r\n"
+               "Goal #2= 2,0,0,99,None,0,0,0,2,100,gal/min,None,0\r\nNext Goal ID=3\r\n");
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  std::ofstream(model, std::ios::binary) << text;
+  Open(model);
+  ASSERT_EQ(GLOBAL::VrkManager.NumGoals(), 2);
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  ASSERT_EQ(GLOBAL::VrkManager.NumGoals(), 1);
+  EXPECT_EQ(GLOBAL::VrkManager.GoalObj(1)->Object1Tag, "1");
 }
 
 // With the Model Data window in front, OK in the manager lists the goal seek data as it now stands.
