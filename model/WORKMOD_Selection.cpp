@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -18,7 +20,44 @@
 
 namespace WORKMOD {
 
+std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumbers, SavedJctNumbers;
+std::int16_t SavedSelectionPipes = 0, SavedSelectionJcts = 0, SavedSelectionAnnotations = 0;
+
+void SaveSelection() {
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts + notes.NumSelectedAnnotations() <= 0) return;
+  SavedPipes.assign(1, 0);
+  SavedPipeNumbers.assign(1, 0);
+  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i) {
+    const std::int16_t index = GLOBAL::SelectedPipes[static_cast<std::size_t>(i)];
+    if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) continue;
+    if (const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(index)].get()) {
+      SavedPipes.push_back(index);
+      SavedPipeNumbers.push_back(p->Number());
+    }
+  }
+  SavedJcts.assign(1, 0);
+  SavedJctNumbers.assign(1, 0);
+  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i) {
+    const std::int16_t index = GLOBAL::SelectedJcts[static_cast<std::size_t>(i)];
+    if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) continue;
+    if (const CJctCommon* j = GLOBAL::JctList[static_cast<std::size_t>(index)].get()) {
+      SavedJcts.push_back(index);
+      SavedJctNumbers.push_back(j->Number());
+    }
+  }
+  SavedAnnotations.assign(1, 0);
+  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) {
+    const CAnnotation* a = notes.Annotation(i);
+    if (a != nullptr && a->Selected) SavedAnnotations.push_back(i);
+  }
+  SavedSelectionPipes = static_cast<std::int16_t>(SavedPipes.size() - 1);
+  SavedSelectionJcts = static_cast<std::int16_t>(SavedJcts.size() - 1);
+  SavedSelectionAnnotations = static_cast<std::int16_t>(SavedAnnotations.size() - 1);
+}
+
 void SelectAllShownObjects() {
+  SaveSelection();
   GLOBAL::SelectedPipes.assign(1, 0);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
     CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();

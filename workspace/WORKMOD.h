@@ -35,7 +35,6 @@ void ExitProgram(bool& cancelled, bool keepRunning);
 // The counts of the workspace's saved selection (pipes, junctions, annotations).
 void ClearSavedSelection();
 bool HasSavedSelection();
-extern std::int16_t SavedSelectionPipes, SavedSelectionJcts, SavedSelectionAnnotations;
 // The scenario loader's junction image check; always true.
 bool CheckJctImageLimit(std::int32_t total);
 

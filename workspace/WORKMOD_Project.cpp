@@ -40,8 +40,6 @@
 
 namespace WORKMOD {
 
-std::int16_t SavedSelectionPipes = 0, SavedSelectionJcts = 0, SavedSelectionAnnotations = 0;
-
 namespace {
 std::function<void()>& ProjectStateReset() {
   static std::function<void()> reset;

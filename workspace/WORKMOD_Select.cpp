@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -24,8 +25,6 @@
 #include "workspace/WorkspaceObjects.h"
 
 namespace WORKMOD {
-
-std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumbers, SavedJctNumbers;
 
 namespace {
 
@@ -91,31 +90,6 @@ void RemoveJctFromSelection(std::int16_t index) {
   Remove(GLOBAL::SelectedJcts, GLOBAL::NumSelectedJcts, index);
 }
 
-void SaveSelection() {
-  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts <= 0) return;
-  SavedPipes.assign(1, 0);
-  SavedPipeNumbers.assign(1, 0);
-  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i) {
-    const std::int16_t index = GLOBAL::SelectedPipes[static_cast<std::size_t>(i)];
-    if (const CPipe* p = PipeAt(index)) {
-      SavedPipes.push_back(index);
-      SavedPipeNumbers.push_back(p->Number());
-    }
-  }
-  SavedJcts.assign(1, 0);
-  SavedJctNumbers.assign(1, 0);
-  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i) {
-    const std::int16_t index = GLOBAL::SelectedJcts[static_cast<std::size_t>(i)];
-    if (const CJctCommon* j = JctAt(index)) {
-      SavedJcts.push_back(index);
-      SavedJctNumbers.push_back(j->Number());
-    }
-  }
-  SavedSelectionPipes = static_cast<std::int16_t>(SavedPipes.size() - 1);
-  SavedSelectionJcts = static_cast<std::int16_t>(SavedJcts.size() - 1);
-  SavedSelectionAnnotations = 0;
-}
-
 void ClearSelection(bool fast) {
   if (!fast) SaveSelection();
   GLOBAL::NumSelectedPipes = 0;
@@ -173,7 +147,16 @@ void SelectSingleObject(std::int16_t signedIndex, bool keep) {
 }
 
 void SwapSelection(bool keep) {
-  if (SavedSelectionPipes + SavedSelectionJcts <= 0) return;
+  if (SavedSelectionPipes + SavedSelectionJcts + SavedSelectionAnnotations <= 0) return;
+  // The annotations change places as the pipes and junctions do.
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  std::vector<std::int16_t> oldAnnotations{0};
+  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) {
+    if (CAnnotation* a = notes.Annotation(i); a != nullptr && a->Selected) {
+      oldAnnotations.push_back(i);
+      a->Selected = false;
+    }
+  }
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i)
     if (CPipe* p = PipeAt(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)])) p->Selected = false;
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i)
@@ -182,7 +165,7 @@ void SwapSelection(bool keep) {
                                      GLOBAL::SelectedPipes.begin() + std::min<std::size_t>(GLOBAL::SelectedPipes.size(), static_cast<std::size_t>(GLOBAL::NumSelectedPipes) + 1));
   std::vector<std::int16_t> oldJcts(GLOBAL::SelectedJcts.begin(),
                                     GLOBAL::SelectedJcts.begin() + std::min<std::size_t>(GLOBAL::SelectedJcts.size(), static_cast<std::size_t>(GLOBAL::NumSelectedJcts) + 1));
-  const bool oldEmpty = GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts <= 0;
+  const bool oldEmpty = GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts + static_cast<int>(oldAnnotations.size()) - 1 <= 0;
   GLOBAL::SelectedPipes.assign(1, 0);
   GLOBAL::NumSelectedPipes = 0;
   for (std::size_t i = 1; i < SavedPipes.size(); ++i) {
@@ -199,11 +182,15 @@ void SwapSelection(bool keep) {
     if (JctAt(index) && JctAt(index)->Number() != SavedJctNumbers[i]) index = GetJctIndex(SavedJctNumbers[i]);
     if (index >= 1) Append(GLOBAL::SelectedJcts, GLOBAL::NumSelectedJcts, index);
   }
+  for (std::size_t i = 1; i < SavedAnnotations.size(); ++i)
+    if (CAnnotation* a = notes.Annotation(SavedAnnotations[i])) a->Selected = true;
   SavedPipes.assign(1, 0);
   SavedPipeNumbers.assign(1, 0);
   SavedJcts.assign(1, 0);
   SavedJctNumbers.assign(1, 0);
+  SavedAnnotations.assign(1, 0);
   if (keep && !oldEmpty) {
+    SavedAnnotations = oldAnnotations;
     for (std::size_t i = 1; i < oldPipes.size(); ++i)
       if (const CPipe* p = PipeAt(oldPipes[i])) {
         SavedPipes.push_back(oldPipes[i]);
@@ -217,6 +204,7 @@ void SwapSelection(bool keep) {
   }
   SavedSelectionPipes = static_cast<std::int16_t>(SavedPipes.size() - 1);
   SavedSelectionJcts = static_cast<std::int16_t>(SavedJcts.size() - 1);
+  SavedSelectionAnnotations = static_cast<std::int16_t>(SavedAnnotations.size() - 1);
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes; ++i)
     if (CPipe* p = PipeAt(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)])) p->Selected = true;
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts; ++i)

@@ -118,9 +118,6 @@ void AddObjectLabel(std::int16_t signedIndex);
 // ---- selection ----
 namespace WORKMOD {
 
-// The saved selection (F12 swaps back to it): indexes and the numbers they held.
-extern std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumbers, SavedJctNumbers;
-
 void AddPipeToSelection(std::int16_t index);
 void AddJctToSelection(std::int16_t index);
 // Unmarks the object; its list entry takes the last entry of the list.
@@ -131,7 +128,6 @@ void ClearSelection(bool fast = false);
 // Makes one object the selection: index > 0 a junction, < 0 the pipe of minus the index; keep
 // leaves the old selection.
 void SelectSingleObject(std::int16_t signedIndex, bool keep = false);
-void SaveSelection();
 // The saved selection becomes the current one; with keep the current one is saved in its place.
 void SwapSelection(bool keep);
 void SwapWithSavedSelection();

@@ -283,6 +283,15 @@ TEST_F(WorkspaceWindowTest, SelectionBoxAndClicksDriveTheEditTools) {
   EXPECT_TRUE(Pipe(3).Selected);
   EXPECT_TRUE(Jct(4).Selected);
   EXPECT_TRUE(editTools());
+  // After Select All, Select Last Selection goes back to the pipe and the junction.
+  main->Dispatch(1107);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, GLOBAL::NumPipes);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, GLOBAL::NumJcts);
+  main->Dispatch(1123);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);
+  EXPECT_TRUE(Pipe(3).Selected);
+  EXPECT_TRUE(Jct(4).Selected);
 }
 
 // The property window of type W expected to open, and left by Cancel.
