@@ -1,5 +1,5 @@
 // Writing the user's items into editable database files. Every change rewrites the whole file
-// through the temporary file "qrltemp.fil", which replaces the target only when complete.
+// through a temporary file beside it, which replaces the target only when complete.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -56,14 +56,10 @@ bool ParseCountLine(const std::string& line, std::int32_t& count) {
   return true;
 }
 
-// Writes the new text to the temporary file, which then takes the target's place; the target is
+// Writes the new text to a temporary file, which then takes the target's place; the target is
 // left as it was when that fails.
 bool Commit(const std::string& target, const std::vector<std::string>& lines, std::string& error) {
-  if (!DBText::ReplaceFileLines(target, lines)) {
-    error = "Cannot replace " + target + " by the temporary file " + DBText::GetTempFilePath(1);
-    return false;
-  }
-  return true;
+  return DBText::ReplaceFileLines(target, lines, &error);
 }
 
 // Runs the rewrite scheme on the target; false (target untouched) when the file cannot be

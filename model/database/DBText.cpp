@@ -11,6 +11,7 @@
 #include "common/IOFILES_SearchPaths.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/database/CUSTOM.h"
+#include "platform/shell/FileReplace.h"
 
 namespace DBText {
 
@@ -88,20 +89,17 @@ std::string GetTempFilePath(int entry) {
   return AppFolders::JoinPath(folder, "qrltemp.fil");
 }
 
-bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines) {
-  const std::string temp = GetTempFilePath(1);
-  std::error_code ec;
-  if (!WriteFileLines(temp, lines)) {
-    std::filesystem::remove(temp, ec);
-    return false;
+bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines, std::string* errorText) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
   }
-  std::filesystem::rename(temp, path, ec);
-  if (!ec) return true;
-  ec.clear();
-  std::filesystem::copy_file(temp, path, std::filesystem::copy_options::overwrite_existing, ec);
-  std::error_code ignored;
-  std::filesystem::remove(temp, ignored);
-  return !ec;
+  const FileReplace::Outcome outcome = FileReplace::ReplaceFile(path, text, "qrltemp.fil");
+  CUSTOM::NoteDatabaseListsChanged();
+  if (errorText && !outcome.replaced)
+    *errorText = outcome.readOnly ? outcome.errorText : "Cannot replace " + path + ": " + outcome.errorText;
+  return outcome.replaced;
 }
 
 }  // namespace DBText
