@@ -1,5 +1,5 @@
 // Writing the user's items into editable database files. Every change rewrites the whole file
-// through a temporary file beside it, which replaces the target only when complete.
+// through the temporary file "qrltemp.fil", which replaces the target only when complete.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -56,7 +56,7 @@ bool ParseCountLine(const std::string& line, std::int32_t& count) {
   return true;
 }
 
-// Writes the new text to a temporary file, which then takes the target's place; the target is
+// Writes the new text to the temporary file, which then takes the target's place; the target is
 // left as it was when that fails.
 bool Commit(const std::string& target, const std::vector<std::string>& lines, std::string& error) {
   return DBText::ReplaceFileLines(target, lines, &error);

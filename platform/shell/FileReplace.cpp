@@ -132,20 +132,24 @@ Outcome ReplaceFile(const std::string& path, std::string_view bytes, const std::
   return outcome;
 }
 
-bool Commit(const std::string& temp, const std::string& target, std::string& errorText) {
-  const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    errorText = ErrorText(errno);
-    ::unlink(temp.c_str());
+bool Commit(const std::string& temp, const std::string& target, std::string& errorText, bool keepTempOnFailure) {
+  const auto failed = [&](int error) {
+    errorText = ErrorText(error);
+    if (!keepTempOnFailure) ::unlink(temp.c_str());
     return false;
-  }
+  };
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return failed(errno);
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) KeepOwnerAndMode(fd, old);
-  if (!SyncAndClose(fd, errorText)) {
-    ::unlink(temp.c_str());
-    return false;
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return failed(error);
   }
-  return RenameOver(temp, target, errorText);
+  if (::close(fd) != 0) return failed(errno);
+  if (std::rename(temp.c_str(), target.c_str()) != 0) return failed(errno);
+  return true;
 }
 
 }  // namespace FileReplace

@@ -41,7 +41,8 @@ Outcome ReplaceFile(const std::string& path, std::string_view bytes, const std::
 // Puts a complete temporary file (already written and closed) in the place of target: gives it
 // target's mode, owner and group when target exists, puts it on disk and renames it over target.
 // The caller has resolved target (SaveTarget) and checked that it may be replaced. False with
-// errorText when it could not be done; the temporary file is then removed and target is as it was.
-bool Commit(const std::string& temp, const std::string& target, std::string& errorText);
+// errorText when it could not be done; target is then as it was and the temporary file is removed
+// (or kept, with keepTempOnFailure, for a caller that has another way to use it).
+bool Commit(const std::string& temp, const std::string& target, std::string& errorText, bool keepTempOnFailure = false);
 
 }  // namespace FileReplace
