@@ -273,7 +273,9 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
     SBR_StatusBar.addPanel(text, text[0] == 'S' && text[1] == 'c' ? 2400 : 900);
     panelToolTips_[static_cast<std::size_t>(SBR_StatusBar.panelCount())] = tip;
   }
-  SBR_StatusBar.panel(10).visible = false;
+  // Panel 10 is the mark of a model file that could not be saved, hidden until a save fails.
+  SBR_StatusBar.panel(kSaveFailedPanel).visible = false;
+  panelToolTips_[kSaveFailedPanel] = kSaveFailedTip;
   SBR_StatusBar.panel(1).picture = StatusPicture(15);
   for (int i = 0; i < 7; ++i) SBR_StatusBar.panel(ChecklistPanel(i)).picture = StatusPicture(2 * i + 1);
   SBR_StatusBar.PanelDblClick = [this](int panel) { OnStatusPanelDblClick(panel); };
@@ -410,6 +412,7 @@ void MDI_Form::OnLoad() {
     // The autosave runs this window's File Save (Save As for an untitled model).
     GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
     GLOBAL::AutoSave->SaveModel = [this] { MNU_FileSave(); };
+    ShowSaveFailedMark(GLOBAL::AutoSave->Failing());
   }
   // The primary windows live as long as the main window; closing one from its box minimizes it.
   workspaceForm_ = std::make_unique<WorkspaceForm>(backend(), this);
@@ -1213,7 +1216,7 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
   }
   SBR_StatusBar.panel(8).visible = false;
   SBR_StatusBar.panel(6).visible = false;
-  SBR_StatusBar.panel(10).visible = false;
+  SBR_StatusBar.panel(kSaveFailedPanel).visible = SaveFailedMarkShown();
   const bool objects = prefs.ShowStatusBarObjectInfo != 0;
   if (SBR_StatusBar.panel(11).visible != objects) {
     SBR_StatusBar.panel(11).visible = objects;

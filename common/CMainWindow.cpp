@@ -11,6 +11,13 @@ CMainWindow::~CMainWindow() { ReleaseCurrent(); }
 
 CMainWindow* CMainWindow::Current() { return g_mainWindowCurrent; }
 
+void CMainWindow::ShowSaveFailedMark(bool shown) {
+  saveFailedMark_ = shown;
+  if (SBR_StatusBar.panelCount() < kSaveFailedPanel) return;
+  SBR_StatusBar.panel(kSaveFailedPanel).visible = shown;
+  SBR_StatusBar.setPanelText(kSaveFailedPanel, shown ? kSaveFailedText : "");
+}
+
 void CMainWindow::MakeCurrent() { g_mainWindowCurrent = this; }
 
 void CMainWindow::ReleaseCurrent() {

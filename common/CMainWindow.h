@@ -60,6 +60,13 @@ class CMainWindow : public ui::MdiFrame {
   virtual void SetupAllToolbarCombos() = 0;
   // The status bar's panels and its pipe and junction counts (of the selection, else the model).
   virtual void UpdateStatusBarObjectInfo() {}
+  // The status bar's mark of a model file that could not be saved (its panel 10, hidden without
+  // it), shown or taken away.
+  static constexpr int kSaveFailedPanel = 10;
+  static constexpr const char* kSaveFailedText = "Not Saved";
+  static constexpr const char* kSaveFailedTip = "The last save of the model file failed";
+  void ShowSaveFailedMark(bool shown);
+  bool SaveFailedMarkShown() const { return saveFailedMark_; }
   // The form of a window code: 0 the main window, 1 to 5 the primary windows; null for a window
   // that is not made.
   virtual ui::Form* PrimaryForm(int window) = 0;
@@ -72,4 +79,7 @@ class CMainWindow : public ui::MdiFrame {
   // Makes this window the current one, and ends that when it is.
   void MakeCurrent();
   void ReleaseCurrent();
+
+ private:
+  bool saveFailedMark_ = false;
 };

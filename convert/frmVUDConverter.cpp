@@ -12,6 +12,7 @@
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
 #include "convert/Units.h"
+#include "platform/shell/FileReplace.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -366,21 +367,25 @@ std::string ReplaceWithConverted(const std::string& converted, const std::string
     if (!ec) keptAs = name;
     return why;
   };
-  const fs::file_status status = fs::status(original, ec);
+  // An original opened through a symbolic link: the file it names is replaced, the link stays.
+  const std::string target = FileReplace::SaveTarget(original);
+  const fs::file_status status = fs::status(target, ec);
   if (ec || !fs::is_regular_file(status)) return keep("it cannot be found");
   // A file the user made read-only is not replaced, whoever runs the converter.
-  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return keep("it is read-only");
-  // The converted file is first copied beside the original and then renamed over it, so the
-  // original is replaced whole or not at all.
-  const std::string sibling = original + ".converting";
+  if (FileReplace::IsReadOnly(target)) return keep("it is read-only");
+  // The converted file is first copied beside the original and then renamed over it with the
+  // original's mode, so the original is replaced whole or not at all.
+  const std::string sibling = target + ".converting";
   fs::copy_file(converted, sibling, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::permissions(sibling, status.permissions(), ec);
-  if (!ec) fs::rename(sibling, original, ec);
+  std::string why;
   if (ec) {
+    why = ec.message();
     std::error_code ignored;
     fs::remove(sibling, ignored);
-    return keep(ec.message());
+  } else if (!FileReplace::Commit(sibling, target, why)) {
+    if (why.empty()) why = "it could not be renamed";
   }
+  if (!why.empty()) return keep(why);
   fs::remove(converted, ec);
   return std::string();
 }
@@ -412,16 +417,16 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
   }
   // A separate output file the user made read-only is not replaced, as an original is not.
   if (!UseTempOutput) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(outputPath, ec);
-    if (!ec && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    if (FileReplace::IsReadOnly(outputPath)) {
       InFile.Close();
       return fail(kErrPathAccess, "The output file " + outputPath + " is read-only. It was not replaced.");
     }
   }
   // The output is written beside its final name and put in place only when the conversion
   // succeeded, so a failed conversion leaves no partial file and replaces nothing.
-  const std::string working = UseTempOutput ? outputPath : outputPath + ".converting";
+  // An output file that is a symbolic link: the file it names is written, the link stays.
+  const std::string target = UseTempOutput ? outputPath : FileReplace::SaveTarget(outputPath);
+  const std::string working = UseTempOutput ? outputPath : target + ".converting";
   if (!OutFile.Open(working)) {
     InFile.Close();
     return fail(kErrPathAccess, "The output file " + outputPath + " could not be created.");
@@ -448,11 +453,10 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     return false;
   }
   if (!UseTempOutput) {
-    fs::rename(working, outputPath, ec);
-    if (ec) {
-      fs::remove(working, ec);
+    // The output file replaced keeps its mode.
+    std::string why;
+    if (!FileReplace::Commit(working, target, why))
       return fail(kErrPathAccess, "The output file " + outputPath + " could not be written.");
-    }
   }
   return true;
 }

@@ -20,6 +20,7 @@
 #include "model/OUTPUT_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "platform/shell/FileReplace.h"
 
 namespace IOFILES {
 
@@ -329,7 +330,9 @@ namespace {
 
 // Copies the settings file through the temporary file with one section replaced (replace) or
 // left out (remove), then moves the copy over the settings file, so the settings file is never
-// left half written. A missing settings file counts as an empty one.
+// left half written (FileReplace: a symbolic link's file is written, the file keeps its mode, a
+// file the user made read-only is refused and named). A missing settings file counts as an empty
+// one.
 int CopySettingsWithSection(const std::string& heading, const std::string& lines, bool replace,
                             bool blankBeforeNewHeading, std::string& errorText) {
   const std::string path = GLOBAL::SettingsFilePath;
@@ -373,26 +376,11 @@ int CopySettingsWithSection(const std::string& heading, const std::string& lines
   }
   for (; i < old.size(); ++i) addTrimmed(old[i]);
 
-  const std::filesystem::path target(path);
-  const std::filesystem::path temp = target.parent_path() / "qrltemp.fil";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << result;
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      errorText = "Path/File access error";
-      return kErrFileAccess;
-    }
-  }
-  std::error_code ec;
+  // The settings file read from here on is the new one (or, after a failure, the old one again).
   ForgetHeldSettingsFile();
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    errorText = "Path/File access error";
+  const FileReplace::Outcome outcome = FileReplace::ReplaceFile(path, result, "qrltemp.fil");
+  if (!outcome.replaced) {
+    errorText = outcome.readOnly ? outcome.errorText : std::string("Path/File access error");
     return kErrFileAccess;
   }
   return 0;

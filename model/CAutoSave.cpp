@@ -1,5 +1,6 @@
 #include "model/CAutoSave.h"
 
+#include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
 #include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
@@ -31,15 +32,26 @@ void CAutoSave::StopAutoSave() {
 
 void CAutoSave::Increment() {
   ++count_;
-  if (count_ >= minutes_) {
-    count_ = 0;
-    if (SaveModel) {
-      SaveModel();
-    } else {
-      std::int16_t result = 0;
-      ModelFile::Host().SaveModel(result);
-    }
+  if (count_ < minutes_) return;
+  count_ = 0;
+  // A tick while the last autosave still waits on its message box does not save again.
+  if (saving_) return;
+  saving_ = true;
+  struct EndOfSave {
+    bool& saving;
+    ~EndOfSave() { saving = false; }
+  } endOfSave{saving_};
+  if (SaveModel) {
+    SaveModel();
+  } else {
+    std::int16_t result = 0;
+    ModelFile::Host().SaveModel(result);
   }
+}
+
+void CAutoSave::SaveEnded(bool written) {
+  failing_ = !written;
+  if (CMainWindow* main = CMainWindow::Current()) main->ShowSaveFailedMark(failing_);
 }
 
 void CAutoSave::SetNumMinuesToAutoSave(std::int16_t minutes) {

@@ -1,11 +1,6 @@
 // The model file: writing it safely with numbered backups, identifying it by its first line and
 // reading its sections back into the model.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -24,12 +19,14 @@
 #include "files/READMOD.h"
 #include "files/VERSION.h"
 #include "model/CAnnotateMgr.h"
+#include "model/CAutoSave.h"
 #include "model/CGroupManager.h"
 #include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
+#include "platform/shell/FileReplace.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
@@ -51,43 +48,20 @@ std::vector<std::string> ScenarioPaths() {
   return paths;
 }
 
-// Writes the text to a temporary file in the target's folder and renames it over the target
-// once it is complete and on disk. errorText says what failed.
+// Replaces the model file whole (a symbolic link's file, keeping its mode) once the new text is
+// complete and on disk; a file the user made read-only is refused. errorText says what failed.
 bool WriteFileSafely(const std::string& path, const std::string& text, std::string& errorText) {
-  const std::string temp = path + ".saving";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    errorText = std::strerror(errno);
-    return false;
-  }
-  const char* data = text.data();
-  std::size_t left = text.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (!ok) errorText = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    errorText = std::strerror(errno);
-  }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    errorText = std::strerror(errno);
-  }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  const FileReplace::Outcome outcome = FileReplace::ReplaceFile(path, text);
+  errorText = outcome.errorText;
+  return outcome.replaced;
 }
 
+// The failure boxes of a save: not shown again by an autosave while saves keep failing (the main
+// window's status bar keeps the mark).
+bool SaveFailureTold() { return !GLOBAL::AutoSave || !GLOBAL::AutoSave->Quiet(); }
+
 void ReportSaveError(const std::string& errorText) {
+  if (!SaveFailureTold()) return;
   COMMON::Beep();
   COMMON::ShowMessageBox(errorText.empty() ? "An unknown error has occurred during file save to disk."
                                            : "The following error has occurred during file save to disk:\n      " +
@@ -161,6 +135,15 @@ std::string BuildModelText(std::int16_t startScenario, bool includeChildren) {
 }
 
 bool WriteModelFile(std::ostream* file, std::int16_t startScenario, bool includeChildren) {
+  // A model file the user made read-only is not replaced, and no backup is rotated for it.
+  if (file == nullptr) {
+    const std::string target = FileReplace::SaveTarget(GLOBAL::ModelFilePath);
+    if (FileReplace::IsReadOnly(target)) {
+      ReportSaveError(FileReplace::ReadOnlyText(target));
+      if (GLOBAL::AutoSave) GLOBAL::AutoSave->SaveEnded(false);
+      return false;
+    }
+  }
   if (COMPDATA::GeneralPrefs.NumberOfBackups > 0) IOFILES::BackupModelFile();
   const std::string text = BuildModelText(startScenario, includeChildren);
   if (file != nullptr) {
@@ -172,10 +155,10 @@ bool WriteModelFile(std::ostream* file, std::int16_t startScenario, bool include
     return true;
   }
   std::string errorText;
-  if (!WriteFileSafely(GLOBAL::ModelFilePath, text, errorText)) {
-    ReportSaveError(errorText);
-    return false;
-  }
+  const bool written = WriteFileSafely(GLOBAL::ModelFilePath, text, errorText);
+  if (!written) ReportSaveError(errorText);
+  if (GLOBAL::AutoSave) GLOBAL::AutoSave->SaveEnded(written);
+  if (!written) return false;
   GLOBAL::DataSaved = true;
   return true;
 }
@@ -305,16 +288,20 @@ void BackupModelFile() {
   if (!CommonFiles::FileExists(path)) return;
   const std::int32_t count = COMPDATA::GeneralPrefs.NumberOfBackups;
   if (count < 1) return;
+  // The copy is made under a name of its own first: a copy that fails (a full disk) leaves
+  // nothing of itself behind and the backups as they were.
+  const std::string copy = path + ".backup";
   std::error_code ec;
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+  bool ok = !ec;
   std::int32_t target = 0;
-  for (std::int32_t n = 1; n <= count; ++n) {
+  for (std::int32_t n = 1; ok && n <= count; ++n) {
     if (!std::filesystem::exists(ModelBackupName(path, n), ec)) {
       target = n;
       break;
     }
   }
-  bool ok = true;
-  if (target == 0) {
+  if (ok && target == 0) {
     std::filesystem::remove(ModelBackupName(path, 1), ec);
     for (std::int32_t k = 2; k <= count && !ec; ++k) {
       std::filesystem::rename(ModelBackupName(path, k), ModelBackupName(path, k - 1), ec);
@@ -323,11 +310,14 @@ void BackupModelFile() {
     target = count;
   }
   if (ok) {
-    std::filesystem::copy_file(path, ModelBackupName(path, target),
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::rename(copy, ModelBackupName(path, target), ec);
     ok = !ec;
   }
-  if (!ok) COMMON::ShowMessageBox("An error occurred creating a backup of the model file.", COMMON::kMsgExclamation);
+  if (ok) return;
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+  if (DIALOG::SaveFailureTold())
+    COMMON::ShowMessageBox("An error occurred creating a backup of the model file.", COMMON::kMsgExclamation);
 }
 
 }  // namespace IOFILES

@@ -1,13 +1,12 @@
 #include "model/curves/PumpCatalogue.h"
 
 #include <cctype>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "platform/shell/FileReplace.h"
 #include "platform/shell/Shell.h"
 
 namespace PumpCatalogue {
@@ -170,24 +169,14 @@ bool WriteLogons(const std::string& settingsPath, const std::vector<Logon>& logo
   while (found && i < lines.size() && (lines[i].empty() || lines[i].front() != '[')) ++i;
   for (; found && i < lines.size(); ++i) out.push_back(lines[i]);
 
-  const std::string temp = settingsPath + ".tmp";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : out) file << line << "\r\n";
-    file.flush();
-    if (!file) {
-      message = "Error updating initialization file IQ loging information. User updates not made.";
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
+  std::string text;
+  for (const std::string& line : out) {
+    text += line;
+    text += "\r\n";
   }
-  std::error_code error;
-  std::filesystem::rename(temp, settingsPath, error);
-  if (error) {
-    message = "Error updating initialization file IQ loging information. User updates not made. " + error.message();
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+  const FileReplace::Outcome outcome = FileReplace::ReplaceFile(settingsPath, text, "qrltemp.fil");
+  if (!outcome.replaced) {
+    message = "Error updating initialization file IQ loging information. User updates not made. " + outcome.errorText;
     return false;
   }
   return true;

@@ -59,11 +59,7 @@ bool ParseCountLine(const std::string& line, std::int32_t& count) {
 // Writes the new text to the temporary file, which then takes the target's place; the target is
 // left as it was when that fails.
 bool Commit(const std::string& target, const std::vector<std::string>& lines, std::string& error) {
-  if (!DBText::ReplaceFileLines(target, lines)) {
-    error = "Cannot replace " + target + " by the temporary file " + DBText::GetTempFilePath(1);
-    return false;
-  }
-  return true;
+  return DBText::ReplaceFileLines(target, lines, &error);
 }
 
 // Runs the rewrite scheme on the target; false (target untouched) when the file cannot be

@@ -11,6 +11,7 @@
 #include "common/IOFILES_SearchPaths.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/database/CUSTOM.h"
+#include "platform/shell/FileReplace.h"
 
 namespace DBText {
 
@@ -88,20 +89,33 @@ std::string GetTempFilePath(int entry) {
   return AppFolders::JoinPath(folder, "qrltemp.fil");
 }
 
-bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines) {
-  const std::string temp = GetTempFilePath(1);
-  std::error_code ec;
-  if (!WriteFileLines(temp, lines)) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (!ec) return true;
-  ec.clear();
-  std::filesystem::copy_file(temp, path, std::filesystem::copy_options::overwrite_existing, ec);
-  std::error_code ignored;
-  std::filesystem::remove(temp, ignored);
-  return !ec;
+bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines, std::string* errorText) {
+  std::string why;
+  const bool replaced = [&] {
+    // A database kept through a symbolic link: the file it names is replaced, the link stays.
+    const std::string target = FileReplace::SaveTarget(path);
+    if (FileReplace::IsReadOnly(target)) {
+      why = FileReplace::ReadOnlyText(target);
+      return false;
+    }
+    const std::string temp = GetTempFilePath(1);
+    why = "Cannot replace " + target + " by the temporary file " + temp;
+    std::error_code ec;
+    if (!WriteFileLines(temp, lines)) {
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+    // The temporary file, given the target's mode, is renamed over it; when that cannot be done
+    // (the folders lie apart) it is copied over the target, which keeps its mode.
+    std::string renameError;
+    if (FileReplace::Commit(temp, target, renameError, true)) return true;
+    std::filesystem::copy_file(temp, target, std::filesystem::copy_options::overwrite_existing, ec);
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return !ec;
+  }();
+  if (errorText && !replaced) *errorText = why;
+  return replaced;
 }
 
 }  // namespace DBText

@@ -27,8 +27,11 @@ std::string SearchPathFile(int entry);
 // "qrltemp.fil" in the folder of a search-path entry.
 std::string GetTempFilePath(int entry);
 // Replaces a file whole: the lines go to the temporary file of search-path entry 1 first, which
-// then takes the file's place (renamed, or copied when the folders lie apart). False, with the
-// file as it was, when the temporary file cannot be written or cannot replace it.
-bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines);
+// then takes the file's place (renamed, or copied when the folders lie apart). A symbolic link
+// stays a link and the file it names is replaced; the file keeps its mode; a file the user made
+// read-only is refused. False, with the file as it was and errorText (when given) saying why, the
+// file named, when it cannot be replaced.
+bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines,
+                      std::string* errorText = nullptr);
 
 }  // namespace DBText

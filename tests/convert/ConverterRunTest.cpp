@@ -1296,6 +1296,26 @@ TEST_F(ConverterRun, Ravot2CustomDatabaseIsReplacedByThe30Layout) {
   EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
 }
 
+// A database the user keeps through a symbolic link, under a mode of its own: the converted
+// text replaces the file the link names, the link stays and so does the mode.
+TEST_F(ConverterRun, AReplacedSourceKeepsItsLinkAndItsMode) {
+  fs::create_directories(work_ / "kept");
+  const fs::path database = Copy("rvt_user.dat", "kept/plant.dat");
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(database, mode);
+  const fs::path link = work_ / "plant.dat";
+  fs::create_symlink(fs::path("kept") / "plant.dat", link);
+  Copy("gate.crv");
+  Choose("Ravot 2.0", "Custom Database", "Ravot 3.0 format");
+  List(link);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(w().lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + link.string());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadText(database).rfind("VUD RAVOT LOCAL USER DATABASE\r\n", 0), 0u);
+  EXPECT_EQ(fs::status(database).permissions(), mode);
+  EXPECT_FALSE(fs::exists(work_ / "kept" / "plant.dat.converting"));
+}
+
 // A custom database keeps its title, has only the lists it holds, and carries its preference
 // sections, the older loss models renumbered.
 TEST_F(ConverterRun, VozidiCustomDatabaseKeepsItsTitleAndPreferences) {

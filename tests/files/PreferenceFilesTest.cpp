@@ -352,6 +352,51 @@ TEST_F(PreferenceFiles, SettingsSectionRewrite) {
   EXPECT_EQ(g_lastBox.rfind("Error updating initialization file unit preferences. User updates not made. Error #75: ", 0), 0u);
 }
 
+// The settings file as the user keeps it: a symbolic link stays a link and its file takes the
+// section; the file keeps its mode; a file the user made read-only is left as it is, named in the
+// failure box.
+TEST_F(PreferenceFiles, SettingsRewriteKeepsWhatTheUserMadeOfTheFile) {
+  namespace fs = std::filesystem;
+  const std::string before = "[Primary]\r\na= 1\r\n";
+  const fs::perms rw_r = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const fs::perms r_r_r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* name;
+    bool throughLink;
+    fs::perms mode;
+    bool replaced;
+  };
+  const Case cases[] = {{"mode", false, rw_r, true}, {"link", true, rw_r, true}, {"read-only", false, r_r_r, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = folder_ / c.name;
+    fs::create_directories(dir / "real");
+    const fs::path file = dir / "real" / "Rurevuv7.ini";
+    std::ofstream(file, std::ios::binary) << before;
+    fs::permissions(file, c.mode);
+    fs::path settings = file;
+    if (c.throughLink) {
+      settings = dir / "Rurevuv7.ini";
+      fs::create_symlink(fs::path("real") / "Rurevuv7.ini", settings);
+    }
+    GLOBAL::SettingsFilePath = settings.string();
+    g_boxes = 0;
+    EXPECT_EQ(IOFILES::UpdateIniUnitPreferences(), c.replaced);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("[UNIT PREFERENCES]") != std::string::npos, c.replaced);
+    EXPECT_EQ(fs::status(file).permissions(), c.mode);
+    EXPECT_EQ(fs::is_symlink(settings), c.throughLink);
+    EXPECT_FALSE(fs::exists(dir / "real" / "qrltemp.fil"));
+    EXPECT_EQ(g_boxes, c.replaced ? 0 : 1);
+    if (!c.replaced) {
+      EXPECT_EQ(g_lastBox, "Error updating initialization file unit preferences. User updates not made. Error #75: The file " +
+                               file.string() + " is read-only. It was not replaced.");
+    }
+  }
+}
+
 TEST_F(PreferenceFiles, SettingsLoadersFallBackToTheDefaults) {
   // The settings file's own sections, written by the rewrites, load back.
   MakeUserConfiguration();

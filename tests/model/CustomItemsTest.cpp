@@ -45,6 +45,51 @@ TEST_F(CustomItemsTest, AddToACountOfTwoKeepsTheRestOfTheFile) {
                                       "", "[SOLIDS DATA]", "Number= 0"}));
 }
 
+// The local user database as the user keeps it: a symbolic link stays a link and its file takes
+// the new item; the file keeps its mode; a file the user made read-only is left as it is, named
+// in the failure box.
+TEST_F(CustomItemsTest, AWriteKeepsWhatTheUserMadeOfTheDatabaseFile) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> before = {"RUREVUV LOCAL USER DATABASE", "[Fluid List]", "Number= 1", "A,1"};
+  const fs::perms rw_r = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const fs::perms r_r_r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* name;
+    bool throughLink;
+    fs::perms mode;
+    bool replaced;
+  };
+  const Case cases[] = {{"mode", false, rw_r, true}, {"link", true, rw_r, true}, {"read-only", false, r_r_r, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path real = root_ / c.name / "Qrl_User7.DAT";
+    fs::create_directories(real.parent_path());
+    fs::remove(LocalUserDatabase());
+    const fs::path file = c.throughLink ? real : LocalUserDatabase();
+    WriteLines(file, before);
+    fs::permissions(file, c.mode);
+    if (c.throughLink) fs::create_symlink(real, LocalUserDatabase());
+    CUSTOM::ReadUserDataFile();
+    Messages().clear();
+    CFluid fluid;
+    Fluid("C", fluid);
+    CUSTOM::AddCustomFluidToDatabase(fluid);
+    const std::vector<std::string> lines = ReadLines(file);
+    EXPECT_EQ(lines.size(), c.replaced ? before.size() + 2 : before.size());
+    EXPECT_EQ(lines[2], c.replaced ? "Number= 2" : "Number= 1");
+    EXPECT_EQ(fs::status(file).permissions(), c.mode);
+    EXPECT_EQ(fs::is_symlink(LocalUserDatabase()), c.throughLink);
+    if (c.replaced) {
+      EXPECT_TRUE(Messages().empty());
+    } else {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0], "Error adding custom fluid to database:\r\n\r\nThe file " + file.string() +
+                                   " is read-only. It was not replaced.");
+    }
+  }
+  fs::remove(LocalUserDatabase());
+}
+
 TEST_F(CustomItemsTest, ACountLineBeyondItsRangeLeavesTheFileAsItWas) {
   for (const char* count : {"99999999999", "2147483647", "-", "--1"}) {
     SCOPED_TRACE(count);
