@@ -260,7 +260,13 @@ float GetPipeFrictionRatio(std::int16_t pipeIndex, double massFlow);
 float GetPipeDesignAddLossK(std::int16_t pipeIndex);
 // Factor on a loss coefficient of a pipe for a non-Newtonian fluid; loss kind -1 fittings, 0
 // junction special losses, 1 and 2 junction K factors, 3 and 5 junction polynomials.
+// A time step of 0 or more takes the pipe's mass flow stored at that step of an extended-time run.
 float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKind, std::int32_t timeStep);
+// The stored results install the reader of a pipe's mass flow (lbm/s) at a time step; it answers
+// false when it has no value. Without a reader the present flow stands in. The reader it replaces
+// is returned.
+std::function<bool(std::int16_t, std::int32_t, double&)> SetStoredPipeFlowReader(
+    std::function<bool(std::int16_t pipeIndex, std::int32_t timeStep, double& flow)> reader);
 
 }  // namespace SOLVMOD
 

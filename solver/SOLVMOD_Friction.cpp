@@ -5,6 +5,9 @@
 #include "solver/SOLVMOD_RecordFetch.h"
 #include "solver/SOLVMOD_HeldCosting.h"
 
+#include <functional>
+#include <utility>
+
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
@@ -572,6 +575,18 @@ float GetPipeDesignAddLossK(std::int16_t pipeIndex) {
   return k;
 }
 
+namespace {
+std::function<bool(std::int16_t, std::int32_t, double&)>& StoredPipeFlowReader() {
+  static std::function<bool(std::int16_t, std::int32_t, double&)> reader;
+  return reader;
+}
+}  // namespace
+
+std::function<bool(std::int16_t, std::int32_t, double&)> SetStoredPipeFlowReader(
+    std::function<bool(std::int16_t, std::int32_t, double&)> reader) {
+  return std::exchange(StoredPipeFlowReader(), std::move(reader));
+}
+
 float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKind, std::int32_t timeStep) {
   int bit = 0;
   switch (lossKind) {
@@ -593,8 +608,9 @@ float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKin
                                                                                     : pipe->PipeInWhichLeg);
     if (const CLegObject* leg = Leg(legIndex)) flow = leg->FlowLeg;
   } else {
-    // Results of earlier time steps are kept only for the present step.
-    flow = pipe->OutputFlowPipe;
+    // The flow of that step as the stored results give it.
+    const auto& reader = StoredPipeFlowReader();
+    if (!reader || !reader(pipeIndex, timeStep, flow)) flow = pipe->OutputFlowPipe;
   }
   const double f = GetPipeFrictionFactor(pipeIndex, flow, 0, -1.0f);
   double reference = 0.0;

@@ -2,6 +2,8 @@
 // the pipe table, from the live pipes or from a stored time step.
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -414,6 +416,21 @@ namespace {
     std::vector<double> values(slot + 1, 0.0);
     GetPipeOutputValues(values, paramId, units, pipeIndex, false, true, -1, false, kRequesterOutput);
     return values[slot];
+  });
+  return true;
+}();
+
+// The solver's loss corrections of an earlier time step read the pipe's flow of that step here.
+[[maybe_unused]] const bool g_storedPipeFlowReaderInstalled = [] {
+  SetStoredPipeFlowReader([](std::int16_t pipeIndex, std::int32_t timeStep, double& flow) {
+    if (pipeIndex < 1) return false;
+    const std::size_t slot = static_cast<std::size_t>(pipeIndex);
+    std::vector<double> values(slot + 1, std::numeric_limits<double>::quiet_NaN());
+    GetPipeOutputValues(values, PipeOutputIds::kMassFlow, "lbm/sec", pipeIndex, false, false, timeStep, false,
+                        kRequesterOutput);
+    if (!std::isfinite(values[slot]) || OutputFrame::IsSpecial(values[slot])) return false;
+    flow = values[slot];
+    return true;
   });
   return true;
 }();

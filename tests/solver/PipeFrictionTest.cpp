@@ -174,6 +174,17 @@ TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
   EXPECT_GT(m, 1.0f);  // a yield stress raises the laminar friction above the Newtonian value
   EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, 4, -1), 1.0f);
   EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, 6, -1), 1.0f);
+  // An earlier time step of an extended-time run takes that step's stored flow, not the present.
+  const double storedFlow = FlowForRe(pipe, 500.0);
+  auto previous = SOLVMOD::SetStoredPipeFlowReader([storedFlow](std::int16_t p, std::int32_t step, double& flow) {
+    if (p != 1 || step != 3) return false;
+    flow = storedFlow;
+    return true;
+  });
+  pipe.OutputFlowPipe = FlowForRe(pipe, 5.0e4);
+  EXPECT_FLOAT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, 1, 3), m);
+  EXPECT_LT(SOLVMOD::GetNonNewtonianLossMultiplier(1, 1, 4), m);  // no stored value: the present flow
+  SOLVMOD::SetStoredPipeFlowReader(std::move(previous));
   SOLVMOD::Leg(1)->FlowLeg = 0.0;
   EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, -1, -1), 1.0f);
 
