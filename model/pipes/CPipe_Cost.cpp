@@ -445,10 +445,21 @@ void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
   } else {
     if (IsSpecified(SolverSize)) Size = SolverSize;
     if (IsSpecified(SolverMaterialType)) MaterialType = SolverMaterialType;
+    // The optimum's names are those of a size of the pipe's range set: the pipe takes the range
+    // set's material with them (a pipe sized by its range set alone names none of its own).
+    const std::int16_t setIndex = Optimization::GetPipeSizeRangeIndex(pipeSizeRangeName_);
+    if (setIndex >= 1 && static_cast<std::size_t>(setIndex) < Optimization::PipeSizeSets.size()) {
+      const std::string& setMaterial = Optimization::PipeSizeSets[static_cast<std::size_t>(setIndex)].MaterialName;
+      if (IsSpecified(setMaterial) && PIPEMod::FindLibraryType(setMaterial, Size, MaterialType) != nullptr)
+        Material = setMaterial;
+    }
   }
   // The names' library entry gives the geometry and the input dimensions, in the pipe's own
   // units (the library's where the pipe has none), so that the names and the bore agree when
-  // the model is saved and opened again.
+  // the model is saved and opened again. Setting the input dimensions derives the solver's from
+  // them: the solver's, the optimum's own, are kept.
+  const float solverID = solverIDFeet_, solverArea = solverArea_;
+  const float solverWidth = solverDuctWidth_, solverHeight = solverDuctHeight_;
   if (const CPipeType* type = PIPEMod::FindLibraryType(Material, Size, MaterialType)) {
     const auto take = [](float value, const std::string& from, const std::string& to, float& into, std::string& unitsInto) {
       if (!IsSpecified(from) || !(value > 0.0f)) return;
@@ -472,6 +483,10 @@ void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
       SetNonCylinderDimension2Units(dim2Units);
       SetNonCylinderDimension2(dim2);
     }
+    solverIDFeet_ = solverID;
+    solverArea_ = solverArea;
+    solverDuctWidth_ = solverWidth;
+    solverDuctHeight_ = solverHeight;
   }
   if (resetFlag) {
     if (IsSpecified(idUnits_)) idFeet_ = id_ * Units::LengthToFeetFactor(idUnits_);

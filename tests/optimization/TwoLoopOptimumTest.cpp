@@ -188,7 +188,8 @@ TEST_F(TwoLoopOptimumTest, CostsOfWholeDollarsShowWhole) {
 
 // The optimum taken into the model from the Output window (Edit > Transfer Results to Initial
 // Guesses, both the sizes and the results): every pipe takes the size the run chose, with that
-// size's bore from the pipe library, and keeps both through a save and a reopen.
+// size's bore from the pipe library as its own diameter, and keeps both through a save and a
+// reopen (the run's results, solved at the optimum, come back as they were).
 TEST_F(TwoLoopOptimumTest, TheTransferredOptimumKeepsItsLibraryBoreThroughSaveAndReopen) {
   Open("Two Loop.qrl", true);
   Run("Discrete Optimum Obtained");
@@ -209,7 +210,10 @@ TEST_F(TwoLoopOptimumTest, TheTransferredOptimumKeepsItsLibraryBoreThroughSaveAn
     for (std::int16_t p = 1; p <= 8; ++p) {
       const CPipe& pipe = Pipe(p);
       EXPECT_EQ(std::string(pipe.Size), chosen[static_cast<std::size_t>(p - 1)]) << "pipe " << p;
-      EXPECT_NEAR(pipe.IDFeet(1) * 12.0, InchesOfName(pipe.Size), 1e-4) << "pipe " << p << ", " << std::string(pipe.Size);
+      // The pipe's own diameter (the input the file keeps), in the pipe's unit.
+      EXPECT_EQ(pipe.IDUnits(), "inches") << "pipe " << p;
+      EXPECT_NEAR(pipe.ID(), InchesOfName(pipe.Size), 1e-4) << "pipe " << p << ", " << std::string(pipe.Size);
+      EXPECT_NEAR(pipe.IDFeet(0) * 12.0, InchesOfName(pipe.Size), 1e-4) << "pipe " << p;
     }
     EXPECT_EQ(Sizes(), optimum);
   };
