@@ -126,8 +126,8 @@ std::string CostLine(COptimizerHost& host, std::int16_t which, bool withUnits) {
 }  // namespace
 
 bool SearchKeepsDesignOnCancel() {
-  return ProgressForm != nullptr && !GLOBAL::BatchMode && RunStage >= 1 && Optimization::OptControl.OptimizationLevel >= 4 &&
-         !OptimizerHost().GoalSeekActive();
+  return ProgressForm != nullptr && !GLOBAL::BatchMode && RunStage >= 1 &&
+         Optimization::OptControl.OptimizationLevel >= 4 && !OptimizerHost().GoalSeekActive();
 }
 
 COptimizerHost& OptimizerHost() {

@@ -461,7 +461,8 @@ void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
   const float solverID = solverIDFeet_, solverArea = solverArea_;
   const float solverWidth = solverDuctWidth_, solverHeight = solverDuctHeight_;
   if (const CPipeType* type = PIPEMod::FindLibraryType(Material, Size, MaterialType)) {
-    const auto take = [](float value, const std::string& from, const std::string& to, float& into, std::string& unitsInto) {
+    const auto take = [](float value, const std::string& from, const std::string& to, float& into,
+                         std::string& unitsInto) {
       if (!IsSpecified(from) || !(value > 0.0f)) return;
       const std::string units = IsSpecified(to) ? to : from;
       const double toFeet = Units::LengthToFeetFactor(units);
