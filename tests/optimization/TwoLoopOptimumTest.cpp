@@ -20,6 +20,8 @@
 #include "tests/optimization/TwoLoopData.h"
 #include "windows/optimization/AdvancedOptControlForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
+#include "windows/optimization/OptimizationSetupForm.h"
+#include "windows/optimization/PipeOptimizationForm.h"
 
 namespace two_loop_optimum {
 
@@ -122,56 +124,109 @@ class SearchWatcher : public ui::Form {
   std::function<void()> act;
 };
 
-// Cancel pressed (and confirmed) while the genetic search runs: the search stops at its best
-// design, and the progress window shows the run's end as that of a finished search, with View
-// Output enabled; the output warns that the user stopped the optimization.
-TEST_F(TwoLoopOptimumTest, ACancelledSearchShowsTheDesignItKeptAsTheRunsEnd) {
-  Open("Two Loop.qrl", true);
-  ChooseGenetic();
-  SearchWatcher watcher(h_);
-  bool pressed = false;
-  watcher.Start([&] {
-    IterateForm* f = SOLVMOD::ProgressForm;
-    if (pressed || f == nullptr || !f->visible() || SOLVMOD::OptimizationCalls < 300) return;
-    pressed = true;
-    watcher.TIM_Act.setEnabled(false);
-    h_.expectMessage("Are you sure you want to cancel?", ui::MsgYes);
-    h_.user().click(f->BTN_Cancel);
-  });
-  bool shown = false, viewOutput = false;
+// What the progress window shows when the run ends after a Cancel pressed (and confirmed) once
+// the search has made the given number of solver calls; View Output is pressed when enabled.
+struct CancelledRun {
+  bool pressed = false, shown = false, viewOutput = false;
   std::string caption;
   std::vector<std::string> lines;
-  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
-    shown = f.visible();
-    caption = f.caption();
-    viewOutput = f.BTN_ViewOutput.enabled();
-    lines = Lines(f.LST_Message);
-    if (viewOutput) {
-      u.click(f.BTN_ViewOutput);
-    } else {
-      u.click(f.BTN_Cancel);
+};
+
+class TwoLoopCancelTest : public TwoLoopOptimumTest {
+ protected:
+  CancelledRun RunCancelledAfter(std::int32_t calls) {
+    CancelledRun run;
+    SearchWatcher watcher(h_);
+    watcher.Start([&] {
+      IterateForm* f = SOLVMOD::ProgressForm;
+      if (run.pressed || f == nullptr || !f->visible() || SOLVMOD::OptimizationCalls < calls) return;
+      run.pressed = true;
+      watcher.TIM_Act.setEnabled(false);
+      h_.expectMessage("Are you sure you want to cancel?", ui::MsgYes);
+      h_.user().click(f->BTN_Cancel);
+    });
+    h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      run.shown = f.visible();
+      run.caption = f.caption();
+      run.viewOutput = f.BTN_ViewOutput.enabled();
+      run.lines = Lines(f.LST_Message);
+      if (run.viewOutput) {
+        u.click(f.BTN_ViewOutput);
+      } else {
+        u.click(f.BTN_Cancel);
+      }
+    });
+    main_->Dispatch(1305);
+    h_.verifyAllConsumed();
+    watcher.unload();
+    EXPECT_TRUE(run.pressed);
+    // The search stopped where it was cancelled, and the run says the user stopped it.
+    EXPECT_LT(SOLVMOD::OptimizationCalls, calls + 100);
+    EXPECT_TRUE(SOLVMOD::UserStoppedOptimization);
+    if (main_->OutputWindow() != nullptr) {
+      EXPECT_TRUE(Has(Lines(Output().LST_GeneralWarnings), "User prematurely terminated optimization."))
+          << testing::PrintToString(Lines(Output().LST_GeneralWarnings));
     }
-  });
-  main_->Dispatch(1305);
-  h_.verifyAllConsumed();
-  watcher.unload();
-  ASSERT_TRUE(pressed);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(caption, "Discrete Optimum Obtained");
-  EXPECT_TRUE(viewOutput);
-  EXPECT_TRUE(Has(lines, "Optimization cancelled. The best feasible design is kept."))
-      << testing::PrintToString(lines);
-  EXPECT_TRUE(SOLVMOD::UserStoppedOptimization);
-  EXPECT_LT(SOLVMOD::OptimizationCalls, 400);  // the search stopped where it was cancelled
+    return run;
+  }
+};
+
+// Cancel while the genetic search runs from the saved model: the search stops at its best design,
+// and the progress window shows the run's end as that of a finished search, with View Output
+// enabled; the output holds the design kept, with its tables.
+TEST_F(TwoLoopCancelTest, ACancelledSearchShowsTheDesignItKeptAsTheRunsEnd) {
+  Open("Two Loop.qrl", true);
+  ChooseGenetic();
+  const CancelledRun run = RunCancelledAfter(300);
+  EXPECT_TRUE(run.shown);
+  EXPECT_EQ(run.caption, "Discrete Optimum Obtained");
+  ASSERT_TRUE(run.viewOutput);
+  EXPECT_TRUE(Has(run.lines, "Optimization cancelled. The best feasible design is kept."))
+      << testing::PrintToString(run.lines);
   // The design kept is a catalogue design that keeps every limit, and the model holds its results.
   EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
   double largest = 0.0;
   EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
   ASSERT_NE(main_->OutputWindow(), nullptr);
-  EXPECT_TRUE(Has(Lines(Output().LST_GeneralWarnings), "User prematurely terminated optimization."))
-      << testing::PrintToString(Lines(Output().LST_GeneralWarnings));
   EXPECT_EQ(Output().GRD_PipeOptOutput.rows(), 9);
   EXPECT_EQ(Output().GRD_PipeConstraints.rows(), 9);
+}
+
+// The service head raised to 120 m in the pipe optimization window, beyond what the reservoir
+// can give any node: a search cancelled there has met no feasible design. The run ends as a search
+// that found none does, and its output, whose constraint table marks the limits the design kept
+// breaks, can be viewed.
+TEST_F(TwoLoopCancelTest, ACancelledSearchWithoutAFeasibleDesignEndsAsOneThatFoundNone) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<PipeOptimizationForm>([](PipeOptimizationForm& f, ui::test::User& u) {
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    u.select(f.LST_ConstraintDataSets, "Service head");
+    ui::FlexGrid& grid = f.GRD_ConstraintParams;
+    int row = -1;
+    for (int r = 1; r < grid.rows(); ++r)
+      if (grid.textMatrix(r, OptimizationSetupForm::kNameCol) == "Pressure Static Overall Minimum") row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(u.editCell(grid, row, OptimizationSetupForm::kValueCol, "170.6"));  // 120 m of water
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1401);
+  h_.verifyAllConsumed();
+  ChooseGenetic();
+  const CancelledRun run = RunCancelledAfter(300);
+  EXPECT_TRUE(run.shown);
+  EXPECT_EQ(run.caption, "Convergence Failed");
+  EXPECT_TRUE(Has(run.lines, "Optimization cancelled. No feasible design was found."))
+      << testing::PrintToString(run.lines);
+  EXPECT_TRUE(Has(run.lines, "No feasible design found for the discrete optimization problem."))
+      << testing::PrintToString(run.lines);
+  EXPECT_EQ(SOLVMOD::RunStatus, -205);
+  ASSERT_TRUE(run.viewOutput);
+  ASSERT_NE(main_->OutputWindow(), nullptr);
+  const ui::FlexGrid& grid = Output().GRD_PipeConstraints;
+  bool red = false;
+  for (int r = 1; r < grid.rows(); ++r)
+    for (int c = 1; c < grid.cols(); ++c) red = red || ui::ToInt(grid.cell(ui::CellProp::BackColor, r, c)) == 255;
+  EXPECT_TRUE(red) << "no violated constraint marked";
 }
 
 // The costs of whole dollars per metre over whole metres (at the pipes' multiplier of 100 percent)
