@@ -339,7 +339,11 @@ double PercentFactor(const std::string& units) {
   static thread_local double lastFactor = 0.0;
   static thread_local bool known = false;
   if (known && units == lastUnits) return lastFactor;
-  lastFactor = Units::IsUnitInFamily(Units::kPercent, units) ? Units::PercentToDecimalFactor(units) : 1.0;
+  // Taken as the inverse of the whole factor from the decimal (100 for percent): a multiplier of
+  // 100 percent is then exactly 1, where the single-precision 0.01 would take a few cents off.
+  const double toPercent =
+      Units::IsUnitInFamily(Units::kPercent, units) ? static_cast<double>(Units::DecimalToPercentFactor(units)) : 1.0;
+  lastFactor = toPercent > 0.0 ? 1.0 / toPercent : 1.0;
   lastUnits = units;
   known = true;
   return lastFactor;
@@ -372,7 +376,7 @@ double SinglePipeArea(const CPipe& pipe) {
 }
 
 double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t item) {
-  const double length = pipe.LengthTotalFeet();
+  const double length = pipe.LengthTotalFeetPrecise();
   switch (item) {
     case 11: return SinglePipeArea(pipe) * length;
     case 12:
@@ -390,7 +394,7 @@ double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t
 double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind, std::int16_t storeAt, bool store,
                           const CostTimeSettings& times, double hours, bool& knowledgeBase, HeldPipePrices* held) {
   const double m = pipe.GetCostMult(kind) * PercentFactor(pipe.CostMultUnits());
-  const double length = pipe.LengthTotalFeet();
+  const double length = pipe.LengthTotalFeetPrecise();
   double amount = 0.0;
   for (int k = 1; k <= 2; ++k) {
     const std::int16_t index = k == 1 ? pipe.OptRun().UPipeIndex1 : pipe.OptRun().UPipeIndex2;
@@ -419,7 +423,7 @@ double PipeMonetaryAmount(CPipe& pipe, std::int16_t pipeIndex, std::int32_t kind
         default: v = 0.0; break;
       }
       c += item->IsKBaseCost ? item->CalcKBaseCost(pipeIndex, 2, static_cast<float>(pipe.IDFeet(1)))
-                             : item->CalcCostItemValue(static_cast<float>(v), 1.0f, pipe.ServiceStart, pipe.ServiceEnd,
+                             : item->CalcCostItemValue(v, 1.0f, pipe.ServiceStart, pipe.ServiceEnd,
                                                        pipe.ServiceUnits, false, -1, times);
       if (store) pipe.SetCostTypeDBDesc(storeAt, item->CostDBDesc, 2);
     }

@@ -1529,9 +1529,15 @@ void InitGeneticOptimizer() {
     total += w;
     searchLists.push_back(std::move(list));
   }
+  // A multiplier sizes the population by the choices; without one a population of 0 (the
+  // automatic choice) is twice the choices, any other the population given.
   const double multiplier = GeneticLine(1, 3.0);
   std::int64_t population = RoundedLine(GeneticLine(2, 100.0));
-  if (multiplier > 0.0) population = static_cast<std::int64_t>(static_cast<double>(total) * multiplier);
+  if (multiplier > 0.0) {
+    population = static_cast<std::int64_t>(static_cast<double>(total) * multiplier);
+  } else if (population == 0) {
+    population = 2 * total;
+  }
   Genetic.PopulationSize = static_cast<std::int32_t>(std::clamp<std::int64_t>(population, 2, 100000));
   Genetic.GenerationLimit = RoundedLine(GeneticLine(3, 100.0));
   Genetic.Generation = -1;

@@ -87,6 +87,9 @@ namespace SOLVMOD {
 COptimizerHost& OptimizerHost();
 // nullptr puts the default host back. The caller keeps ownership.
 void SetOptimizerHost(COptimizerHost* host);
+// Whether Cancel now stops the optimization's search at its best design and ends the run there,
+// shown in the progress window (outside a batch, while a search of an optimization runs).
+bool SearchKeepsDesignOnCancel();
 
 // The set-up of an optimization run (optimization level 4 or 5), before its initial solution: the
 // design variables and constraints, and the start design put into the model within the bounds

@@ -365,6 +365,9 @@ void IterateForm::OnCancel() {
   }
   Paused = false;
   Cancelled = true;
+  // A search under way stops at its best design, which the window then shows as the end of the
+  // run (its output can be viewed); anything else closes the window at once.
+  if (running_ && SOLVMOD::SearchKeepsDesignOnCancel()) return;
   hide();
 }
 

@@ -56,18 +56,34 @@ bool SolveDesign(COptimizerHost& host) {
   return RunStatus != -3;
 }
 
+// Set when Cancel has stopped the search of the run in hand at its best design.
+bool searchStopped = false;
+
 // Cancel: the search stops after the design in hand; its best feasible design is solved once
-// more so that the model holds it with its results.
+// more so that the model holds it with its results. Where the progress window shows the run
+// (not in a batch), the run then ends as a search that has ended: on the design kept, with its
+// output to view and the note that the user stopped it. Otherwise, or when that solution does
+// not come through, the run ends cancelled.
 void StopAtBestDesign(COptimizerHost& host) {
   UserStoppedOptimization = true;
   const bool feasible = host.StopSearch();
   RunCancelled = false;
   if (ProgressForm != nullptr) ProgressForm->Cancelled = false;
-  if (SolveDesign(host) && RunStatus == 0) host.Evaluate(false, false);
+  const bool solved = SolveDesign(host) && RunStatus == 0;
+  if (solved) host.Evaluate(false, false);
   AddProgressMessage(feasible ? "Optimization cancelled. The best feasible design is kept."
                               : "Optimization cancelled. No feasible design was found.");
+  if (solved && SearchKeepsDesignOnCancel()) {
+    searchStopped = true;
+    RunStatus = 0;
+    return;
+  }
   RunStatus = -3;
   RunCancelled = true;
+  if (ProgressForm != nullptr) {
+    ProgressForm->Cancelled = true;
+    ProgressForm->hide();
+  }
 }
 
 // One evaluated design of a search; false when the run stops (cancel).
@@ -109,6 +125,11 @@ std::string CostLine(COptimizerHost& host, std::int16_t which, bool withUnits) {
 
 }  // namespace
 
+bool SearchKeepsDesignOnCancel() {
+  return ProgressForm != nullptr && !GLOBAL::BatchMode && RunStage >= 1 &&
+         Optimization::OptControl.OptimizationLevel >= 4 && !OptimizerHost().GoalSeekActive();
+}
+
 COptimizerHost& OptimizerHost() {
   static COptimizerHost defaultHost;
   return currentOptimizer ? *currentOptimizer : defaultHost;
@@ -146,6 +167,7 @@ void RunOptimizationStages() {
   COptimizerHost& host = OptimizerHost();
   const Optimization::OptControlData& control = Optimization::OptControl;
   if (!host.Available() || control.OptimizationLevel < 4) return;
+  searchStopped = false;
   host.Evaluate(true, false);
   host.ApplyControlParameters();
   AddProgressMessage(std::string("Initial design is") + (host.DesignInfeasible() ? " infeasible." : " feasible.") +
@@ -174,7 +196,8 @@ void RunOptimizationStages() {
       return;
     }
   }
-  if (level == 5) {
+  // A search stopped by Cancel ends the run on the design it kept.
+  if (level == 5 && !searchStopped) {
     if (continuous) AddProgressMessage(CostLine(host, 2, true));
     AddProgressMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
     if (method > 4) {

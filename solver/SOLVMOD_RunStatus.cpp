@@ -52,6 +52,13 @@ const std::map<std::int16_t, const char*>& StatusTexts() {
       {-56, "There are areas in the model that do not have a reference pressure."},
       {-57, "Error with Solution Control parameters."},
       {-58, "Could not converge on friction factor."},
+      {-101, "Error running the continuous optimization problem in WK dimension. Contact VUD for assistance."},
+      {-102, "Error running the continuous optimization problem in upper and lower bounds. Contact VUD for "
+             "assistance."},
+      {-103, "Error running the continuous optimization problem in constraint gradient matrix size. Contact VUD "
+             "for assistance."},
+      {-104, "Error running the continuous optimization problem in constraint gradient matrix size. Contact VUD "
+             "for assistance."},
       {-105, "No feasible design found for the continuous optimization problem."},
       {-200, "Error running the discrete optimization problem."},
       {-201, "Error running the discrete optimization problem in WK dimension. Contact VUD for assistance."},

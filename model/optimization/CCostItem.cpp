@@ -353,7 +353,7 @@ double CCostItem::ActiveFraction(std::int32_t timeStep, double lifeHours, const 
   return active / h;
 }
 
-double CCostItem::CalcCostItemValue(float quantity, float size, float serviceStart, float serviceEnd,
+double CCostItem::CalcCostItemValue(double quantity, float size, float serviceStart, float serviceEnd,
                                     const std::string& serviceTimeUnit, bool nextHigher, std::int32_t timeStep,
                                     const CostTimeSettings& times) {
   const bool overTime = CostPer == 2 || CostPer == 7 || CostPer == 10 || CostPer == 11 || CostPer == 12;

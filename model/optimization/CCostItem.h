@@ -92,7 +92,7 @@ class CCostItem {
   // of the size table's type, a service start and end (-9999 when not given) in a time unit and,
   // for one step of an extended-time run, that step (-1 for the whole life). Never negative;
   // ScaleXValueUsed records the X at which the size table was read.
-  double CalcCostItemValue(float quantity, float size, float serviceStart, float serviceEnd,
+  double CalcCostItemValue(double quantity, float size, float serviceStart, float serviceEnd,
                            const std::string& serviceTimeUnit, bool nextHigher, std::int32_t timeStep,
                            const CostTimeSettings& times);
   // The value of an imported item for an object type (1 junction, 2 pipe) at a size in the X

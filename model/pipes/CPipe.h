@@ -243,6 +243,10 @@ class alignas(64) CPipe {
   float LengthSegmentLengthFeet(std::int16_t i) const;
   float LengthSegmentEndElevFeet(std::int16_t i) const;  // 0 gives the begin elevation
   float LengthTotalFeet() const { return lengthTotalFeet_; }
+  // The same length worked out in double precision from the segments' lengths and their unit,
+  // so that a cost per unit of that length comes back whole (LengthTotalFeet while the segments
+  // have no unit or were changed since).
+  double LengthTotalFeetPrecise() const;
   float LengthTotal() const;
   float LengthCumulative(std::int16_t n) const;
   float PipeElevationFeet(std::int16_t location) const;

@@ -14,7 +14,9 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeText.h"
 
 using namespace PipeText;
@@ -443,6 +445,49 @@ void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
   } else {
     if (IsSpecified(SolverSize)) Size = SolverSize;
     if (IsSpecified(SolverMaterialType)) MaterialType = SolverMaterialType;
+    // The optimum's names are those of a size of the pipe's range set: the pipe takes the range
+    // set's material with them (a pipe sized by its range set alone names none of its own).
+    const std::int16_t setIndex = Optimization::GetPipeSizeRangeIndex(pipeSizeRangeName_);
+    if (setIndex >= 1 && static_cast<std::size_t>(setIndex) < Optimization::PipeSizeSets.size()) {
+      const std::string& setMaterial = Optimization::PipeSizeSets[static_cast<std::size_t>(setIndex)].MaterialName;
+      if (IsSpecified(setMaterial) && PIPEMod::FindLibraryType(setMaterial, Size, MaterialType) != nullptr)
+        Material = setMaterial;
+    }
+  }
+  // The names' library entry gives the geometry and the input dimensions, in the pipe's own
+  // units (the library's where the pipe has none), so that the names and the bore agree when
+  // the model is saved and opened again. Setting the input dimensions derives the solver's from
+  // them: the solver's, the optimum's own, are kept.
+  const float solverID = solverIDFeet_, solverArea = solverArea_;
+  const float solverWidth = solverDuctWidth_, solverHeight = solverDuctHeight_;
+  if (const CPipeType* type = PIPEMod::FindLibraryType(Material, Size, MaterialType)) {
+    const auto take = [](float value, const std::string& from, const std::string& to, float& into,
+                         std::string& unitsInto) {
+      if (!IsSpecified(from) || !(value > 0.0f)) return;
+      const std::string units = IsSpecified(to) ? to : from;
+      const double toFeet = Units::LengthToFeetFactor(units);
+      if (!(toFeet > 0.0)) return;
+      into = static_cast<float>(static_cast<double>(value) * Units::LengthToFeetFactor(from) / toFeet);
+      unitsInto = units;
+    };
+    SetGeometry(type->MaterialGeometry);
+    float id = id_, dim1 = dim1_, dim2 = dim2_;
+    std::string idUnits = idUnits_, dim1Units = dim1Units_, dim2Units = dim2Units_;
+    take(type->ID, type->IDUnits, idUnits, id, idUnits);
+    SetIDUnits(idUnits);
+    SetID(id);
+    if (geometry_ == 4) {
+      take(type->NonCylinder1, type->NonCylinder1Units, dim1Units, dim1, dim1Units);
+      take(type->NonCylinder2, type->NonCylinder2Units, dim2Units, dim2, dim2Units);
+      SetNonCylinderDimension1Units(dim1Units);
+      SetNonCylinderDimension1(dim1);
+      SetNonCylinderDimension2Units(dim2Units);
+      SetNonCylinderDimension2(dim2);
+    }
+    solverIDFeet_ = solverID;
+    solverArea_ = solverArea;
+    solverDuctWidth_ = solverWidth;
+    solverDuctHeight_ = solverHeight;
   }
   if (resetFlag) {
     if (IsSpecified(idUnits_)) idFeet_ = id_ * Units::LengthToFeetFactor(idUnits_);

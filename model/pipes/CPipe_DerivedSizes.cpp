@@ -594,6 +594,14 @@ void CPipe::UpdateLengthTotalFeet() {
   lengthTotalFeet_ = sum * Units::LengthToFeetFactor(lengthUnits_);
 }
 
+double CPipe::LengthTotalFeetPrecise() const {
+  if (!IsSpecified(lengthUnits_)) return lengthTotalFeet_;
+  double sum = 0.0;
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) sum += segLength(i);
+  const double feet = sum * static_cast<double>(Units::LengthToFeetFactor(lengthUnits_));
+  return static_cast<float>(feet) == lengthTotalFeet_ ? feet : static_cast<double>(lengthTotalFeet_);
+}
+
 void CPipe::UpdateElevationsFeet() { UpdateElevationsFeet(IsSpecified(elevationUnits_)); }
 
 void CPipe::UpdateElevationsFeet(bool unitsSpecified) {

@@ -302,7 +302,9 @@ TEST_F(TwoLoopRunTest, AtAViolatedToleranceOfZeroTheSearchesEndNearTheLeastCost)
     EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
     double largest = 0.0;
     EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
-    EXPECT_LE(largest, 0.0);
+    // The genetic search from a continuous optimum holds its members to the genetic table's own
+    // violated-constraint tolerance (0.003 in the saved model), which the window leaves as it is.
+    EXPECT_LE(largest, c.method >= 6 ? Optimization::GetViolatedConstraintTolerance() : 0.0);
     if (c.level == 4) {
       // The continuous optimum lies just below the catalogue's least cost.
       const double cost = Optimization::ComputeObjective();

@@ -92,6 +92,14 @@ TEST_F(RunSetupTest, StatusTexts) {
             "Gaussian Elimination With Pivoting."},
       {-56, "There are areas in the model that do not have a reference pressure."},
       {-58, "Could not converge on friction factor."},
+      {-101, "Error running the continuous optimization problem in WK dimension. Contact VUD for assistance."},
+      {-102, "Error running the continuous optimization problem in upper and lower bounds. Contact VUD for "
+             "assistance."},
+      {-103, "Error running the continuous optimization problem in constraint gradient matrix size. Contact VUD for "
+             "assistance."},
+      {-104, "Error running the continuous optimization problem in constraint gradient matrix size. Contact VUD for "
+             "assistance."},
+      {-105, "No feasible design found for the continuous optimization problem."},
       {-204, "Error running the discrete optimization problem in constraint gradient matrix size. Contact VUD for "
              "assistance."},
       {-205, "No feasible design found for the discrete optimization problem."},
