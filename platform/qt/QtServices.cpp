@@ -93,6 +93,8 @@ QStringList NameFilters(const std::string& filter) {
 
 void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
   if (!s.printerName.empty()) printer.setPrinterName(FromCp1252(s.printerName));
+  // A print to a file shows as such in the dialog, with the file named last time.
+  if (!s.outputFile.empty()) printer.setOutputFileName(FromCp1252(s.outputFile));
   printer.setPageSize(QPageSize(QSizeF(s.paperWidth / 1440.0, s.paperHeight / 1440.0), QPageSize::Inch));
   printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setPageMargins(QMarginsF(s.marginLeft / 1440.0, s.marginTop / 1440.0, s.marginRight / 1440.0,
@@ -104,6 +106,7 @@ void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
 
 void ReadSettings(const QPrinter& printer, PrinterSettings& s) {
   s.printerName = ToCp1252(printer.printerName());
+  s.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? ToCp1252(printer.outputFileName()) : std::string();
   QPageLayout layout = printer.pageLayout();
   QSizeF paper = layout.pageSize().size(QPageSize::Inch);
   s.paperWidth = paper.width() * 1440.0;
