@@ -208,15 +208,21 @@ TEST_F(MainWindowRoad, SaveAsStartsInTheModelsFolderAndKeepsTheExamples) {
   const std::string shippedText = FileText(shipped);
   ASSERT_FALSE(shippedText.empty());
   const fs::path intoExamples = examples / "My Gravity Network.qrl";
+  // Whatever the program does, the examples folder is left as shipped.
   struct Restore {
-    fs::path shipped, stray;
+    fs::path shipped;
     std::string text;
+    std::vector<fs::path> files;
     ~Restore() {
       if (FileText(shipped) != text) std::ofstream(shipped, std::ios::binary) << text;
       std::error_code ignored;
-      fs::remove(stray, ignored);
+      std::vector<fs::path> stray;
+      for (const auto& entry : fs::directory_iterator(shipped.parent_path(), ignored))
+        if (std::find(files.begin(), files.end(), entry.path()) == files.end()) stray.push_back(entry.path());
+      for (const fs::path& path : stray) fs::remove(path, ignored);
     }
-  } restore{shipped, intoExamples, shippedText};
+  } restore{shipped, shippedText, {}};
+  for (const auto& entry : fs::directory_iterator(examples)) restore.files.push_back(entry.path());
 
   // Help > Show Examples > English Units, and one opened where it is shipped.
   main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(1906));

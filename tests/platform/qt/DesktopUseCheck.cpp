@@ -912,16 +912,31 @@ TEST(DesktopUseUnderQt, MenuKeysActWhileTheWorkspaceIsActive) {
   const std::string before = fileText();
   const std::int16_t pipes = GLOBAL::NumPipes;
   ASSERT_GT(pipes, 1);
-  WORKMOD::ClearSelection(false);
-  WORKMOD::AddPipeToSelection(1);
-  p.q.flush();
+  // A click on the line of pipe 1, away from icons and labels, selects it.
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  bool clicked = false;
+  for (int step = 3; step <= 7 && !clicked; ++step) {
+    const float x = pipe.Xwksp(1) + (pipe.Xwksp(2) - pipe.Xwksp(1)) * static_cast<float>(step) / 10.0f;
+    const float y = pipe.Ywksp(1) + (pipe.Ywksp(2) - pipe.Ywksp(1)) * static_cast<float>(step) / 10.0f;
+    std::int16_t hits = 0, tag = 0;
+    if (ws->FindPipeAtPoint(x, y, hits) != 1 || ws->FindJunctionIconAtPoint(x, y) != 0 || ws->FindLabelAtPoint(x, y, tag))
+      continue;
+    const ui::Point at = ws->PIC_Workspace.canvas.toTwips(x, y);
+    const QPoint pixel(static_cast<int>(at.x / ui::kTwipsPerPixel), static_cast<int>(at.y / ui::kTwipsPerPixel));
+    if (!picture->rect().contains(pixel)) continue;
+    QTest::mouseClick(picture, Qt::LeftButton, {}, pixel);
+    p.q.flush();
+    clicked = true;
+  }
+  ASSERT_TRUE(clicked) << "no free point of pipe 1 in sight";
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
   QTest::keyClick(keyTarget(), Qt::Key_Delete);
   p.q.flush();
   EXPECT_EQ(GLOBAL::NumPipes, pipes - 1) << "the Delete key left the selected pipe";
   QTest::keyClick(keyTarget(), Qt::Key_S, Qt::ControlModifier);
   p.q.flush();
   EXPECT_TRUE(GLOBAL::DataSaved) << "Ctrl+S saved nothing";
-  EXPECT_NE(fileText(), before) << "Ctrl+S left the file as it was";
+  EXPECT_TRUE(fileText() != before) << "Ctrl+S left the file as it was";
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 
