@@ -17,6 +17,7 @@
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
+#include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Harness.h"
@@ -40,6 +41,12 @@ std::string FileText(const fs::path& path) {
 class MainWindowRoad : public RunningProgramFixture {
  protected:
   MainWindowRoad() : RunningProgramFixture("main-window-road") {}
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    // The print engine lives as long as the process: the next test starts with a fresh one.
+    PrinterMod::ResetJob();
+    PrinterMod::Engine() = PrinterMod::EngineSettings();
+  }
 
   // The example opened from a copy in the scratch folder, its Workspace the active window.
   WorkspaceForm& OpenGravityExample() {
