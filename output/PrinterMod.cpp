@@ -1072,7 +1072,7 @@ bool PrintPages(const ui::PrintDocument& doc, int fromPage, int toPage) {
                            COMMON::kMsgExclamation);
   else
     COMMON::ShowMessageBox("Nothing was printed: the printer " +
-                               (g_printerEngine.DeviceName.empty() ? services->defaultPrinter() : g_printerEngine.DeviceName) +
+                               (doc.printerName.empty() ? services->defaultPrinter() : doc.printerName) +
                                " did not take the print job.",
                            COMMON::kMsgExclamation);
   return false;
@@ -1098,6 +1098,7 @@ std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
   doc->marginRight = g_printerEngine.MarginRight;
   doc->marginTop = g_printerEngine.MarginTop;
   doc->marginBottom = g_printerEngine.MarginBottom;
+  doc->printerName = g_printerEngine.DeviceName;
   return doc;
 }
 
@@ -1105,8 +1106,9 @@ bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc) {
   ui::Services* services = PrinterServices();
   if (!doc || doc->pageCount() == 0 || !services) return false;
   if (g_printerEngine.DeviceName.empty()) g_printerEngine.DeviceName = services->defaultPrinter();
+  if (doc->printerName.empty()) doc->printerName = g_printerEngine.DeviceName;
   g_printerLastDocument = std::move(doc);
-  return services->print(*g_printerLastDocument);
+  return PrintPages(*g_printerLastDocument);
 }
 
 }  // namespace PrinterMod

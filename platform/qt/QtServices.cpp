@@ -490,6 +490,11 @@ bool QtBackend::print(const PrintDocument& doc, int fromPage, int toPage) {
   int first = fromPage > 0 ? fromPage : 1, last = toPage > 0 ? std::min(toPage, n) : n;
   if (n == 0 || first > last || QPrinterInfo::availablePrinterNames().isEmpty()) return false;
   QPrinter printer(QPrinter::HighResolution);
+  // The printer chosen in the printer dialog; one that is gone takes nothing.
+  if (!doc.printerName.empty()) {
+    printer.setPrinterName(FromCp1252(doc.printerName));
+    if (!printer.isValid()) return false;
+  }
   printer.setPageSize(QPageSize(QSizeF(doc.paperWidth / 1440.0, doc.paperHeight / 1440.0), QPageSize::Inch));
   printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setFullPage(true);
