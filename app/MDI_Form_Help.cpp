@@ -84,13 +84,26 @@ std::string MDI_Form::LatestReleaseAddress() {
   return std::string(kHelpMakerSite) + "/products/" + product + "/release.php";
 }
 
-void MDI_Form::MNU_HelpHomePage() { COMMON::ShellOpenFile(HomePageAddress(IOFILES::ReadSupportInfo()), true, false); }
+namespace {
 
-void MDI_Form::MNU_HelpSupportAddress() {
-  COMMON::ShellOpenFile(SupportAddress(IOFILES::ReadSupportInfo()), true, false);
+// Opens a web or mail address with the desktop's program for it; when none could be started the
+// user learns so, and the address to use by other means.
+void OpenAddress(const std::string& address) {
+  if (COMMON::ShellOpenFile(address, true, false)) return;
+  const bool mail = HelpStartsWithNoCase(address, "mailto:");
+  COMMON::ShowMessageBox(std::string(mail ? "No e-mail program could be started to write to "
+                                          : "No web browser could be started to show ") +
+                             (mail ? address.substr(7) : address) + ".",
+                         COMMON::kMsgInformation);
 }
 
-void MDI_Form::MNU_HelpLatestRelease() { COMMON::ShellOpenFile(LatestReleaseAddress(), true, false); }
+}  // namespace
+
+void MDI_Form::MNU_HelpHomePage() { OpenAddress(HomePageAddress(IOFILES::ReadSupportInfo())); }
+
+void MDI_Form::MNU_HelpSupportAddress() { OpenAddress(SupportAddress(IOFILES::ReadSupportInfo())); }
+
+void MDI_Form::MNU_HelpLatestRelease() { OpenAddress(LatestReleaseAddress()); }
 
 void MDI_Form::MNU_DatabaseMaterial() { HelpShowModal<MaterialEditForm>(*this); }
 

@@ -922,6 +922,7 @@ namespace {
 ui::PrinterSettings PrinterEngineAsSettings() {
   ui::PrinterSettings settings;
   settings.printerName = g_printerEngine.DeviceName;
+  settings.outputFile = g_printerEngine.OutputFile;
   PrinterPaperOf(g_printerEngine.PaperSize, settings.paperWidth, settings.paperHeight);
   settings.landscape = g_printerEngine.Orientation == 1;
   return settings;
@@ -953,6 +954,7 @@ bool ShowEnginePrinterSetup() {
   ui::PrinterSettings printer = PrinterEngineAsSettings();
   if (!services->printerSetup(printer)) return false;
   if (!printer.printerName.empty()) g_printerEngine.DeviceName = printer.printerName;
+  g_printerEngine.OutputFile = printer.outputFile;
   g_printerEngine.Orientation = printer.landscape ? 1 : 0;
   g_printerEngine.PaperSize = PrinterPaperCodeOf(printer.paperWidth, printer.paperHeight);
   return true;
@@ -1042,7 +1044,7 @@ void PrintOrPreview(bool showDialog) {
         return;
       }
     }
-    services->exportPdf(built, g_printerJob.ExportFileName);
+    WritePdfPages(built, g_printerJob.ExportFileName);
     return;
   }
   if (showDialog) {
@@ -1054,7 +1056,38 @@ void PrintOrPreview(bool showDialog) {
       return;
     }
   }
-  services->print(built);
+  PrintPages(built);
+}
+
+bool PrintPages(const ui::PrintDocument& doc, int fromPage, int toPage) {
+  ui::Services* services = PrinterServices();
+  if (!services) return false;
+  if (!g_printerEngine.OutputFile.empty()) return WritePdfPages(doc, g_printerEngine.OutputFile, fromPage, toPage);
+  if (services->print(doc, fromPage, toPage)) return true;
+  services->setMousePointer(ui::MousePointer::Default);
+  COMMON::Beep();
+  if (services->printers().empty())
+    COMMON::ShowMessageBox("Nothing was printed: no printer is installed. To print into a PDF file, choose printing to a "
+                           "file in the Print dialog.",
+                           COMMON::kMsgExclamation);
+  else
+    COMMON::ShowMessageBox("Nothing was printed: the printer " +
+                               (doc.printerName.empty() ? services->defaultPrinter() : doc.printerName) +
+                               " did not take the print job.",
+                           COMMON::kMsgExclamation);
+  return false;
+}
+
+bool WritePdfPages(const ui::PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
+  ui::Services* services = PrinterServices();
+  if (!services) return false;
+  if (!path.empty() && services->exportPdf(doc, path, fromPage, toPage)) return true;
+  services->setMousePointer(ui::MousePointer::Default);
+  COMMON::Beep();
+  COMMON::ShowMessageBox("The PDF file " + path + " could not be written. Check that its folder exists and that the file "
+                         "may be written.",
+                         COMMON::kMsgExclamation);
+  return false;
 }
 
 std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
@@ -1065,6 +1098,7 @@ std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
   doc->marginRight = g_printerEngine.MarginRight;
   doc->marginTop = g_printerEngine.MarginTop;
   doc->marginBottom = g_printerEngine.MarginBottom;
+  doc->printerName = g_printerEngine.DeviceName;
   return doc;
 }
 
@@ -1072,8 +1106,9 @@ bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc) {
   ui::Services* services = PrinterServices();
   if (!doc || doc->pageCount() == 0 || !services) return false;
   if (g_printerEngine.DeviceName.empty()) g_printerEngine.DeviceName = services->defaultPrinter();
+  if (doc->printerName.empty()) doc->printerName = g_printerEngine.DeviceName;
   g_printerLastDocument = std::move(doc);
-  return services->print(*g_printerLastDocument);
+  return PrintPages(*g_printerLastDocument);
 }
 
 }  // namespace PrinterMod

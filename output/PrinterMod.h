@@ -50,6 +50,9 @@ void SetPDFProperties();
 // 1 letter 5 legal 9 A4, paper bin, margins in twips).
 struct EngineSettings {
   std::string DeviceName;
+  // The PDF file the printer dialog sends the print to in place of the device ("" for the
+  // device); the dialog offers it again the next time.
+  std::string OutputFile;
   std::int16_t Orientation = 0, PaperSize = 1, PaperBin = 0;
   std::int32_t MarginLeft = 1440, MarginRight = 1440, MarginTop = 1440, MarginBottom = 1440;
 };
@@ -74,6 +77,11 @@ bool ShowEnginePrinterSetup();
 // setup dialog before the pages are printed or written. Windows this build does not make print
 // nothing.
 void PrintOrPreview(bool showDialog);
+// Prints the pages (1-based, 0 0 all) on the engine's device, or writes them to its output file;
+// a print that fails says why and gives false.
+bool PrintPages(const ui::PrintDocument& doc, int fromPage = 0, int toPage = 0);
+// Writes the pages into a PDF file; a file that cannot be written is told and gives false.
+bool WritePdfPages(const ui::PrintDocument& doc, const std::string& path, int fromPage = 0, int toPage = 0);
 // The PDF file for an export (kind 0): the save dialog "Create Adobe PDF"; "" when cancelled.
 std::string GetExportFileName(std::int16_t kind);
 // The last document built (tests and the preview read it).

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window checks under a real window manager: the every-window check, the first run, the main
 # window's start, the Workspace's drag, Print Preview, the child windows and the desktop's use
-# (submenus, edit keys, dialogs over their confirmations, reopened windows) run in the window test
-# program of a built tree on a virtual 1280x1024 screen with openbox (scripts/desktop.sh), where
-# windows are framed, placed and sized by the window manager a moment after the program asks. The
-# test runs use the offscreen platform, where all of that happens at once. CI runs this after the
+# (submenus, edit keys, the menu keys over the Workspace, dialogs over their confirmations, reopened
+# windows) run in the window test program of a built tree on a virtual 1280x1024 screen with
+# openbox (scripts/desktop.sh), where windows are framed, placed and sized by the window manager a
+# moment after the program asks. The test runs use the offscreen platform, where all of that happens at once. CI runs this after the
 # tests; run it by hand after changing how windows are placed, sized or framed. Needs the packages
 # of `scripts/setup.sh desktop`; takes one to two minutes (longer on a busy machine).
 #   scripts/desktop-checks.sh [tree] [extra GoogleTest patterns, joined with ':']

@@ -1,10 +1,14 @@
 // The model file: writing it safely with numbered backups, identifying it by its first line and
 // reading its sections back into the model.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
@@ -68,6 +72,42 @@ void ReportSaveError(const std::string& errorText) {
                                                  errorText,
                          COMMON::kMsgExclamation);
 }
+
+bool IsUntitled() { return CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED"; }
+
+// The file lies in the folder of the example models shipped with the program.
+bool InExamplesFolder(const std::string& path) {
+  const std::string trimmed = CommonStrings::TrimBlanks(path);
+  if (trimmed.empty()) return false;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(trimmed), ec).parent_path();
+  if (ec) return false;
+  return std::filesystem::equivalent(folder, std::filesystem::path(ExampleModelsFolder()), ec) && !ec;
+}
+
+// Where Save As starts: the folder of the open model, else of the model opened last, else the
+// current folder; never the shipped examples, which are not a place to save models.
+std::string SaveAsFolder() {
+  std::vector<std::string> candidates;
+  if (!IsUntitled()) candidates.push_back(GLOBAL::ModelFilePath);
+  for (std::size_t i = 1; i < GLOBAL::RecentFiles.size(); ++i) candidates.push_back(GLOBAL::RecentFiles[i]);
+  for (const std::string& path : candidates) {
+    const std::string trimmed = CommonStrings::TrimBlanks(path);
+    if (trimmed.empty() || InExamplesFolder(trimmed)) continue;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(trimmed).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder.string();
+  }
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  if (!ec && !InExamplesFolder((here / "model.qrl").string())) return here.string();
+  const char* home = std::getenv("HOME");
+  return home ? std::string(home) : std::string();
+}
+
+const char* const kExamplesNotForSaving =
+    "The examples folder holds the example models shipped with the program and is not a place to save models. "
+    "Please save the model in a folder of your own.";
 
 }  // namespace
 
@@ -164,7 +204,14 @@ bool WriteModelFile(std::ostream* file, std::int16_t startScenario, bool include
 }
 
 void SaveModel(std::int16_t& result) {
-  if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") {
+  if (IsUntitled()) {
+    result = 0;
+    SaveModelAs(result);
+    return;
+  }
+  // A shipped example is kept as shipped: the changed model is saved under a name of its own.
+  if (InExamplesFolder(GLOBAL::ModelFilePath)) {
+    COMMON::ShowMessageBox(kExamplesNotForSaving, COMMON::kMsgInformation);
     result = 0;
     SaveModelAs(result);
     return;
@@ -178,12 +225,19 @@ void SaveModel(std::int16_t& result) {
 void SaveModelAs(std::int16_t& result) {
   ui::FileDialogRequest request = FileDialogRequests::SaveAs("Save As", "VUD Rurevuv (*.qrl)|*.qrl", "qrl");
   if (CommonStrings::ToUpper(GLOBAL::ModelFileName) != "UNTITLED") request.fileName = GLOBAL::ModelFileName;
+  request.initialDir = SaveAsFolder();
   ui::Backend* backend = ui::CurrentBackend();
   if (!backend) {
     result = -1;
     return;
   }
-  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  // The shipped examples are not saved over: the user is told and chooses again.
+  while (!chosen.cancelled && InExamplesFolder(chosen.fileName)) {
+    COMMON::ShowMessageBox(kExamplesNotForSaving, COMMON::kMsgExclamation);
+    request.initialDir = SaveAsFolder();
+    chosen = backend->services().fileDialog(request);
+  }
   if (chosen.cancelled || chosen.fileName.empty()) {
     result = -1;
     return;

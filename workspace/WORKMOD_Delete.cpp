@@ -182,6 +182,9 @@ void DeleteSelection() {
   // Pipes left by a deleted junction no longer name it.
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);
   RefreshAfterEdit(true);
+  // The objects left are checked at once: with the undefined ones deleted the check list, and
+  // with it the status bar, says the pipes and junctions are defined.
+  AreAllObjectsDefined(true);
 }
 
 }  // namespace WORKMOD

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
@@ -43,6 +44,14 @@ void WorkspaceForm::CompleteMove(int shift, float x, float y) {
 }
 
 void WorkspaceForm::WorkspaceKeyDown(int& key, int shift) {
+  // The main window's bar sees the key first: the menu commands' shortcut keys work while the
+  // Workspace is the active window. A plain key typed into a text box of the renumbering wizard
+  // stays with the box (Delete there takes a character, not the selection).
+  const bool typing = dynamic_cast<ui::TextBox*>(activeControl()) != nullptr && (shift & (ui::CtrlMask | ui::AltMask)) == 0;
+  if (main_ && key != 0 && !typing && main_->ABR_Main.forwardShortcut(key, shift)) {
+    key = 0;
+    return;
+  }
   const auto page = [](ui::ScrollBar& bar, int delta) {
     if (bar.visible()) bar.setValue(std::clamp(bar.value() + delta, bar.min, bar.max));
   };

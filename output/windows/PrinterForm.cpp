@@ -241,11 +241,11 @@ void PrinterForm::RunPrintTool(int tool) {
         const std::string file = AskPdfFile();
         if (file.empty()) return;
         ui::HourglassGuard hourglass(services);
-        services.exportPdf(doc, file);
+        PrinterMod::WritePdfPages(doc, file);
       } else {
         ui::HourglassGuard hourglass(services);
         doc.title = PrinterMod::GetPrintTitle();
-        services.print(doc);
+        PrinterMod::PrintPages(doc);
       }
       ClosePreview();
       return;
@@ -264,11 +264,11 @@ void PrinterForm::RunPrintTool(int tool) {
         const std::string file = AskPdfFile();
         if (file.empty()) return;
         ui::HourglassGuard hourglass(services);
-        services.exportPdf(doc, file, from, to);
+        PrinterMod::WritePdfPages(doc, file, from, to);
       } else {
         ui::HourglassGuard hourglass(services);
         doc.title = PrinterMod::GetPrintTitle();
-        services.print(doc, from, to);
+        PrinterMod::PrintPages(doc, from, to);
         vsPrinter.showPage(shown);
       }
       return;
@@ -278,11 +278,11 @@ void PrinterForm::RunPrintTool(int tool) {
         const std::string file = AskPdfFile();
         if (file.empty()) return;
         ui::HourglassGuard hourglass(services);
-        services.exportPdf(doc, file, shown, shown);
+        PrinterMod::WritePdfPages(doc, file, shown, shown);
       } else {
         ui::HourglassGuard hourglass(services);
         doc.title = PrinterMod::GetPrintTitle();
-        services.print(doc, shown, shown);
+        PrinterMod::PrintPages(doc, shown, shown);
       }
       return;
     }

@@ -81,7 +81,12 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       cancel = true;
     }
   };
-  KeyDown = [this](int& key, int) {
+  KeyDown = [this](int& key, int shift) {
+    // The main window's bar sees the key first (its shortcuts work over the report too).
+    if (main_ && key != 0 && main_->ABR_Main.forwardShortcut(key, shift)) {
+      key = 0;
+      return;
+    }
     if (key == ui::Key::Return) {
       if (main_ && main_->ABR_Main.tool(1202) && main_->ABR_Main.tool(1202)->enabled) main_->Dispatch(1202);
       key = 0;

@@ -93,6 +93,8 @@ QStringList NameFilters(const std::string& filter) {
 
 void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
   if (!s.printerName.empty()) printer.setPrinterName(FromCp1252(s.printerName));
+  // A print to a file shows as such in the dialog, with the file named last time.
+  if (!s.outputFile.empty()) printer.setOutputFileName(FromCp1252(s.outputFile));
   printer.setPageSize(QPageSize(QSizeF(s.paperWidth / 1440.0, s.paperHeight / 1440.0), QPageSize::Inch));
   printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setPageMargins(QMarginsF(s.marginLeft / 1440.0, s.marginTop / 1440.0, s.marginRight / 1440.0,
@@ -104,6 +106,7 @@ void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
 
 void ReadSettings(const QPrinter& printer, PrinterSettings& s) {
   s.printerName = ToCp1252(printer.printerName());
+  s.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? ToCp1252(printer.outputFileName()) : std::string();
   QPageLayout layout = printer.pageLayout();
   QSizeF paper = layout.pageSize().size(QPageSize::Inch);
   s.paperWidth = paper.width() * 1440.0;
@@ -487,6 +490,11 @@ bool QtBackend::print(const PrintDocument& doc, int fromPage, int toPage) {
   int first = fromPage > 0 ? fromPage : 1, last = toPage > 0 ? std::min(toPage, n) : n;
   if (n == 0 || first > last || QPrinterInfo::availablePrinterNames().isEmpty()) return false;
   QPrinter printer(QPrinter::HighResolution);
+  // The printer chosen in the printer dialog; one that is gone takes nothing.
+  if (!doc.printerName.empty()) {
+    printer.setPrinterName(FromCp1252(doc.printerName));
+    if (!printer.isValid()) return false;
+  }
   printer.setPageSize(QPageSize(QSizeF(doc.paperWidth / 1440.0, doc.paperHeight / 1440.0), QPageSize::Inch));
   printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setFullPage(true);

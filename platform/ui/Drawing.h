@@ -272,6 +272,8 @@ class PrintDocument {
   const DisplayList& page(int n) const { return pages_.at(n - 1); }
   // Document properties (also written into exported PDF files).
   std::string title, author, subject, creator;
+  // The printer the pages are printed on ("" the default printer).
+  std::string printerName;
 
   // Pen, brush, font and position.
   Color penColor = kBlack, brushColor = kWhite, textColor = kBlack;

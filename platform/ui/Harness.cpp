@@ -432,7 +432,11 @@ void Harness::beep() { note("beep", {}, 0); }
 FileDialogResult Harness::fileDialog(const FileDialogRequest& request) {
   router().noteInterruption();
   std::string kind = request.kind == FileDialogKind::Open ? "Open dialog" : "Save dialog";
-  note("file", kind + ": " + request.title, 0);
+  // The folder the dialog opens in and the file name it offers.
+  std::string folder = request.initialDir;
+  if (folder.empty() && request.fileName.find('/') != std::string::npos)
+    folder = request.fileName.substr(0, request.fileName.rfind('/'));
+  note("file", kind + ": " + request.title, 0, folder + "|" + FileTitleOf(request.fileName));
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
   DialogScript* d = takeDialog(kind);
@@ -482,13 +486,16 @@ bool Harness::chooseFont(FontChoice& font) {
 
 bool Harness::printerSetup(PrinterSettings& settings) {
   router().noteInterruption();
-  note("printer", settings.printerName, 0, PointerNote());
+  // The dialog shows the printer, or the file a print to a file went to last time.
+  note("printer", settings.outputFile.empty() ? settings.printerName : "file " + settings.outputFile, 0, PointerNote());
   DialogScript* d = takeDialog("printer dialog");
   if (!d) {
     fail("Unexpected printer dialog");
     return false;
   }
   if (d->cancelled) return false;
+  // A path returned is a print to that file; none, a print on the printer shown.
+  settings.outputFile = d->path;
   if (settings.printerName.empty()) settings.printerName = defaultPrinter();
   return true;
 }
@@ -563,7 +570,7 @@ void Harness::wait(double seconds) {
 
 bool Harness::openDocument(const std::string& target) {
   note("open", target, 0);
-  return !target.empty();
+  return desktopOpens && !target.empty();
 }
 
 bool Harness::startProgram(const std::string& program, const std::vector<std::string>& args) {

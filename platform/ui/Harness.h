@@ -69,7 +69,8 @@ struct LogEntry {
   std::string text;
   int answer = 0;
   std::string detail;  // message boxes: the title; pictures: what they show; printer and page
-                       // dialogs, prints and PDF files: "hourglass" while the hourglass is shown
+                       // dialogs, prints and PDF files: "hourglass" while the hourglass is shown;
+                       // file dialogs: the folder they open in, "|" and the file name offered
 };
 
 class Harness;
@@ -216,6 +217,7 @@ class Harness : public Backend, public Services {
   DialogScript& onColorDialog();
   DialogScript& onFontDialog();
   DialogScript& onFolderDialog();
+  // The printer dialog: returns(path) chooses printing to that PDF file in place of the printer.
   DialogScript& onPrinterDialog();
   DialogScript& onPageSetupDialog();
   DialogScript& onPopup(const std::string& band);
@@ -238,6 +240,10 @@ class Harness : public Backend, public Services {
   // Runs each time the program yields to the message loop (after due timers): what a user does
   // while a long task lets the windows answer, such as pressing a progress window's Cancel.
   std::function<void()> onDoEvents;
+
+  // Whether the desktop has programs that open documents and addresses (a browser, a mail
+  // program); without them openDocument fails, as the desktop's opener does.
+  bool desktopOpens = true;
 
   // Clipboard and screen state for tests.
   const ClipboardPicture* clipboardPictureData() const { return picture_.get(); }

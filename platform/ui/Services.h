@@ -50,6 +50,8 @@ struct FontChoice {
 
 struct PrinterSettings {
   std::string printerName;
+  // A print to a file in place of the printer: the PDF file the printer dialog named ("" none).
+  std::string outputFile;
   Twips paperWidth = 12240, paperHeight = 15840;  // letter, in twips
   bool landscape = false;
   Twips marginLeft = 1440, marginTop = 1440, marginRight = 1440, marginBottom = 1440;

@@ -33,7 +33,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -862,6 +864,79 @@ TEST(DesktopUseUnderQt, PipeWindowOpensTheSecondTimeAsTheFirst) {
       if (it == openings[n].end() || it->second.choices != first.choices) continue;
       EXPECT_EQ(it->second.where, first.where) << name << " at opening " << n + 1;
     }
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// The menu keys and the Delete key act while the Workspace is the active window, as they do over
+// the other windows: Ctrl+O brings the Open dialog, Delete takes the selected pipe away and
+// Ctrl+S writes the model without it.
+TEST(DesktopUseUnderQt, MenuKeysActWhileTheWorkspaceIsActive) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  ASSERT_NE(ws, nullptr);
+  p.main->Dispatch(1801);
+  p.q.flush();
+  QWidget* picture = p.q.widgetOf(ws->PIC_Workspace);
+  ASSERT_NE(picture, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(p.q.windowOf(*ws)->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  picture->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+  // The keys go where the keyboard's focus is.
+  const auto keyTarget = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && sub->isAncestorOf(focus) ? focus : picture;
+  };
+
+  bool opened = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    opened = true;
+    d->reject();
+  });
+  poll.start(20);
+  QTest::keyClick(keyTarget(), Qt::Key_O, Qt::ControlModifier);
+  static_cast<void>(QTest::qWaitFor([&] { return opened; }, 5000));
+  poll.stop();
+  EXPECT_TRUE(opened) << "Ctrl+O brought no Open dialog";
+
+  const std::string model = GLOBAL::ModelFilePath;
+  const auto fileText = [&] {
+    std::ifstream in(model, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string before = fileText();
+  const std::int16_t pipes = GLOBAL::NumPipes;
+  ASSERT_GT(pipes, 1);
+  // A click on the line of pipe 1, away from icons and labels, selects it.
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  bool clicked = false;
+  for (int step = 3; step <= 7 && !clicked; ++step) {
+    const float x = pipe.Xwksp(1) + (pipe.Xwksp(2) - pipe.Xwksp(1)) * static_cast<float>(step) / 10.0f;
+    const float y = pipe.Ywksp(1) + (pipe.Ywksp(2) - pipe.Ywksp(1)) * static_cast<float>(step) / 10.0f;
+    std::int16_t hits = 0, tag = 0;
+    if (ws->FindPipeAtPoint(x, y, hits) != 1 || ws->FindJunctionIconAtPoint(x, y) != 0 || ws->FindLabelAtPoint(x, y, tag))
+      continue;
+    const ui::Point at = ws->PIC_Workspace.canvas.toTwips(x, y);
+    const QPoint pixel(static_cast<int>(at.x / ui::kTwipsPerPixel), static_cast<int>(at.y / ui::kTwipsPerPixel));
+    if (!picture->rect().contains(pixel)) continue;
+    QTest::mouseClick(picture, Qt::LeftButton, {}, pixel);
+    p.q.flush();
+    clicked = true;
+  }
+  ASSERT_TRUE(clicked) << "no free point of pipe 1 in sight";
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  QTest::keyClick(keyTarget(), Qt::Key_Delete);
+  p.q.flush();
+  EXPECT_EQ(GLOBAL::NumPipes, pipes - 1) << "the Delete key left the selected pipe";
+  QTest::keyClick(keyTarget(), Qt::Key_S, Qt::ControlModifier);
+  p.q.flush();
+  EXPECT_TRUE(GLOBAL::DataSaved) << "Ctrl+S saved nothing";
+  EXPECT_TRUE(fileText() != before) << "Ctrl+S left the file as it was";
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 
