@@ -916,6 +916,30 @@ TEST(DesktopUseUnderQt, AnalysisWindowsOpenEveryTimeAsTheFirst) {
         EXPECT_EQ(it->second.where, first.where) << name << " at opening " << n + 1;
       }
   }
+  // System Properties: a library fluid chosen in it uncovers the fluid lists, the window keeping
+  // its size; the fluid added and OK pressed, the window opens again at that size.
+  QSize firstSize;
+  OpenByCommand(p, 1303, [&](QWidget* window) {
+    WaitUntilSettled(window);
+    firstSize = window->size();
+    auto* library = window->findChild<QAbstractButton*>(QStringLiteral("OPT_Database(1)"));
+    ASSERT_NE(library, nullptr);
+    QTest::mouseClick(library, Qt::LeftButton);
+    QApplication::processEvents();
+    p.q.flush();
+    WaitUntilSettled(window);
+    EXPECT_EQ(window->size(), firstSize);
+    Press(window, "BTN_Add");
+    QApplication::processEvents();
+    Press(window, "BTN_OK");
+  });
+  OpenByCommand(p, 1303, [&](QWidget* window) {
+    WaitUntilSettled(window);
+    QTest::qWait(100);
+    static_cast<void>(window->grab().save(QString::fromStdString(Picture("Analysis-1303-library"))));
+    EXPECT_EQ(window->size(), firstSize);
+    Press(window, "BTN_Cancel");
+  });
   // Optimization Control at its first opening, a discrete optimization chosen in it: the search
   // method it fills in reads whole.
   OpenByCommand(p, 1304, [&](QWidget* window) {
