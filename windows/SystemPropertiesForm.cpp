@@ -186,10 +186,10 @@ void SystemPropertiesForm::Arrange() {
            {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700), Skip()},
            {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700), Skip()}}),
        Row({Stretch(), BTN_Calculate})}));
+  // The fluid lists take the spare height when they are shown; without them it stays above the
+  // name.
   SSTab.page(0).setLayout(Row(
-      {// The fluid lists take the spare height when they are shown; without them it stays above
-       // the name.
-       Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(99),
+      {Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(99),
                Row({BTN_Search, Stretch(), BTN_Add}), LBL_ProjectFluids, ui::Layout(TVW_ProjectFluids).minWidth(4600),
                Row({BTN_Remove, BTN_AddToDatabase, Stretch()}), Row({BTN_EditMixture, BTN_CreateMixture, Stretch()}),
                Stretch(1), Row({LBL_Alias, ui::Layout(TXT_Alias).grow(), BTN_ResetAlias, LBL_Optional})})
