@@ -124,6 +124,9 @@ TEST(CostDatabaseWindowUnderQt, OpensAtTheSizeItKeepsOnceADatabaseIsOpen) {
   WaitUntilSettled(window);
   EXPECT_FALSE(f.TAB_Specs.visible());
   EXPECT_TRUE(f.LBL_NoDBMessage.visible());
+  // Framed and placed by a window manager a moment after it shows: measured once that is done.
+  QTest::qWait(200);
+  WaitUntilSettled(window);
   const QSize opened = window->size();
   const auto example = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleCosts.cst";
   f.OpenFile(example.string());

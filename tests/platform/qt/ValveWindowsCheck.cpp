@@ -88,6 +88,9 @@ TEST(ValveWindowUnderQt, HandbookChosenInTheOpenWindowKeepsItsSizeAndShowsTheVal
   QWidget* window = q.windowOf(f);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   WaitUntilSettled(window);
+  // Framed and placed by a window manager a moment after it shows: measured once that is done.
+  QTest::qWait(200);
+  WaitUntilSettled(window);
   const QSize opened = window->size();
   QTest::mouseClick(static_cast<QAbstractButton*>(q.widgetOf(f.OPT_ValveSource[0])), Qt::LeftButton);
   QApplication::processEvents();
