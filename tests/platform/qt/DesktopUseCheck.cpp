@@ -209,7 +209,13 @@ TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFr
     EXPECT_EQ(box.rfind("Could not find file: ", 0), 0u) << box;
     EXPECT_EQ(fs::path(box).filename().string(), file) << box;
   }
-  // Help > Show Examples > SI: the example models are offered in the open dialog.
+  // Help > Show Examples > SI: no SI examples are shipped, and the program says so.
+  Program::Boxes().clear();
+  QAction* siExamples = SubmenuCommand(p.frame, 1906, 1961);
+  ASSERT_NE(siExamples, nullptr);
+  siExamples->trigger();
+  EXPECT_EQ(Program::Boxes(), std::vector<std::string>{"Could not find RurevuvExamples(SI).chm file."});
+  // Help > Show Examples > English: the example models are offered in the open dialog.
   std::string offered;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
@@ -220,7 +226,7 @@ TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFr
   });
   poll.start(20);
   Program::Boxes().clear();
-  QAction* examples = SubmenuCommand(p.frame, 1906, 1961);
+  QAction* examples = SubmenuCommand(p.frame, 1906, 1960);
   ASSERT_NE(examples, nullptr);
   examples->trigger();
   poll.stop();
