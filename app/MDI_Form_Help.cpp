@@ -155,6 +155,11 @@ std::string MDI_Form::MNU_HelpGuide(int unitsToolId) {
       const std::string examples = si ? "RurevuvExamples(SI).chm" : "RurevuvExamples.chm";
       std::string path = CommonFiles::BuildFilePath("Examples/" + examples, CommonFiles::kProgramFolder);
       if (!CommonFiles::FileExists(path)) path = CommonFiles::BuildFilePath(examples, CommonFiles::kProgramFolder);
+      if (!CommonFiles::FileExists(path) && si) {
+        // The example models shipped are in English units: none stands for the SI examples.
+        COMMON::ShowMessageBox("Could not find " + examples + " file.", COMMON::kMsgInformation);
+        return {};
+      }
       if (!CommonFiles::FileExists(path)) {
         // Without the examples' help file the example models themselves are offered: File Open
         // in the folder they are shipped in.

@@ -61,7 +61,7 @@ class IterateForm : public ui::Form {
   ui::Label LBL_PercentComplete{FRM_Transient, "LBL_PercentComplete", "0%"};
   ui::ListBox LST_Message{*this, "LST_Message"};
   ui::CommandButton BTN_Pause{*this, "BTN_Pause", "&Pause"};
-  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "&Cancel"};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "&Cancel", ui::IsCancel};
   ui::CommandButton BTN_ViewOutput{*this, "BTN_ViewOutput", "&View Output..."};
   ui::CommandButton BTN_ViewVisualResults{*this, "BTN_ViewVisualResults", "View Visual &Report..."};
   ui::CommandButton BTN_History{*this, "BTN_History", "H&istory..."};

@@ -1,6 +1,7 @@
 #include "windows/SystemPropertiesForm.h"
 
 #include <utility>
+#include <initializer_list>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -185,11 +186,13 @@ void SystemPropertiesForm::Arrange() {
            {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700), Skip()},
            {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700), Skip()}}),
        Row({Stretch(), BTN_Calculate})}));
+  // The fluid lists take the spare height when they are shown; without them it stays above the
+  // name.
   SSTab.page(0).setLayout(Row(
-      {Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(),
+      {Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(99),
                Row({BTN_Search, Stretch(), BTN_Add}), LBL_ProjectFluids, ui::Layout(TVW_ProjectFluids).minWidth(4600),
                Row({BTN_Remove, BTN_AddToDatabase, Stretch()}), Row({BTN_EditMixture, BTN_CreateMixture, Stretch()}),
-               Row({LBL_Alias, ui::Layout(TXT_Alias).grow(), BTN_ResetAlias, LBL_Optional})})
+               Stretch(1), Row({LBL_Alias, ui::Layout(TXT_Alias).grow(), BTN_ResetAlias, LBL_Optional})})
            .grow(),
        Column({Row({FRM_Phase, FRM_Accuracy, FRM_MixtureFraction, Stretch()}), FRM_Liquor, FRM_Constant, LBL_TempRange,
                OPT_PropertyVariation[0], OPT_PropertyVariation[1], OPT_PropertyVariation[2], OPT_PropertyVariation[3],
@@ -260,7 +263,17 @@ void SystemPropertiesForm::OnLoad() {
   }
 }
 
-void SystemPropertiesForm::ShowModalAndWait() { show(ui::Modal, CMainWindow::Current()); }
+void SystemPropertiesForm::ShowModalAndWait() {
+  // The window takes the size its fluid lists need whichever source it opens on, so that it opens
+  // the same way every time and a library source chosen later has its lists at that size: the
+  // lists come up with it, and its first activation arranges the source's controls again.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_AvailableFluids, &LVW_AvailableFluids, &BTN_Add,
+                                                          &LBL_ProjectFluids, &TVW_ProjectFluids, &BTN_Remove,
+                                                          &BTN_AddToDatabase, &BTN_ResetAlias})
+    c->setVisible(true);
+  sizedForLists_ = true;
+  show(ui::Modal, CMainWindow::Current());
+}
 
 void SystemPropertiesForm::ShowSystemData() {
   PrepareSystemData();
@@ -381,6 +394,7 @@ void SystemPropertiesForm::ShowGroupFluid(CPipe& carrier) {
 void SystemPropertiesForm::OnActivate() {
   if (activated_) return;
   activated_ = true;
+  if (sizedForLists_) ArrangeSourceControls(FluidSource());
   const int source = FluidSource();
   ui::TextBox* first = source == kUnspecified ? &TXT_Density
                        : source == kLibrary   ? &TXT_Temperature

@@ -447,6 +447,8 @@ class SystemPropertiesForm : public ui::Form {
   // database's record of that name, until the user adds, removes or edits fluids.
   bool ownFluidData_ = false;
   bool activated_ = false;
+  // True when the window was shown with its fluid lists up for its size (ShowModalAndWait).
+  bool sizedForLists_ = false;
   int helpContext_ = 551;
   // The unit each property list showed before its current change.
   std::string remembered_[12];

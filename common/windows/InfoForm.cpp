@@ -156,6 +156,8 @@ void InfoForm::ShowModalKeepingPointer(bool setNormalPointer) {
 void InfoForm::ShowData() {
   if (SentToBatchLog()) return;
   mode_ = 1;
+  // Escape closes the list as Close does.
+  BTN_Close.isCancel = true;
   // Without Help, Close takes the row's right end.
   if (!BTN_Help.visible()) BTN_Close.move(BTN_Help.left(), BTN_Close.top());
   FRM_QuestionControls.setVisible(false);
@@ -175,6 +177,9 @@ void InfoForm::ShowData() {
 
 void InfoForm::LayoutQuestion(bool yesNo) {
   mode_ = 2;
+  // Enter gives the first answer (OK, or No of Yes/No/Cancel), Escape Cancel.
+  BTN_OK.isDefault = !yesNo;
+  BTN_Cancel.isCancel = true;
   BTN_Yes.setVisible(yesNo);
   BTN_Yes.setEnabled(yesNo);
   BTN_No.setVisible(yesNo);

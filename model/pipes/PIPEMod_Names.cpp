@@ -65,6 +65,39 @@ std::int16_t GetMaterialPropertyCount(std::int16_t geometryFlag) { return geomet
 
 std::vector<std::int16_t> FrictionModelComboCodes() { return {0, 1, 2, 3, 4, 10, 7, 5, 6}; }
 
+namespace {
+
+// Texts compared with each run of digits taken as the number it spells; the rest letter by
+// letter.
+bool NumbersByValueLess(const std::string& a, const std::string& b) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      std::size_t ei = i, ej = j;
+      while (ei < a.size() && digit(a[ei])) ++ei;
+      while (ej < b.size() && digit(b[ej])) ++ej;
+      // Leading zeros do not count; a longer run of the rest is the larger number.
+      std::size_t si = i, sj = j;
+      while (si + 1 < ei && a[si] == '0') ++si;
+      while (sj + 1 < ej && b[sj] == '0') ++sj;
+      if (ei - si != ej - sj) return ei - si < ej - sj;
+      const int c = a.compare(si, ei - si, b, sj, ej - sj);
+      if (c != 0) return c < 0;
+      i = ei;
+      j = ej;
+    } else {
+      if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+      ++i;
+      ++j;
+    }
+  }
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  return a < b;
+}
+
+}  // namespace
+
 std::vector<std::string> GetMaterialTypeNames(const std::string& materialName, bool fold) {
   std::vector<std::string> names;
   const std::int16_t m = CUSTOM::FindPipeMaterialIndex(materialName);
@@ -83,7 +116,9 @@ std::vector<std::string> GetMaterialTypeNames(const std::string& materialName, b
       if (!known) names.push_back(name);
     }
   }
-  std::sort(names.begin(), names.end());
+  // Ascending as a reader counts: the numbers in the names by their value, so that schedule 20
+  // comes before schedule 100 ("10, 20, 30, 100, STD").
+  std::sort(names.begin(), names.end(), NumbersByValueLess);
   return names;
 }
 

@@ -77,8 +77,10 @@ CheckListForm::CheckListForm(ui::Backend& backend, CMainWindow& main)
 }
 
 void CheckListForm::ModelNotReadyHeight() {
+  notReadyNote_ = true;
   LBL_NotDefined.setVisible(true);
   ui::ArrangeForm(*this, true);
+  ShowChecks();
 }
 
 void CheckListForm::ShowChecks() {
@@ -88,6 +90,9 @@ void CheckListForm::ShowChecks() {
     mark.tag = !mark.enabled() ? "IMG_CheckDisabled" : done ? "IMG_CheckOn" : "IMG_CheckOff";
     mark.setPicture(done ? "check-on" : "check-off");
   }
+  // The note of the Run command holds only while an item is still open: once the items opened
+  // from here have completed the list, it would say what is no longer so.
+  if (notReadyNote_) LBL_NotDefined.setVisible(!main_.ModelReady());
 }
 
 void CheckListForm::OpenItem(int index) {

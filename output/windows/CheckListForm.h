@@ -25,7 +25,8 @@ class CheckListForm : public ui::Form {
   ui::CommandButton BTN_Close{*this, "BTN_Close", "&Close", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
 
-  // The taller form of the Run command: the note under the items is shown.
+  // The taller form of the Run command: the note under the items is shown while the model is
+  // not ready.
   void ModelNotReadyHeight();
   // Each mark shows whether its item is done (the main window's check list).
   void ShowChecks();
@@ -35,4 +36,5 @@ class CheckListForm : public ui::Form {
 
  private:
   CMainWindow& main_;
+  bool notReadyNote_ = false;
 };

@@ -753,7 +753,7 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
       auto* view = qobject_cast<QAbstractItemView*>(w);
       int row = view ? view->indexAt(viewPos).row() : -1;
       if (press && left) {
-        if (row >= 0) router.selectItem(list, row);
+        if (row >= 0) router.selectItem(list, row, shift);
         else router.focus(list);
       } else if ((press || release) && !left) {
         router.mouse(c, press ? 0 : 2, ButtonOf(me->button()), shift, x, y);

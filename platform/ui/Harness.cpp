@@ -115,6 +115,14 @@ void User::select(ListControl& list, int index) {
   }
   h_.router().selectItem(list, index);
 }
+void User::shiftSelect(ListControl& list, int index) {
+  if (!usable(list, "select in")) return;
+  if (index < 0 || index >= list.listCount()) {
+    h_.fail("Cannot select item " + std::to_string(index) + " of " + ControlLabel(list));
+    return;
+  }
+  h_.router().selectItem(list, index, ShiftMask);
+}
 void User::selectTab(TabbedDialog& tabs, int tab) {
   if (!usable(tabs, "select a tab of")) return;
   if (!h_.router().selectTab(tabs, tab)) h_.fail("Cannot select tab " + std::to_string(tab) + " of " + ControlLabel(tabs));

@@ -91,6 +91,8 @@ class User {
   void pressKey(Form& f, int key, int shift = 0);
   void select(ListControl& list, const std::string& item);
   void select(ListControl& list, int index);
+  // A click on the item with Shift held (extends an extended selection).
+  void shiftSelect(ListControl& list, int index);
   void selectTab(TabbedDialog& tabs, int tab);
   void selectTab(TabStrip& strip, int index);
   void clickNode(TreeView& tree, const std::string& key);

@@ -305,17 +305,26 @@ bool InputRouter::typeText(Control& c, const std::string& text, bool replace) {
   return true;
 }
 
-bool InputRouter::selectItem(ListControl& list, int index) {
+bool InputRouter::selectItem(ListControl& list, int index, int shift) {
   if (!Usable(list) || index < 0 || index >= list.listCount()) return false;
   if (!focus(list)) return false;
-  list.MouseDown(LeftButton, 0, 0, 0);
+  list.MouseDown(LeftButton, shift, 0, 0);
   auto* lb = dynamic_cast<ListBox*>(&list);
-  if (lb && (lb->multiSelect != MultiSelect::None || lb->style == ListStyle::CheckBoxes)) {
+  const int anchor = lb ? lb->listIndex() : -1;
+  if (lb && lb->multiSelect == MultiSelect::Extended && (shift & ShiftMask) && anchor >= 0 && anchor < lb->listCount() &&
+      lb->style == ListStyle::Standard) {
+    // The run from the item clicked last to this one, this one last (it keeps the focus).
+    const int step = index >= anchor ? 1 : -1;
+    for (int i = anchor;; i += step) {
+      if (!lb->selected(i)) lb->setSelected(i, true);
+      if (i == index) break;
+    }
+  } else if (lb && (lb->multiSelect != MultiSelect::None || lb->style == ListStyle::CheckBoxes)) {
     lb->setSelected(index, !lb->selected(index));  // ItemCheck, Click
   } else {
     list.setListIndex(index);
   }
-  list.MouseUp(LeftButton, 0, 0, 0);
+  list.MouseUp(LeftButton, shift, 0, 0);
   return true;
 }
 

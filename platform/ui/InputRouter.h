@@ -57,8 +57,9 @@ class InputRouter {
   // the insertion (Change) and KeyUp. With replace, the old text is selected first.
   bool typeText(Control& c, const std::string& text, bool replace = true);
 
-  // Picks a list item with the mouse (Click when the index changes).
-  bool selectItem(ListControl& list, int index);
+  // Picks a list item with the mouse (Click when the index changes). In a list of extended
+  // selection a click with Shift held also selects every item from the one clicked last.
+  bool selectItem(ListControl& list, int index, int shift = 0);
   // The user clicks a tab (Click(previous) when it changes).
   bool selectTab(TabbedDialog& tabs, int tab);
   bool selectTab(TabStrip& strip, int index);

@@ -682,9 +682,13 @@ TEST_F(MainWindowTest, GuidesOpenTheDocumentOfTheEntryLastEnteredInItsUnits) {
     EXPECT_EQ(fs::path(path).filename().string(), c.file);
     h.verifyAllConsumed();
   }
-  // Without the examples' help file, Show Examples offers the example models to open.
+  // Without the examples' help file, Show Examples offers the example models to open in English
+  // units; they are no SI examples, so in SI units the missing file is named.
   main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(1906));
   h.onFileDialog(ui::OpenDialog).cancel();
+  main->Dispatch(1960);
+  h.verifyAllConsumed();
+  h.expectMessage("Could not find RurevuvExamples(SI).chm file.", ui::MsgOK);
   main->Dispatch(1961);
   h.verifyAllConsumed();
 }

@@ -40,6 +40,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "output/windows/CheckListForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -55,6 +56,7 @@
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/PopupDisplayForm.h"
+#include "windows/optimization/OptimizationControlForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -773,6 +775,61 @@ TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
   EXPECT_TRUE(checklist);
   EXPECT_EQ(PipeFlow(1), 0.0);
   EXPECT_EQ(h.logOf("beep").size(), 1u);
+}
+
+// Discrete optimization chosen with no objective item: Run opens the checklist with the
+// optimization item open under the note that the model cannot be run; the item's window, given
+// an objective item, completes the list, and the note no longer stands under it.
+TEST_F(RunModelTest, ChecklistNoteGoesWhenItsOpenItemIsCompletedFromIt) {
+  OpenTwoPressureModel();
+  h.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.OPT_Optimize[3]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1304);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(main->CheckList_Status(4));
+  h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.IMG_Check[4].tag, "IMG_CheckOff");
+    EXPECT_TRUE(f.LBL_NotDefined.visible());
+    h.onModal<OptimizationControlForm>([](OptimizationControlForm& o, ui::test::User& ou) {
+      ASSERT_GT(o.LST_Objectives.listCount(), 0);
+      ou.select(o.LST_Objectives, 0);
+      ou.click(o.BTN_OK);
+    });
+    u.click(f.BTN_Open[4]);
+    EXPECT_EQ(f.IMG_Check[4].tag, "IMG_CheckOn");
+    EXPECT_FALSE(f.LBL_NotDefined.visible());
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(PipeFlow(1), 0.0);
+}
+
+// The finished run's window closes on Escape as on its Cancel button; so does Help > Keyboard
+// Shortcuts, the list a user opens and puts away with the keyboard.
+TEST_F(RunModelTest, EscapeClosesTheFinishedRunAndTheKeyboardShortcuts) {
+  OpenTwoPressureModel();
+  bool closed = false;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.pressKey(ui::Key::Escape);
+    closed = !f.visible();
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(closed);
+  EXPECT_GT(PipeFlow(1), 0.0);
+  closed = false;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Keyboard Shortcuts");
+    u.pressKey(ui::Key::Escape);
+    closed = !f.loaded();
+  });
+  main->Dispatch(1909);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(RunModelTest, CancelDuringTheSolutionEndsCancelledAndLeavesTheModelAsItWas) {

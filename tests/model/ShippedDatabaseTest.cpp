@@ -478,7 +478,10 @@ TEST_F(ShippedDatabaseTest, LibraryQueriesOfThePipeRoutines) {
   PIPEMod::FindPipeSizeIndexes("Steel", "2 inch", "none such", m, s, t);
   EXPECT_EQ(m + s + t, 0);
   const auto folded = PIPEMod::GetMaterialTypeNames("Steel", true);
-  EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end()));
+  // The schedules as a reader counts them: 20 before 100.
+  const auto at = [&](const char* name) { return std::find(folded.begin(), folded.end(), name) - folded.begin(); };
+  EXPECT_LT(at("20"), at("100"));
+  EXPECT_LT(at("100"), at("STD"));
   EXPECT_EQ(std::count(folded.begin(), folded.end(), "STD"), 1);
   EXPECT_EQ(std::count(folded.begin(), folded.end(), "XXS"), 1);
   EXPECT_EQ(PIPEMod::GetInsulationComboList(), "Calcium Silicate|Fibreglass|Mineral Wool");

@@ -334,7 +334,7 @@ TEST_F(TwoLoopRunTest, ASizeWithoutItsPriceIsLeftOutOfTheSearch) {
     EXPECT_EQ(f.caption(), "Insufficient Pipe Cost Data");
     EXPECT_EQ(f.LBL_Question.caption(), "Do you want to continue without costs for these items?");
     listed = Lines(f.LST_Info);
-    u.click(f.BTN_OK);
+    u.pressKey(ui::Key::Return);  // goes on, as OK does
   });
   Run("Discrete Optimum Obtained");
   EXPECT_TRUE(Has(listed, "Two-Loop Pipe, 20 inch, Class A - Material")) << testing::PrintToString(listed);

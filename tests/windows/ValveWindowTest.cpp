@@ -692,14 +692,20 @@ TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
   COMPDATA::CustomJcts.push_back(std::move(component));
   BuildValvedLine();
   h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    // The elevation typed before the component is chosen is the junction's: it stays.
+    u.type(f.TXT_Elevation, "12");
+    const std::string units = f.CMB_ElevationUnits.text();
     u.select(f.CMB_CustomList, "Gate Valve 6 in");
     EXPECT_TRUE(f.OPT_ValveSource[1].value());
     EXPECT_TRUE(f.OPT_Loss[1].value());
     EXPECT_EQ(f.TXT_Loss.text(), "3.5");
+    EXPECT_EQ(f.TXT_Elevation.text(), "12");
+    EXPECT_EQ(f.CMB_ElevationUnits.text(), units);
     u.click(f.BTN_OK);
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Jct(2).Elevation(), 12.0f);
   EXPECT_EQ(Jct(2).CustomName, "Gate Valve 6 in");
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 3.5f);
   struct Edit {

@@ -63,7 +63,16 @@ bool JctWindow::ApplyCustomData(std::int16_t index) {
   TakeComponentRawData(*component);
   const std::string name = component->CustomName;
   component->UnloadCustomData();
+  // The elevations are the junction's, not the component's: what the window shows of them stays
+  // (also the default elevation it offered and the user has not yet confirmed).
+  const std::string elevation = TXT_Elevation.text(), elevationOut = TXT_ElevationOut.text();
+  const std::string elevationUnits = CMB_ElevationUnits.text();
+  const int sameAsInlet = CHK_ElevationSame.value();
   ShowDataOnForm();
+  CHK_ElevationSame.setValue(sameAsInlet);
+  if (!elevationUnits.empty()) CommonControls::SelectComboItemByText(CMB_ElevationUnits, elevationUnits);
+  TXT_Elevation.setText(elevation);
+  TXT_ElevationOut.setText(elevationOut);
   CommonControls::SelectComboItemByText(CMB_CustomList, name);
   AfterComponentShown();
   Loading = false;

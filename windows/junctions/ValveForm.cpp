@@ -173,7 +173,20 @@ void ValveForm::ArrangeLayout() {
   using ui::lay::Row;
   using ui::lay::Stretch;
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
-  FRM_ValveSource.setLayout(Column({Row({OPT_ValveSource[0], OPT_ValveSource[1]}), ui::Layout(CMB_GenericValves).grow()}));
+  // The handbook list is as wide as its longest valve: the choice is read whole when the source
+  // changes to the handbook after the window opened.
+  ui::Twips handbookWidth = 0;
+  if (const CAddLossCategory* category = COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->AddLossCategory(2) : nullptr) {
+    for (std::int32_t n = 1; n <= category->count(); ++n) {
+      const CAddLoss* item = category->AddLossItem(n);
+      if (item && item->Source >= 0 && item->Source <= 3)
+        handbookWidth = std::max(handbookWidth, textWidth(item->GetDisplayName(2, true)));
+    }
+  }
+  // Room for the drop-down arrow beside the text.
+  if (handbookWidth > 0) handbookWidth += 480;
+  FRM_ValveSource.setLayout(
+      Row({OPT_ValveSource[0], OPT_ValveSource[1], ui::Layout(CMB_GenericValves).minWidth(handbookWidth).grow()}));
   FRM_ValveDef.setLayout(Column({LBL_Abbreviations, Grid({{LBL_Abbreviation[0], LBL_AbbreviationMeaning[0]},
                                                           {LBL_Abbreviation[1], LBL_AbbreviationMeaning[1]},
                                                           {LBL_Abbreviation[2], LBL_AbbreviationMeaning[2]}})}));
@@ -188,9 +201,15 @@ void ValveForm::ArrangeLayout() {
                                       Row({BTN_EditLossGrid, PIC_ButtonImage, BTN_ScaleMultiplier, BTN_GetNominalID, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
-  TAB_Specs.page(0).setLayout(Row({Column({FRM_ValveSource, FRM_ValveDef, FRM_Loss, FRM_CvType, Stretch()}),
-                                   Column({FRM_BaseArea, ui::Layout(LBL_GenericValveMessage), CHK_ExitValve, FRM_ExitValve, Stretch()}),
-                                   ui::Layout(TAB_Curve).grow()}));
+  // The key to the handbook names shows only with the handbook source, which hides the curve
+  // pages: it takes their place, so that the window keeps its size when the source changes.
+  // The source with its handbook list across the page, the loss model below it.
+  TAB_Specs.page(0).setLayout(
+      Column({FRM_ValveSource,
+              Row({Column({FRM_Loss, FRM_CvType, Stretch()}),
+                   Column({FRM_BaseArea, ui::Layout(LBL_GenericValveMessage), CHK_ExitValve, FRM_ExitValve, Stretch()}),
+                   Column({FRM_ValveDef, ui::Layout(TAB_Curve).grow()}).grow()})
+                  .grow()}));
   TAB_Specs.page(1).setLayout(Transient.Arrangement());
   PctOpen.LayOut();
   FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));

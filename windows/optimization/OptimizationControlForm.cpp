@@ -1,5 +1,6 @@
 #include "windows/optimization/OptimizationControlForm.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -69,8 +70,15 @@ OptimizationControlForm::OptimizationControlForm(ui::Backend& backend)
   LBL_EnergyExplanation.wordWrap = true;
   FRM_Optimize.setLayout(Column({OPT_Optimize[0], OPT_Optimize[1], OPT_Optimize[2], OPT_Optimize[3],
                                  CHK_DependentDesignCase}));
+  // The method list is filled only once a search is chosen: it is as wide as its longest method
+  // from the first opening on, so that the method chosen reads whole then as later.
+  ui::Twips methodWidth = 0;
+  for (std::int16_t m = 1; m <= 9; ++m)
+    methodWidth = std::max(methodWidth, textWidth(Optimization::GetOptimizationMethodName(m, false)));
+  // Room for the drop-down arrow beside the text.
+  methodWidth += 480;
   FRM_Parameters.setLayout(Column({Row({OPT_Strategy[0], OPT_Strategy[1]}),
-                                   Row({LBL_OptimizationMethod, ui::Layout(CMB_OptimizationMethod).grow()}),
+                                   Row({LBL_OptimizationMethod, ui::Layout(CMB_OptimizationMethod).minWidth(methodWidth).grow()}),
                                    Row({BTN_Default, BTN_Advanced, Stretch()}),
                                    Row({BTN_RecallDefault, BTN_SaveAsDefaults, Stretch()})}));
   FRM_Objective.setLayout(Column({Row({OPT_Objective[0], OPT_Objective[1], Stretch()}), CMB_ObjectiveType,

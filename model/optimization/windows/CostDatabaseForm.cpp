@@ -100,6 +100,17 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     CMB_MonetaryUnit.clear();
     Units::FillMonetaryUnitsList(CMB_MonetaryUnit);
     ShowLoaded(false);
+    // The window takes the size its cost pages need before a database is open, so that it keeps
+    // its size when one is opened: the pages are up when it first shows, and its first
+    // activation puts them away again while no database is open.
+    for (int tab : {kGeneralTab, kPipeTab, kJunctionTab, kFittingTab, kTablesTab, kSummaryTab}) TAB_Specs.setTabVisible(tab, true);
+    TAB_Specs.setVisible(true);
+    sizedForPages_ = true;
+  };
+  Activate = [this] {
+    if (!sizedForPages_) return;
+    sizedForPages_ = false;
+    ShowLoaded(databaseLoaded_);
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   QueryUnload = [this](int mode, bool&) {

@@ -256,6 +256,8 @@ class CostDatabaseForm : public ui::Form {
   std::string costFileName_ = "None";
   bool databaseSaved_ = true;
   bool databaseLoaded_ = false;
+  // True from loading until the first activation: the cost pages are up for the window's size.
+  bool sizedForPages_ = false;
   bool resultsAffected_ = false;
   bool readOnly_ = false;
   bool kbase_ = false;  // the cost-estimating link's local cost file

@@ -1,6 +1,10 @@
 // The cost database windows in their main states, for the check every window passes
 // (WindowCheck.h): the window before a database is loaded, and the shipped example database on
 // each of its pages.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -9,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/CPipe.h"
+#include "platform/qt/QtBackend.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/EnergyCostForm.h"
 #include "model/optimization/windows/ScaleTableForm.h"
@@ -105,5 +110,32 @@ const WindowRegistration kCostWindows{{
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
 }};
+
+// The Cost Database window shown before a database is open, then the shipped example opened in
+// it: the window keeps the size it opened at, its pages taking the room it had from the start.
+TEST(CostDatabaseWindowUnderQt, OpensAtTheSizeItKeepsOnceADatabaseIsOpen) {
+  ui::qt::QtBackend q;
+  std::unique_ptr<ui::Form> form = CostDatabase(q, -1);
+  auto& f = static_cast<CostDatabaseForm&>(*form);
+  f.show();
+  q.flush();
+  QWidget* window = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  WaitUntilSettled(window);
+  EXPECT_FALSE(f.TAB_Specs.visible());
+  EXPECT_TRUE(f.LBL_NoDBMessage.visible());
+  // Framed and placed by a window manager a moment after it shows: measured once that is done.
+  QTest::qWait(200);
+  WaitUntilSettled(window);
+  const QSize opened = window->size();
+  const auto example = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleCosts.cst";
+  f.OpenFile(example.string());
+  ASSERT_TRUE(f.DatabaseLoaded());
+  QApplication::processEvents();
+  q.flush();
+  WaitUntilSettled(window);
+  EXPECT_EQ(window->size(), opened);
+  f.unload();
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -210,7 +211,13 @@ TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFr
     EXPECT_EQ(box.rfind("Could not find file: ", 0), 0u) << box;
     EXPECT_EQ(fs::path(box).filename().string(), file) << box;
   }
-  // Help > Show Examples > SI: the example models are offered in the open dialog.
+  // Help > Show Examples > SI: no SI examples are shipped, and the program says so.
+  Program::Boxes().clear();
+  QAction* siExamples = SubmenuCommand(p.frame, 1906, 1961);
+  ASSERT_NE(siExamples, nullptr);
+  siExamples->trigger();
+  EXPECT_EQ(Program::Boxes(), std::vector<std::string>{"Could not find RurevuvExamples(SI).chm file."});
+  // Help > Show Examples > English: the example models are offered in the open dialog.
   std::string offered;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
@@ -221,7 +228,7 @@ TEST(DesktopUseUnderQt, HelpAndAlignSubmenusActOnTheEntryTheirCommandWasChosenFr
   });
   poll.start(20);
   Program::Boxes().clear();
-  QAction* examples = SubmenuCommand(p.frame, 1906, 1961);
+  QAction* examples = SubmenuCommand(p.frame, 1906, 1960);
   ASSERT_NE(examples, nullptr);
   examples->trigger();
   poll.stop();
@@ -823,6 +830,29 @@ std::map<std::string, Placed> Placement(QWidget* window) {
   return placed;
 }
 
+// The window a main-window command opens, handled by `act` once it is up (then closed as by its
+// title bar when the step left it open).
+void OpenByCommand(Program& p, int id, const std::function<void(QWidget*)>& act) {
+  bool handled = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (handled || !modal || !modal->isVisible()) return;
+    if (modal->windowHandle() && !modal->windowHandle()->isExposed()) return;
+    handled = true;
+    QPointer<QWidget> window = modal;
+    act(modal);
+    if (window && window->isVisible()) window->close();
+  });
+  poll.start(20);
+  p.q.flush();
+  QAction* command = EnabledMenuAction(p.frame, id);
+  ASSERT_NE(command, nullptr) << id;
+  command->trigger();
+  poll.stop();
+  EXPECT_TRUE(handled) << id;
+}
+
 // Chooses an entry of a drop-down list as a click on it in the open list does.
 void Choose(QWidget* window, const char* list, const QString& entry) {
   auto* box = window->findChild<QComboBox*>(QString::fromLatin1(list));
@@ -937,6 +967,75 @@ TEST(DesktopUseUnderQt, MenuKeysActWhileTheWorkspaceIsActive) {
   p.q.flush();
   EXPECT_TRUE(GLOBAL::DataSaved) << "Ctrl+S saved nothing";
   EXPECT_TRUE(fileText() != before) << "Ctrl+S left the file as it was";
+
+// System Properties and Optimization Control opened three times from the Analysis menu and
+// closed with Cancel: each opening shows the window at the size and with the controls where the
+// first showed them, every text whole the first time as after.
+TEST(DesktopUseUnderQt, AnalysisWindowsOpenEveryTimeAsTheFirst) {
+  Program p("Pumped Loop With Valves.qrl");
+  ASSERT_TRUE(p.main);
+  for (const int id : {1303, 1304}) {
+    SCOPED_TRACE(id);
+    std::vector<std::map<std::string, Placed>> openings;
+    for (int n = 1; n <= 3; ++n) {
+      OpenByCommand(p, id, [&](QWidget* window) {
+        WaitUntilSettled(window);
+        QTest::qWait(100);
+        static_cast<void>(
+            window->grab().save(QString::fromStdString(Picture("Analysis-" + std::to_string(id) + "-" + std::to_string(n)))));
+        openings.push_back(Placement(window));
+        Press(window, "BTN_Cancel");
+      });
+    }
+    ASSERT_EQ(openings.size(), 3u);
+    for (std::size_t n = 1; n < openings.size(); ++n)
+      for (const auto& [name, first] : openings[0]) {
+        const auto it = openings[n].find(name);
+        if (it == openings[n].end()) continue;
+        EXPECT_EQ(it->second.where, first.where) << name << " at opening " << n + 1;
+      }
+  }
+  // System Properties: a library fluid chosen in it uncovers the fluid lists, the window keeping
+  // its size; the fluid added and OK pressed, the window opens again at that size.
+  QSize firstSize;
+  OpenByCommand(p, 1303, [&](QWidget* window) {
+    WaitUntilSettled(window);
+    firstSize = window->size();
+    auto* library = window->findChild<QAbstractButton*>(QStringLiteral("OPT_Database(1)"));
+    ASSERT_NE(library, nullptr);
+    QTest::mouseClick(library, Qt::LeftButton);
+    QApplication::processEvents();
+    p.q.flush();
+    WaitUntilSettled(window);
+    EXPECT_EQ(window->size(), firstSize);
+    Press(window, "BTN_Add");
+    QApplication::processEvents();
+    Press(window, "BTN_OK");
+  });
+  OpenByCommand(p, 1303, [&](QWidget* window) {
+    WaitUntilSettled(window);
+    QTest::qWait(100);
+    static_cast<void>(window->grab().save(QString::fromStdString(Picture("Analysis-1303-library"))));
+    EXPECT_EQ(window->size(), firstSize);
+    Press(window, "BTN_Cancel");
+  });
+  // Optimization Control at its first opening, a discrete optimization chosen in it: the search
+  // method it fills in reads whole.
+  OpenByCommand(p, 1304, [&](QWidget* window) {
+    WaitUntilSettled(window);
+    auto* discrete = window->findChild<QAbstractButton*>(QStringLiteral("OPT_Optimize(3)"));
+    ASSERT_NE(discrete, nullptr);
+    QTest::mouseClick(discrete, Qt::LeftButton);
+    QApplication::processEvents();
+    p.q.flush();
+    WaitUntilSettled(window);
+    auto* method = window->findChild<QComboBox*>(QStringLiteral("CMB_OptimizationMethod"));
+    ASSERT_NE(method, nullptr);
+    ASSERT_FALSE(method->currentText().isEmpty());
+    const int room = method->width() - method->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, method) - 8;
+    EXPECT_GE(room, method->fontMetrics().horizontalAdvance(method->currentText())) << method->currentText().toStdString();
+    Press(window, "BTN_Cancel");
+  });
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
 }
 

@@ -1,12 +1,21 @@
 // The valve, control valve and three-way valve windows on each of their pages, for the check
 // every window passes (WindowCheck.h).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "files/IOFILES.h"
 #include "model/COMPDATA.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
+#include "platform/qt/QtBackend.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
@@ -60,5 +69,40 @@ const WindowRegistration kValveWindows{{
     {"ThreeWayForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ThreeWayForm>(b, 27, 1); }},
     {"ThreeWayForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ThreeWayForm>(b, 27, 2); }},
 }};
+
+// The valve window opened on a valve of the user's own loss, then switched to the handbook with
+// a click: the window keeps the size it opened at, and the handbook valve chosen reads whole.
+TEST(ValveWindowUnderQt, HandbookChosenInTheOpenWindowKeepsItsSizeAndShowsTheValveWhole) {
+  ui::qt::QtBackend q;
+  // The handbook valves come from the shipped database of the build's program folder.
+  Units::InitUnitFamilies();
+  COMPDATA::ResetDefaultUnits();
+  IOFILES::SetupGlobalPaths();
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  std::unique_ptr<ui::Form> form = ValveWindowOnPage<ValveForm>(q, 8, 0);
+  auto& f = static_cast<ValveForm&>(*form);
+  f.OPT_ValveSource[1].setValue(true);
+  f.show();
+  q.flush();
+  QWidget* window = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  WaitUntilSettled(window);
+  // Framed and placed by a window manager a moment after it shows: measured once that is done.
+  QTest::qWait(200);
+  WaitUntilSettled(window);
+  const QSize opened = window->size();
+  QTest::mouseClick(static_cast<QAbstractButton*>(q.widgetOf(f.OPT_ValveSource[0])), Qt::LeftButton);
+  QApplication::processEvents();
+  q.flush();
+  WaitUntilSettled(window);
+  ASSERT_FALSE(f.CMB_GenericValves.text().empty());
+  EXPECT_EQ(window->size(), opened);
+  auto* combo = qobject_cast<QComboBox*>(q.widgetOf(f.CMB_GenericValves));
+  ASSERT_TRUE(combo);
+  const int textRoom = combo->width() - combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo) - 8;
+  EXPECT_GE(textRoom, combo->fontMetrics().horizontalAdvance(combo->currentText())) << combo->currentText().toStdString();
+  f.unload();
+}
 
 }  // namespace

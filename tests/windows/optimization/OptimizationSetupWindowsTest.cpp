@@ -349,6 +349,54 @@ TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhe
   EXPECT_EQ(PipeAt(2).PipeSizeRangeName(), "Mains");
 }
 
+// In type order the schedules stand as a reader counts (20 before 100); a Shift-click in the
+// range set's list takes the run of entries from the one clicked before, and Delete drops them.
+TEST_F(OptimizationSetupWindowsTest, SchedulesStandInNumberOrderAndShiftClickTakesARunOfSizes) {
+  auto material = std::make_unique<CPipeMaterial>();
+  material->SetName("Schedule Pipe");
+  for (const char* size : {"2 inch", "3 inch", "4 inch", "6 inch"}) {
+    CPipeSize& s = *material->PipeSize(material->AddNewSize(size));
+    float id = static_cast<float>(material->NumSizes()) + 2.0f;
+    for (const char* schedule : {"10", "100", "20", "40"}) {
+      CPipeType& type = *s.PipeType(s.AddNewType(schedule));
+      type.ID = id;
+      type.IDUnits = "inches";
+      id -= 0.1f;
+    }
+  }
+  COMPDATA::PipeMaterials.push_back(std::move(material));
+  COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+  const std::string m = std::to_string(COMPDATA::NumPipeMaterials);
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Schedules";
+  set.MaterialName = "Schedule Pipe";
+  Optimization::AddPipeSizeSet(set);
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    u.select(f.LST_PipeSizeRangeDataSets, "Schedules");
+    h.onModal<PipeSizeSelectionForm>([&](PipeSizeSelectionForm& s, User& su) {
+      su.click(s.OPT_Sort[1]);
+      std::vector<std::string> roots;
+      for (int k = 1; k <= 4; ++k)
+        if (const ui::TreeView::Node* node = s.TVW_MaterialSizes.node("O" + m + "-" + std::to_string(k))) roots.push_back(node->text);
+      EXPECT_EQ(roots, (std::vector<std::string>{"10", "20", "40", "100"}));
+      su.clickNode(s.TVW_MaterialSizes, "O" + m + "-2");
+      su.click(s.BTN_Add);
+      ASSERT_EQ(s.LST_PipeDataSet.listCount(), 4);
+      su.select(s.LST_PipeDataSet, 0);
+      su.shiftSelect(s.LST_PipeDataSet, 2);
+      EXPECT_EQ(s.LST_PipeDataSet.selCount(), 3);
+      su.click(s.BTN_Delete);
+      ASSERT_EQ(s.LST_PipeDataSet.listCount(), 1);
+      EXPECT_EQ(s.LST_PipeDataSet.list(0), "6 inch, 20");
+      su.click(s.BTN_Cancel);
+    });
+    u.click(f.BTN_SelectPipes);
+    u.click(f.BTN_Cancel);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+}
+
 TEST_F(OptimizationSetupWindowsTest, DuctRangeSetsLoseTurnedDuplicatesAndListMissingCombinations) {
   auto duct = std::make_unique<CPipeMaterial>();
   duct->SetName("Duct");
