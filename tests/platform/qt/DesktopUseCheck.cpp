@@ -967,6 +967,8 @@ TEST(DesktopUseUnderQt, MenuKeysActWhileTheWorkspaceIsActive) {
   p.q.flush();
   EXPECT_TRUE(GLOBAL::DataSaved) << "Ctrl+S saved nothing";
   EXPECT_TRUE(fileText() != before) << "Ctrl+S left the file as it was";
+  EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
 
 // System Properties and Optimization Control opened three times from the Analysis menu and
 // closed with Cancel: each opening shows the window at the size and with the controls where the
