@@ -41,6 +41,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JctIconIndex.h"
 #include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
@@ -256,8 +257,12 @@ void UpdateAllConnections(bool fastCheck) {
       if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->SetConnectedPipes(fastCheck);
     }
   }
-  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
-    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);
+  {
+    // No icon moves while the pipes find the junctions under their ends.
+    const JctIconIndex::Scope nearIcons;
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+      if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);
+    }
   }
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->IsPipeDefined(false);
