@@ -285,7 +285,8 @@ std::int32_t PlacePipeEndsOnRecordedJcts() {
   std::int32_t moved = 0;
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
-    if (!pipe || pipe->NumVerticies() < 2 || pipe->UpstreamJctLabel == pipe->DownstreamJctLabel) continue;
+    // A locked pipe keeps its drawing, as it does when its junctions move.
+    if (!pipe || pipe->Locked || pipe->NumVerticies() < 2 || pipe->UpstreamJctLabel == pipe->DownstreamJctLabel) continue;
     bool placed = false;
     for (const std::int16_t v : {std::int16_t{1}, pipe->NumVerticies()}) {
       const std::int16_t label = v == 1 ? pipe->UpstreamJctLabel : pipe->DownstreamJctLabel;
