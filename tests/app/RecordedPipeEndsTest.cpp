@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GLOBAL.h"
@@ -80,6 +81,35 @@ class RecordedPipeEnds : public RunningProgramFixture {
     return 0.0;
   }
 
+  // File > Open of the tee model (tests/fixtures/windows, saved by the program: two reservoirs,
+  // junctions 1 and 3, joined through a tee, junction 2, by pipes 1 and 2, a third reservoir on
+  // pipe 3) with its pipe lines replaced as given; the lines of the information window on the pipe
+  // ends that did not keep their recorded junction (none when it is not shown).
+  std::vector<std::string> OpenTee(const std::vector<std::pair<std::string, std::string>>& edits, bool reported) {
+    std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "windows" / "Tee Of Three Pipes.qrl", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [from, to] : edits) {
+      const std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    const fs::path model = scratch / "tee.qrl";
+    std::ofstream(model, std::ios::binary) << text;
+    std::vector<std::string> lines;
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    if (reported) {
+      h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+        EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
+        for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
+        u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
+      });
+    }
+    h.onFileDialog(ui::OpenDialog).returns(model.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    return lines;
+  }
+
   static const CJctCommon* Junction(std::int16_t number) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
@@ -146,35 +176,19 @@ TEST_F(RecordedPipeEnds, A50FileWhosePipeEndsLieAtTheIconCornersOpensConnectedAn
   for (int row = 1; row <= 2; ++row) EXPECT_NEAR(FlowShown(row), 219.4, 219.4 * 0.002) << "pipe " << row;
 }
 
-// A model the program saved (two reservoirs joined through a tee by pipes 1 and 2, a third
-// reservoir on pipe 3) whose pipe records were edited to name a junction 99 the model does not
-// have: pipe 1's inlet end, still drawn on junction 1 (whose list holds the pipe), and pipe 2's
-// outlet end, drawn away from every icon. The drawing joins the first to junction 1 and leaves the
-// second free, and the information window says so for both as the model opens.
-TEST_F(RecordedPipeEnds, AnEndRecordedAtAJunctionTheModelDoesNotHaveIsReported) {
-  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "windows" / "Tee Of Three Pipes.qrl", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto edit = [&text](const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  };
-  ASSERT_NO_FATAL_FAILURE(edit("\r\n1,Pipe,feet,None,0,1,100,0,0,2,960,960,0,3360,960,0,None,-1,0,1,2,",
-                               "\r\n1,Pipe,feet,None,0,1,100,0,0,2,960,960,0,3360,960,0,None,-1,0,99,2,"));
-  ASSERT_NO_FATAL_FAILURE(edit("\r\n2,Pipe,feet,None,0,1,100,0,0,2,3360,960,0,5760,960,0,None,-1,0,2,3,",
-                               "\r\n2,Pipe,feet,None,0,1,100,0,0,2,3360,960,0,9000,9000,0,None,-1,0,2,99,"));
-  const fs::path model = scratch / "tee.qrl";
-  std::ofstream(model, std::ios::binary) << text;
+// The tee model's first two pipe lines as the file holds them.
+constexpr const char* kTeePipe1 = "\r\n1,Pipe,feet,None,0,1,100,0,0,2,960,960,0,3360,960,0,None,-1,0,1,2,";
+constexpr const char* kTeePipe2 = "\r\n2,Pipe,feet,None,0,1,100,0,0,2,3360,960,0,5760,960,0,None,-1,0,2,3,";
 
-  std::vector<std::string> lines;
-  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
-    EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
-    for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
-    u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
-  });
-  h.onFileDialog(ui::OpenDialog).returns(model.string());
-  main->Dispatch(1002);
-  h.verifyAllConsumed();
+// The tee model's pipe records edited to name a junction 99 the model does not have: pipe 1's
+// inlet end, still drawn on junction 1 (whose list holds the pipe), and pipe 2's outlet end, drawn
+// away from every icon. The drawing joins the first to junction 1 and leaves the second free, and
+// the information window says so for both as the model opens.
+TEST_F(RecordedPipeEnds, AnEndRecordedAtAJunctionTheModelDoesNotHaveIsReported) {
+  const std::vector<std::string> lines =
+      OpenTee({{kTeePipe1, "\r\n1,Pipe,feet,None,0,1,100,0,0,2,960,960,0,3360,960,0,None,-1,0,99,2,"},
+               {kTeePipe2, "\r\n2,Pipe,feet,None,0,1,100,0,0,2,3360,960,0,9000,9000,0,None,-1,0,2,99,"}},
+              true);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "Pipe 1, inlet end: recorded at junction 99, which is not in the model, joined to junction 1 instead",
                        "Pipe 2, outlet end: recorded at junction 99, which is not in the model, left unconnected"}));
@@ -182,6 +196,33 @@ TEST_F(RecordedPipeEnds, AnEndRecordedAtAJunctionTheModelDoesNotHaveIsReported) 
   EXPECT_EQ(GLOBAL::PipeList[1]->UpstreamJctLabel, 1);
   EXPECT_EQ(GLOBAL::PipeList[2]->DownstreamJctLabel, 0);
   EXPECT_EQ(Junction(3)->NumberOfPipes(), 0);
+}
+
+// The tee model with pipe 2's outlet end dragged away from junction 3 in the file, its record
+// still naming junction 3: the end goes back onto junction 3's icon as the model opens, unless
+// the pipe is locked (its drawing stays, and the end is reported free).
+TEST_F(RecordedPipeEnds, AnEndDrawnAwayFromItsRecordedJunctionGoesBackUnlessThePipeIsLocked) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "not locked");
+    const std::string line = std::string("\r\n2,Pipe,feet,None,0,1,100,0,0,2,3360,960,0,9000,9000,0,None,-1,") +
+                             (locked ? "-1" : "0") + ",2,3,";
+    const std::vector<std::string> lines = OpenTee({{kTeePipe2, line}}, locked);
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+    const CPipe& pipe = *GLOBAL::PipeList[2];
+    const CJctCommon& lower = *Junction(3);
+    if (locked) {
+      EXPECT_EQ(lines, std::vector<std::string>{"Pipe 2, outlet end: recorded at junction 3, left unconnected"});
+      EXPECT_EQ(pipe.DownstreamJctLabel, 0);
+      EXPECT_FLOAT_EQ(pipe.Xwksp(2), 9000.0f);
+      EXPECT_EQ(lower.NumberOfPipes(), 0);
+    } else {
+      EXPECT_EQ(pipe.DownstreamJctLabel, 3);
+      EXPECT_FLOAT_EQ(pipe.Xwksp(2), lower.ImageCenterX());
+      EXPECT_FLOAT_EQ(pipe.Ywksp(2), lower.ImageCenterY());
+      EXPECT_EQ(lower.NumberOfPipes(), 1);
+    }
+    EXPECT_TRUE(pipe.Locked == locked);
+  }
 }
 
 }  // namespace
