@@ -2,7 +2,8 @@
 // back, and models at the program's limits opened through File Open (each kind alone and all in
 // one, at a quarter, half and the full size, so that the growth of the time shows), with the
 // shapes a file edited by hand may take: a section of many extra lines, custom units listed in
-// the reverse of their name order, and thousands of groups that apply their own fluid.
+// the reverse of their name order, and thousands of groups that apply their own fluid; and a
+// drawn ring of pipes whose ends the opening binds to the junctions' icons.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -282,6 +283,78 @@ void BM_OpenModelAtLimits(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenModelAtLimits)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {4, 2, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"kind", "part"});
+
+// ---- a drawn ring opened through File Open -------------------------------------------------------
+// A ring of pipes and junctions as the Workspace draws it: the icons in rows of a hundred, 2,000
+// twips apart, each pipe from its upstream junction's icon centre to its downstream one's. Opening
+// it binds every pipe end to a junction from the drawing. Kinds: 0 as the program saves it (every
+// end on the icon of the junction its record names); 1 every end recorded at its junction but
+// drawn beside the icon (as older files draw them); 2 free ends, recorded at no junction and drawn
+// beside the icons, for which every junction is a candidate.
+
+void WriteDrawnRing(std::int16_t count, std::int64_t kind) {
+  StartProject();
+  AddNetwork(count);
+  constexpr float kStep = 2000.0f;
+  for (std::int16_t n = 1; n <= count; ++n) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(n)];
+    jct.SetImageLeft(kStep * static_cast<float>((n - 1) % 100));
+    jct.SetImageTop(kStep * static_cast<float>((n - 1) / 100));
+  }
+  for (std::int16_t n = 1; n <= count; ++n) {
+    CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(n)];
+    const CJctCommon& up = *GLOBAL::JctList[static_cast<std::size_t>(pipe.UpstreamJctLabel)];
+    const CJctCommon& down = *GLOBAL::JctList[static_cast<std::size_t>(pipe.DownstreamJctLabel)];
+    pipe.AddVertex(0, up.ImageCenterX(), up.ImageCenterY(), 0.0f);
+    pipe.AddVertex(0, down.ImageCenterX(), down.ImageCenterY(), 0.0f);
+  }
+  COMPDATA::UpdateAllConnections(false);
+  if (kind != 0) {
+    for (std::int16_t n = 1; n <= count; ++n) {
+      CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(n)];
+      const float beside = GLOBAL::JctList[1]->JctIconSize() / 2.0f + 300.0f;
+      for (std::int16_t v : {std::int16_t{1}, pipe.NumVerticies()}) {
+        pipe.SetXwksp(v, pipe.Xwksp(v) + beside);
+        pipe.SetYwksp(v, pipe.Ywksp(v) + beside);
+      }
+      if (kind == 2) pipe.UpstreamJctLabel = pipe.DownstreamJctLabel = 0;
+    }
+  }
+  GLOBAL::ModelFilePath = ModelPath();
+  GLOBAL::ModelFileName = "bench_modelfiles.qrl";
+  DIALOG::WriteModelFile(nullptr, 0, true);
+}
+
+std::int32_t ConnectedEnds() {
+  std::int32_t ends = 0;
+  for (std::int16_t n = 1; n <= GLOBAL::NumPipes; ++n) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(n)];
+    ends += (pipe.UpstreamJctLabel != 0 ? 1 : 0) + (pipe.DownstreamJctLabel != 0 ? 1 : 0);
+  }
+  return ends;
+}
+
+// Arguments: the kind (above) and the size as a fraction of 9,999 pipes (its denominator: 4, 2
+// or 1). The counter "connected" is the share of the pipe ends bound to a junction once open.
+void BM_OpenDrawnRing(benchmark::State& state) {
+  const auto kind = state.range(0);
+  const auto count = static_cast<std::int16_t>(kObjects / state.range(1));
+  WriteDrawnRing(count, kind);
+  for (auto _ : state) {
+    OpenThroughFileOpen();
+    if (GLOBAL::NumPipes != count || GLOBAL::NumJcts != count) {
+      state.SkipWithError("the model was not read back whole");
+      break;
+    }
+  }
+  state.counters["connected"] = static_cast<double>(ConnectedEnds()) / (2.0 * count);
+  static const std::array<const char*, 3> kinds{"as saved", "ends beside the icons", "free ends"};
+  state.SetLabel(std::string(kinds[static_cast<std::size_t>(kind)]) + " " + std::to_string(count) + " pipes");
+}
+BENCHMARK(BM_OpenDrawnRing)
+    ->ArgsProduct({{0, 1, 2}, {4, 2, 1}})
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"kind", "part"});
 

@@ -1,6 +1,8 @@
 #include "model/COMPDATA_JctTypes.h"
 
 #include <cctype>
+#include <cmath>
+#include <unordered_map>
 
 namespace COMPDATA {
 
@@ -41,6 +43,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JctIconIndex.h"
 #include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
@@ -256,8 +259,12 @@ void UpdateAllConnections(bool fastCheck) {
       if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->SetConnectedPipes(fastCheck);
     }
   }
-  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
-    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);
+  {
+    // No icon moves while the pipes find the junctions under their ends.
+    const JctIconIndex::Scope nearIcons;
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+      if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);
+    }
   }
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->IsPipeDefined(false);
@@ -267,6 +274,41 @@ void UpdateAllConnections(bool fastCheck) {
   }
   // The check list's "every object defined" item follows, without a redraw.
   if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(3, AllObjectsDefined());
+}
+
+std::int32_t PlacePipeEndsOnRecordedJcts() {
+  // The junctions by number, found once; of two junctions with one number the first counts, as
+  // the number look-up finds it.
+  std::unordered_map<std::int16_t, const CJctCommon*> byNumber;
+  for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+    if (const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get()) byNumber.emplace(jct->Number(), jct);
+  std::int32_t moved = 0;
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+    // A locked pipe keeps its drawing, as it does when its junctions move.
+    if (!pipe || pipe->Locked || pipe->NumVerticies() < 2 || pipe->UpstreamJctLabel == pipe->DownstreamJctLabel) continue;
+    bool placed = false;
+    for (const std::int16_t v : {std::int16_t{1}, pipe->NumVerticies()}) {
+      const std::int16_t label = v == 1 ? pipe->UpstreamJctLabel : pipe->DownstreamJctLabel;
+      const auto found = label != 0 ? byNumber.find(label) : byNumber.end();
+      if (found == byNumber.end()) continue;
+      const CJctCommon& jct = *found->second;
+      // The icon square the connections test, edges included.
+      const float s = jct.JctIconSize();
+      const float x = pipe->Xwksp(v), y = pipe->Ywksp(v);
+      if (jct.ImageLeft() <= x && x <= jct.ImageLeft() + s && jct.ImageTop() <= y && y <= jct.ImageTop() + s) continue;
+      const float cx = jct.ImageCenterX(), cy = jct.ImageCenterY();
+      // An icon not on the drawing (not a number) takes no pipe end.
+      if (!std::isfinite(cx) || !std::isfinite(cy)) continue;
+      pipe->SetXwksp(v, cx);
+      pipe->SetYwksp(v, cy);
+      placed = true;
+    }
+    if (!placed) continue;
+    pipe->UpdateLabel(true);
+    ++moved;
+  }
+  return moved;
 }
 
 void GetPipeEndJctLabels(std::int16_t pipe, std::int16_t& firstPipe, std::int16_t& jct) {

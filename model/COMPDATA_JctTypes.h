@@ -65,6 +65,12 @@ namespace COMPDATA {
 // Every junction recomputes its connected pipes, then every pipe its connected junctions; then
 // each refreshes its defined state.
 void UpdateAllConnections(bool fastCheck);
+// A pipe end belongs to the junction its record names wherever the model file draws it: every
+// pipe end that names a junction of the model whose icon does not hold it is moved onto the
+// centre of that icon (and the pipe's label with it), so that the connections made from the
+// drawing keep it there. A locked pipe, and one whose two ends name one junction, are left as
+// drawn. The number of pipes moved.
+std::int32_t PlacePipeEndsOnRecordedJcts();
 // The start of the series of pipes holding pipe place pipe (walking upstream through junctions
 // of exactly two pipes that are not reservoirs): the first pipe's place and the junction's list
 // place where the walk stopped (0 at an open end; in a closed ring the pipe itself and its

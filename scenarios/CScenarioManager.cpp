@@ -314,9 +314,11 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   ShowScenarioStatus("Loading Scenario -- Setting Up Object Connections");
   // Each pipe end is bound to the junction drawn under it, the objects' defined states follow
   // from those connections, and the end labels and pipe lists become indexes.
-  // An end keeps the junction its record names while that junction's icon holds it; the user is
-  // told of every end the drawing did not let keep it.
+  // An end belongs to the junction its record names wherever the file draws it: it is moved onto
+  // that junction's icon first, and keeps the junction while the icon holds it. The user is told
+  // of every end that did not keep its recorded junction (none of that number, or no room on it).
   const RecordedConnections recorded = RecordedConnections::Take();
+  COMPDATA::PlacePipeEndsOnRecordedJcts();
   COMPDATA::UpdateAllConnections(true);
   SOLVMOD::SetConnectionIndexes(0, 0);
   RecordedConnections::Report(recorded.Lost());

@@ -5,6 +5,7 @@
 // let keep the junction their records name are reported.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/CMainWindow.h"
@@ -208,22 +209,27 @@ bool CScenario::CheckLoadedObjects() {
 
 RecordedConnections RecordedConnections::Take() {
   RecordedConnections taken;
+  // The model's junction numbers, found once.
+  std::unordered_set<std::int16_t> numbers;
+  for (std::int32_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j)
+    if (const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get()) numbers.insert(jct->Number());
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
     if (!pipe) continue;
-    // An end that names no junction of the model has nothing to keep.
-    auto existing = [](std::int16_t label) { return label != 0 && WORKMOD::GetJctIndex(label) > 0 ? label : std::int16_t{0}; };
-    taken.ends_.push_back(
-        {static_cast<std::int16_t>(pipe->Number()), existing(pipe->UpstreamJctLabel), existing(pipe->DownstreamJctLabel)});
+    Ends ends{static_cast<std::int16_t>(pipe->Number()), pipe->UpstreamJctLabel, pipe->DownstreamJctLabel};
+    ends.upstreamMissing = ends.upstream != 0 && !numbers.contains(ends.upstream);
+    ends.downstreamMissing = ends.downstream != 0 && !numbers.contains(ends.downstream);
+    taken.ends_.push_back(ends);
   }
   return taken;
 }
 
 std::vector<std::string> RecordedConnections::Lost() const {
   std::vector<std::string> lines;
-  auto describe = [&lines](std::int16_t pipe, const char* end, std::int16_t recorded, std::int16_t now) {
-    if (recorded == 0 || recorded == now) return;
+  auto describe = [&lines](std::int16_t pipe, const char* end, std::int16_t recorded, bool missing, std::int16_t now) {
+    if (recorded == 0 || (recorded == now && !missing)) return;
     lines.push_back("Pipe " + std::to_string(pipe) + ", " + end + " end: recorded at junction " + std::to_string(recorded) +
+                    (missing ? ", which is not in the model" : "") +
                     (now == 0 ? ", left unconnected" : ", joined to junction " + std::to_string(now) + " instead"));
   };
   // The pipes by number, found once: a search per recorded end made opening a model of many
@@ -239,8 +245,8 @@ std::vector<std::string> RecordedConnections::Lost() const {
     const auto found = byNumber.find(e.pipe);
     if (found == byNumber.end()) continue;
     const CPipe* pipe = found->second;
-    describe(e.pipe, "inlet", e.upstream, pipe->UpstreamJctLabel);
-    describe(e.pipe, "outlet", e.downstream, pipe->DownstreamJctLabel);
+    describe(e.pipe, "inlet", e.upstream, e.upstreamMissing, pipe->UpstreamJctLabel);
+    describe(e.pipe, "outlet", e.downstream, e.downstreamMissing, pipe->DownstreamJctLabel);
   }
   return lines;
 }
@@ -252,8 +258,9 @@ void RecordedConnections::Report(const std::vector<std::string>& lines) {
   InfoForm form(*backend);
   form.load();
   form.LBL_Header.setCaption(
-      "These pipe ends are not connected to the junction the model file records for them: the end does not lie "
-      "on that junction's icon, or the junction has no room for it. Check the connections before running.");
+      "These pipe ends are not connected to the junction the model file records for them: the model has no "
+      "junction of that number, the junction has no room for it, or the end does not lie on that junction's icon. "
+      "Check the connections before running.");
   for (const std::string& line : lines) CommonControls::FillListWithLines(form.LST_Info, line, true);
   form.ShowData();
   form.unload();

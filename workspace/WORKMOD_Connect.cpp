@@ -17,6 +17,7 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctIconIndex.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
@@ -215,6 +216,8 @@ void CenterPipeEnds(std::int16_t pipeIndex) {
 
 void ConnectAllPipes() {
   if (!AutoAdjust() || GLOBAL::NumPipes < 1 || GLOBAL::NumJcts < 1) return;
+  // The pipe ends move to the icons' centres here; the icons stay where they are.
+  const JctIconIndex::Scope nearIcons;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
     CPipe* p = PipeAt(i);
     if (!p) continue;

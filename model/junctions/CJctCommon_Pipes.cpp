@@ -7,6 +7,7 @@
 #include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JctIconIndex.h"
 #include "model/junctions/PipeEndIndex.h"
 #include "model/pipes/CPipe.h"
 
@@ -385,6 +386,92 @@ PipeEndIndex::Scope::Scope() : own_(std::make_unique<PipeEndIndex>()), previous_
 }
 
 PipeEndIndex::Scope::~Scope() { activePipeEndIndex = previous_; }
+
+// ---- junction icons by square of the drawing ----
+
+namespace {
+
+// Side of a square of the index in twips: about two junction icons.
+constexpr double kIconSquare = 1024.0;
+// Coordinates beyond this are squared no more (they stay exact as 64-bit square numbers).
+constexpr double kIconSquaredReach = 1.0e15;
+// An icon over more squares than this is tested for every point instead.
+constexpr double kMostIconSquares = 64.0;
+
+const JctIconIndex* activeJctIconIndex = nullptr;
+
+bool IconSquareOf(float value, std::int64_t& square) {
+  const double v = static_cast<double>(value);
+  if (!(std::fabs(v) < kIconSquaredReach)) return false;  // also NaN
+  square = static_cast<std::int64_t>(std::floor(v / kIconSquare));
+  return true;
+}
+
+}  // namespace
+
+JctIconIndex::JctIconIndex() {
+  const auto& list = GLOBAL::JctList;
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0));
+  const std::size_t last = std::min(count, list.empty() ? std::size_t{0} : list.size() - 1);
+  covers_.reserve(last);
+  for (std::size_t i = 1; i <= last; ++i) {
+    const CJctCommon* jct = list[i].get();
+    if (!jct) continue;
+    const auto place = static_cast<std::int16_t>(i);
+    // The square the icon test looks at: left <= x <= left + s, top <= y <= top + s, the far
+    // edges added in single precision as the test adds them. An icon no point can lie on (its
+    // far edge before its near one) is left out.
+    const float s = jct->JctIconSize();
+    const float left = jct->ImageLeft();
+    const float top = jct->ImageTop();
+    const float right = left + s;
+    const float bottom = top + s;
+    if (right < left || bottom < top) continue;
+    std::int64_t firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    if (!IconSquareOf(left, firstColumn) || !IconSquareOf(right, lastColumn) || !IconSquareOf(top, firstRow) ||
+        !IconSquareOf(bottom, lastRow) ||
+        static_cast<double>(lastColumn - firstColumn + 1) * static_cast<double>(lastRow - firstRow + 1) >
+            kMostIconSquares) {
+      wide_.push_back(place);
+      continue;
+    }
+    for (std::int64_t column = firstColumn; column <= lastColumn; ++column)
+      for (std::int64_t row = firstRow; row <= lastRow; ++row) covers_.push_back({column, row, place});
+  }
+  std::sort(covers_.begin(), covers_.end(), [](const Cover& a, const Cover& b) {
+    if (a.column != b.column) return a.column < b.column;
+    if (a.row != b.row) return a.row < b.row;
+    return a.place < b.place;
+  });
+  places_.reserve(covers_.size());
+  for (const Cover& c : covers_) places_.push_back(c.place);
+}
+
+bool JctIconIndex::Candidates(float x, float y, Near& near) const {
+  std::int64_t column = 0, row = 0;
+  if (!IconSquareOf(x, column) || !IconSquareOf(y, row)) return false;
+  const auto key = [](const Cover& c, std::int64_t col, std::int64_t r) {
+    return c.column < col || (c.column == col && c.row < r);
+  };
+  const auto first = std::lower_bound(covers_.begin(), covers_.end(), 0,
+                                      [&](const Cover& c, int) { return key(c, column, row); });
+  auto after = first;
+  while (after != covers_.end() && after->column == column && after->row == row) ++after;
+  const std::int16_t* base = places_.data();
+  near.begin = base + (first - covers_.begin());
+  near.end = base + (after - covers_.begin());
+  near.wideBegin = wide_.data();
+  near.wideEnd = wide_.data() + wide_.size();
+  return true;
+}
+
+const JctIconIndex* JctIconIndex::Active() { return activeJctIconIndex; }
+
+JctIconIndex::Scope::Scope() : own_(std::make_unique<JctIconIndex>()), previous_(activeJctIconIndex) {
+  activeJctIconIndex = own_.get();
+}
+
+JctIconIndex::Scope::~Scope() { activeJctIconIndex = previous_; }
 
 std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese, bool keepBound) const {
   CJctHost& host = JunctionModel::Host();

@@ -15,6 +15,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JctIconIndex.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -57,6 +58,24 @@ bool IsOnJct(const CJctCommon& jct, float x, float y) {
          y <= jct.ImageTop() + s;
 }
 
+// The first junction in list order whose icon square holds the point, or 0: near the point only
+// where an index of the icons is in force.
+std::int16_t FirstJctHolding(float x, float y) {
+  JctIconIndex::Near near;
+  if (const JctIconIndex* index = JctIconIndex::Active(); index && index->Candidates(x, y, near)) {
+    // Both ranges ascend: the first hit of each, the lower of the two.
+    std::int16_t found = 0;
+    for (const std::int16_t* i = near.begin; i != near.end && found == 0; ++i)
+      if (const CJctCommon* jct = JctAt(*i); jct && IsOnJct(*jct, x, y)) found = *i;
+    for (const std::int16_t* i = near.wideBegin; i != near.wideEnd && (found == 0 || *i < found); ++i)
+      if (const CJctCommon* jct = JctAt(*i); jct && IsOnJct(*jct, x, y)) found = *i;
+    return found;
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (const CJctCommon* jct = JctAt(i); jct && IsOnJct(*jct, x, y)) return i;
+  return 0;
+}
+
 bool Close(double a, double b) { return a == b || CommonNumbers::AreValuesClose(a, b, 0.99999); }
 
 }  // namespace
@@ -77,8 +96,7 @@ bool CPipe::SetConnectedJcts(bool fastCheck) {
       const std::int16_t candidate = JctIndexOf(label);
       if (const CJctCommon* jct = JctAt(candidate); jct && IsOnJct(*jct, x, y)) found = candidate;
     }
-    for (std::int16_t i = 1; found == 0 && i <= GLOBAL::NumJcts; ++i)
-      if (const CJctCommon* jct = JctAt(i); jct && IsOnJct(*jct, x, y)) found = i;
+    if (found == 0) found = FirstJctHolding(x, y);
 
     CJctCommon* jct = JctAt(found);
     if (jct && jct->PipeConnectedAt(tag) == 0) {

@@ -648,9 +648,9 @@ TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
   }
 }
 
-// A pipe end whose record names a junction whose icon does not hold it cannot keep that junction:
-// the drawing joins it to the junction under it, and the user is told as the model opens.
-TEST_F(ConvertedModelRun, AnEndTheDrawingDoesNotLetKeepItsJunctionIsReported) {
+// A pipe end whose record names a junction whose icon does not hold it belongs to that junction
+// all the same: it is moved onto that junction's icon as the model opens, and no end is reported.
+TEST_F(ConvertedModelRun, AnEndDrawnOnAnotherJunctionJoinsTheJunctionItsRecordNames) {
   const fs::path source = scratch / "gas.rvt";
   fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model2run.rvt", source, fs::copy_options::overwrite_existing);
   const fs::path out = scratch / "gas.qrl";
@@ -664,19 +664,16 @@ TEST_F(ConvertedModelRun, AnEndTheDrawingDoesNotLetKeepItsJunctionIsReported) {
   text.replace(at + ends.size() - 2, 1, "1");
   std::ofstream(out, std::ios::binary) << text;
 
-  std::vector<std::string> lines;
-  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
-    EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
-    for (int i = 0; i < f.LST_Info.listCount(); ++i) lines.push_back(f.LST_Info.list(i));
-    u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
-  });
   main->Dispatch(1001);
   h.onFileDialog(ui::OpenDialog).returns(out.string());
   main->Dispatch(1002);
   h.verifyAllConsumed();
-  EXPECT_EQ(lines, (std::vector<std::string>{"Pipe 2, outlet end: recorded at junction 1, joined to junction 3 instead"}));
-  EXPECT_EQ(GLOBAL::PipeList[2]->DownstreamJctLabel, 3);
-  EXPECT_EQ(Junction(1)->NumberOfPipes(), 1);
+  const CPipe& outlet = *GLOBAL::PipeList[2];
+  EXPECT_EQ(outlet.DownstreamJctLabel, 1);
+  EXPECT_FLOAT_EQ(outlet.Xwksp(outlet.NumVerticies()), Junction(1)->ImageCenterX());
+  EXPECT_FLOAT_EQ(outlet.Ywksp(outlet.NumVerticies()), Junction(1)->ImageCenterY());
+  EXPECT_EQ(Junction(1)->NumberOfPipes(), 2);
+  EXPECT_EQ(Junction(3)->NumberOfPipes(), 0);
 }
 
 // Records of a 5.0 model file written from the 5.0 layout, not by the converter: each is read

@@ -615,11 +615,24 @@ TEST_F(ConverterRun, Vozidi3ModelBecomesAnInputFileOfTheNewLayout) {
   std::int16_t result = 0;
   Messages().clear();
   // The older pipe materials are not in the databases the test connects: the load reports them.
+  // The pipes' ends name junctions the converted file does not hold (it has none): the load names
+  // those ends too.
+  std::vector<std::string> ends;
   h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
     EXPECT_EQ(f.LBL_Header.caption(), "The material was not found in the databases for the following pipes.");
     u.click(f.BTN_Close);
   });
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.LBL_Header.caption().rfind("These pipe ends are not connected to the junction the model file records", 0), 0u);
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) ends.push_back(f.LST_Info.list(i));
+    u.click(f.BTN_Close.visible() ? f.BTN_Close : f.BTN_OK);
+  });
   DIALOG::ReadModelFile(result);
+  EXPECT_EQ(ends, (std::vector<std::string>{
+                      "Pipe 1, inlet end: recorded at junction 1, which is not in the model, left unconnected",
+                      "Pipe 1, outlet end: recorded at junction 2, which is not in the model, left unconnected",
+                      "Pipe 2, inlet end: recorded at junction 2, which is not in the model, left unconnected",
+                      "Pipe 2, outlet end: recorded at junction 3, which is not in the model, left unconnected"}));
   h.dropUnusedModals();
   for (const auto& m : Messages()) ADD_FAILURE() << m;
   ASSERT_EQ(result, 0);

@@ -66,7 +66,8 @@ class Superfile : public DatabaseFixture {
     DatabaseFixture::TearDown();
   }
 
-  // Two pipes named so that the extracted model can be recognised.
+  // Two pipes named so that the extracted model can be recognised (the model has no junctions: the
+  // pipes name none at their ends).
   static void BuildPipes() {
     GLOBAL::PipeList.resize(1);
     for (std::int16_t n = 1; n <= 2; ++n) {
@@ -78,8 +79,6 @@ class Superfile : public DatabaseFixture {
       pipe.SetName("Carrier " + std::to_string(n));
       pipe.SetLengthUnits("feet");
       pipe.AddLengthSegment(50.0f * n, 1.0f);
-      pipe.UpstreamJctLabel = 1;
-      pipe.DownstreamJctLabel = 2;
       pipe.Defined = true;
     }
   }

@@ -1,5 +1,9 @@
 // A pipe's ends bound to the junctions under them, end elevations and inclination.
 #include <bit>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -7,6 +11,7 @@
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctIconIndex.h"
 #include "tests/model/PipeFixture.h"
 #include "tests/model/junctions/JctTestSupport.h"
 
@@ -117,6 +122,79 @@ TEST_F(PipeConnectionsTest, EndsBindToTheJunctionsUnderThem) {
   EXPECT_EQ(pipe.DownstreamJctIndex, 0);
   EXPECT_EQ(j2.NumberOfPipes(), 0);
   EXPECT_EQ(pipe.UpstreamJctLabel, 1);
+}
+
+// With the icons indexed by place (the pass over every pipe that opening a model makes), every
+// end binds to the junction that looking at every icon in list order finds: the first whose
+// square holds it, edges included, of icons that overlap, cross the squares of the index, lie at
+// negative places, are too far out or too large to be squared, or are no place at all.
+TEST_F(PipeConnectionsTest, IndexedIconsBindTheSameJunctionsAsLookingAtEveryIcon) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Icon {
+    float left, top, size;  // size -1: the preference size, which the test makes very large
+  };
+  // 0 the program's own size; 4 twice that. Junction 3 lies under junction 2 (2 comes first in
+  // the list), junction 6 over junction 5's far corner across squares of the index, junction 9 the
+  // large one that covers all the others but 7 and 8.
+  const Icon icons[] = {{1000.0f, 0.0f, 0.0f},   {2000.0f, 2000.0f, 0.0f}, {1900.0f, 1900.0f, 4.0f},
+                        {-2100.0f, -5000.0f, 0.0f}, {700.0f, 700.0f, 0.0f}, {1020.0f, 1020.0f, 0.0f},
+                        {1.0e16f, 0.0f, 0.0f},     {nan, 0.0f, 0.0f},        {-20000.0f, -20000.0f, -1.0f},
+                        {3000.0f, -300.0f, 0.0f}};
+  COMPDATA::WorkspacePrefs.JunctionSize = 30000;
+  for (std::size_t k = 0; k < std::size(icons); ++k) {
+    CJctCommon& jct = AddJunction(static_cast<std::int16_t>(k + 1), 0.0f, 0.0f, 0.0f);
+    jct.SetImageSize(icons[k].size);
+    jct.SetImageLeft(icons[k].left);
+    jct.SetImageTop(icons[k].top);
+  }
+  ASSERT_GT(GLOBAL::JctList[9]->JctIconSize(), 1.0e5f);
+  // Ends on each icon's corners, its centre, just outside its edges, and some lying nowhere.
+  std::vector<std::pair<float, float>> ends;
+  for (std::size_t k = 0; k < std::size(icons); ++k) {
+    const CJctCommon& jct = *GLOBAL::JctList[k + 1];
+    const float l = jct.ImageLeft(), t = jct.ImageTop(), s = jct.JctIconSize();
+    for (const auto& [x, y] : {std::pair{l, t}, {l + s, t + s}, {l + s, t}, {l + s / 2, t + s / 2},
+                               {std::nextafter(l, -1.0e30f), t}, {l, std::nextafter(t + s, 1.0e30f)}})
+      ends.emplace_back(x, y);
+  }
+  for (const auto& end : {std::pair{nan, 0.0f}, {std::numeric_limits<float>::infinity(), 10.0f}, {5.0e6f, 5.0e6f},
+                          {-5.0e6f, 0.0f}})
+    ends.push_back(end);
+  // Each pipe from one of the ends to a place on no icon.
+  for (std::size_t e = 0; e < ends.size(); ++e) {
+    CPipe& pipe = AddPipe(static_cast<std::int16_t>(e + 1));
+    pipe.SetNumVerticies(2);
+    pipe.SetXwksp(1, ends[e].first);
+    pipe.SetYwksp(1, ends[e].second);
+    pipe.SetXwksp(2, 5.0e6f + static_cast<float>(e));
+    pipe.SetYwksp(2, 5.0e6f);
+  }
+  // Each pass binds from free ends and empty lists.
+  const auto bind = [](bool indexed) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) GLOBAL::JctList[static_cast<std::size_t>(j)]->RemoveAllPipes();
+    std::vector<std::pair<std::int16_t, std::int16_t>> labels;
+    std::optional<JctIconIndex::Scope> nearIcons;
+    if (indexed) nearIcons.emplace();
+    EXPECT_EQ(JctIconIndex::Active() != nullptr, indexed);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      pipe.UpstreamJctLabel = pipe.DownstreamJctLabel = pipe.UpstreamJctIndex = pipe.DownstreamJctIndex = 0;
+      pipe.SetConnectedJcts(false);
+      labels.emplace_back(pipe.UpstreamJctLabel, pipe.DownstreamJctLabel);
+    }
+    return labels;
+  };
+  const auto everyIcon = bind(false);
+  EXPECT_EQ(bind(true), everyIcon);
+  EXPECT_EQ(JctIconIndex::Active(), nullptr);
+  // The cases the comparison stands on (six ends an icon, its corner first): icons that overlap
+  // give the end to the earlier junction, the large icon takes what no earlier icon holds, and an
+  // end far out lies on no icon.
+  EXPECT_EQ(everyIcon[2 * 6 + 3].first, 2);  // junction 3's centre, also on junction 2
+  EXPECT_EQ(everyIcon[4 * 6 + 1].first, 5);  // junction 5's far corner, on 6 and 9 too
+  EXPECT_EQ(everyIcon[5 * 6].first, 5);      // junction 6's corner, in a square 5 shares
+  EXPECT_EQ(everyIcon[3 * 6 + 5].first, 9);  // just below junction 4, inside junction 9
+  EXPECT_EQ(everyIcon.back(), (std::pair<std::int16_t, std::int16_t>{0, 0}));
 }
 
 TEST_F(PipeConnectionsTest, ElevationsAndInclinationFromTheJunctions) {
