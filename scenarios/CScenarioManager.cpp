@@ -741,7 +741,10 @@ std::string CScenarioManager::GroupSectionsNotRead(const READMOD::KeywordFile& f
     }
   }
   const auto& lines = file.Lines();
+  // The first few such headings are named, the others counted.
+  constexpr std::size_t kNamed = 3;
   std::string unknown;
+  std::size_t unknownCount = 0;
   for (std::size_t k = from; k < to && k < lines.size(); ++k) {
     const std::string_view line = CommonStrings::TrimBlanksView(lines[k]);
     if (line.empty() || line[0] != '[') continue;
@@ -749,9 +752,11 @@ std::string CScenarioManager::GroupSectionsNotRead(const READMOD::KeywordFile& f
                     [&](const std::string& heading) { return CommonStrings::SameTextNoCase(line, heading); })) {
       continue;
     }
+    if (++unknownCount > kNamed) continue;
     unknown += std::string(unknown.empty() ? "" : ", ") + "line " + std::to_string(k + 1) + " (\"" +
                CommonStrings::MessageExcerpt(line) + "\")";
   }
+  if (unknownCount > kNamed) unknown += " and " + std::to_string(unknownCount - kNamed) + " more";
   if (!unknown.empty()) {
     return "The heading of a section of the scenario cannot be read, and the section was not read: " + unknown;
   }
