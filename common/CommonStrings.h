@@ -99,6 +99,10 @@ void SplitTextInTwo(const std::string& text, std::string& first, std::string& se
 void SplitTextToWidth(const TextMeasure& control, std::string& text, std::string& line,
                       float margin1, float margin2);
 std::string ShortenSlashPath(const std::string& path, int maxLength);
+// A piece of a file's text fit to stand in a message: its first maxLength characters (a
+// character of several bytes is not cut) with "..." after them when it is longer, and every
+// control character as "?".
+std::string MessageExcerpt(std::string_view text, std::size_t maxLength = 40);
 
 // ---- building texts ----
 std::string Parenthesize(const std::string& text, bool pad);

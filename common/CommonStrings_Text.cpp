@@ -407,6 +407,22 @@ void SplitTextToWidth(const TextMeasure& control, std::string& text, std::string
   text = TrimBlanks(text.substr(taken));
 }
 
+std::string MessageExcerpt(std::string_view text, std::size_t maxLength) {
+  std::size_t end = text.size();
+  if (end > maxLength) {
+    end = maxLength;
+    // Back to the first byte of a character of several bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  }
+  std::string excerpt(text.substr(0, end));
+  for (char& c : excerpt) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  if (end < text.size()) excerpt += "...";
+  return excerpt;
+}
+
 std::string ShortenSlashPath(const std::string& path, int maxLength) {
   if (static_cast<int>(path.size()) <= maxLength) return path;
   std::string rest = path;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <istream>
+#include <system_error>
 #include <utility>
 
 #include "common/CommonStrings.h"
@@ -262,8 +264,28 @@ KeywordFile& KeywordFile::operator=(KeywordFile&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// A file to read whole: a regular file only, since the length its stream reports sizes the read.
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string WhyNotAFile(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_regular_file(status)) return std::string();
+  if (std::filesystem::is_directory(status)) return path + " is a folder, not a file.";
+  if (!std::filesystem::exists(status)) return path + " does not exist.";
+  return path + " is not a regular file.";
+}
+
 bool KeywordFile::Open(const std::string& path) {
   Close();
+  if (!IsRegularFile(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   if (!Load(in)) return false;
@@ -274,6 +296,10 @@ bool KeywordFile::Open(const std::string& path) {
 bool KeywordFile::Reopen(const std::string& path, bool& unchanged) {
   unchanged = false;
   if (!open_) return Open(path);
+  if (!IsRegularFile(path)) {
+    Close();
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   std::unique_ptr<char[]> text;
   std::size_t size = 0;
@@ -373,6 +399,7 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   std::ifstream in;
   // The text goes straight from the file into its place: the stream keeps no buffer of its own.
   in.rdbuf()->pubsetbuf(nullptr, 0);
+  if (!IsRegularFile(path)) return false;
   in.open(path, std::ios::binary);
   if (!in) return false;
   StringBuffer buffer{text};

@@ -14,8 +14,13 @@
 namespace READMOD {
 
 // The whole text of a file, read at once into text sized by the file's length (its storage kept
-// from an earlier reading); false, and text empty, when the file cannot be opened or read.
+// from an earlier reading); false, and text empty, when the file cannot be opened or read. Only
+// a regular file (or a link to one) is read: a folder or a device gives no length to size the
+// text by (a folder reports the largest file size on some file systems).
 bool ReadWholeFile(const std::string& path, std::string& text);
+// Why a path cannot be read as a file, for a message: "" when it names a regular file; else
+// "<path> is a folder, not a file.", "<path> does not exist." or "<path> is not a regular file.".
+std::string WhyNotAFile(const std::string& path);
 
 // A keyword file held as its text and its lines (without line ends; CR LF and LF both accepted),
 // with the index of the next line to read. The lines are views of the text. The text, its lines and
@@ -29,7 +34,8 @@ class KeywordFile {
   KeywordFile& operator=(const KeywordFile& other);
   KeywordFile& operator=(KeywordFile&& other) noexcept;
   ~KeywordFile() = default;
-  bool Open(const std::string& path);  // false when the file cannot be read
+  // False when the file cannot be read or is no regular file (WhyNotAFile says which).
+  bool Open(const std::string& path);
   // Opens the file again, as Open does; when its bytes are still those held (unchanged), the
   // lines and the index of headings are kept instead of being made anew.
   bool Reopen(const std::string& path, bool& unchanged);

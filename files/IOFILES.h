@@ -31,6 +31,9 @@ class SettingsFileReading {
 // Opens the settings file (GLOBAL::SettingsFilePath) as KeywordFile::Open does; false when it
 // cannot be read.
 bool OpenSettingsFile(READMOD::KeywordFile& file);
+// The detail of a warning that the settings file could not be opened: "Opening " and its path,
+// then, where the path names no regular file (a folder), a line that says so.
+std::string SettingsFileOpeningText();
 
 // The "[Language Preferences]" step of reading the settings file: creates GLOBAL::Language (in
 // English), then takes its output language from "Output Language" and the user language file

@@ -76,7 +76,7 @@ void ReadGeneralPreferences(std::int16_t mode) {
     COMPDATA::SetAutoSaveDefaults(0);
     COMMON::Beep();
     COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " General Preferences. " +
-                            GLOBAL::ProductName + " default preferences were used.\r\n" + detail,
+                            GLOBAL::ProductName + " default preferences were used.\r\n" + SettingsFileOpeningText(),
                         COMMON::kMsgExclamation);
     return;
   }

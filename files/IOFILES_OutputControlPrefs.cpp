@@ -50,8 +50,9 @@ void ReadOutputPreferences(int source, OutputControlData& record) {
     READMOD::KeywordFile probe;
     if (std::filesystem::is_directory(path, ec) || !OpenSettingsFile(probe)) {
       COMMON::Beep();
+      const std::string why = READMOD::WhyNotAFile(path);
       COMMON::ShowMessage("Error reading " + path + " custom output preferences. " + GLOBAL::ProductName +
-                              " default output preferences were used.",
+                              " default output preferences were used." + (why.empty() ? "" : "\r\n" + why),
                           COMMON::kMsgExclamation);
       return;
     }

@@ -301,6 +301,11 @@ SettingsFileReading::~SettingsFileReading() {
   if (--HeldSettings().readings == 0) ForgetHeldSettingsFile();
 }
 
+std::string SettingsFileOpeningText() {
+  const std::string why = READMOD::WhyNotAFile(GLOBAL::SettingsFilePath);
+  return "Opening " + GLOBAL::SettingsFilePath + (why.empty() ? std::string() : "\r\n" + why);
+}
+
 bool OpenSettingsFile(READMOD::KeywordFile& file) {
   HeldSettingsFile& held = HeldSettings();
   const std::string& path = GLOBAL::SettingsFilePath;

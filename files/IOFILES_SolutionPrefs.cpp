@@ -197,7 +197,7 @@ void ReadSolutionPreferences(SolutionControlData& record) {
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
   READMOD::KeywordFile file;
   if (!OpenSettingsFile(file)) {
-    WarnSolutionDefaults("Opening " + path);
+    WarnSolutionDefaults(SettingsFileOpeningText());
     COMPDATA::SetSolutionControlDefaults(record);
     return;
   }

@@ -101,14 +101,13 @@ bool ReadINIControlKeys(std::string& message) {
 }
 
 void Read_INI_INIControls() {
-  const std::string detail = "Opening " + GLOBAL::SettingsFilePath;
   COMPDATA::ResetRunFlags();
   if (!SettingsFileExists()) return;
   READMOD::KeywordFile file;
   if (!OpenSettingsFile(file)) {
     COMMON::Beep();
     COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " [INI Controls] section." +
-                            GLOBAL::ProductName + " default parameters were used.\r\n" + detail,
+                            GLOBAL::ProductName + " default parameters were used.\r\n" + SettingsFileOpeningText(),
                         COMMON::kMsgExclamation);
     return;
   }

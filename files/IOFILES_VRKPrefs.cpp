@@ -64,7 +64,7 @@ void ReadVRKPreferences(Optimization::OptControlData& record) {
   READMOD::KeywordFile file;
   if (!OpenSettingsFile(file)) {
     // A settings file that cannot be read: the search control takes its defaults.
-    VrkWarnDefaultsUsed("Opening " + path);
+    VrkWarnDefaultsUsed(SettingsFileOpeningText());
     Optimization::InitOptimizationControl(record, true, true);
     return;
   }

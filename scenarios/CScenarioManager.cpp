@@ -97,38 +97,71 @@ std::string Heading(const char* prefix, std::int16_t number, const std::string& 
 }
 
 // Reads a section's count line and its lines. -1 when the count line is missing or unreadable,
-// the count is out of range, or a line is missing or does not start with an object number.
+// the count is out of range, or a line is missing or does not start with an object number; why
+// then names the line of the file, the field and the limit.
 // A scenario's own lines of one kind (1 junctions, 2 pipes). Each object has one line, numbered
 // from 1 to 30000 as the windows number them: a number outside that range or given to two lines
 // is refused (why says which), since the pipes' junction numbers and the junctions' pipe numbers
-// could not tell the two apart, and keeping one would lose the other.
+// could not tell the two apart, and keeping one would lose the other. So a section holds at most
+// 30000 lines.
 std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& countName,
                              std::int16_t numberKind, std::vector<std::string>& lines, std::string& why) {
+  const std::string kind = numberKind == 1 ? "junction" : "pipe";
+  const auto& fileLines = file.Lines();
+  // The count line's place in the file (counted from 1, as an editor shows it).
+  const std::size_t countAt = file.NextLine();
+  const std::string countLine = "line " + std::to_string(countAt + 1);
+  if (countAt >= fileLines.size()) {
+    why = "the file ends where the \"" + countName + "=\" line should be";
+    return -1;
+  }
   std::int16_t count = 0;
   int status = 0;
   READMOD::ReadNamedInteger(file, countName, count, status);
-  if (status != 0 || count < 0) return -1;
+  const std::string_view countText = fileLines[countAt];
+  const std::string quotedCount = "\"" + CommonStrings::MessageExcerpt(CommonStrings::TrimBlanksView(countText)) + "\"";
+  if (const std::size_t eq = countText.find('=');
+      eq == std::string_view::npos || CommonStrings::TrimBlanksView(countText.substr(0, eq)) != countName) {
+    why = countLine + " (" + quotedCount + ") is not the \"" + countName + "=\" line";
+    return -1;
+  }
+  if (status != 0 || count < 0 || count > CTagRegister::kMaxTagNumber) {
+    why = quotedCount + " (" + countLine + ") is not a number of " + kind + "s from 0 to " +
+          std::to_string(CTagRegister::kMaxTagNumber);
+    return -1;
+  }
   lines.clear();
   lines.reserve(static_cast<std::size_t>(count));
   std::unordered_map<std::int16_t, std::size_t> seen;
   seen.reserve(static_cast<std::size_t>(count));
-  const std::string kind = numberKind == 1 ? "junction" : "pipe";
+  const auto given = [&] {
+    return quotedCount + " (" + countLine + ") gives " + std::to_string(count) + " " + kind + " lines, but ";
+  };
   for (std::int32_t i = 1; i <= count; ++i) {
     std::string_view read;
-    if (!file.ReadLine(read) || (!read.empty() && read[0] == '[')) return -1;
+    if (!file.ReadLine(read)) {
+      why = given() + "the file ends after " + std::to_string(i - 1) + " of them";
+      return -1;
+    }
+    if (!read.empty() && read[0] == '[') {
+      why = given() + "line " + std::to_string(file.NextLine()) + " after " + std::to_string(i - 1) +
+            " of them is the heading \"" + CommonStrings::MessageExcerpt(read) + "\"";
+      return -1;
+    }
     // Made once, trimmed (CommonStrings::TrimBlanks).
     const std::size_t first = read.find_first_not_of(' ');
     std::string line(first == std::string_view::npos ? std::string_view() : read.substr(first, read.find_last_not_of(' ') - first + 1));
     const std::int16_t number = COMPDATA::FindScenarioLineField(numberKind, line);
     if (number < 1 || number > CTagRegister::kMaxTagNumber) {
-      why = kind + " number \"" + COMPDATA::ScenarioLineNumberText(numberKind, line) + "\" of \"" +
-            COMPDATA::GetScenarioLineItem(numberKind, line) + "\" (line " + std::to_string(i) +
-            ") is not a number from 1 to " + std::to_string(CTagRegister::kMaxTagNumber);
+      why = kind + " number \"" + CommonStrings::MessageExcerpt(COMPDATA::ScenarioLineNumberText(numberKind, line)) +
+            "\" of \"" + CommonStrings::MessageExcerpt(COMPDATA::GetScenarioLineItem(numberKind, line)) + "\" (line " +
+            std::to_string(i) + ") is not a number from 1 to " + std::to_string(CTagRegister::kMaxTagNumber);
       return -1;
     }
     if (const auto [at, added] = seen.emplace(number, lines.size()); !added) {
       const auto named = [&](const std::string& text, std::size_t index) {
-        return "\"" + COMPDATA::GetScenarioLineItem(numberKind, text) + "\" (line " + std::to_string(index + 1) + ")";
+        return "\"" + CommonStrings::MessageExcerpt(COMPDATA::GetScenarioLineItem(numberKind, text)) + "\" (line " +
+               std::to_string(index + 1) + ")";
       };
       why = kind + " number " + std::to_string(number) + " is given to two " + kind + "s, " +
             named(lines[at->second], at->second) + " and " + named(line, lines.size());
@@ -681,9 +714,71 @@ std::string CScenarioManager::GetNextKBaseFileName(std::int16_t scenarioIndex) {
   return scenario->KBaseOutputFileName;
 }
 
+std::string CScenarioManager::GroupSectionsNotRead(const READMOD::KeywordFile& file, std::size_t from,
+                                                   std::size_t to, std::int16_t scenarioIndex) const {
+  const CScenario& s = *Scenario(scenarioIndex);
+  // The headings the scenario's settings sections are written under, and those of the previous
+  // scenario's stored results that come before them.
+  static const std::pair<const char*, const char*> kGroups[] = {
+      {"[DATABASE CONNECTIONS]", "[DATABASE CONNECTIONS -- SCENARIO #"},
+      {"[SETTINGS]", "[SETTINGS -- SCENARIO #"},
+      {"[FLUID DATA]", "[FLUID DATA -- SCENARIO #"},
+      {"[OUTPUT PREFERENCES]", "[OUTPUT -- SCENARIO #"},
+      {"[VISUAL PREFERENCES]", "[VISUAL PREFERENCES -- SCENARIO #"},
+      {"[OPTIMIZATION CONTROL]", "[OPTIMIZATION CONTROL -- SCENARIO #"},
+      {"[COST SETTINGS]", "[COST SETTINGS -- SCENARIO #"},
+      {"[VRK CONTROL]", "[VRK CONTROL -- SCENARIO #"}};
+  std::vector<std::string> known;
+  for (const auto& [plain, numbered] : kGroups) {
+    if (scenarioIndex == 1) known.emplace_back(plain);
+    known.push_back(Heading(numbered, scenarioIndex, s.Name));
+  }
+  if (const CScenario* previous = Scenario(static_cast<std::int16_t>(scenarioIndex - 1))) {
+    const auto index = static_cast<std::int16_t>(scenarioIndex - 1);
+    known.push_back(Heading("[ARCHIVE INFO -- SCENARIO #", index, previous->Name));
+    known.push_back(Heading("[ARCHIVE MESSAGES -- SCENARIO #", index, previous->Name));
+    for (std::int16_t k = 0; k <= static_cast<std::int16_t>(CScenario::ArchiveSection::VRKGoals); ++k) {
+      known.push_back(Heading(CScenario::ArchiveHeadingPrefix(static_cast<CScenario::ArchiveSection>(k)), index,
+                              previous->Name));
+    }
+  }
+  const auto& lines = file.Lines();
+  // The first few such headings are named, the others counted.
+  constexpr std::size_t kNamed = 3;
+  std::string unknown;
+  std::size_t unknownCount = 0;
+  for (std::size_t k = from; k < to && k < lines.size(); ++k) {
+    const std::string_view line = CommonStrings::TrimBlanksView(lines[k]);
+    if (line.empty() || line[0] != '[') continue;
+    if (std::any_of(known.begin(), known.end(),
+                    [&](const std::string& heading) { return CommonStrings::SameTextNoCase(line, heading); })) {
+      continue;
+    }
+    if (++unknownCount > kNamed) continue;
+    unknown += std::string(unknown.empty() ? "" : ", ") + "line " + std::to_string(k + 1) + " (\"" +
+               CommonStrings::MessageExcerpt(line) + "\")";
+  }
+  if (unknownCount > kNamed) unknown += " and " + std::to_string(unknownCount - kNamed) + " more";
+  if (!unknown.empty()) {
+    return "The heading of a section of the scenario cannot be read, and the section was not read: " + unknown;
+  }
+  // Every scenario this program writes keeps its settings; the base scenario that keeps other
+  // sections but not those lost its heading.
+  if (scenarioIndex == 1 && s.SettingsLines.Count() == 0 &&
+      (s.FluidLines.Count() > 0 || s.OutputLines.Count() > 0 || s.VRLines.Count() > 0 || s.OptLines.Count() > 0)) {
+    return "Can't find [SETTINGS] heading";
+  }
+  return std::string();
+}
+
 std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
-                                                float fileVersion, std::string& message, std::int16_t loadedNext) {
+                                                float fileVersion, std::string& message, std::int16_t loadedNext,
+                                                std::vector<std::string>* notRead) {
   message.clear();
+  if (notRead) notRead->clear();
+  // Where the scenario's settings sections may start: after the scenario manager's section, then
+  // after the previous scenario's pipe lines.
+  std::size_t groupsFrom = file.NextLine();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
     CScenario& s = *Scenario(i);
     int status = 0;
@@ -702,8 +797,14 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       return -1;
     }
     READMOD::FindSectionHeading(file, Heading("[JUNCTIONS -- SCENARIO #", i, s.Name), status);
+    // Files of this version only: others may keep sections this reader passes over.
+    if (status == 0 && notRead && productCode == 11 && fileVersion == COMMON::VersionCodeToNumber()) {
+      const std::string why = GroupSectionsNotRead(file, groupsFrom, file.NextLine() - 1, i);
+      if (!why.empty()) notRead->push_back("Reading Scenario #" + std::to_string(i) + " -- " + why);
+    }
     if (status != 0) {
-      message = "Scenario Junctions";
+      message = "Reading Scenario #" + std::to_string(i) + " -- Can't find " + Heading("[JUNCTIONS -- SCENARIO #", i, s.Name) +
+                " heading";
       return -1;
     }
     std::string why;
@@ -714,7 +815,8 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.SetJctLines(std::move(lines));
     READMOD::FindSectionHeading(file, Heading("[PIPES -- SCENARIO #", i, s.Name), status);
     if (status != 0) {
-      message = "Scenario Pipes";
+      message = "Reading Scenario #" + std::to_string(i) + " -- Can't find " + Heading("[PIPES -- SCENARIO #", i, s.Name) +
+                " heading";
       return -1;
     }
     if (ReadObjectLines(file, "NumberOfPipes", 2, lines, why) != 0) {
@@ -722,6 +824,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       return -1;
     }
     s.SetPipeLines(std::move(lines));
+    groupsFrom = file.NextLine();
     ReadScenarioArchives(file, i);
   }
   // The sibling product's record lines become this program's lines before anything reads them.

@@ -154,8 +154,17 @@ class CScenarioManager {
   // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.
   // Each scenario's records are built from its lines and its ancestors', except those of
   // loadedNext, a scenario the caller loads (SetScenario) before anything reads its records.
+  // notRead, when given, gets a text for each scenario of a file of this program and version
+  // whose settings sections were not all read (a heading among them that is none of the
+  // scenario's, or the base scenario's settings missing beside its other sections): the scenario
+  // then takes its defaults there, which the caller tells the user.
   std::int16_t ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
-                                float fileVersion, std::string& message, std::int16_t loadedNext = 0);
+                                float fileVersion, std::string& message, std::int16_t loadedNext = 0,
+                                std::vector<std::string>* notRead = nullptr);
+  // What ReadAllScenarios tells of a scenario's settings sections in lines [from, to) of the file
+  // (up to its junction heading): empty when they were all read.
+  std::string GroupSectionsNotRead(const READMOD::KeywordFile& file, std::size_t from, std::size_t to,
+                                   std::int16_t scenarioIndex) const;
   // Reads a scenario's archive sections after its pipe section; a missing or damaged section
   // that the results need leaves the scenario without stored results.
   void ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex);

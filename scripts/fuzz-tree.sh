@@ -4,9 +4,11 @@
 #   scripts/fuzz-tree.sh          for fuzzing: optimized, with libFuzzer's coverage and the address
 #                                 and undefined-behaviour checks (scripts/fuzz.sh runs them)
 #   scripts/fuzz-tree.sh --check  what CI builds: every unit of the targets and the libraries they
-#                                 stand on parsed and checked by that clang, no code made and
-#                                 nothing linked (the test tree links the targets, tests/fuzz), so
-#                                 that the code keeps compiling with that clang
+#                                 stand on compiled to object code by that clang, unoptimized and
+#                                 without the coverage and the checks, and nothing linked (the test
+#                                 tree links the targets, tests/fuzz), so that the code keeps
+#                                 compiling with that clang, its back end included (a construct
+#                                 that only gcc's back end takes fails here)
 # Switching between the two rebuilds the tree. Expects the packages of scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -324,8 +324,15 @@ struct HeldCosting {
 // x in the low lane of a vector register, the upper lane left as the register holds it: only the
 // low lane of what is worked out of it is read.
 [[gnu::always_inline]] inline __m128d InLowLane(double x) {
+#if defined(__clang__)
+  // clang cannot tie a scalar to a vector through an empty asm (its back end has no selection
+  // for it); an element put into an undefined vector takes no instruction there.
+  __m128d v = _mm_undefined_pd();
+  v[0] = x;
+#else
   __m128d v;
   asm("" : "=x"(v) : "0"(x));
+#endif
   return v;
 }
 #endif

@@ -235,7 +235,8 @@ void ReadModelFile(std::int16_t& result) {
     result = -1;
   };
   if (!file.Open(GLOBAL::ModelFilePath)) {
-    fail(std::string());
+    const std::string why = READMOD::WhyNotAFile(GLOBAL::ModelFilePath);
+    fail(why.empty() ? "The file cannot be read." : why);
     return;
   }
   bool foreign = false;
@@ -255,7 +256,8 @@ void ReadModelFile(std::int16_t& result) {
     int status = 0;
     READMOD::FindSectionHeading(file, "[REFERENCE]", status);
     if (status != 0) {
-      fail("Reference Data");
+      fail("Reference Data (the file ends at line " + std::to_string(file.Lines().size()) +
+           " without its [REFERENCE] heading: it was cut short)");
       return;
     }
     file.SetNextLine(1);
@@ -326,10 +328,15 @@ void ReadModelFile(std::int16_t& result) {
       return;
     }
     // The scenario loaded at the end of the reading builds its records then, not here as well.
-    if (manager.ReadAllScenarios(file, productCode, fileVersion, message, ScenarioLoadedWithoutAsking(manager)) != 0) {
+    std::vector<std::string> notRead;
+    if (manager.ReadAllScenarios(file, productCode, fileVersion, message, ScenarioLoadedWithoutAsking(manager),
+                                 &notRead) != 0) {
       fail("Reading Scenario Parameters (" + message + ")");
       return;
     }
+    // A settings section that could not be read is named: the scenario opens on defaults there,
+    // and a save would write them.
+    for (const std::string& why : notRead) ReportFileReadError(why);
     manager.ClearDuplicateOutFiles();
     // Files of earlier builds kept no settings groups: the model opens with the defaults.
     const CScenario* base = manager.Scenario(1);

@@ -534,10 +534,26 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
       std::int16_t typeVersion = f.dataVersion;
       std::string adapted;
       if (olderLayout && recordType == 10 && OlderCheckValvePart(dataString, position, adapted)) typeVersion = 1;
-      readInto->ParseJctTypeData(adapted.empty() ? dataString : adapted, position, 0, false, typeVersion, errFlag,
+      const std::string& typeLine = adapted.empty() ? dataString : adapted;
+      readInto->ParseJctTypeData(typeLine, position, 0, false, typeVersion, errFlag,
                                  static_cast<std::int16_t>(convertFromVer));
       if (errFlag != 0) {
-        return refuse("The " + readInto->JctTypeName + " data of the record cannot be read");
+        std::string reason = "The " + readInto->JctTypeName + " data of the record cannot be read";
+        if (errFlag > 1) {
+          // The first field of the type part that held no number, by its place in the line.
+          JctRecordFields::Reader at(typeLine, errFlag);
+          std::string text;
+          at.Text(text);
+          reason += ": field " + std::to_string(at.FieldNumberAt(errFlag)) + " (\"" + CommonStrings::MessageExcerpt(text) +
+                    "\") is not a number";
+        }
+        // Such data begins with values for each pipe of the record's list: a list that does not
+        // match them moves every field after them.
+        if (readInto->JctHasPipeValues) {
+          reason += " (it begins with values for each of the " + std::to_string(f.pipes.size()) +
+                    (f.pipes.size() == 1 ? " pipe" : " pipes") + " the record lists)";
+        }
+        return refuse(reason);
       }
     }
   }

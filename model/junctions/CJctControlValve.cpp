@@ -207,7 +207,7 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
                                         std::int16_t /*fromVersion*/) {
   int status = 0;
   auto note = [&] {
-    if (status == 2) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
   };
   auto readInt = [&](std::int16_t& v) {
     READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
@@ -242,7 +242,7 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
     readText(listName);
     CVListName = CommonStrings::DecodeCommas(listName, true);
     readInt(LinkDataValue);
-    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -277,7 +277,7 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   if (dataVersion >= 2 && !customJctDataOnly) {
       int blockStatus = 0;
       ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
-      if (blockStatus == 2) errFlag = 1;
+      if (blockStatus == 2 && errFlag == 0) errFlag = 1;
     }
   readSingle(FullOpenXt);
   readSingle(FD);

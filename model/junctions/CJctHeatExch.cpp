@@ -507,7 +507,7 @@ void CJctHeatExch::ParseJctTypeData(const std::string& line, std::int32_t& posit
       if (total >= INT32_MIN && total <= INT32_MAX) {
         TotalNumTubes = static_cast<std::int32_t>(total);
       } else {
-        errFlag = 1;
+        if (errFlag == 0) errFlag = 1;
       }
       if (perPass != 0) PctBlockedTubes = static_cast<float>(static_cast<double>(blocked) / perPass * 100.0);
     } else {

@@ -91,7 +91,7 @@ void CJctJetPump::ParseJctTypeData(const std::string& line, std::int32_t& positi
                                    std::int16_t /*fromVersion*/) {
   int status = 0;
   auto note = [&] {
-    if (status == 2) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
   };
   auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
   auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };

@@ -280,7 +280,7 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
                                      int& errFlag) {
   int status = 0;
   auto note = [&] {
-    if (status == 2) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
   };
   READMOD::ReadNextIntegerField(line, position, separatorCode, PressureType, status);
   note();
@@ -297,7 +297,7 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
   note();
   if (count < 0 || count > kMaxCurveFitConsts) {
     // A count outside the limit cannot be followed: the constants keep their values.
-    errFlag = 1;
+    if (errFlag == 0) errFlag = 1;
     return;
   }
   SetNumCurveFitConsts(count);
@@ -348,7 +348,7 @@ std::string CJctLossValve::OptimizationFields() const {
 void CJctLossValve::ReadOptimizationFields(FieldReader& r, const std::string& line, std::int32_t& position,
                                            int separatorCode, int& errFlag) {
   r.Int(OptimizeLevel);
-  if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
+  if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
   r.Decoded(JctCostDBDesc);
 }
 

@@ -288,7 +288,7 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
                                          std::int16_t /*fromVersion*/) {
   FieldReader r(line, position, separatorCode, errFlag);
   if (!customJctDataOnly) {
-    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
+    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
       r.Single(kIn);

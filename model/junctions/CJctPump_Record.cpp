@@ -125,7 +125,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   LoadFlag = true;
   int status = 0;
   auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
   };
   auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
   auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
@@ -166,7 +166,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   };
   auto checkCount = [&](std::int16_t& n, std::int32_t limit, std::int32_t fieldsEach) {
     if (n < 0 || n > limit || static_cast<std::int32_t>(n) * fieldsEach > fieldsLeft()) {
-      errFlag = 1;
+      if (errFlag == 0) errFlag = 1;
       n = 0;
     }
   };
@@ -183,7 +183,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     note();
   }
   if (current < 0 || current > count) {
-    errFlag = 1;
+    if (errFlag == 0) errFlag = 1;
     current = 0;
   }
   CurrentConfig = current;

@@ -486,7 +486,7 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   const bool full = !customJctDataOnly;
   FieldReader r(line, position, separatorCode, errFlag);
   if (full) {
-    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
+    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
       r.Single(kIn);
@@ -511,7 +511,7 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   r.Int(count);
   // At most five constants are kept: a count beyond that is an error, and its extra fields are
   // read past so that the fields after them stay in place.
-  if (count < 0 || count > kMaxCurveFitConsts) errFlag = 1;
+  if ((count < 0 || count > kMaxCurveFitConsts) && errFlag == 0) errFlag = 1;
   NumCurveFitConsts = count < 0 ? std::int16_t{0} : std::min(count, kMaxCurveFitConsts);
   curveFitConstants_.assign(kMaxCurveFitConsts, 0.0f);
   // An older record carries all five constants; those beyond the count are read past.
@@ -537,7 +537,7 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
     r.Int(optimizeFlag_);
     std::int16_t names = 0;
     r.Int(names);
-    if (names < 0) errFlag = 1;
+    if (names < 0 && errFlag == 0) errFlag = 1;
     ClearConstraints();
     for (std::int32_t i = 1; i <= names; ++i) {
       std::string name;

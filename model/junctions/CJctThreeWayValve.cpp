@@ -192,7 +192,7 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   int status = 0;
   auto readSingle = [&](float& v) {
     READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
-    if (status == 2) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
   };
   readSingle(PctOpen);
   float cv = cv1_;
@@ -206,15 +206,15 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
     READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
-    if (status == 2) errFlag = 1;
-    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
+    if (status == 2 && errFlag == 0) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
     std::string cost = JctCostDBDesc;
     READMOD::ReadNextTextField(line, position, separatorCode, cost, status, true);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
     {
       int blockStatus = 0;
       ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
-      if (blockStatus == 2) errFlag = 1;
+      if (blockStatus == 2 && errFlag == 0) errFlag = 1;
     }
   }
   UpdateSpecialConditionFromCv();

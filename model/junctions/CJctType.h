@@ -205,7 +205,8 @@ class CJctType {
   // ---- type part of the record ---------------------------------------------------------------
   // The type's fields after the common part of the junction record, each after a comma;
   // customJctDataOnly gives the stored form of a database component. The reader takes them
-  // from position on and reports field errors through errFlag.
+  // from position on and reports field errors through errFlag (JctRecordFields::NoteBadTypeField:
+  // where the first bad field starts, or 1).
   virtual std::string BuildJctTypeData(bool /*customJctDataOnly*/) const { return std::string(); }
   virtual void ParseJctTypeData(const std::string& /*line*/, std::int32_t& /*position*/, int /*separatorCode*/,
                                 bool /*customJctDataOnly*/, std::int16_t /*dataVersion*/, int& /*errFlag*/,

@@ -117,19 +117,26 @@ bool Reader::Literal(std::int32_t count, std::string& value) {
   return true;
 }
 
+void NoteBadTypeField(int& errFlag, std::int32_t start) {
+  if (errFlag == 0) errFlag = start > 1 ? start : 1;
+}
+
 void FieldReader::Int(std::int16_t& value) {
+  const std::int32_t start = position_;
   READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
-  if (status == 2) errFlag_ = 1;
+  if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 
 void FieldReader::Long(std::int32_t& value) {
+  const std::int32_t start = position_;
   READMOD::ReadNextLongField(line_, position_, separatorCode_, value, status);
-  if (status == 2) errFlag_ = 1;
+  if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 
 void FieldReader::Single(float& value) {
+  const std::int32_t start = position_;
   READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
-  if (status == 2) errFlag_ = 1;
+  if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 
 void FieldReader::Text(std::string& value) {
@@ -148,9 +155,10 @@ std::int16_t FieldReader::KbaseKind() {
 }
 
 void FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition) {
+  const std::int32_t start = position_;
   int transientStatus = 0;
   transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus);
-  if (transientStatus == 2) errFlag_ = 1;
+  if (transientStatus == 2) NoteBadTypeField(errFlag_, start);
 }
 
 }  // namespace JctRecordFields

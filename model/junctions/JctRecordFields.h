@@ -60,6 +60,12 @@ class Reader {
   std::string badText_;
 };
 
+// The error flag of a record's type part: 0 while every field is read; otherwise the position in
+// the line where the first number field that held no number starts, or 1 where the fault is not
+// one field (a count beyond its limit). Position 1 is the record's first field, never in a type
+// part. NoteBadTypeField sets it for a field starting at start, unless it is set already.
+void NoteBadTypeField(int& errFlag, std::int32_t start);
+
 // The fields of a record's type part read one after another: a bad integer or real sets the
 // error flag; status holds the last field's status (0 read, -1 empty, 1 past the end, 2 error).
 class FieldReader {

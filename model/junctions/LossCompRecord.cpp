@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 
 namespace LossCompRecord {
@@ -16,39 +17,43 @@ void Writer::Encoded(const std::string& value) { text_ += "," + CommonStrings::E
 
 void Writer::Raw(const std::string& fields) { text_ += fields; }
 
-void Reader::Note(int status) {
-  if (status == 2) errFlag_ = 1;
+void Reader::Note(int status, std::int32_t start) {
+  if (status == 2) JctRecordFields::NoteBadTypeField(errFlag_, start);
 }
 
 int Reader::Int(std::int16_t& value) {
+  const std::int32_t start = position_;
   int status = 0;
   READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
   if (status == 1) value = 0;
-  Note(status);
+  Note(status, start);
   return status;
 }
 
 int Reader::Long(std::int32_t& value) {
+  const std::int32_t start = position_;
   int status = 0;
   READMOD::ReadNextLongField(line_, position_, separatorCode_, value, status);
   if (status == 1) value = 0;
-  Note(status);
+  Note(status, start);
   return status;
 }
 
 int Reader::Single(float& value) {
+  const std::int32_t start = position_;
   int status = 0;
   READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
-  Note(status);
+  Note(status, start);
   return status;
 }
 
 int Reader::Text(std::string& value) {
+  const std::int32_t start = position_;
   int status = 0;
   std::string field;
   READMOD::ReadNextTextField(line_, position_, separatorCode_, field, status, true);
   if (status == 0 || status == -1) value = field;
-  Note(status);
+  Note(status, start);
   return status;
 }
 
@@ -77,7 +82,7 @@ int Reader::Count(std::int16_t& count, std::int16_t limit) {
   if (bounded < 0) bounded = 0;
   if (bounded > limit) bounded = limit;
   if (bounded > left) bounded = left;
-  if (bounded != count) errFlag_ = 1;
+  if (bounded != count && errFlag_ == 0) errFlag_ = 1;
   count = static_cast<std::int16_t>(bounded);
   return status;
 }

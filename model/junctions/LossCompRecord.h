@@ -45,7 +45,7 @@ class Reader {
   static std::int32_t FieldsLeft(const std::string& line, std::int32_t position, int separatorCode);
 
  private:
-  void Note(int status);
+  void Note(int status, std::int32_t start);
   const std::string& line_;
   std::int32_t& position_;
   int separatorCode_;

@@ -301,19 +301,22 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   ClearAllLengthSegments();
   // Lists counted in 16 bits hold at most 32766 entries, so that 16-bit loops over them end.
   constexpr std::int32_t kMaxListCount = 32766;
-  // A count that is given but no 16-bit integer refuses the record: taken as none, the segments'
-  // fields would be read as the fields after them. (A record of changes leaves it empty.)
-  const std::int32_t countAt = r.Position();
-  std::string countText;
-  r.Text(countText);
-  r.Position() = countAt;
-  const std::int32_t numSegments = r.Int();
-  if (r.Status() == 2 && !countText.empty()) {
+  // A count that is given but no 16-bit integer refuses the record: taken as none, the list's
+  // fields would be read as the fields after it. (A record of changes leaves it empty.)
+  const auto readCount = [&](std::int16_t& count) {
+    const std::int32_t countAt = r.Position();
+    std::string countText;
+    r.Text(countText);
+    r.Position() = countAt;
+    count = r.Int();
+    if (r.Status() != 2 || countText.empty()) return true;
     char* end = nullptr;
     std::strtod(countText.c_str(), &end);
     why = "\"" + countText + (end && *end == '\0' ? "\" is out of range" : "\" is not a number");
-    return refuseMeasure("the number of length segments");
-  }
+    return false;
+  };
+  std::int16_t numSegments = 0;
+  if (!readCount(numSegments)) return refuseMeasure("the number of length segments");
   if (numSegments > kMaxListCount) return refuse("the number of length segments", numSegments, kMaxListCount);
   for (std::int32_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
     float length = 0.0f, elevation = 0.0f;
@@ -324,7 +327,8 @@ bool CPipe::ParseRecord(const std::string& dataString) {
     AddLengthSegment(length, elevation);
   }
   r.Int(VertexType);
-  const std::int16_t numVertices = r.Int();
+  std::int16_t numVertices = 0;
+  if (!readCount(numVertices)) return refuseMeasure("the number of vertices");
   if (numVertices > kMaxVertices) return refuse("the number of vertices", numVertices, kMaxVertices);
   SetNumVerticies(numVertices < 0 ? 0 : numVertices);
   if (VertexType == 1 && !actual_)

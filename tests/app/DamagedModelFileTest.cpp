@@ -3,6 +3,8 @@
 // that looks opened), and neither the damaged file nor the model opened before is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,6 +53,14 @@ std::string WithoutSection(const std::string& text, const std::string& heading) 
   std::size_t end = text.find("\r\n[", start + heading.size());
   if (end == std::string::npos) return std::string();
   return text.substr(0, start) + text.substr(end + 2);
+}
+
+// A line of garbage bytes of about the length given: control characters, letters and bytes that
+// are no text.
+std::string Garbage(std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += "\x01garbage\xff";
+  return text;
 }
 
 class DamagedModelFile : public RunningProgramFixture {
@@ -113,6 +123,46 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
       {"duplicate junction", ReplaceAfter(sound, jct3, "\r\n2,3,", "\r\n2,2,"),
        "Reading Scenario #1 -- Junction Data: junction number 2 is given to two junctions, \"Split\" (line 2) and "
        "\"Town Tank\" (line 3)"},
+      // The vertex count beyond 16 bits is named, not a field after the vertices it would move.
+      {"vertex count 2^31", ReplaceAfter(sound, pipe2, ",1500,0,0,3,", ",1500,0,0,2147483648,"),
+       "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the number of vertices "
+       "\"2147483648\" is out of range."},
+      {"vertex count no number", ReplaceAfter(sound, pipe2, ",1500,0,0,3,", ",1500,0,0,three,"),
+       "Pipe record refused: the number of vertices \"three\" is not a number."},
+      // Counts of the sections name their line of the file and the limit.
+      {"huge pipe count", ReplaceAfter(sound, "[PIPES -- SCENARIO #1", "NumberOfPipes= 3", "NumberOfPipes= 99999"),
+       "Reading Scenario #1 -- Pipe Data: \"NumberOfPipes= 99999\" (line 355) is not a number of pipes from 0 to "
+       "30000"},
+      {"pipe count above the numbers", ReplaceAfter(sound, "[PIPES -- SCENARIO #1", "NumberOfPipes= 3", "NumberOfPipes= 30001"),
+       "\"NumberOfPipes= 30001\" (line 355) is not a number of pipes from 0 to 30000"},
+      {"negative junction count",
+       ReplaceAfter(sound, "[JUNCTIONS -- SCENARIO #1", "NumberOfJunctions= 4", "NumberOfJunctions= -4"),
+       "Reading Scenario #1 -- Junction Data: \"NumberOfJunctions= -4\" (line 348) is not a number of junctions from 0 "
+       "to 30000"},
+      {"junction count 2^31",
+       ReplaceAfter(sound, "[JUNCTIONS -- SCENARIO #1", "NumberOfJunctions= 4", "NumberOfJunctions= 2147483648"),
+       "\"NumberOfJunctions= 2147483648\" (line 348) is not a number of junctions from 0 to 30000"},
+      {"more pipes counted than given",
+       ReplaceAfter(ReplaceAfter(sound, "[PIPES -- SCENARIO #1", "NumberOfPipes= 3", "NumberOfPipes= 4"), "",
+                    "\r\n\r\n[ARCHIVE INFO -- SCENARIO #1", "\r\n[ARCHIVE INFO -- SCENARIO #1"),
+       "\"NumberOfPipes= 4\" (line 355) gives 4 pipe lines, but line 359 after 3 of them is the heading "
+       "\"[ARCHIVE INFO -- SCENARIO #1 -- Base Sce...\""},
+      // A megabyte of garbage where the count should be is named by its line and a short piece.
+      {"a megabyte of garbage", ReplaceAfter(sound, "[PIPES -- SCENARIO #1", "NumberOfPipes= 3", Garbage(1 << 20)),
+       "Reading Scenario #1 -- Pipe Data: line 355 (\"?garbage\xff?garbage\xff?garbage\xff?garbage\xff?gar...\") "
+       "is not the \"NumberOfPipes=\" line"},
+      {"no pipe heading", ReplaceAfter(sound, "", "[PIPES -- SCENARIO #1", "[PIPEZ -- SCENARIO #1"),
+       "Reading Scenario #1 -- Can't find [PIPES -- SCENARIO #1 -- Base Scenario] heading"},
+      // A file cut in half has lost its end.
+      {"cut in half", sound.substr(0, sound.size() / 2),
+       "Reference Data (the file ends at line " +
+           std::to_string(std::count(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(sound.size() / 2), '\n') + 1) +
+           " without its [REFERENCE] heading: it was cut short)"},
+      // A branch whose pipe list is one short of the values its branch data holds for its pipes:
+      // the field that moved into a number's place is named, and the pipes the list holds.
+      {"branch list short of its data", ReplaceAfter(sound, "\r\n1,2,11,2,Split,", "Split,3,1,-2,-3,", "Split,2,1,-2,"),
+       "Junction 2 of scenario \"Base Scenario\" cannot be read. The Branch data of the record cannot be read: field "
+       "88 (\"None\") is not a number (it begins with values for each of the 2 pipes the record lists)."},
   };
   // The example is open when the first damaged file is chosen.
   const fs::path opened = scratch / "Gravity Fed Network.qrl";
@@ -146,6 +196,66 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
   Open(opened);
   ASSERT_EQ(GLOBAL::NumPipes, 3);
   EXPECT_FLOAT_EQ(GLOBAL::PipeList[2]->LengthTotal(), 1500.0f);
+}
+
+// A settings section whose heading cannot be read is named as the other sections are: the model
+// opens, its scenario on the default settings, and the user knows that a save would write them.
+TEST_F(DamagedModelFile, ASettingsSectionThatCannotBeReadIsNamed) {
+  const std::string sound = FileText(GravityExample());
+  ASSERT_FALSE(sound.empty());
+  const struct Case {
+    const char* what;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"a bad byte in the heading", ReplaceAfter(sound, "", "\r\n[SETTINGS]\r\n", "\r\n[SETT\xffNGS]\r\n"),
+       "Reading Scenario #1 -- The heading of a section of the scenario cannot be read, and the section was not "
+       "read: line 206 (\"[SETT\xffNGS]\")."},
+      {"the heading's bracket lost", ReplaceAfter(sound, "", "\r\n[SETTINGS]\r\n", "\r\n{SETTINGS]\r\n"),
+       "Reading Scenario #1 -- Can't find [SETTINGS] heading."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.text.empty());
+    const fs::path damaged = scratch / "Damaged.qrl";
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.text;
+    h.expectMessage(ui::test::TextMatch("the section named: " + c.reason,
+                                        [&](const std::string& text) {
+                                          return text.rfind("An error occurred reading file into ", 0) == 0 &&
+                                                 text.find(c.reason) != std::string::npos &&
+                                                 text.find("defaults.") != std::string::npos;
+                                        }),
+                    ui::MsgOK);
+    Open(damaged);
+    h.verifyAllConsumed();
+    EXPECT_EQ(GLOBAL::ModelFileName, "Damaged.qrl");
+    EXPECT_EQ(GLOBAL::NumPipes, 3);
+    EXPECT_EQ(GLOBAL::NumJcts, 4);
+    EXPECT_EQ(FileText(damaged), c.text);
+  }
+  // The sound file opens without a word.
+  const fs::path opened = scratch / "Gravity Fed Network.qrl";
+  fs::copy_file(GravityExample(), opened, fs::copy_options::overwrite_existing);
+  Open(opened);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::NumPipes, 3);
+}
+
+// A folder chosen as the model is named as a folder, and a new untitled model follows.
+TEST_F(DamagedModelFile, AFolderChosenAsTheModelIsNamedAsAFolder) {
+  const fs::path folder = scratch / "Folder.qrl";
+  fs::create_directories(folder);
+  h.expectMessage(ui::test::TextMatch("the folder named",
+                                      [&](const std::string& text) {
+                                        return text.rfind("An error occurred reading file into ", 0) == 0 &&
+                                               text.find(folder.string() + " is a folder, not a file.") !=
+                                                   std::string::npos;
+                                      }),
+                  ui::MsgOK);
+  Open(folder);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+  EXPECT_TRUE(fs::is_directory(folder));
 }
 
 }  // namespace

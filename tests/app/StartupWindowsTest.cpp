@@ -358,3 +358,33 @@ TEST_F(StartupWindowsTest, TheIconWindowHandsOverTheLargeProductPicture) {
   tip.unload();
 }
 }  // namespace
+
+namespace {
+
+// A folder where the settings file should be is no file to read: the program starts on its
+// default settings, and every warning that a part of the settings could not be read says that
+// the settings file is a folder.
+TEST_F(StartupWindowsTest, ASettingsFileThatIsAFolderIsNamedAsAFolder) {
+  IOFILES::SetupGlobalPaths();
+  StartForm::SetInitialFileNames();
+  const std::string folder = GLOBAL::SettingsFilePath;
+  fs::remove(folder);
+  fs::create_directories(folder);
+  // The settings, the general, goal-seek (twice), output and solution control preferences.
+  for (int i = 0; i < 6; ++i) {
+    h.expectMessage(ui::test::TextMatch("a warning naming the folder",
+                                        [&](const std::string& text) {
+                                          return text.find("Error reading " + folder) != std::string::npos &&
+                                                 text.find(folder + " is a folder, not a file.") != std::string::npos;
+                                        }),
+                    ui::MsgOK);
+  }
+  auto main = StartForm::Run(h, "");
+  EXPECT_TRUE(main);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(fs::is_directory(folder));
+  main.reset();
+  fs::remove_all(folder);
+}
+
+}  // namespace

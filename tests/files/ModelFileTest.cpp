@@ -671,7 +671,7 @@ TEST_F(ModelFileTest, DamagedFilesAreRefusedAndLeaveANewUntitledModel) {
   const Case cases[] = {
       {"Truncated", text.substr(0, firstPipe + 40), "Reference Data"},
       {"Truncated in the pipes", text.substr(0, firstPipe + 40) + "\r\n[REFERENCE]\r\n", "Pipe Data"},
-      {"Missing section", missing, "Scenario Pipes"},
+      {"Missing section", missing, "Reading Scenario #1 -- Can't find [PIPES -- SCENARIO #1 -- "},
       {"Non-numeric number", nonNumeric, "Pipe Data"},
       {"Non-numeric count", badCount, "Pipe Data"},
       {"Wrong first line", "MY NOTES\r\n" + text, "Input file is not an VUD Rurevuv input file."},

@@ -101,7 +101,8 @@ TEST_F(OutputPreferencesFile, MissingSectionGivesTheDefaultsAndAnUnreadableFileW
   IOFILES::ReadOutputPreferences(0, record);
   EXPECT_EQ(record.Digits, defaults.Digits);
   EXPECT_EQ(g_outprefFileShown, "Error reading " + GLOBAL::SettingsFilePath + " custom output preferences. " + GLOBAL::ProductName +
-                       " default output preferences were used.");
+                       " default output preferences were used.\r\n" + GLOBAL::SettingsFilePath +
+                       " is a folder, not a file.");
 }
 
 }  // namespace

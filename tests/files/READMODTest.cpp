@@ -247,10 +247,23 @@ TEST(READMOD, AFileOnDiskReadsAsItsText) {
     for (std::size_t i = 0; i <= expected.Lines().size() + 1; ++i)
       EXPECT_EQ(file.LineOffset(i), expected.LineOffset(i)) << text.size() << " line " << i;
   }
+  // A folder is refused before its length sizes anything (some file systems report the largest
+  // file size for it), and is said to be a folder.
   READMOD::KeywordFile folderFile;
   EXPECT_FALSE(folderFile.Open(folder.string()));
   EXPECT_FALSE(folderFile.IsOpen());
   EXPECT_TRUE(folderFile.Lines().empty());
+  bool unchanged = true;
+  READMOD::KeywordFile reopened;
+  ASSERT_TRUE(reopened.Open((folder / "model.qrl").string()));
+  EXPECT_FALSE(reopened.Reopen(folder.string(), unchanged));
+  EXPECT_FALSE(reopened.IsOpen());
+  std::string whole = "kept";
+  EXPECT_FALSE(READMOD::ReadWholeFile(folder.string(), whole));
+  EXPECT_TRUE(whole.empty());
+  EXPECT_EQ(READMOD::WhyNotAFile(folder.string()), folder.string() + " is a folder, not a file.");
+  EXPECT_EQ(READMOD::WhyNotAFile((folder / "none.qrl").string()), (folder / "none.qrl").string() + " does not exist.");
+  EXPECT_EQ(READMOD::WhyNotAFile((folder / "model.qrl").string()), "");
   fs::remove_all(folder);
 }
 
