@@ -396,10 +396,15 @@ extern OutputControlData OutputControl;
 extern std::vector<JctDeltaData> JctDeltas;
 extern std::int16_t NumJctDeltas;
 // The application's default output selection of a table kind (0: the pipe, junction, pump,
-// valve, heat exchanger, reservoir, optimized pipe, pipe heat transfer and slurry tables), with
-// the default unit of each parameter's family; with kind 0 and allFields also every other field
-// of the record to its default.
+// valve, heat exchanger, reservoir, optimized pipe, cost report, pipe heat transfer and slurry
+// tables), with the default unit of each parameter's family; with kind 0 and allFields also
+// every other field of the record to its default.
 void SetOutputPrefDefaults(OutputControlData& record, std::int32_t kind, bool allFields);
+// The cost report's defaults follow the model's objective, which the optimizer layer keeps: it
+// installs the routine that sets the cost report list and its eight report options of a record
+// (none installed: the cost report is left as it is).
+using CostReportDefaultsFn = void (*)(OutputControlData& record);
+void SetCostReportDefaultsRoutine(CostReportDefaultsFn routine);
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
 

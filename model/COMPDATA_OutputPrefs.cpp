@@ -89,11 +89,16 @@ OutputControlData::ChosenParams& OutprefListOf(OutputControlData& r, std::int32_
   return r.Tables[index];
 }
 
+COMPDATA::CostReportDefaultsFn costReportDefaults = nullptr;
+
 }  // namespace
 
 namespace COMPDATA {
 
+void SetCostReportDefaultsRoutine(CostReportDefaultsFn routine) { costReportDefaults = routine; }
+
 void SetOutputPrefDefaults(OutputControlData& record, std::int32_t kind, bool allFields) {
+  if ((kind == 0 || kind == 24) && costReportDefaults != nullptr) costReportDefaults(record);
   for (const std::int32_t k : {2, 1, 21, 23, 22, 26, 12, 25, 27}) {
     if (kind != 0 && kind != k) continue;
     std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(k);
@@ -223,17 +228,25 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
     std::string units;
     std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(l.kind);
     OutputControlData::ChosenParams& list = OutprefListOf(record, l.kind);
-    if (!lookup(kOutprefKeys[k].order, order) || !lookup(kOutprefKeys[k].units, units)) {
-      if (defaults && l.kind != 24) COMPDATA::SetOutputPrefDefaults(record, l.kind, false);
+    if (!lookup(kOutprefKeys[k].order, order)) {
+      if (defaults) COMPDATA::SetOutputPrefDefaults(record, l.kind, false);
       continue;
     }
     list.Clear();
     const std::int64_t size = static_cast<std::int64_t>(catalogue.size()) - 1;
+    // An order line without its units line leaves the table empty.
+    if (!lookup(kOutprefKeys[k].units, units)) {
+      OUTPUT::HideAllOutputParams(catalogue, static_cast<std::int16_t>(size), list, list.Count());
+      continue;
+    }
     OutprefFields(order, ids);
     OutprefFields(units, unitFields);
     for (std::size_t n = 0; n < ids.size(); ++n) {
+      // An empty field ends the list; a field that is not a number is id 0 (passed over, but
+      // its units field is used up with it).
+      if (ids[n].empty()) break;
       double id = 0.0;
-      if (!OutprefNumber(ids[n], number, id)) break;
+      if (!OutprefNumber(ids[n], number, id)) id = 0.0;
       // A list can never hold more entries than its count keeps.
       if (list.Count() >= 32767) break;
       if (n >= unitFields.size() || unitFields[n].empty()) continue;

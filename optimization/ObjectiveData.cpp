@@ -219,6 +219,11 @@ namespace {
 // The run driver's optimizer is this program's engine (installed with the objective, which every
 // run reads).
 [[maybe_unused]] const bool optimizerInstalled = (SOLVMOD::SetOptimizerHost(&InstalledOptimizationRunHost()), true);
+// The cost report's default columns follow the objective; the output record's defaults take them
+// from here.
+[[maybe_unused]] const bool costReportDefaultsInstalled =
+    (COMPDATA::SetCostReportDefaultsRoutine([](OutputControlData& record) { SetOptimizationOutputDefaults(record, -1, 0); }),
+     true);
 }  // namespace
 
 }  // namespace Optimization

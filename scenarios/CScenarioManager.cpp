@@ -11,6 +11,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
+#include "common/CommonControls.h"
+#include "common/windows/InfoForm.h"
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
@@ -262,6 +264,29 @@ void SetScenarioTrace(std::string_view text) {
   if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string(text));
 }
 
+// The junction fields of the scenario's records that kept their defaults, shown in the
+// information window (in a batch run, as a message for the batch log).
+void ReportFieldsReadAsDefaults(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  const std::string header =
+      "These junction fields of the model file could not be read and were given their default values. Check the "
+      "junctions before running.";
+  ui::Backend* backend = ui::CurrentBackend();
+  if (GLOBAL::BatchMode || !backend) {
+    std::string text = header;
+    for (const std::string& line : lines) text += "\r\n" + line;
+    COMMON::ShowMessage(text, COMMON::kMsgExclamation);
+    return;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Junction Data Read With Defaults");
+  form.LBL_Header.setCaption(header);
+  for (const std::string& line : lines) CommonControls::FillListWithLines(form.LST_Info, line, true);
+  form.ShowData();
+  form.unload();
+}
+
 }  // namespace
 
 std::string CScenarioManager::SetScenario(const std::string& requested) {
@@ -320,6 +345,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   std::vector<std::string>().swap(pipeLines);
   ShowScenarioStatus("Loading Scenario -- Setting Scenario Junctions");
   const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
+  std::vector<std::string> fieldsReadAsDefaults;
   for (std::int16_t i = 1; i <= numJcts; ++i) {
     GLOBAL::NumJcts = i;
     std::int16_t type = 0;
@@ -339,8 +365,13 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
       return "Junction " + std::to_string(COMPDATA::FindScenarioLineField(1, line)) + " of scenario \"" +
              scenario.FullPath() + "\" cannot be read." + (reason.empty() ? std::string() : " " + reason + ".");
     }
+    for (const std::string& note : GLOBAL::JctList[static_cast<std::size_t>(i)]->ReadNotes()) {
+      fieldsReadAsDefaults.push_back("Junction " + std::to_string(GLOBAL::JctList[static_cast<std::size_t>(i)]->Number()) +
+                                     " of scenario \"" + scenario.FullPath() + "\", " + note);
+    }
   }
   std::vector<std::string>().swap(jctLines);
+  ReportFieldsReadAsDefaults(fieldsReadAsDefaults);
   GLOBAL::InputChanged = true;
   // Pipe materials, library components, undefined fittings and valves, database fluids.
   if (scenario.CheckLoadedObjects()) return "User cancelled scenario loading.";

@@ -226,8 +226,10 @@ struct ScannedFile {
   std::vector<std::int16_t> sections;
 };
 
-std::map<std::pair<std::string, bool>, ScannedFile>& ScannedFiles() {
-  static std::map<std::pair<std::string, bool>, ScannedFile> scanned;
+// Files scanned, by name and by how their category reads them (2 a cost database, whose energy
+// heading is not a section of its own; 3 a scrambled one; 0 any other).
+std::map<std::pair<std::string, std::int16_t>, ScannedFile>& ScannedFiles() {
+  static std::map<std::pair<std::string, std::int16_t>, ScannedFile> scanned;
   return scanned;
 }
 
@@ -238,7 +240,9 @@ void CDatabaseObject::ScanFileSections(const ReadText* read) {
     fields_.fill(-1);
     return;
   }
-  const std::pair<std::string, bool> key(FileName, DBCategory == 2);
+  // The lines of a scrambled database (category 3) are read through the unscrambler.
+  const bool scrambled = DBCategory == 3;
+  const std::pair<std::string, std::int16_t> key(FileName, DBCategory == 2 || scrambled ? DBCategory : std::int16_t{0});
   const FileStamp stamp = read ? read->stamp : FileStamp::Of(FileName);
   auto& scanned = ScannedFiles();
   if (stamp.Settled()) {
@@ -264,10 +268,17 @@ void CDatabaseObject::ScanFileSections(const ReadText* read) {
     if (end == std::string::npos) end = text.size();
     const std::size_t from = start;
     start = end + 1;
-    if (text[from] != '[') continue;
+    if (from >= text.size()) continue;
     std::size_t length = end - from;
     if (length > 0 && text[from + length - 1] == '\r') --length;
-    const std::string line = DBText::Upper(std::string(text.substr(from, length)));
+    std::string plain;
+    if (scrambled) {
+      plain = READMOD::DecipherLine(std::string(text.substr(from, length)), 1);
+      if (plain.empty() || plain[0] != '[') continue;
+    } else if (text[from] != '[') {
+      continue;
+    }
+    const std::string line = DBText::Upper(scrambled ? plain : std::string(text.substr(from, length)));
     // A heading that begins with a bracket can stand only where the line holds one: it is looked
     // for there, and compared only where the character after the bracket is its own.
     brackets.clear();

@@ -1,5 +1,6 @@
 #include "model/database/CPhysicalProperties.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "common/CommonStrings.h"
@@ -135,11 +136,38 @@ std::string CPhysicalProperties::BuildBlock(std::int16_t version) const {
   }
   const std::int16_t tables = rawDataSet_ ? numRawDataSets_ : 0;
   text += "," + std::to_string(tables);
-  if (tables > 0) text += rawDataSet_->BuildDataSetData(false);
+  if (tables > 0) text += "," + rawDataSet_->BuildDataSetData(true);
   return text;
 }
 
 namespace {
+
+// Whether the table at the position begins with its reference key. Blocks written before the
+// key was stored begin with the two counts and the X units ("1,2,deg. F"); a keyed table begins
+// with the key and then the two counts.
+bool TableHasKey(const std::string& record, std::int32_t position) {
+  std::string fields[3];
+  for (std::string& field : fields) {
+    int status = 0;
+    READMOD::ReadNextTextField(record, position, 0, field, status, true);
+    if (status != 0) field.clear();
+  }
+  const auto isInteger = [](const std::string& text) {
+    if (text.empty()) return false;
+    std::size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    if (at >= text.size()) return false;
+    for (; at < text.size(); ++at)
+      if (text[at] < '0' || text[at] > '9') return false;
+    return true;
+  };
+  const auto isNumber = [](const std::string& text) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return !text.empty() && end != nullptr && *end == '\0';
+  };
+  const bool unkeyed = isInteger(fields[0]) && isInteger(fields[1]) && !fields[2].empty() && !isNumber(fields[2]);
+  return !unkeyed;
+}
 
 // Walks a block without keeping anything: false when its table is refused.
 bool IsBlockSound(const std::string& record, std::int32_t position, int numProperties) {
@@ -158,7 +186,7 @@ bool IsBlockSound(const std::string& record, std::int32_t position, int numPrope
   READMOD::ReadNextIntegerField(record, position, 0, tables, status);
   if (status != 0 || tables < 1) return true;
   CRawDataSet probe;
-  return probe.ParseDataSetData(record, position, false);
+  return probe.ParseDataSetData(record, position, TableHasKey(record, position));
 }
 
 }  // namespace
@@ -212,7 +240,7 @@ bool CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t pos
     return true;
   }
   rawDataSet_ = std::make_shared<CRawDataSet>();
-  rawDataSet_->ParseDataSetData(record, position, false);
+  rawDataSet_->ParseDataSetData(record, position, TableHasKey(record, position));
   numRawDataSets_ = tables;
   return true;
 }

@@ -715,16 +715,21 @@ class CJctCommon {
   std::string BuildData(bool customJctDataOnly);
   // Reads a record (the caller has given the junction the type of field 1). commonJctDataOnly
   // reads the common part alone; convertFromVer is the file version of a converted file, 0 for
-  // the present format. A line that cannot be a record of this junction (too short, a number
-  // field without a number, a pipe or list count out of range, another type code, a type part
-  // its type object cannot read) is refused: false, the reason in errorText, and nothing of the
-  // junction changed.
+  // the present format. A field of the common part that holds no number, a pipe or list count
+  // out of range or an elevation that is no finite number keeps its default and is named in
+  // ReadNotes(); the rest of the line is read on (a record of an older model file being converted
+  // is refused with the first of them instead). A line that cannot be a record of this junction
+  // (another type code, a type part its type object cannot read) is refused: false, the reason
+  // in errorText, and nothing of the junction changed.
   bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                  std::string* errorText = nullptr);
   // Reads the record of the present format into a junction just made for it (given the type of
   // field 1 and nothing else since): the type part goes straight into the junction's own type
   // object. A refused line may leave the junction partly read, for the caller to drop.
   bool ParseNewData(const std::string& dataString, std::string* errorText = nullptr);
+  // The fields of the record read last that kept their defaults, each as "field N (name): what
+  // it held" in line order; empty when every field was read.
+  const std::vector<std::string>& ReadNotes() const { return readNotes_; }
 
  private:
   // The signed numbers of the pipes with an end on the icon, in pipe-list order (only those of
@@ -753,6 +758,7 @@ class CJctCommon {
   float BaseAreaRatioOfType(std::int32_t baseType) const;
 
   std::string name_;
+  std::vector<std::string> readNotes_;
   std::unique_ptr<std::string> notes_;  // null: no notes (most junctions)
   float elevation_ = 0.0f;
   float elevationOut_ = 1.0e31f;

@@ -17,8 +17,11 @@
 #include "model/junctions/JctTypes.h"
 #include "model/junctions/OlderJctRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -88,19 +91,38 @@ struct CommonFields {
   float serviceStart = -9999.0f, serviceEnd = -9999.0f;
 };
 
+// One field that kept its default, for the read notes: its field number, name and what it held.
+struct FieldNote {
+  std::int32_t field = 0;
+  std::string text;
+};
+using FieldNotes = std::vector<FieldNote>;
+
+void NoteField(FieldNotes& notes, std::int32_t field, const std::string& name, const std::string& what) {
+  notes.push_back(FieldNote{field, "field " + std::to_string(field) + " (" + name + "): " + what});
+}
+
 // Reads a list count and checks it against its limit and the fields left, each entry taking
-// fieldsPerEntry fields.
-bool ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fieldsPerEntry,
-               const std::string& what, std::int32_t& count, std::string& error) {
+// fieldsPerEntry fields. A count out of range reads as 0 and is noted; when the rest of the line
+// holds its entries they are passed over, so that the fields after them stay in their places.
+void ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fieldsPerEntry, const char* what,
+               std::int32_t& count, FieldNotes& notes, std::string& refusal) {
+  count = 0;
   std::int16_t value = 0;
-  in.Int(value);
-  if (in.Status() == 2) return true;  // reported as a bad number field
-  if (value < 0 || value > limit || static_cast<std::int32_t>(value) * fieldsPerEntry > in.FieldsLeft()) {
-    error = "The " + what + " count " + std::to_string(value) + " is out of range";
-    return false;
+  const std::int32_t field = in.FieldNumberAt(in.Position());
+  in.As(what).Int(value);
+  if (in.Status() == 2) return;  // noted as a bad number field
+  if (value >= 0 && value <= limit && static_cast<std::int32_t>(value) * fieldsPerEntry <= in.FieldsLeft()) {
+    count = value;
+    return;
   }
-  count = value;
-  return true;
+  const std::int32_t entryFields = static_cast<std::int32_t>(value) * fieldsPerEntry;
+  const bool passedOver = value > 0 && entryFields <= in.FieldsLeft();
+  if (passedOver) in.Skip(entryFields);
+  if (refusal.empty()) refusal = "The " + std::string(what) + " " + std::to_string(value) + " is out of range";
+  NoteField(notes, field, what,
+            "the count " + std::to_string(value) + " is out of range; read as 0" +
+                (passedOver ? ", its " + std::to_string(entryFields) + " fields passed over" : std::string()));
 }
 
 }  // namespace
@@ -270,12 +292,16 @@ bool CJctCommon::ParseNewData(const std::string& dataString, std::string* errorT
 bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
                             std::string* errorText, bool intoBoundType) {
   CJctHost& host = JunctionModel::Host();
-  std::string error;
   auto refuse = [&](const std::string& reason) {
     if (errorText) *errorText = reason;
     return false;
   };
   if (errorText) errorText->clear();
+  readNotes_.clear();
+  FieldNotes notes;
+  // A record of an older model file is converted whole or refused with the first fault (the
+  // converter names the records it could not take).
+  std::string olderRefusal;
 
   JctRecordFields::Reader in(dataString);
   CommonFields f;
@@ -337,12 +363,12 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   // Files of version 5 and earlier have neither the product code nor the layout version: their
   // type parts are of layout 0.
   const bool olderLayout = g_readingOlderRecord && OlderJctRecords::IsOlderLayout(convertFromVer);
-  in.Int(f.number);
+  in.As("Number").Int(f.number);
   if (olderLayout) {
     f.dataVersion = 0;
   } else {
-    in.Int(f.appNum);
-    in.Int(f.dataVersion);
+    in.As("JctDataAppNum").Int(f.appNum);
+    in.As("JctDataVersion").Int(f.dataVersion);
   }
   in.Text(f.name);
 
@@ -350,60 +376,71 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   const JctTypes::Descriptor* descriptor = JctTypes::Find(recordType);
   const std::int32_t pipeLimit = maxNumPipes_ > 0 ? maxNumPipes_ : (descriptor ? descriptor->maxNumPipes : kMaxPipesAnyType);
   std::int32_t numPipes = 0;
-  if (!ReadCount(in, pipeLimit, 1, "pipe", numPipes, error)) return refuse(error);
+  ReadCount(in, pipeLimit, 1, "pipe count", numPipes, notes, olderRefusal);
   f.pipes.reserve(static_cast<std::size_t>(numPipes));
   for (std::int32_t i = 0; i < numPipes; ++i) {
     std::int16_t pipe = 0;
-    in.Int(pipe);
+    in.As("pipe number").Int(pipe);
     if (pipe != 0) f.pipes.push_back(pipe);
   }
 
-  in.Single(f.iconX);
-  in.Single(f.iconY);
-  in.Single(f.imageSize);
-  in.Int(f.iconRotation);
-  in.Int(f.iconIndex);
-  in.Flag(f.defined);
-  in.Flag(f.locked);
-  // Elevations are places of the junction: a value that is no finite number is refused by name.
-  {
+  in.As("icon X").Single(f.iconX);
+  in.As("icon Y").Single(f.iconY);
+  in.As("ImageSize").Single(f.imageSize);
+  in.As("IconRotation").Int(f.iconRotation);
+  in.As("IconIndex").Int(f.iconIndex);
+  in.As("Defined").Flag(f.defined);
+  in.As("Locked").Flag(f.locked);
+  // Elevations are places of the junction: a value that is no finite number keeps the default.
+  for (const auto& [value, name] : {std::pair<float*, const char*>{&f.elevation, "Elevation"},
+                                    std::pair<float*, const char*>{&f.elevationOut, "ElevationOut"}}) {
+    const std::int32_t start = in.Position();
     std::string why;
-    if (!in.Measure(f.elevation, false, why)) return refuse("The elevation " + why);
-    if (!in.Measure(f.elevationOut, false, why)) return refuse("The outlet elevation " + why);
+    if (in.Measure(*value, false, why)) continue;
+    if (olderRefusal.empty()) olderRefusal = std::string(value == &f.elevation ? "The elevation " : "The outlet elevation ") + why;
+    NoteField(notes, in.FieldNumberAt(start), name, why);
+    in.Position() = start;
+    in.Skip();
   }
   in.Text(f.elevationUnits);
-  in.Int(f.secondElevationUsed);
-  in.Single(f.xActual);
-  in.Single(f.yActual);
-  in.Single(f.zActual);
+  in.As("SecondElevationUsed").Int(f.secondElevationUsed);
+  in.As("XActual").Single(f.xActual);
+  in.As("YActual").Single(f.yActual);
+  in.As("ZActual").Single(f.zActual);
   in.Text(f.actualUnits);
-  in.Single(f.designFactor);
-  in.Int(f.initialPressureType);
-  in.Double(f.initialPressure);
+  in.As("DesignFactor").Single(f.designFactor);
+  in.As("InitialPressureType").Int(f.initialPressureType);
+  in.As("InitialPressure").Double(f.initialPressure);
   in.Text(f.initialPressureUnits);
-  in.Double(f.initialTemperature);
+  in.As("InitialTemperature").Double(f.initialTemperature);
   in.Text(f.initialTemperatureUnits);
-  in.Int(f.numInitialConcentrations);
+  in.As("NumInitialConcentrations").Int(f.numInitialConcentrations);
   in.Encoded(f.customName);
   in.Text(f.rawDataFileName);
-  in.Int(f.specialCondition);
-  in.Int(f.modelStatus);
+  in.As("SpecialCondition").Int(f.specialCondition);
+  in.As("ModelStatus").Int(f.modelStatus);
   in.Text(f.jctClosedBy);
-  in.Int(f.workspaceID);
-  in.Single(f.labelX);
-  in.Single(f.labelY);
-  in.Single(f.vrLabelX);
-  in.Single(f.vrLabelY);
-  in.Int(f.showNameNum);
-  in.Int(f.showOnWorkspace);
-  in.Flag(f.showInModelData);
-  in.Flag(f.showInOutput);
-  in.Int(f.showOnVR);
+  in.As("WorkspaceID").Int(f.workspaceID);
+  in.As("LabelX").Single(f.labelX);
+  in.As("LabelY").Single(f.labelY);
+  in.As("VRLabelX").Single(f.vrLabelX);
+  in.As("VRLabelY").Single(f.vrLabelY);
+  in.As("ShowNameNum").Int(f.showNameNum);
+  in.As("ShowOnWorkspace").Int(f.showOnWorkspace);
+  in.As("ShowInModelData").Flag(f.showInModelData);
+  in.As("ShowInOutput").Flag(f.showInOutput);
+  in.As("ShowOnVR").Int(f.showOnVR);
 
   // Notes: their length decides where they end, so they may hold commas.
   std::int16_t notesLength = 0;
-  in.Int(notesLength);
-  if (in.Status() == 1) return refuse("The record ends before the notes");
+  if (in.AtEnd()) {
+    // The field after the last one the line holds.
+    const bool endsWithSeparator = !dataString.empty() && dataString.back() == ',';
+    NoteField(notes, in.FieldNumberAt(in.Position()) + (endsWithSeparator ? 0 : 1), "notes length",
+              "the record ends before it");
+    if (olderRefusal.empty()) olderRefusal = "The record ends before the notes";
+  }
+  in.As("notes length").Int(notesLength);
   if (notesLength < 1 || !in.Literal(notesLength, f.notes)) {
     f.notes.clear();
     in.Skip();
@@ -439,21 +476,21 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
               f.labelDefaultLocation = std::strtod(flag.c_str(), nullptr) != 0.0;
             }
           } else {
-            in.Flag(f.labelDefaultLocation);
+            in.As("WSLabelDefaultLocation").Flag(f.labelDefaultLocation);
           }
           in.Text(f.fontName);
-          in.Single(f.fontSize);
-          in.Int(f.fontBold);
-          in.Int(f.fontItalic);
-          in.Long(f.labelColor);
+          in.As("WSLabelFontSize").Single(f.fontSize);
+          in.As("WSLabelFontBold").Int(f.fontBold);
+          in.As("WSLabelFontItalic").Int(f.fontItalic);
+          in.As("WSLabelColor").Long(f.labelColor);
         } else if (olderLayout) {
           // The older layout has no other group with fields.
         } else if (key == 2) {
-          in.Int(f.kbaseComponentType);
+          in.As("KbaseComponentType").Int(f.kbaseComponentType);
         } else if (key == 3) {
           f.haveCosts = true;
           std::int32_t count = 0;
-          if (!ReadCount(in, kMaxListEntries, 1, "cost database", count, error)) return refuse(error);
+          ReadCount(in, kMaxListEntries, 1, "cost database count", count, notes, olderRefusal);
           for (std::int32_t i = 0; i < count; ++i) {
             std::string text;
             in.Encoded(text);
@@ -461,7 +498,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
           }
           if (recordType == kPumpType) {
             count = 0;
-            if (!ReadCount(in, kMaxListEntries, 1, "energy cost database", count, error)) return refuse(error);
+            ReadCount(in, kMaxListEntries, 1, "energy cost database count", count, notes, olderRefusal);
             for (std::int32_t i = 0; i < count; ++i) {
               std::string text;
               in.Encoded(text);
@@ -469,7 +506,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
             }
           }
           count = 0;
-          if (!ReadCount(in, 100, 2, "cost multiplier", count, error)) return refuse(error);
+          ReadCount(in, 100, 2, "cost multiplier count", count, notes, olderRefusal);
           if (count > 0) {
             std::string units;
             in.Text(units);
@@ -477,34 +514,47 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
             for (std::int32_t i = 0; i < count; ++i) {
               std::int32_t type = 0;
               float value = 0.0f;
-              in.Long(type);
-              in.Single(value);
+              in.As("cost multiplier type").Long(type);
+              in.As("cost multiplier").Single(value);
               f.costMults.emplace_back(type, value);
             }
           }
           count = 0;
-          if (!ReadCount(in, 100, 2, "maximum cost group", count, error)) return refuse(error);
+          ReadCount(in, 100, 2, "maximum cost group count", count, notes, olderRefusal);
           for (std::int32_t i = 0; i < count; ++i) {
             std::int32_t type = 0;
             std::string group;
-            in.Long(type);
+            in.As("maximum cost group type").Long(type);
             in.Encoded(group);
             f.maxCostGroups.emplace_back(type, group);
           }
-          in.Int(f.numService);
+          in.As("NumService").Int(f.numService);
           f.serviceUnits = ServiceUnits;
           in.Text(f.serviceUnits);
           f.serviceStart = ServiceStart;
           f.serviceEnd = ServiceEnd;
-          in.Single(f.serviceStart);
-          in.Single(f.serviceEnd);
+          in.As("ServiceStart").Single(f.serviceStart);
+          in.As("ServiceEnd").Single(f.serviceEnd);
         }
-        if (in.BadField() != 0 || !readKey(key)) break;
+        if (!readKey(key)) break;
       }
     }
   }
-  if (in.BadField() != 0) {
-    return refuse("Field " + std::to_string(in.BadField()) + " (\"" + in.BadText() + "\") is not a number");
+  // Number fields that held no number kept their defaults.
+  for (const JctRecordFields::Reader::BadEntry& bad : in.BadFields()) {
+    NoteField(notes, bad.field, bad.name.empty() ? std::string("number") : bad.name, "\"" + bad.text + "\" is not a number");
+  }
+  if (in.BadCount() > static_cast<std::int32_t>(in.BadFields().size())) {
+    notes.push_back(FieldNote{std::numeric_limits<std::int32_t>::max(),
+                              std::to_string(in.BadCount() - static_cast<std::int32_t>(in.BadFields().size())) +
+                                  " further fields that are not numbers"});
+  }
+  std::stable_sort(notes.begin(), notes.end(), [](const FieldNote& a, const FieldNote& b) { return a.field < b.field; });
+  if (g_readingOlderRecord) {
+    if (olderRefusal.empty() && in.BadField() != 0) {
+      olderRefusal = "Field " + std::to_string(in.BadField()) + " (\"" + in.BadText() + "\") is not a number";
+    }
+    if (!olderRefusal.empty()) return refuse(olderRefusal);
   }
 
   // The type part, read into a new object of the type so that a refused line changes nothing;
@@ -559,6 +609,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   }
 
   // ---- the line is sound: take it over ----
+  for (FieldNote& note : notes) readNotes_.push_back(std::move(note.text));
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
   if (JctType != recordType) InitializeJctType(recordType);

@@ -41,6 +41,8 @@ void Reader::Note(std::int32_t start) {
   int status = 0;
   READMOD::ReadNextTextField(line_, position_, separator_, text, status, true);
   status_ = 2;
+  ++badCount_;
+  if (bad_.size() < kMaxBadFields) bad_.push_back(BadEntry{FieldNumberAt(start), text, name_ ? name_ : ""});
   if (badField_ != 0) return;
   badField_ = FieldNumberAt(start);
   badText_ = text;
@@ -52,6 +54,7 @@ void Reader::Int(std::int16_t& value) {
   READMOD::ReadNextIntegerField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
+  name_ = nullptr;
 }
 
 void Reader::Long(std::int32_t& value) {
@@ -60,6 +63,7 @@ void Reader::Long(std::int32_t& value) {
   READMOD::ReadNextLongField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
+  name_ = nullptr;
 }
 
 void Reader::Single(float& value) {
@@ -68,6 +72,7 @@ void Reader::Single(float& value) {
   READMOD::ReadNextSingleField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
+  name_ = nullptr;
 }
 
 void Reader::Double(double& value) {
@@ -76,6 +81,7 @@ void Reader::Double(double& value) {
   READMOD::ReadNextDoubleField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
+  name_ = nullptr;
 }
 
 bool Reader::Measure(float& value, bool notNegative, std::string& why) {

@@ -2,9 +2,10 @@
 // Reading the positional fields of a junction record line: every read starts at the present
 // position and moves past the field. A field past the end of the line or an empty field leaves
 // the target as it was; a number field that holds no number also leaves it and is remembered
-// as the first bad field, so a caller can refuse the line with the reason.
+// (the first one, and every one with the name given to its read), so a caller can tell the user.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/SharedText.h"
 
@@ -50,8 +51,27 @@ class Reader {
   // The 1-based number of the field that starts at a position.
   std::int32_t FieldNumberAt(std::int32_t position) const;
 
+  // Names the field of the next number read, for the list of bad fields.
+  Reader& As(const char* name) {
+    name_ = name;
+    return *this;
+  }
+  // The number fields that held no number, in line order (at most kMaxBadFields of them; BadCount
+  // counts them all).
+  struct BadEntry {
+    std::int32_t field = 0;
+    std::string text;
+    std::string name;
+  };
+  static constexpr std::size_t kMaxBadFields = 20;
+  const std::vector<BadEntry>& BadFields() const { return bad_; }
+  std::int32_t BadCount() const { return badCount_; }
+
  private:
   void Note(std::int32_t start);
+  const char* name_ = nullptr;
+  std::vector<BadEntry> bad_;
+  std::int32_t badCount_ = 0;
   const std::string& line_;
   std::int32_t position_;
   int separator_;

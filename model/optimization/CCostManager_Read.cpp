@@ -115,16 +115,19 @@ float CCostManager::ConversionFactor(const std::string& fileName, READMOD::Keywo
 
 namespace {
 
-// The checks every ordinary cost line passes: identifier and value are numbers and the kind has a name.
-void CheckLine(const std::string& heading, std::size_t lineNumber, bool idIsNumber, std::int32_t costID,
+// The checks every ordinary cost line passes: identifier and value are numbers and the kind has a
+// name. A line that fails them is left out (it would price its objects wrongly) and named.
+bool CheckLine(const std::string& heading, std::size_t lineNumber, bool idIsNumber, std::int32_t costID,
                bool valueIsNumber, std::vector<std::string>& problems) {
-  const std::string where = heading + " line " + std::to_string(lineNumber) + ": ";
+  const std::string where = heading + " line " + std::to_string(lineNumber) + " left out: ";
+  const std::size_t before = problems.size();
   if (!idIsNumber) {
     problems.push_back(where + "the cost identifier is not a number.");
   } else if (CostKinds::GetCostKindName(CostKinds::GetCostKindFromCostID(costID)).empty()) {
     problems.push_back(where + "the cost identifier " + std::to_string(costID) + " names no cost kind.");
   }
   if (!valueIsNumber) problems.push_back(where + "the cost value is not a number.");
+  return problems.size() == before;
 }
 
 }  // namespace
@@ -197,7 +200,7 @@ void CCostManager::ReadAllPipeMaterialCosts(const std::vector<std::unique_ptr<CP
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 6), id);
     const bool valueOk = NumberField(Field(f, 11), value);
-    CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_);
+    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 10), usage);
     AddPipeMaterialCost(materials, numMaterials, fileName, 2, Field(f, 2) + ", " + Field(f, 3) + ", " + Field(f, 4),
@@ -225,7 +228,7 @@ void CCostManager::ReadAllJctCosts(const std::string& fileName, READMOD::Keyword
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 8), id);
     const bool valueOk = NumberField(Field(f, 13), value);
-    CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_);
+    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 12), usage);
     AddJctCost(fileName, 1, Field(f, 2) + ", " + Field(f, 3), Decoded(Field(f, 7)), ToLong(id), Field(f, 4),
@@ -246,7 +249,7 @@ void CCostManager::ReadAllAddLossCosts(const std::string& fileName, READMOD::Key
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 7), id);
     const bool valueOk = NumberField(Field(f, 12), value);
-    CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_);
+    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 11), usage);
     AddAddLossCost(fileName, 5, Field(f, 2), Decoded(Field(f, 6)), ToLong(id), Field(f, 3), Field(f, 4), Field(f, 5),
@@ -267,7 +270,7 @@ void CCostManager::ReadAllEnergyCosts(const std::string& fileName, READMOD::Keyw
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 6), id);
     const bool valueOk = NumberField(Field(f, 11), value);
-    CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_);
+    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
     double format = 0.0;
     double usage = 0.0;
     double start = -9999.0;

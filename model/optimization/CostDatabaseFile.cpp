@@ -78,7 +78,7 @@ bool ReadInto(const std::string& path, Kind kind, bool enciphered, Header& heade
   header.Description = CommonStrings::TrimBlanks(first);
   bool present = false;
   if (READMOD::LoadSection(file, "[GENERAL]", false, enciphered) == 0 ||
-      CommonStrings::TrimBlanks(Value("DatabaseType", present)) != (kind == Kind::Cost     ? "2"
+      CommonStrings::TrimBlanks(Value("DatabaseType", present)) != (kind == Kind::Cost     ? (enciphered ? "3" : "2")
                                                                     : kind == Kind::KBase ? "4"
                                                                                           : "5") ||
       !present) {

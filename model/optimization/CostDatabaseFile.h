@@ -38,7 +38,8 @@ bool Write(const std::string& path, Kind kind, const Header& header, const CCost
            std::string& message);
 
 // Reads a file without converting its costs: pipe costs are resolved against the model's pipe
-// material list. A file that is not of the kind is refused with "This is not a valid cost
+// material list. A cost database's "DatabaseType" is 2, or 3 for an enciphered one (bought from
+// outside, ".mcd"). A file that is not of the kind is refused with "This is not a valid cost
 // database." or "This is not a valid energy cost database."; a damaged one (a section shorter
 // than its count, a cost identifier or value that is no number, a cost kind without a name, a
 // scale table named by an item but not held) with a message naming each fault. Refused files

@@ -1,7 +1,6 @@
 #include "model/optimization/CostLoading.h"
 
 #include <functional>
-#include <set>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
@@ -29,27 +28,25 @@ namespace CostLoading {
 namespace {
 
 std::vector<std::string> g_damaged;
-std::set<std::int16_t> g_damagedConnections;
 
 bool IsCostCategory(std::int16_t category) { return category == 2 || category == 3 || category == 5; }
 
-// Opens the file of each connection that select accepts and is not damaged, and reads it.
+// Opens the file of each connection that select accepts, and reads it.
 void ForEachConnection(const std::function<bool(const CDatabaseObject&)>& select,
                        const std::function<void(CDatabaseObject&, std::int16_t, READMOD::KeywordFile&)>& read) {
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     CDatabaseObject* connection = COMPDATA::Connection(c);
-    if (connection == nullptr || !select(*connection) || g_damagedConnections.count(c) > 0) continue;
+    if (connection == nullptr || !select(*connection)) continue;
     READMOD::KeywordFile file;
     if (!file.Open(connection->FileName)) continue;
     read(*connection, c, file);
   }
 }
 
-// Finds the connected cost and energy cost databases that are damaged, so that none of their
-// costs is loaded.
+// Finds the connected cost and energy cost databases that are damaged, to name what of them is
+// not loaded (their sound lines are).
 void FindDamagedDatabases() {
   g_damaged.clear();
-  g_damagedConnections.clear();
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (connection == nullptr || !IsCostCategory(connection->DBCategory)) continue;
@@ -57,7 +54,6 @@ void FindDamagedDatabases() {
     const std::vector<std::string> problems =
         CostDatabaseFile::Check(connection->FileName, kind, connection->DBCategory == 3);
     if (problems.empty()) continue;
-    g_damagedConnections.insert(c);
     std::string line = connection->FileName + ": " + problems.front();
     for (std::size_t i = 1; i < problems.size(); ++i) line += " " + problems[i];
     g_damaged.push_back(line);
@@ -132,7 +128,7 @@ void LoadAllCosts() {
 
 void ReportDamagedCostDatabases() {
   if (g_damaged.empty()) return;
-  std::string message = "The following cost databases are damaged; none of their costs were loaded:";
+  std::string message = "The following cost databases are damaged; the costs of their sound lines were loaded:";
   for (const std::string& line : g_damaged) message += "\r\n" + line;
   COMMON::ShowMessage(message, COMMON::kMsgExclamation);
 }

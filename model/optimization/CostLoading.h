@@ -21,8 +21,8 @@ namespace CostLoading {
 
 // Rebuilds the five managers from the connections, in the order energy, pipe, component,
 // fitting costs, then scale tables and multipliers. A connected cost or energy cost database
-// that is damaged (see CostDatabaseFile::Check) gives nothing at all, and the damaged files are
-// named in one warning.
+// that is damaged (see CostDatabaseFile::Check) gives the costs of its sound lines, and the
+// damaged files are named in one warning with the lines left out and what else is wrong.
 void LoadAllCosts();
 void LoadEnergyCosts();
 void LoadPipeMaterialCosts();

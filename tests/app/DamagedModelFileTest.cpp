@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -109,8 +111,6 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
        "the end elevation of length segment 1 \"nan\" is not a number."},
       {"inner diameter", ReplaceAfter(sound, pipe2, ",2,3,4,inches,", ",2,3,-4,inches,"),
        "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the inner diameter \"-4\" is negative."},
-      {"junction elevation", ReplaceAfter(sound, jct3, ",-1,0,0,1E+31,feet,", ",-1,0,1e999,1E+31,feet,"),
-       "Junction 3 of scenario \"Base Scenario\" cannot be read. The elevation \"1e999\" is out of range."},
       {"duplicate pipe", ReplaceAfter(sound, pipe2, "\r\n2,Pipe,", "\r\n1,Pipe,"),
        "Reading Scenario #1 -- Pipe Data: pipe number 1 is given to two pipes, \"Pipe\" (line 1) and \"Pipe\" (line 2)"},
       {"pipe number above the windows' range", ReplaceAfter(sound, pipe2, "\r\n2,Pipe,", "\r\n30001,Pipe,"),
@@ -256,6 +256,45 @@ TEST_F(DamagedModelFile, AFolderChosenAsTheModelIsNamedAsAFolder) {
   h.verifyAllConsumed();
   EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
   EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// A junction field that cannot be read keeps its default and is named; the model opens whole and
+// saves the junction with the defaults.
+TEST_F(DamagedModelFile, JunctionFieldsThatCannotBeReadKeepTheirDefaultsAndAreNamed) {
+  const std::string sound = FileText(GravityExample());
+  const std::string jct3 = "\r\n2,3,11,2,Town Tank,";
+  std::string text = ReplaceAfter(sound, jct3, ",-1,0,0,1E+31,feet,", ",-1,0,1e999,1E+31,feet,");
+  text = ReplaceAfter(text, jct3, ",feet,0,0,0,0,None,1,", ",feet,0,0,0,0,None,abc,");
+  ASSERT_FALSE(text.empty());
+  const fs::path damaged = scratch / "Damaged.qrl";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << text;
+  std::vector<std::string> lines;
+  h.onModal<InfoForm>([&](InfoForm& form, ui::test::User& user) {
+    EXPECT_NE(form.LBL_Header.caption().find("given their default values"), std::string::npos);
+    for (int i = 0; i < form.LST_Info.listCount(); ++i) lines.push_back(form.LST_Info.list(i));
+    user.click(form.BTN_Close);
+  });
+  Open(damaged);
+  h.verifyAllConsumed();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Junction 3 of scenario \"Base Scenario\", field 15 (Elevation): \"1e999\" is out of range");
+  EXPECT_EQ(lines[1], "Junction 3 of scenario \"Base Scenario\", field 23 (DesignFactor): \"abc\" is not a number");
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  const CJctCommon* tank = nullptr;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == 3) tank = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+  ASSERT_NE(tank, nullptr);
+  EXPECT_EQ(tank->Name(), "Town Tank");
+  EXPECT_FLOAT_EQ(tank->DesignFactor, 1.0f);
+  EXPECT_EQ(tank->ReadNotes().size(), 2u);
+  // Saved, the junction holds numbers again and the model opens without a word.
+  main->Dispatch(1004);  // File > Save
+  h.verifyAllConsumed();
+  Open(damaged);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  EXPECT_EQ(FileText(damaged).find("1e999"), std::string::npos);
 }
 
 }  // namespace

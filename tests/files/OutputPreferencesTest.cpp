@@ -9,6 +9,7 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/OUTPUT.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
@@ -44,8 +45,14 @@ class OutputPreferencesTest : public ProjectFixture {
 TEST_F(OutputPreferencesTest, DefaultsTakeTheCataloguePlacesAndFamilyUnits) {
   OutputControlData r;
   r.Digits = 7;
+  r.HighlightOptimized = false;
+  r.ItemsNumDecimal = 3;
   COMPDATA::InputPrefs.UnitSystem = 2;
   COMPDATA::SetOutputPrefDefaults(r, 0, true);
+  // The cost report too: its default columns and its report options.
+  EXPECT_GT(r.Tables[OutputControlData::CostReport].Count(), 0);
+  EXPECT_TRUE(r.HighlightOptimized);
+  EXPECT_EQ(r.ItemsNumDecimal, 0);
   EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40, 1, 2, 3, 4, 30, 29, 38}));
   EXPECT_EQ(Ids(r, OutputControlData::SlurryPipes), (std::vector<int>{1, 8, 9, 23, 14, 38, 20, 22, 24, 27, 36}));
   const OutputControlData::ChosenParams& jct = r.Tables[OutputControlData::Junctions];
@@ -99,7 +106,8 @@ TEST_F(OutputPreferencesTest, ListsAreReadByTheRules) {
   EXPECT_EQ(COMPDATA::PipeOutputParams[3].DisplayStatus, 2) << "listed twice";
   EXPECT_EQ(Ids(r, OutputControlData::PumpSummary), (std::vector<int>{1, 2})) << "units shorter than ids";
   EXPECT_EQ(Ids(r, OutputControlData::ValveSummary), (std::vector<int>{5})) << "ids outside the table; empty id ends";
-  EXPECT_EQ(Ids(r, OutputControlData::HeatExchangerSummary), (std::vector<int>{1})) << "a field not a number ends";
+  EXPECT_EQ(Ids(r, OutputControlData::HeatExchangerSummary), (std::vector<int>{1, 2}))
+      << "a field not a number reads as 0 and uses up its units";
   EXPECT_EQ(Ids(r, OutputControlData::ReservoirSummary), (std::vector<int>{3})) << "empty units skip";
   EXPECT_EQ(Ids(r, OutputControlData::CostReport), (std::vector<int>{10, 11})) << "a cost column once";
   EXPECT_EQ(r.Tables[OutputControlData::PipeTransient].Count(), 0) << "never read";
@@ -107,11 +115,17 @@ TEST_F(OutputPreferencesTest, ListsAreReadByTheRules) {
   EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40})) << "missing keys: unchanged";
   EXPECT_EQ(r.Tables[OutputControlData::PipeHeatTransfer].Count(), 0) << "an order key alone is not read";
 
-  // Undefined and hidden parameters are refused.
-  OutprefLoad("Pipe Data Order= 1,10,12\r\nPipe Data Units= None,psia,psia\r\n");
+  // Undefined and hidden parameters are refused; an order line without its units line gives an
+  // empty table even where defaults are asked for, and a missing cost report takes its defaults.
+  OutprefLoad("Pipe Data Order= 1,10,12\r\nPipe Data Units= None,psia,psia\r\nPipe HT Data Order= 2\r\n");
   IOFILES::OutputPreferencesData(true, r, message_);
   EXPECT_EQ(Ids(r, OutputControlData::Pipes), (std::vector<int>{12}));
   EXPECT_EQ(Ids(r, OutputControlData::Junctions), (std::vector<int>{40, 1, 2, 3, 4, 30, 29, 38})) << "defaults asked for";
+  EXPECT_EQ(r.Tables[OutputControlData::PipeHeatTransfer].Count(), 0) << "order without units: empty, not defaults";
+  OutputControlData costDefaults;
+  Optimization::SetOptimizationOutputDefaults(costDefaults, -1, 0);
+  ASSERT_GT(costDefaults.Tables[OutputControlData::CostReport].Count(), 0);
+  EXPECT_EQ(Ids(r, OutputControlData::CostReport), Ids(costDefaults, OutputControlData::CostReport));
 }
 
 TEST_F(OutputPreferencesTest, AnEmptyTableChangesOnlyWhatTheDefaultsAskFor) {

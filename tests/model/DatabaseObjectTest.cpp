@@ -91,6 +91,24 @@ TEST_F(DatabaseFileScanTest, ScanMarksPresentSectionsAndKeepsConnectedOnes) {
   EXPECT_EQ(sections[2].first, "Workspace Preferences");
 }
 
+// A purchased cost database (category 3) is scrambled line by line: its headings are read
+// through the unscrambler, so its sections are offered to connect.
+TEST_F(DatabaseFileScanTest, ScrambledDatabasesShowTheSectionsTheyHold) {
+  const auto file = root_ / "purchased.mcd";
+  std::vector<std::string> lines = {"Purchased costs", "", "[GENERAL]", "DatabaseType=3", "", "[PIPE COST DATA]",
+                                    "Number= 0", "", "[COMPONENT COST DATA]", "Number= 0", "", "[COST SCALE TABLES]",
+                                    "Number= 0"};
+  for (std::string& line : lines) line = READMOD::EncipherLine(line, 1);
+  WriteLines(file, lines);
+  CDatabaseObject connection;
+  connection.ParseDBInfo("1,11,1,Purchased costs,3,4,None,purchased.mcd,None", file.string());
+  EXPECT_EQ(connection.DBField(11), 1);
+  EXPECT_EQ(connection.DBField(12), 0);
+  EXPECT_EQ(connection.DBField(14), 0);
+  EXPECT_EQ(connection.DBField(13), -1);
+  EXPECT_TRUE(connection.IsValidDBFile());
+}
+
 // Whatever ends the lines (a carriage return and line feed, a line feed alone, nothing after
 // the last line), a heading counts only in a line that a bracket starts, and there wherever it
 // stands whole.

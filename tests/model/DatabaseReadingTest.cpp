@@ -8,6 +8,7 @@
 #include "common/AppFolders.h"
 #include "common/FileStamp.h"
 #include "common/READMOD_KeywordFile.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
@@ -358,6 +359,39 @@ TEST_F(DatabaseReadingTest, FirstDatabaseWarningsComeAgainWhenTheLaterKindsChang
       ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
       EXPECT_TRUE(COMPDATA::PipeMaterials[1]->SameAs(*read)) << kind;
     }
+  }
+}
+
+// A material's conductivity table is stored with its key after the table count; lines saved
+// before the key was stored (the counts straight after the table count) still read.
+TEST_F(DatabaseReadingTest, MaterialConductivityTableReadsWithItsKeyAndWithoutIt) {
+  const std::string head = "0,P,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0,1,deg. F,500,0,5,0,lbm/ft3,1,1,490,1,Btu/hr-ft-R,2,1,0,2,None,1,0,"
+                           "3,None,1,0,4,None,1,0,1,";
+  const std::string keyed = head + "Steel k,1,2,deg. F,Btu/hr-ft-R,100,26,500,24";
+  const std::string unkeyed = head + "1,2,deg. F,Btu/hr-ft-R,100,26,500,24";
+  for (const std::string& line : {keyed, unkeyed}) {
+    WriteLines(root_ / "one.dat", {"ONE", "[Pipe Material List]", "Number= 1", line});
+    Connect(root_ / "one.dat", 1, "1,3,1");
+    CUSTOM::ReadMaterialList();
+    ASSERT_EQ(COMPDATA::PipeMaterials.size(), 2u) << line;
+    const CPipeMaterial& material = *COMPDATA::PipeMaterials[1];
+    const CRawDataSet* table = material.Properties.RawDataSet();
+    ASSERT_NE(table, nullptr) << line;
+    ASSERT_EQ(table->NumDataPoints(), 2) << line;
+    EXPECT_FLOAT_EQ(table->XValue(2), 500.0f) << line;
+    EXPECT_FLOAT_EQ(table->YValue(2, 1), 24.0f) << line;
+    EXPECT_EQ(table->XUnits, "deg. F") << line;
+    EXPECT_EQ(material.Properties.CurveFitType(1), 2) << line;
+    // Saved with its key, and read back the same.
+    const std::vector<std::string> saved = material.PrintAllElements(-1);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_NE(saved[0].find(",1," + table->RefKey + ",1,2,deg. F,Btu/hr-ft-R,100,26,500,24"), std::string::npos)
+        << saved[0];
+    WriteLines(root_ / "one.dat", {"ONE", "[Pipe Material List]", "Number= 1", saved[0]});
+    CUSTOM::ReadMaterialList();
+    ASSERT_NE(COMPDATA::PipeMaterials[1]->Properties.RawDataSet(), nullptr);
+    EXPECT_EQ(COMPDATA::PipeMaterials[1]->Properties.RawDataSet()->NumDataPoints(), 2);
+    EXPECT_EQ(COMPDATA::PipeMaterials[1]->PrintAllElements(-1), saved);
   }
 }
 

@@ -1,4 +1,5 @@
 // The database manager, selection and browse windows driven as a user drives them.
+#include <algorithm>
 #include <sstream>
 
 #include "common/CommonMessages.h"
@@ -406,6 +407,39 @@ TEST_F(DatabaseWindowsTest, CostDatabaseJoinsItsParentAndLeavesTheListWithIt) {
   const std::vector<std::string> list = ReadLines(DBText::SearchPathFile(3));
   EXPECT_NE(std::find(list.begin(), list.end(), "Number= 0"), list.end());
   for (const auto& line : list) EXPECT_EQ(line.find("pumps.dat"), std::string::npos);
+  h.verifyAllConsumed();
+}
+
+// A purchased cost database is scrambled line by line, its general section and headings too: it
+// is listed as one, and the cost sections it holds are offered to connect.
+TEST_F(DatabaseWindowsTest, PurchasedCostDatabaseIsListedAndItsSectionsAreOffered) {
+  const auto costFile = root_ / "prices.mcd";
+  std::vector<std::string> lines = {"PURCHASED COSTS", "[GENERAL]", "DatabaseType=3", "EngDataFileName=" + external_.string(),
+                                    "EngDataDescription=PLANT DATABASE", "MonetaryUnits=U.S. Dollars", "", "[PIPE COST DATA]",
+                                    "Number= 0", "", "[COMPONENT COST DATA]", "Number= 0"};
+  for (std::string& line : lines) line = READMOD::EncipherLine(line, 1);
+  WriteLines(costFile, lines);
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    h.onPopup("ABR_AddDB").choose(2);
+    h.onFileDialog(ui::FileDialogKind::Open).returns(costFile.string());
+    u.click(f.BTN_AddRemove);
+    ASSERT_NE(f.TVW_AvailableDB.node(costFile.string()), nullptr);
+    const auto listed = std::find_if(f.AvailableCost().begin(), f.AvailableCost().end(),
+                                     [&](const auto& e) { return e.FileName == costFile.string(); });
+    ASSERT_NE(listed, f.AvailableCost().end());
+    EXPECT_EQ(listed->Category, 3);
+    EXPECT_EQ(listed->Title, "PURCHASED COSTS");
+    EXPECT_EQ(listed->ParentFileName, external_.string());
+    // The sections it holds are the ones a connection of it offers.
+    CDatabaseObject connection;
+    connection.ParseDBInfo("0,PURCHASED COSTS,3,4,PLANT DATABASE," + costFile.string() + ",None", costFile.string());
+    EXPECT_EQ(connection.DBField(11), 0);  // present: offered
+    EXPECT_EQ(connection.DBField(12), 0);
+    EXPECT_EQ(connection.DBField(13), -1);  // absent
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
   h.verifyAllConsumed();
 }
 

@@ -16,6 +16,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/Harness.h"
@@ -369,6 +370,44 @@ TEST_F(OutputControlTabsTest, ApplicationDefaultsResetFormatsButKeepValveStateTi
   EXPECT_EQ(oc.AnalysisTitle, "Plant water");
   EXPECT_FALSE(oc.ShowReservoirSection);
   EXPECT_EQ(COMPDATA::NumJctDeltas, 1);
+}
+
+// The cost report's columns come back with the product defaults and with user defaults that do
+// not list them.
+TEST_F(OutputControlTabsTest, DefaultButtonsRestoreTheCostReportColumns) {
+  OutputControlData& oc = COMPDATA::OutputControl;
+  OutputControlData expected;
+  Optimization::SetOptimizationOutputDefaults(expected, -1, 0);
+  const OutputControlData::ChosenParams& want = expected.Tables[OutputControlData::CostReport];
+  ASSERT_GT(want.Count(), 1);
+  const auto costColumns = [&] { return oc.Tables[OutputControlData::CostReport].Params; };
+  const auto keepOneColumn = [&] {
+    OutputControlData::ChosenParams& list = oc.Tables[OutputControlData::CostReport];
+    list.Clear();
+    list.Add(want.Params[2], want.Units[2]);
+  };
+
+  keepOneColumn();
+  {
+    OutputPreferenceForm& f = Open();
+    h.user().click(f.BTN_AppDefaults);
+    h.user().click(f.BTN_OK);
+  }
+  EXPECT_EQ(costColumns(), want.Params) << "product defaults";
+
+  const std::string savedPath = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (folder / "settings.ini").string();
+  std::ofstream(GLOBAL::SettingsFilePath, std::ios::binary) << "[OUTPUT PREFERENCES]\r\nDigits= 6\r\n";
+  keepOneColumn();
+  {
+    OutputPreferenceForm& f = Open();
+    h.user().click(f.BTN_UserDefault[0]);
+    EXPECT_EQ(f.CMB_Digits.text(), "6");
+    h.user().click(f.BTN_OK);
+  }
+  EXPECT_EQ(costColumns(), want.Params) << "user defaults without cost report lines";
+  GLOBAL::SettingsFilePath = savedPath;
+  h.verifyAllConsumed();
 }
 
 class OutputControlScenariosTest : public OutputControlTabsTest {

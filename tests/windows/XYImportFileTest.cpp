@@ -83,16 +83,53 @@ TEST_F(XYImportFile, RegionalDecimalCommaWithTabs) {
   EXPECT_EQ(grid.textMatrix(4, 2), "300");
 }
 
-TEST_F(XYImportFile, BadLinesAreReportedAndSkippedWithoutLosingTheOthers) {
-  Write("1,10\nabc,20\n2,20\n3,x7\n\n4,40\n");
-  h.expectMessage(ui::test::Contains("2 line(s)"), ui::MsgOK);
+TEST_F(XYImportFile, EveryLineIsARowAndLettersReadAsZero) {
+  // An unskipped header and a text column give zeros in their own row and column; a blank line is
+  // a row of empty cells: no later row moves.
+  Write("Flow,Head\n1,10\nabc,20\n\n3,x7\n4,40\n");
   bool failed = true;
-  EXPECT_EQ(Read(0, false, 2, failed), 3);
+  EXPECT_EQ(Read(0, false, 2, failed), 6);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(Row(3), "1|10|");
-  EXPECT_EQ(Row(4), "2|20|");
-  EXPECT_EQ(Row(5), "4|40|");
+  EXPECT_EQ(Row(3), "0|0|");
+  EXPECT_EQ(Row(4), "1|10|");
+  EXPECT_EQ(Row(5), "0|20|");
   EXPECT_EQ(Row(6), "||");
+  EXPECT_EQ(Row(7), "3|0|");
+  EXPECT_EQ(Row(8), "4|40|");
+  EXPECT_EQ(Row(9), "||");
+  h.verifyAllConsumed();
+}
+
+TEST_F(XYImportFile, FilesThatCannotBeReadSayWhy) {
+  grid.setTextMatrix(3, 1, "kept");
+  const std::string readError = "The following error occurred during the file import process: \r\n\r\n      ";
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {(fs::temp_directory_path() / std::string(300, 'n')).string(), "Import file name: "},
+      {"", "Import file name: "},
+      {fs::temp_directory_path().string(), "Could not find specified import file: "},
+      // A file that opens but fails while it is read.
+      {"/proc/self/mem", readError},
+  };
+  for (const auto& c : cases) {
+    if (c.message == readError && !fs::exists(c.path)) continue;
+    const std::string expected = c.message == readError ? c.message : c.message + c.path;
+    h.expectMessage(ui::test::TextMatch("import fault of " + c.path,
+                                        [&](const std::string& text) {
+                                          return text.rfind(expected, 0) == 0 &&
+                                                 (c.message != readError ||
+                                                  text.find("\r\n\r\nCheck that the proper file characteristics were "
+                                                            "specified.") != std::string::npos);
+                                        }),
+                    ui::MsgOK);
+    bool failed = true;
+    int last = -1;
+    EXPECT_EQ(Junction::ReadXYImportFile(grid, c.path, 0, false, failed, 2, last, 3), 0) << c.path;
+    EXPECT_TRUE(failed) << c.path;
+    EXPECT_EQ(grid.textMatrix(3, 1), "kept") << c.path;
+  }
   h.verifyAllConsumed();
 }
 

@@ -89,7 +89,8 @@ void DatabaseManagerForm::AddCostDB() {
   reader.Open(file);
   std::string type, parentFile = "None", parentDesc = "None", message;
   int position = 0;
-  if (!reader.IsOpen() || READMOD::LoadSection(reader, "[GENERAL]") <= 0) {
+  // A purchased database (".mcd") is scrambled line by line, its general section too.
+  if (!reader.IsOpen() || READMOD::LoadSection(reader, "[GENERAL]", false, category == 3) <= 0) {
     AvailableWarn("This is not a valid cost database.");
     return;
   }

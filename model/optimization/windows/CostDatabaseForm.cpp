@@ -64,9 +64,14 @@ const CostDatabaseFiles kCostFiles{2,
                                    "cst",
                                    6};
 
-// A scrambled database is one bought from outside: it is read but never written back.
-bool IsScrambledFile(const std::string& path) {
-  return CommonStrings::ToUpper(std::filesystem::path(path).extension().string()) == ".MCD";
+// The kind of a cost database, told from its path (its "DatabaseType" must be the same): 3 a
+// scrambled database bought from outside (".mcd" anywhere in the path, as written), read but
+// never written back; 4 the cost-estimating link's local cost file (".kbc"), shown, never
+// edited; 2 any other (".cst").
+std::int16_t CostDatabaseKind(const std::string& path) {
+  if (path.find(".mcd") != std::string::npos) return 3;
+  if (path.find(".kbc") != std::string::npos) return 4;
+  return 2;
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
   BTN_Copy.toolTip = "Copies list to Clipboard";
   BTN_File.toolTip = "Saves list to file";
-  OPT_CostType.setValue(true);
+  OPT_CostType[0].setValue(true);
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
   // The legends of the material sources, with the picture each source's items have in the tree
@@ -236,7 +241,7 @@ void CostDatabaseForm::Arrange() {
             {LBL_Description, ui::Layout(TXT_Description).minWidth(6000)}}),
       LBL_Notes,
       ui::Layout(TXT_Notes).grow(),
-      Row({LBL_CostType, OPT_CostType, Space(600), LBL_MonetaryUnit, ui::Layout(CMB_MonetaryUnit).minWidth(2400),
+      Row({LBL_CostType, OPT_CostType[0], OPT_CostType[1], Space(600), LBL_MonetaryUnit, ui::Layout(CMB_MonetaryUnit).minWidth(2400),
            Stretch()}),
       LBL_GlobalMultipliers,
       ui::Layout(GRD_GlobalMultipliers).minWidth(7200),
@@ -333,6 +338,7 @@ void CostDatabaseForm::ShowDatabase() {
   LBL_EngineeringDescription.setCaption(Unspecified(header_.EngDataDescription) ? "None" : header_.EngDataDescription);
   TXT_Description.setText(header_.Description);
   TXT_Notes.setText(header_.Notes);
+  OPT_CostType[header_.CostType == 12 ? 1 : 0].setValue(true);
   SelectMonetaryUnit(header_.MonetaryUnits);
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c)
@@ -475,16 +481,17 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   std::unique_ptr<CCostManager> costs;
   std::string message;
   ui::HourglassGuard hourglass(backend().services());
-  // The cost-estimating link's local cost file is told by its name; it is shown, never edited.
-  const bool kbase = path.find(".kbc") != std::string::npos;
-  const bool scrambled = !kbase && IsScrambledFile(path);
+  const std::int16_t kind = CostDatabaseKind(path);
+  const bool kbase = kind == 4;
+  const bool scrambled = kind == 3;
   if (!CostDatabaseFile::Read(path, kbase ? CostDatabaseFile::Kind::KBase : CostDatabaseFile::Kind::Cost, scrambled,
                               read, costs, message)) {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
+  // A database whose engineering database is not found and not chosen is not opened.
+  if (!kbase && !FindEngineeringDatabase(read)) return false;
   header_ = read;
-  if (!kbase) FindEngineeringDatabase();
   costs_ = std::move(costs);
   costFileName_ = path;
   readOnly_ = kbase || scrambled;
@@ -497,16 +504,17 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
 }
 
 // The engineering database a cost database names: its file, or the connected database of its
-// description. When neither is found the user is told and may choose it.
-void CostDatabaseForm::FindEngineeringDatabase() {
-  const std::string file = header_.EngDataFileName;
+// description. When neither is found the user is told and may choose it; false when the user
+// does not.
+bool CostDatabaseForm::FindEngineeringDatabase(CostDatabaseFile::Header& header) {
+  const std::string file = header.EngDataFileName;
   if (!Unspecified(file)) {
     std::error_code error;
-    if (std::filesystem::exists(file, error)) return;
+    if (std::filesystem::exists(file, error)) return true;
   }
-  if (COMPDATA::Connection(CUSTOM::FindCostDBIndex(header_.EngDataDescription)) != nullptr) return;
+  if (COMPDATA::Connection(CUSTOM::FindCostDBIndex(header.EngDataDescription)) != nullptr) return true;
   COMMON::ShowMessageBox("The parent engineering database cannot be found.\r\nFilename: " + file +
-                             "\r\nDescription: " + header_.EngDataDescription +
+                             "\r\nDescription: " + header.EngDataDescription +
                              "\r\nPlease select the engineering database associated with this cost database.",
                          COMMON::kMsgExclamation);
   DatabaseSelectionForm choose(backend());
@@ -517,10 +525,10 @@ void CostDatabaseForm::FindEngineeringDatabase() {
   const bool cancelled = choose.Cancelled;
   const std::string engineering = choose.SelectedDBFilename;
   choose.unload();
-  // Cancelled: the database is shown with the reference it holds, its cost pages empty.
-  if (cancelled || Unspecified(engineering)) return;
-  header_.EngDataFileName = engineering;
-  header_.EngDataDescription = CUSTOM::GetDatabaseTitle(engineering, false);
+  if (cancelled || Unspecified(engineering)) return false;
+  header.EngDataFileName = engineering;
+  header.EngDataDescription = CUSTOM::GetDatabaseTitle(engineering, false);
+  return true;
 }
 
 bool CostDatabaseForm::Save(bool asAs) {
@@ -545,6 +553,7 @@ bool CostDatabaseForm::Save(bool asAs) {
   }
   header_.Description = description;
   header_.Notes = TXT_Notes.text();
+  header_.CostType = OPT_CostType[1].value() ? 12 : 10;
   if (CMB_MonetaryUnit.listIndex() >= 0) header_.MonetaryUnits = CMB_MonetaryUnit.text();
   StoreMultipliers();
   std::string message;

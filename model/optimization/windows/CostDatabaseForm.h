@@ -53,7 +53,7 @@ class CostDatabaseForm : public ui::Form {
   ui::Label LBL_Notes{FRM_General, "LBL_Notes", "Notes:"};
   ui::TextBox TXT_Notes{FRM_General, "TXT_Notes"};
   ui::Label LBL_CostType{FRM_General, "LBL_CostType", "Cost Type:"};
-  ui::OptionButton OPT_CostType{FRM_General, "OPT_CostType", "Monetary"};
+  ui::ControlArray<ui::OptionButton> OPT_CostType{FRM_General, "OPT_CostType", {"Monetary", "Non-Monetary"}};
   ui::Label LBL_MonetaryUnit{FRM_General, "LBL_MonetaryUnit", "Monetary Unit:"};
   ui::ComboBox CMB_MonetaryUnit{FRM_General, "CMB_MonetaryUnit"};
   ui::Label LBL_GlobalMultipliers{FRM_General, "LBL_GlobalMultipliers", "Multipliers on Cost Items:"};
@@ -158,8 +158,9 @@ class CostDatabaseForm : public ui::Form {
   // Opens a cost database file; false (after the reader's message) when it is refused.
   bool OpenFile(const std::string& path);
   // Looks for the engineering database the opened file names; tells the user and lets them choose
-  // one when it is neither on disk nor connected.
-  void FindEngineeringDatabase();
+  // one when it is neither on disk nor connected. False when the user chooses none: the open is
+  // abandoned.
+  bool FindEngineeringDatabase(CostDatabaseFile::Header& header);
   // Save (asAs false) or Save As; false when nothing was written.
   bool Save(bool asAs);
   // Runs the close steps; false when the user cancelled and the window stays.

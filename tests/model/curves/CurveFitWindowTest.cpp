@@ -396,18 +396,20 @@ TEST_F(CurveFitWindow, TableCommandsPasteCopyClearAndImport) {
     w.ABR_Local_Click(2);
     EXPECT_EQ(w.GRD_Data.textMatrix(3, 1), "1");
     EXPECT_EQ(w.GetConfigStatus(), 1);
-    // Import: header skipped, the bad line reported and skipped.
+    // Import: header skipped; a line of letters is a row of 0, so the rows after it keep their
+    // places.
     h.onFileDialog(ui::Open).returns(file.string());
     h.onModal<DataFormatForm>([](DataFormatForm& d, User& du) {
       du.click(d.CHK_IgnoreFirstLine);
       du.click(d.BTN_OK);
     });
-    h.expectMessage(ui::test::Contains("1 line(s)"), ui::MsgOK);
     w.ABR_Local_Click(4);
     EXPECT_EQ(w.GRD_Data.textMatrix(3, 1), "100");
-    EXPECT_EQ(w.GRD_Data.textMatrix(4, 1), "200");
-    EXPECT_EQ(w.GRD_Data.textMatrix(4, 2), "21");
-    EXPECT_EQ(w.GRD_Data.textMatrix(5, 1), "");
+    EXPECT_EQ(w.GRD_Data.textMatrix(4, 1), "0");
+    EXPECT_EQ(w.GRD_Data.textMatrix(4, 2), "");
+    EXPECT_EQ(w.GRD_Data.textMatrix(5, 1), "200");
+    EXPECT_EQ(w.GRD_Data.textMatrix(5, 2), "21");
+    EXPECT_EQ(w.GRD_Data.textMatrix(6, 1), "");
     u.click(w.BTN_Cancel);
   });
   f.ShowJctData(owner);

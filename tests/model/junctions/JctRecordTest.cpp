@@ -190,11 +190,15 @@ TEST_F(JctRecordTest, AJunctionMadeForItsLineReadsItIntoItsOwnTypeObject) {
       EXPECT_EQ(made.BuildData(false), line);
     }
   }
+  // A short line with a bad field reads with its defaults, the bad fields named.
   CJctCommon made;
   made.InitializeJctType(1);
   std::string error;
-  EXPECT_FALSE(made.ParseNewData("1,5,11,x,Name,4", &error));
-  EXPECT_NE(error, "");
+  EXPECT_TRUE(made.ParseNewData("1,5,11,x,Name,4", &error)) << error;
+  EXPECT_EQ(made.Name(), "Name");
+  ASSERT_GE(made.ReadNotes().size(), 2u);
+  EXPECT_EQ(made.ReadNotes()[0], "field 4 (JctDataVersion): \"x\" is not a number");
+  EXPECT_EQ(made.ReadNotes()[1], "field 6 (pipe count): the count 4 is out of range; read as 0");
 }
 
 // Every junction has multipliers of types 1 to 3; others a line brings follow them in the order
@@ -244,11 +248,6 @@ TEST_F(JctRecordTest, DamagedLinesAreRefusedAndChangeNothing) {
       {"Valve,1,11,2,Main", "is not a junction type"},
       {with(field(1), "23"), "is not a junction type"},
       {with(field(1), "8"), "junction type 8"},
-      {good.substr(0, good.find(",3,a,b")), "ends before the notes"},
-      {with(field(10), "east"), "Field 10 (\"east\") is not a number"},
-      {with(field(6), "11"), "pipe count 11 is out of range"},
-      {with(field(6), "-1"), "pipe count -1 is out of range"},
-      {good.substr(0, good.find(",1,-1,Arial")) + ",1,-1,Arial,8,0,0,0,3,30000,x", "cost database count 30000"},
       {good.substr(0, good.find(",-999,")) + ",-999,many,x,NA", "data of the record cannot be read"},
   };
   CJctCommon& target = AddJunction(5, 20);
@@ -264,6 +263,58 @@ TEST_F(JctRecordTest, DamagedLinesAreRefusedAndChangeNothing) {
     EXPECT_EQ(target.BuildData(false), before) << c.line;
   }
   EXPECT_EQ(Rec(target).Value, 7);
+}
+
+// A field of the common part that cannot be read keeps the junction's value and is named; the
+// rest of the line is read on. A count out of range reads as 0: when the line holds its entries
+// they are passed over, so the fields after them keep their places.
+TEST_F(JctRecordTest, FieldsThatCannotBeReadKeepTheirValuesAndTheRestIsRead) {
+  CJctCommon& source = Filled();
+  const std::string good = source.BuildData(false);
+  const auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string line = good;
+    const std::size_t at = line.find(from);
+    return at == std::string::npos ? std::string() : line.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string line;
+    std::vector<std::string> notes;
+    float elevation;
+    std::int16_t numPipes;
+    std::int16_t typeValue;
+  };
+  const std::vector<Case> cases = {
+      {replaced(",760,560,", ",760,east,"), {"field 10 (icon Y): \"east\" is not a number"}, 12.5f, 2, 42},
+      {replaced(",12.5,14,", ",nan,14,"), {"field 16 (Elevation): \"nan\" is not a number"}, 0.0f, 2, 42},
+      {replaced(",2,3,-7,", ",11,1,2,3,4,5,6,7,8,9,10,11,"),
+       {"field 6 (pipe count): the count 11 is out of range; read as 0, its 11 fields passed over"}, 12.5f, 0, 42},
+      {replaced(",2,3,-7,", ",2,3,x,"), {"field 8 (pipe number): \"x\" is not a number"}, 12.5f, 1, 42},
+      {replaced(",Arial,8,", ",Arial,big,"), {"field 52 (WSLabelFontSize): \"big\" is not a number"}, 12.5f, 2, 42},
+      {good.substr(0, good.find(",1,-1,Arial")) + ",1,-1,Arial,8,0,0,0,3,30000,x",
+       {"field 57 (cost database count): the count 30000 is out of range; read as 0",
+        "field 58 (cost multiplier count): \"x\" is not a number"},
+       12.5f, 2, 0},
+      {good.substr(0, good.find(",3,a,b")), {"field 46 (notes length): the record ends before it"}, 12.5f, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_FALSE(c.line.empty());
+    CJctCommon& target = AddJunction(5, 20);
+    JunctionTypes::Register(5, [] { return std::make_unique<CRecordType>(5); });
+    target.InitializeJctType(5);
+    ASSERT_NE(dynamic_cast<CRecordType*>(target.SpecificJunctionType()), nullptr);
+    std::string error;
+    ASSERT_TRUE(target.ParseData(c.line, false, 0.0f, &error)) << error;
+    ASSERT_NE(dynamic_cast<CRecordType*>(target.SpecificJunctionType()), nullptr);
+    EXPECT_EQ(target.ReadNotes(), c.notes);
+    EXPECT_EQ(target.Name(), "Main");
+    EXPECT_FLOAT_EQ(target.Elevation(), c.elevation);
+    EXPECT_EQ(target.NumberOfPipes(), c.numPipes);
+    EXPECT_EQ(Rec(target).Value, c.typeValue);
+    // A line read whole leaves no notes behind.
+    ASSERT_TRUE(target.ParseData(good, false, 0.0f, &error)) << error;
+    EXPECT_TRUE(target.ReadNotes().empty());
+  }
 }
 
 TEST_F(JctRecordTest, NotesAndMissingGroups) {

@@ -205,7 +205,7 @@ TEST_F(CostDatabaseFileTest, DamagedFilesAreRefusedWhole) {
       {"a cost database opened as an energy cost database", Kind::Energy, PlantLines("U.S. Dollars"),
        "This is not a valid energy cost database."},
       {"a price that is no number", Kind::Cost, PlantLines("U.S. Dollars", "Plant piping costs", "12.5x"),
-       "[PIPE COST DATA] line 1: the cost value is not a number."},
+       "[PIPE COST DATA] line 1 left out: the cost value is not a number."},
       {"a cost kind without a name", Kind::Cost, badKind, "the cost identifier 10050301 names no cost kind."},
       {"a scale table named but absent", Kind::Cost, noTable,
        "The cost \"Valve body\" of Valve, Gate DN100 names the scale table \"Valve sizes\", which the database does "
@@ -233,13 +233,12 @@ TEST_F(CostDatabaseFileTest, ConnectedDatabasesLoadInDollars) {
   const fs::path pounds = Write("pounds.cst", PlantLines("Pounds", "Pound costs", "8"));
   const fs::path tariff = Write("tariff.ecd", TariffLines("Pounds"));
   const fs::path flat = Write("flat.ecd", TariffLines("Pounds", false));
-  std::vector<std::string> broken = PlantLines("U.S. Dollars", "Broken costs", "abc");
-  const fs::path damaged = Write("broken.cst", broken);
   const std::int16_t first = Connect(dollars, 2, "Dollar costs");
   const std::int16_t second = Connect(pounds, 2, "Pound costs");
   Connect(tariff, 5, "Night tariff");
-  Connect(damaged, 2, "Broken costs");
   CostLoading::LoadAllCosts();
+  EXPECT_TRUE(CostLoading::LastDamagedCostDatabases().empty());
+  EXPECT_TRUE(testsupport::g_messages.empty());
 
   // One group holds the pipe cost of both databases, each converted to dollars.
   const CCostManager& pipes = *COMPDATA::PipeMaterialCosts;
@@ -273,11 +272,6 @@ TEST_F(CostDatabaseFileTest, ConnectedDatabasesLoadInDollars) {
   EXPECT_EQ(tables.NumberOfMultiplierRows(), 2);
   EXPECT_FLOAT_EQ(tables.GetGlobalMultiplierValue(1, tables.GetGlobalMultiplierIndex(dollars.string())), 1.15f);
   EXPECT_EQ(COMPDATA::Connection(first)->DBField(14), 1);
-  // The damaged database gave nothing and was named once.
-  ASSERT_EQ(CostLoading::LastDamagedCostDatabases().size(), 1u);
-  ASSERT_EQ(testsupport::g_messages.size(), 1u);
-  EXPECT_NE(testsupport::g_messages[0].find(damaged.string()), std::string::npos);
-  EXPECT_EQ(tables.GetGlobalMultiplierIndex(damaged.string()), 0);
 
   // An energy database without a cost type is not converted.
   COMPDATA::DatabaseConnections.resize(1);
@@ -285,6 +279,42 @@ TEST_F(CostDatabaseFileTest, ConnectedDatabasesLoadInDollars) {
   Connect(flat, 5, "Night tariff");
   CostLoading::LoadAllCosts();
   EXPECT_NEAR(COMPDATA::EnergyCosts->CostItem(1)->CostValue, 0.08, 1e-6);
+}
+
+// A connected database with damaged parts gives the costs of its sound lines; one warning names
+// the file, the lines left out and the rest of what is wrong.
+TEST_F(CostDatabaseFileTest, ADamagedConnectedDatabaseLoadsItsSoundLines) {
+  std::vector<std::string> lines = PlantLines("U.S. Dollars", "Broken costs");
+  // The component section counts three lines and holds two; the fitting cost's value is no
+  // number; the first valve cost names a scale table the file does not hold.
+  for (std::string& line : lines) {
+    if (line == "Number= 2") line = "Number= 3";
+    if (line.rfind("5,100001,", 0) == 0) line.replace(line.find(",0,18,"), 6, ",0,x18,");
+    if (line.rfind("1,Valve,", 0) == 0) line.replace(line.find("Valve sizes"), 11, "Valve steps");
+  }
+  const fs::path damaged = Write("broken.cst", lines);
+  Connect(damaged, 2, "Broken costs");
+  CostLoading::LoadAllCosts();
+  ASSERT_EQ(COMPDATA::PipeMaterialCosts->NumberOfCostItems(), 1);
+  EXPECT_FLOAT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->CostValue, 12.5f);
+  ASSERT_EQ(COMPDATA::ComponentCosts->NumberOfCostItems(), 2);
+  EXPECT_EQ(COMPDATA::ComponentCosts->CostItem(2)->Name, "Pump, complete");
+  EXPECT_EQ(COMPDATA::AddLossCosts->NumberOfCostItems(), 0);
+  EXPECT_EQ(COMPDATA::CostScaleTables->NumberOfScaleTables(), 1);
+  EXPECT_EQ(COMPDATA::CostScaleTables->NumberOfMultiplierRows(), 1);
+  ASSERT_EQ(CostLoading::LastDamagedCostDatabases().size(), 1u);
+  ASSERT_EQ(testsupport::g_messages.size(), 1u);
+  const std::string& message = testsupport::g_messages[0];
+  EXPECT_EQ(message.rfind("The following cost databases are damaged; the costs of their sound lines were loaded:\r\n" +
+                              damaged.string() + ": ",
+                          0),
+            0u)
+      << message;
+  for (const char* named : {"[COMPONENT COST DATA] holds 2 of its 3 lines.",
+                            "[ADDITIONAL LOSS COST DATA] line 1 left out: the cost value is not a number.",
+                            "names the scale table \"Valve steps\", which the database does not hold."}) {
+    EXPECT_NE(message.find(named), std::string::npos) << named;
+  }
 }
 
 TEST_F(CostDatabaseFileTest, UnknownCurrencyWarnsAndLoadsUnconverted) {
@@ -301,7 +331,10 @@ TEST_F(CostDatabaseFileTest, UnknownCurrencyWarnsAndLoadsUnconverted) {
 TEST_F(CostDatabaseFileTest, ScrambledDatabasesReadThroughTheUnscrambler) {
   cost_test::AddCurrency("Pounds", 1.25f);
   std::vector<std::string> lines = PlantLines("Pounds", "Purchased costs");
-  for (std::string& line : lines) line = READMOD::EncipherLine(line, 1);
+  for (std::string& line : lines) {
+    if (line == "DatabaseType=2") line = "DatabaseType=3";  // a purchased database
+    line = READMOD::EncipherLine(line, 1);
+  }
   const fs::path file = Write("purchased.mcd", lines);
   EXPECT_EQ(CUSTOM::GetDatabaseTitle(file.string(), true), "Purchased costs");
   const std::int16_t index = Connect(file, 3, "Purchased costs");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/curves/CRawDataSet.h"
@@ -458,6 +459,82 @@ TEST_F(CostDatabaseFormTest, AMissingEngineeringDatabaseIsReportedAndChosen) {
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
   f.unload();
+}
+
+// Cancelling the choice of a missing engineering database abandons the open: the database shown
+// before stays.
+TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOpen) {
+  std::string text = FileText(example_);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"EngDataFileName=Rurevuv7.dat", "EngDataFileName=Gone.dat"},
+                                 {"EngDataDescription=VUD DEFAULT INTERNAL DATABASE", "EngDataDescription=GONE DATA"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  const auto moved = program_ / "Moved costs.cst";
+  std::ofstream(moved, std::ios::binary) << text;
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  h.expectMessage(StartsWith("The parent engineering database cannot be found."), ui::MsgOK);
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) { du.click(d.BTN_Cancel); });
+  OpenAny(f, moved);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
+  f.unload();
+}
+
+// The kind of a cost database is told from its path as written: ".mcd" a purchased database,
+// scrambled, whose "DatabaseType" is 3, opened read-only; a non-monetary database shows as one.
+TEST_F(CostDatabaseFormTest, PurchasedAndNonMonetaryDatabasesOpenAsTheyAre) {
+  const std::string text = FileText(example_);
+  const auto replaced = [&text](const std::string& from, const std::string& to) {
+    std::string out = text;
+    const std::size_t at = out.find(from);
+    if (at != std::string::npos) out.replace(at, from.size(), to);
+    return out;
+  };
+  std::string scrambled;
+  {
+    std::istringstream in(replaced("DatabaseType=2", "DatabaseType=3"));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      scrambled += READMOD::EncipherLine(line, 1) + "\r\n";
+    }
+  }
+  const auto purchased = program_ / "Purchased.mcd";
+  const auto capitals = program_ / "Purchased.MCD";
+  const auto counts = program_ / "Counts.cst";
+  std::ofstream(purchased, std::ios::binary) << scrambled;
+  std::ofstream(capitals, std::ios::binary) << scrambled;
+  std::ofstream(counts, std::ios::binary) << replaced("CostType=10", "CostType=12");
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, purchased);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(f.ReadOnlyDatabase());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  EXPECT_TRUE(f.OPT_CostType[0].value());
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
+  // Capitals are not the purchased kind: read as a plain database, it is none.
+  h.expectMessage("This is not a valid cost database.", ui::MsgOK);
+  OpenAny(f, capitals);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  OpenAny(f, counts);
+  ASSERT_EQ(f.LBL_CostFilename.caption(), counts.string());
+  EXPECT_FALSE(f.ReadOnlyDatabase());
+  EXPECT_TRUE(f.OPT_CostType[1].value());
+  EXPECT_FALSE(f.OPT_CostType[0].value());
+  EXPECT_EQ(f.OPT_CostType[1].caption(), "Non-Monetary");
+  f.unload();
+  h.verifyAllConsumed();
 }
 
 TEST_F(CostDatabaseFormTest, TimeTablesAreAlwaysMultiplierTables) {
