@@ -915,8 +915,8 @@ void MDI_Form::RunCommand(int toolId) {
     case 1512: PumpSuggestForm::ShowSuggestions(backend()); break;
     // Text files and File Print of the primary windows. The print-format window is not part of
     // this build: its OK's file commands run at once on the windows' own section choices.
-    case 1006: DIALOG::SaveWindowTextFile(); break;
-    case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
+    case 1006: DIALOG::ShowPrintFormatWindow(2); break;
+    case 1007: case 1028: DIALOG::ShowPrintFormatWindow(3); break;
     case 1010: case 1029: DIALOG::ExportWindowTextReport(); break;
     case 1012: MNU_FilePrint(); break;
     case 1013: MNU_FilePrintSpecial(); break;
@@ -1878,9 +1878,10 @@ void MDI_Form::MNU_AnalysisOutput() {
 void MDI_Form::MNU_FileLoadBackgroundPicture() {
   WorkspaceForm* ws = workspaceForm_.get();
   if (!ws) return;
+  // The command counts as a change of the model even when the dialog is cancelled.
+  GLOBAL::DataSaved = false;
   if (ws->BackgroundPictureExists) {
     ws->SetBackgroundPicturePath(std::string());
-    GLOBAL::DataSaved = false;
     return;
   }
   // Pictures are read by the window layer: bitmaps, GIF, JPEG and PNG files (metafiles and
@@ -1906,7 +1907,6 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
     return;
   }
   ws->SetBackgroundPicturePath(chosen.fileName);
-  if (ws->BackgroundPictureExists) GLOBAL::DataSaved = false;
 }
 
 // ---- File Print ----

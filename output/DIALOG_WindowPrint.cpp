@@ -142,13 +142,20 @@ void SaveWindowTextFileAs() {
 void ExportWindowTextReport() {
   const std::int16_t window = PRIMARY::ActivePrimaryWindow();
   if (window != 2 && window != 3) return;
-  ui::Backend* backend = ui::CurrentBackend();
-  if (!backend) return;
   // The Print Format window chooses the sections, the delimiter and the quoting, asks for the
   // file and writes it.
+  ShowPrintFormatWindow(1);
+}
+
+void ShowPrintFormatWindow(std::int16_t kind) {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
   PrintFormatForm format(*backend);
-  format.load();
-  format.SetFormatType(1);
+  {
+    ui::HourglassGuard hourglass(backend->services());
+    format.load();
+  }
+  format.SetFormatType(kind);
   format.show(ui::Modal, CMainWindow::Current());
   format.unload();
 }

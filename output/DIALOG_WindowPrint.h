@@ -13,6 +13,9 @@ void SaveWindowTextFileAs();
 void ExportWindowTextReport();
 // Writes the Output window to GLOBAL::OutputSaveFile, or asks for a file when there is none.
 void SaveWindowTextFile();
+// The Print Format window of the active window's sections, modal over the main window, for an
+// export (kind 1), a save (2) or a save to a new file (3); OK goes on to that command.
+void ShowPrintFormatWindow(std::int16_t kind);
 // Writes the text file of window 2 (Model Data) or 3 (Output; the Model Data listing first when
 // the Output window prints the model data with the output). False when the file could not be
 // written.

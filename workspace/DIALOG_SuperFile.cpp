@@ -386,7 +386,10 @@ bool OpenSuperfile() {
     restore();
     return false;
   }
-  const std::string current = remembered.string();
+  // The current folder is the one the Open dialog was left in: the superfile's own folder (the
+  // process's working folder is seldom that on this platform).
+  const std::filesystem::path superFolder = std::filesystem::path(GLOBAL::ModelFilePath).parent_path();
+  const std::string current = superFolder.empty() ? remembered.string() : superFolder.string();
   std::string folder;
   const int create =
       SuperAsk("Do you want to create the " + GLOBAL::ProductName + " model file (" + modelName + ")?", 3);

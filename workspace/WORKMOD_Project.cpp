@@ -207,8 +207,12 @@ void OpenModelFromPath() {
   GLOBAL::ModelFileName = last == std::string::npos ? GLOBAL::ModelFilePath : GLOBAL::ModelFilePath.substr(last + 1);
   GLOBAL::OutputSaveFile.clear();
   ClearModel();
+  // The closed model's results and Output window go with it, as at File > Open.
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   InitializeProjectObjects();
   DIALOG::OpenModelFile();
+  if (WorkspaceForm* workspace = WorkspaceForm::Instance()) workspace->SaveLastWorkspaceView(false);
   GLOBAL::DataSaved = true;
 }
 

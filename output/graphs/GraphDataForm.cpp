@@ -321,7 +321,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       const int at = LST_GraphSets.findItem(chosenSet);
       if (at >= 0) LST_GraphSets.setListIndex(at);
     }
-    GLOBAL::GraphSet.BackupGraphSets();
+    // The set list as it stood when the window came up: the name dialog and a failed Show give
+    // the window its activation back within the same visit, which keeps the backup first taken.
+    if (!GLOBAL::GraphSet.SetsBackedUp()) GLOBAL::GraphSet.BackupGraphSets();
     if (BTN_Show.visible() && BTN_Show.enabled()) BTN_Show.setFocus();
   };
   TAB_Specs.Click = [this](int) {
@@ -2123,15 +2125,9 @@ void GraphDataForm::OnShow() {
       default: break;
     }
     graph_.SetRunningSolverForSystemCurve(false);
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     graph_.SetRunningSolverForSystemCurve(false);
     CloseProgress();
-    if (GraphKind == kProfile || GraphKind == kGradeline) {
-      // A profile or gradeline that broke off names what went wrong.
-      COMMON::ShowMessageBoxTitled(error.what(), COMMON::kMsgExclamation, GLOBAL::AppTitle);
-      show(ui::Modeless);
-      return;
-    }
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
                                  COMMON::kMsgExclamation, GLOBAL::AppTitle);

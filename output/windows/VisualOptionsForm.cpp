@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,7 +282,10 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     if (this->backend().services().chooseColor(colour)) SetCurrentColor(static_cast<std::int32_t>(colour & 0xFFFFFFu));
   };
   BTN_AddColor.Click = [this] { AddBand(); };
-  GRD_ColorMap.Click = [] {};
+  GRD_ColorMap.Click = [this] {
+    const int row = GRD_ColorMap.row();
+    selectedBand_ = row > 0 ? row - 1 : -1;
+  };
   BTN_RemoveColor.Click = [this](int index) {
     CHK_DB.setValue(0);
     if (index == 1) {
@@ -292,16 +294,18 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
         return;
       bands_.clear();
     } else {
-      const int row = GRD_ColorMap.row();
-      if (row < 1 || static_cast<std::size_t>(row) > bands_.size()) {
+      if (selectedBand_ < 0 || static_cast<std::size_t>(selectedBand_) >= bands_.size()) {
         COMMON::Beep();
         COMMON::ShowMessageBox("No map color/value selected yet. Please click on a color or value to select it.",
                                COMMON::kMsgExclamation);
         return;
       }
-      bands_.erase(bands_.begin() + (row - 1));
+      bands_.erase(bands_.begin() + selectedBand_);
     }
+    // The user clicks the next band to remove: none is chosen until then.
+    selectedBand_ = -1;
     FillColorGrid();
+    GRD_ColorMap.setRow(0);
   };
   for (ui::CheckBox* box : {&CHK_Absolute}) box->Click = [this] { CHK_DB.setValue(0); };
   CHK_MapOptions.Click = [this](int) { CHK_DB.setValue(0); };
@@ -711,6 +715,7 @@ void VisualOptionsForm::SetColorMapTab() {
   FillColorGrid();
   for (int bit = 0; bit < 4; ++bit) CHK_MapOptions[bit].setValue((r.ColorMapOptions & (1 << bit)) != 0 ? 1 : 0);
   currentColor_ = -1;
+  selectedBand_ = -1;
   SHP_ColorForMap.fillColor = ui::kWhite;
   OPT_Operation[4].setValue(true);
   LBL_Operation.setCaption(">");
@@ -747,9 +752,8 @@ void VisualOptionsForm::FillColorGrid() {
   GRD_ColorMap.setTextMatrix(0, 1, "Pipe\r\nColor");
   for (std::size_t b = 0; b < bands_.size(); ++b) {
     const int row = static_cast<int>(b) + 1;
-    char value[32];
-    std::snprintf(value, sizeof value, "%g", static_cast<double>(bands_[b].value));
-    GRD_ColorMap.setTextMatrix(row, 0, GRAPHICS::ColorMapOperatorText(bands_[b].operation) + " " + value);
+    GRD_ColorMap.setTextMatrix(row, 0, GRAPHICS::ColorMapOperatorText(bands_[b].operation) + " " +
+                                           CommonNumbers::FormatPattern(bands_[b].value, "General Number"));
     GRD_ColorMap.setTextMatrix(row, 1, "");
     GRD_ColorMap.setCell(ui::CellProp::BackColor, row, 1, std::max<std::int32_t>(1, bands_[b].color));
   }

@@ -176,6 +176,7 @@ class VisualOptionsForm : public ui::Form {
   std::array<bool, 4> fontBold_{}, fontItalic_{};
   std::vector<Band> bands_;
   std::int32_t currentColor_ = -1;
+  int selectedBand_ = -1;  // index in bands_ of the band last clicked, -1 for none
   // Fields of LST_TextOptions items by item data.
   std::vector<std::int16_t> textOptionData_;
 };

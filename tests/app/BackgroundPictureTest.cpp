@@ -220,8 +220,8 @@ TEST_F(BackgroundPicture, APictureAloneIsExported) {
   EXPECT_NE(ReadFile(svg).find(picture.filename().string()), std::string::npos);
 }
 
-// A file that is gone or is no picture is reported and the Workspace and the model stay as they
-// were; cancelling the dialog changes nothing either.
+// A file that is gone or is no picture is reported and the Workspace stays as it was; cancelling
+// the dialog leaves it as it was too. Either way the model is marked as changed.
 TEST_F(BackgroundPicture, FilesThatCannotBeShownAreReportedAndChangeNothing) {
   OpenLoopExample();
   const fs::path text = folder / "notes.bmp";
@@ -238,19 +238,24 @@ TEST_F(BackgroundPicture, FilesThatCannotBeShownAreReportedAndChangeNothing) {
       {text, "The following error occurred when loading the " + text.string() + " picture file."},
       {cut, "The following error occurred when loading the " + cut.string() + " picture file."},
   };
+  // The command itself counts as a change of the model, whatever the dialog gives.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
+    main->Dispatch(1004);  // File > Save
+    ASSERT_TRUE(GLOBAL::DataSaved);
     h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
     LoadPicture(c.file);
     EXPECT_FALSE(Workspace().BackgroundPictureExists);
     EXPECT_TRUE(Workspace().BackgroundPicturePath().empty());
     EXPECT_EQ(LoadCaption(), "&Load Background Picture...");
-    EXPECT_TRUE(GLOBAL::DataSaved);
+    EXPECT_FALSE(GLOBAL::DataSaved);
   }
+  main->Dispatch(1004);
+  ASSERT_TRUE(GLOBAL::DataSaved);
   h.onFileDialog(ui::OpenDialog).cancel();
   main->Dispatch(1018);
   EXPECT_FALSE(Workspace().BackgroundPictureExists);
-  EXPECT_TRUE(GLOBAL::DataSaved);
+  EXPECT_FALSE(GLOBAL::DataSaved);
   h.verifyAllConsumed();
 }
 

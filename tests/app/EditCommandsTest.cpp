@@ -18,14 +18,17 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/RunSteps.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -95,6 +98,40 @@ TEST_F(EditCommandsTest, RecentFilesReopenTheModelsOfTheList) {
   h.user().clickTool(main->ABR_Main, GLOBAL::RecentFiles[1] == heat ? 1022 : 1021);
   EXPECT_EQ(fs::path(GLOBAL::ModelFilePath), fs::path(other));
   EXPECT_EQ(GLOBAL::ModelFileName, "Gravity Fed Network.qrl");
+  h.verifyAllConsumed();
+}
+
+// A model opened from the recent files starts without the results of the model run before it,
+// and the Workspace's last view is its own view as opened.
+TEST_F(EditCommandsTest, RecentFileOpensWithoutThePreviousModelsResultsOrView) {
+  const std::string gravity = Example("Gravity Fed Network.qrl");
+  const std::string heat = Example("Heat Exchanger Line.qrl");
+  GLOBAL::RecentFiles = {"", gravity, heat, "", ""};
+  ASSERT_TRUE(IOFILES::WriteLastFilesList());
+  IOFILES::ReadLastFilesList();
+  h.user().clickTool(main->ABR_Main, 1021);
+  ASSERT_EQ(GLOBAL::ModelFileName, "Gravity Fed Network.qrl");
+  test_support::RunToOutput(h, *main);
+  ASSERT_GT(main->OutputWindow()->GRD_PipeOutput.rows(), 1);
+  ASSERT_TRUE(PRIMARY::IsToolEnabled(1204));
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  main->Dispatch(1232);  // 50 %
+  main->Dispatch(1233);  // 25 %: the last view is the gravity network at 50 %
+  ASSERT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, 0.25f);
+
+  if (!GLOBAL::DataSaved) h.expectMessage("Save changes to 'Gravity Fed Network.qrl'?", ui::MsgNo);
+  h.user().clickTool(main->ABR_Main, GLOBAL::RecentFiles[1] == heat ? 1021 : 1022);
+  ASSERT_EQ(GLOBAL::ModelFileName, "Heat Exchanger Line.qrl");
+  const ui::FlexGrid& pipes = main->OutputWindow()->GRD_PipeOutput;
+  EXPECT_FALSE(pipes.visible());
+  EXPECT_LE(pipes.rows(), 1);
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1204));  // View > Select Graph Data
+
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  const float opened = main->WorkspaceWindow()->Zoom;
+  main->Dispatch(1218);  // View > Last View
+  EXPECT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, opened);
   h.verifyAllConsumed();
 }
 

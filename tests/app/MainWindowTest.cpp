@@ -281,8 +281,9 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1003) h.onFileDialog(ui::OpenDialog).cancel();  // Import Graph Data
     if (id == 1018) h.onFileDialog(ui::OpenDialog).cancel();  // Load Background Picture
     if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
-    // Save Output (no output file yet), Save Output As, Save Model Data to File.
-    if (id == 1006 || id == 1007 || id == 1028) h.onFileDialog(ui::SaveDialog).cancel();
+    // Save Output, Save Output As, Save Model Data to File: their print format window first.
+    if (id == 1006 || id == 1007 || id == 1028)
+      h.onModalNamed("PrintFormatForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     // The Workspace is active and empty: its print has nothing to draw; the PDF, print special,
     // copy and print content commands ask first, and Export As Picture has nothing to save.
     if (id == 1027) h.onFileDialog(ui::SaveDialog).cancel();
@@ -378,8 +379,10 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
     // Closing the database manager marks the model unsaved, whether or not anything changed; so
-    // does turning the icons of the (empty) selection, rebuilding the connections and the extended model check.
-    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604 && id != 2024 && id != 1212 && id != 2010);
+    // does turning the icons of the (empty) selection, rebuilding the connections, the extended model check
+    // and Load Background Picture even when its dialog is cancelled.
+    EXPECT_EQ(GLOBAL::DataSaved,
+              id != 1508 && id != 1603 && id != 1604 && id != 2024 && id != 1212 && id != 2010 && id != 1018);
     GLOBAL::DataSaved = true;
   }
   if (GLOBAL::Language) GLOBAL::Language->OutputLanguage = 0;  // the language entries leave English

@@ -957,6 +957,44 @@ TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues
   f.unload();
 }
 
+// Remove Setting takes the band the user clicked; after it no band is chosen until the next
+// click. Band values read as plain numbers.
+TEST_F(VisualReportTest, RemovedColourBandLeavesNoneChosen) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  VisualOptionsForm f(main->backend());
+  f.load();
+  f.show();
+  ui::test::User& u = h.user();
+  u.selectTab(f.TAB_Output, 3);
+  const auto add = [&](const char* value, ui::Color colour) {
+    u.type(f.TXT_Value, value);
+    h.onColorDialog().returns(colour);
+    u.click(f.BTN_SetColors);
+    u.click(f.BTN_AddColor);
+  };
+  add("1234567", 0x0000FF);
+  add("300", 0x00FF00);
+  add("0.5", 0xFF0000);
+  ASSERT_EQ(f.Bands().size(), 3u);
+  EXPECT_EQ(f.GRD_ColorMap.textMatrix(1, 0), "> 1234567");
+  EXPECT_EQ(f.GRD_ColorMap.textMatrix(3, 0), "> 0.5");
+
+  h.expectMessage("No map color/value selected yet. Please click on a color or value to select it.", ui::MsgOK);
+  u.click(f.BTN_RemoveColor[0]);
+  ASSERT_EQ(f.Bands().size(), 3u);
+  u.clickCell(f.GRD_ColorMap, 2, 0);
+  u.click(f.BTN_RemoveColor[0]);
+  ASSERT_EQ(f.Bands().size(), 2u);
+  EXPECT_EQ(f.Bands()[0].value, 1234567.0f);
+  EXPECT_EQ(f.Bands()[1].value, 0.5f);
+  h.expectMessage("No map color/value selected yet. Please click on a color or value to select it.", ui::MsgOK);
+  u.click(f.BTN_RemoveColor[0]);
+  EXPECT_EQ(f.Bands().size(), 2u);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
 }  // namespace
 
 // The report's zoom: 50 % leaves the picture at half the pages' size and the window grey around

@@ -18,6 +18,7 @@
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
@@ -155,11 +156,23 @@ TEST_F(WindowPrint, OutputWithTheModelDataWritesBothUnderBannersAndTheReferenceO
 }
 
 TEST_F(WindowPrint, SaveOutputAsKeepsTheFileAndSaveOutputWritesItAgain) {
+  // Each save shows the print format window of the window's sections first; OK goes on.
+  const auto formatWindow = [&](const char* caption, bool ok) {
+    h.onModal<PrintFormatForm>([caption, ok](PrintFormatForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), caption);
+      u.click(ok ? f.BTN_OK : f.BTN_Cancel);
+    });
+  };
   main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  formatWindow("Save Output", false);
+  main->Dispatch(1006);  // cancelled in the format window: no file dialog, no file
+  h.verifyAllConsumed();
+  formatWindow("Save Output", true);
   h.onFileDialog(ui::SaveDialog).cancel();
   main->Dispatch(1006);  // no output file yet: Save As, cancelled quietly
   EXPECT_TRUE(GLOBAL::OutputSaveFile.empty());
 
+  formatWindow("Save Output", true);
   h.onFileDialog(ui::SaveDialog).returns((folder / "run1").string());
   main->Dispatch(1007);
   const fs::path saved = folder / "run1.dat";
@@ -168,6 +181,7 @@ TEST_F(WindowPrint, SaveOutputAsKeepsTheFileAndSaveOutputWritesItAgain) {
   EXPECT_NE(ReadFile(saved).find("Pipes: 2"), std::string::npos);
 
   main->OutputWindow()->LST_GeneralOutput.addItem("Junctions: 1");
+  formatWindow("Save Output", true);
   main->Dispatch(1006);
   EXPECT_NE(ReadFile(saved).find("Junctions: 1"), std::string::npos);
   h.verifyAllConsumed();
@@ -177,6 +191,7 @@ TEST_F(WindowPrint, SaveOutputAsKeepsTheFileAndSaveOutputWritesItAgain) {
 
   // From the Model Data window the file is a model data file and the output file stays.
   main->MNU_WindowPrimary(MDI_Form::kModelDataWindow);
+  formatWindow("Save Model Data to File", true);
   h.onFileDialog(ui::SaveDialog).returns((folder / "input").string());
   main->Dispatch(1028);
   EXPECT_TRUE(fs::exists(folder / "input.inp"));
@@ -303,6 +318,7 @@ TEST_F(WindowPrintAfterRun, RunOutputReachesTheTextFileAndThePrint) {
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
   main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
 
+  h.onModal<PrintFormatForm>([](PrintFormatForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
   h.onFileDialog(ui::SaveDialog).returns((folder / "loop").string());
   main->Dispatch(1007);
   std::ifstream in(folder / "loop.dat", std::ios::binary);

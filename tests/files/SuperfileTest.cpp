@@ -270,15 +270,19 @@ TEST_F(Superfile, KnownDatabaseElsewhereAsksWhichFileToUse) {
   ASSERT_FALSE(report.empty());
   EXPECT_EQ(report[0], "These files were extracted and the Available Database List was changed to");
 
-  // No to creating the model and to extracting: the model of that name in the current folder opens.
-  WORKMOD::ClearModel();
-  WORKMOD::InitializeProjectObjects();
+  // No to creating the model and to extracting, from File > Open: the model of that name in the
+  // folder the dialog was left in opens, whatever folder the program was started from.
   fs::copy_file(target / "Plant.qrl", work_ / "Plant.qrl", fs::copy_options::overwrite_existing);
+  fs::current_path(root_);
   SuperAnswers() = {{"create the", 7}, {"extract the database", 7}};
-  GLOBAL::ModelFilePath = super.string();
-  ASSERT_TRUE(DIALOG::OpenSuperfile());
+  GLOBAL::DataSaved = true;
+  h.onFileDialog(ui::OpenDialog).returns(super.string());
+  DIALOG::OpenModelDialog();
+  h.verifyAllConsumed();
   EXPECT_EQ(fs::path(GLOBAL::ModelFilePath), work_ / "Plant.qrl");
+  EXPECT_EQ(GLOBAL::ModelFileName, "Plant.qrl");
   EXPECT_EQ(GLOBAL::NumPipes, 2);
+  EXPECT_EQ(fs::current_path(), root_);
 }
 
 TEST_F(Superfile, RefusedFilesChangeNothing) {

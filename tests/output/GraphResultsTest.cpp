@@ -1841,6 +1841,46 @@ TEST_F(GraphResultsTest, ChosenGraphSetStaysChosenWhenTheWindowComesBack) {
   EXPECT_EQ(f.PlotKind(true), GRAPHS::kPlotSteady);
 }
 
+// Cancel gives back the set list as the window found it, also after the name dialog of Save Set
+// As or Change Set Name was used in the same visit.
+TEST_F(GraphResultsTest, CancelTakesBackSetsNamedInTheSameVisit) {
+  RunTwoPipeLine("Named.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  const auto name = [&](ui::CommandButton& button, const char* text) {
+    h.onModal<NameForm>([text](NameForm& form, ui::test::User& nu) {
+      nu.type(form.TXT_Name, text);
+      nu.click(form.BTN_OK);
+    });
+    u.click(button);
+    h.verifyAllConsumed();
+  };
+  f.LST_PipesGradeline.setSelected(0, true);
+  name(f.BTN_SaveSetAs, "First");
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  u.click(f.BTN_Cancel);
+  ASSERT_FALSE(f.visible());
+  main->Dispatch(1204);
+  EXPECT_EQ(f.LST_GraphSets.listCount(), 0);
+  EXPECT_FALSE(GLOBAL::GraphSet.IsSetDuplicateName("First"));
+
+  // A set kept by Show, renamed in the next visit and cancelled, keeps its name.
+  name(f.BTN_SaveSetAs, "Kept");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(f.visible());
+  main->Dispatch(1204);
+  u.select(f.LST_GraphSets, f.LST_GraphSets.findItem("Kept"));
+  name(f.BTN_ChangeSetName, "Renamed");
+  ASSERT_GE(f.LST_GraphSets.findItem("Renamed"), 0);
+  u.click(f.BTN_Cancel);
+  main->Dispatch(1204);
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  EXPECT_EQ(f.LST_GraphSets.list(0), "Kept");
+  EXPECT_FALSE(GLOBAL::GraphSet.IsSetDuplicateName("Renamed"));
+  u.click(f.BTN_Cancel);
+}
+
 // A graph belongs to the results it was made from: a second run of the model and File > New
 // each leave Graph Results with its directions, and clearing the results never brings the
 // window forward by itself.
