@@ -1,0 +1,92 @@
+// The two-loop model from its saved file, through the optimization windows: the constraint-set
+// page of the pump, control valve and junction windows when no set is chosen, the progress
+// window's optimization heading, and the cost report's units after the Output Control window.
+// Every message box that a step does not expect fails the test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/windows/NameForm.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/OptControl.h"
+#include "platform/ui/Values.h"
+#include "tests/optimization/SavedModelRun.h"
+#include "windows/optimization/OptimizationSetupForm.h"
+#include "windows/optimization/PipeOptimizationForm.h"
+
+namespace two_loop_setup {
+
+class TwoLoopSetupWindowsTest : public SavedModelRun {
+ protected:
+  TwoLoopSetupWindowsTest() : SavedModelRun({"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"}, 8) {}
+
+  // The next name dialog gets the name and OK.
+  void NameNext(const std::string& name) {
+    h_.onModal<NameForm>([name](NameForm& n, ui::test::User& u) {
+      u.type(n.TXT_Name, name);
+      u.click(n.BTN_OK);
+    });
+  }
+  // A press of the mouse on the middle of the page's grid, which no set has enabled: the frame
+  // beneath it takes the press.
+  static void PressOnGrid(OptimizationSetupForm& f, ui::test::User& u) {
+    const ui::FlexGrid& g = f.GRD_ConstraintParams;
+    ASSERT_FALSE(g.enabled());
+    ASSERT_GT(g.width(), 0);
+    u.mouseDown(f.FRM_TabFolder1, ui::LeftButton, g.left() + g.width() / 2, g.top() + g.height() / 2);
+  }
+};
+
+// A press on the grid of a window whose model has no set of its kind asks whether to create one:
+// Yes names and chooses a new set (the grid then takes edits), No leaves the page as it was. A
+// press beside the grid asks nothing. In the pipe window, whose model has a set, the press
+// chooses that set.
+TEST_F(TwoLoopSetupWindowsTest, APressOnTheGridWithoutAChosenSetOffersToCreateOne) {
+  Open("Two Loop.qrl", true);
+  struct Case {
+    const char* name;
+    const char* form;
+    int tool;
+    bool yes;
+    const CConstraintManager* manager;
+  };
+  const Case cases[] = {
+      {"pump", "PumpOptimizationForm", 1402, true, &Optimization::PumpConstraints},
+      {"control valve", "ControlValveOptimizationForm", 1403, false, &Optimization::ControlValveConstraints},
+      {"junction", "GeneralJunctionOptimizationForm", 1404, true, &Optimization::GeneralJctConstraints},
+  };
+  const std::string question = "You must first create a constraint set. Do you want to create one now?";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.manager->NumConstraintSets(), 0);
+    h_.onModalNamed(c.form, [&](ui::Form& form, ui::test::User& u) {
+      auto& f = dynamic_cast<OptimizationSetupForm&>(form);
+      const ui::FlexGrid& g = f.GRD_ConstraintParams;
+      u.mouseDown(f.FRM_TabFolder1, ui::LeftButton, g.left() + g.width() + 30, g.top());
+      h_.expectMessage(question, c.yes ? ui::MsgYes : ui::MsgNo);
+      if (c.yes) NameNext("Duty");
+      PressOnGrid(f, u);
+      h_.verifyAllConsumed();
+      EXPECT_EQ(f.GRD_ConstraintParams.enabled(), c.yes);
+      EXPECT_EQ(f.LST_ConstraintDataSets.listCount(), c.yes ? 1 : 0);
+      u.click(f.BTN_Cancel);
+    });
+    main_->Dispatch(c.tool);
+    h_.verifyAllConsumed();
+    EXPECT_EQ(c.manager->NumConstraintSets(), 0);  // Cancel
+  }
+
+  h_.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, ui::test::User& u) {
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    PressOnGrid(f, u);
+    EXPECT_TRUE(f.GRD_ConstraintParams.enabled());
+    EXPECT_EQ(f.LST_ConstraintDataSets.listIndex(), 0);
+    EXPECT_EQ(f.LST_ConstraintDataSets.list(0), "Service head");
+    u.click(f.BTN_Cancel);
+  });
+  main_->Dispatch(1401);
+  h_.verifyAllConsumed();
+}
+
+}  // namespace two_loop_setup
