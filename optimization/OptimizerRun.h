@@ -81,6 +81,8 @@ bool IsDesignInfeasible(double& largest);
 struct OptimizerOutputData {
   std::string Path;
   bool Redirected = false;
+  // The print level of the search control the output was opened for (goal seek has its own).
+  std::int32_t PrintLevel = 0;
   std::int16_t UserMethod = 0;
 };
 extern OptimizerOutputData OptimizerOutput;

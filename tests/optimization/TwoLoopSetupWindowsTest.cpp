@@ -4,16 +4,22 @@
 // Every message box that a step does not expect fails the test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/NameForm.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Values.h"
+#include "solver/IterateForm.h"
 #include "tests/optimization/SavedModelRun.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/optimization/VRKForm.h"
 
 namespace two_loop_setup {
 
@@ -87,6 +93,58 @@ TEST_F(TwoLoopSetupWindowsTest, APressOnTheGridWithoutAChosenSetOffersToCreateOn
   });
   main_->Dispatch(1401);
   h_.verifyAllConsumed();
+}
+
+// The discrete sizing run from the saved model: the progress window's heading of the optimizer's
+// calls names the unit of the monetary objective.
+TEST_F(TwoLoopSetupWindowsTest, TheProgressWindowNamesTheObjectiveCostUnits) {
+  Open("Two Loop.qrl", true);
+  ASSERT_EQ(Optimization::OptControl.ObjectiveCategory, 10);
+  std::string heading;
+  h_.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Discrete Optimum Obtained");
+    heading = f.LBL_Optimization.caption();
+    u.click(f.BTN_ViewOutput);
+  });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  EXPECT_EQ(heading, "Optimizer Calls To Solver: (Objective Cost Units - U.S. Dollars)");
+}
+
+// The goal-seek loop from its saved file (a pump speed sought for a flow), with Print Optimizer
+// Debug File checked on the Goal Seek and Control Manager's Numerical Control page and run: the
+// search leaves its optimizer output beside the model.
+class GoalSeekDebugFileTest : public SavedModelRun {
+ protected:
+  GoalSeekDebugFileTest() : SavedModelRun({}, 4) {}
+};
+
+TEST_F(GoalSeekDebugFileTest, PrintOptimizerDebugFileLeavesTheSearchOutputBesideTheModel) {
+  std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl",
+                             folder_ / "Goal Seek Loop.qrl");
+  Open("Goal Seek Loop.qrl");
+  h_.onModal<VRKForm>([this](VRKForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    u.click(f.Debug.CHK_IPRINT);
+    // The results of the file are shown: OK first confirms that they will be cleared.
+    h_.onModal<GeneralOptionsForm>([](GeneralOptionsForm& c, ui::test::User& cu) {
+      EXPECT_EQ(c.caption(), "Confirmation");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1226);
+  h_.verifyAllConsumed();
+  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  std::ifstream file(folder_ / "opt_vrd.txt", std::ios::binary);
+  ASSERT_TRUE(file) << "no optimizer output beside the model";
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("Method: 1\r\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Solution\tObjective"), std::string::npos) << text.str();
 }
 
 }  // namespace two_loop_setup
