@@ -193,7 +193,8 @@ void CloseOptimizerOutput() {
   if (OptimizerOutput.Redirected) {
     if (closeOutput != nullptr) closeOutput();
     OptimizerOutput.Redirected = false;
-    printLevel = OptimizerOutput.PrintLevel;
+    if (OptimizerOutput.PrintLevel >= 0) printLevel = OptimizerOutput.PrintLevel;
+    OptimizerOutput.PrintLevel = -1;
   }
   if (printLevel == 0) CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
   if (OptimizerOutput.UserMethod != 0) {
