@@ -14,6 +14,9 @@
 #include "common/windows/NameForm.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
+#include "output/windows/OutputPreferenceForm.h"
+#include "windows/optimization/OptimizationControlForm.h"
 #include "platform/ui/Values.h"
 #include "solver/IterateForm.h"
 #include "tests/optimization/SavedModelRun.h"
@@ -33,6 +36,13 @@ class TwoLoopSetupWindowsTest : public SavedModelRun {
       u.type(n.TXT_Name, name);
       u.click(n.BTN_OK);
     });
+  }
+  // The cost report's corner: "Table Units:" and the units, above its labels.
+  std::string TableUnits() {
+    const ui::FlexGrid& g = Output().GRD_CostReport;
+    for (int c = 0; c < g.cols(); ++c)
+      if (g.rows() > 0 && g.textMatrix(0, c).rfind("Table Units:", 0) == 0) return g.textMatrix(0, c);
+    return std::string();
   }
   // A press of the mouse on the middle of the page's grid, which no set has enabled: the frame
   // beneath it takes the press.
@@ -109,6 +119,44 @@ TEST_F(TwoLoopSetupWindowsTest, TheProgressWindowNamesTheObjectiveCostUnits) {
   main_->Dispatch(1305);
   h_.verifyAllConsumed();
   EXPECT_EQ(heading, "Optimizer Calls To Solver: (Objective Cost Units - U.S. Dollars)");
+}
+
+// The objective made the pipes' flow volume in the Optimization Control window and the model run;
+// then the cost report's volume column is given another unit on the Output Control window's
+// Cost Report tab: the report shown after OK names that unit as its table units.
+TEST_F(TwoLoopSetupWindowsTest, ACostReportUnitChosenInOutputControlBecomesTheTableUnits) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    u.select(f.CMB_ObjectiveType, "Engineering Parameter");
+    u.select(f.LST_ObjectivesExclusive, "Flow Volume");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  ASSERT_EQ(Optimization::OptControl.ObjectiveCategory, 11);
+  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main_->Dispatch(1305);
+  h_.verifyAllConsumed();
+  const std::string before = TableUnits();
+  ASSERT_EQ(before, "Table Units:\r\nfeet3") << testing::PrintToString(Cells(Output().GRD_CostReport));
+  const std::string chosen = "meters3";
+
+  h_.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f, ui::test::User& u) {
+    const int tab = f.TBS_OutputType.indexOf("ot24");
+    ASSERT_EQ(f.TBS_OutputType.tab(tab).caption, "Cost Report");
+    u.selectTab(f.TBS_OutputType, tab);
+    ui::FlexGrid& g = f.GRD_OutputTypeParamsShown;
+    int row = -1;
+    for (int r = 1; r < g.rows(); ++r)
+      if (g.textMatrix(r, 0) == "Total Flow Volume") row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(u.pickCell(g, row, 1, chosen));
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1302);
+  h_.verifyAllConsumed();
+  EXPECT_EQ(Optimization::Objective.ObjectiveUnits, chosen);
+  EXPECT_EQ(TableUnits(), "Table Units:\r\n" + chosen);
 }
 
 // The goal-seek loop from its saved file (a pump speed sought for a flow), with Print Optimizer
