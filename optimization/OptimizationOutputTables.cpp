@@ -177,7 +177,7 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
   std::vector<std::vector<std::int16_t>> statuses;
   std::vector<std::vector<double>> valuesOf;
   // How far (a fraction of the limit) a cell breaks its limit while the violated-constraint
-  // tolerance keeps it: such a design breaks the program's own constraint and is marked so.
+  // tolerance keeps it: the cell shows its judged status, and the warnings list notes it.
   std::vector<std::vector<double>> keptBeyond;
   for (const Column& c : columns) {
     const CConstraintSet& set = *manager.ConstraintSet(c.Set);
@@ -199,19 +199,12 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
         now = table.StoredStatus(l.Index, position, c.Param) >= 1 ? kCellActiveWhileIterating : kCellSatisfied;
       }
       const double broken = BeyondLimit(direction, value, limit);
-      if (now != kCellViolated && broken > kBrokenLimit) {
-        now = kCellViolated;
-        beyond[static_cast<std::size_t>(r)] = broken;
-      }
+      if (now != kCellViolated && broken > kBrokenLimit) beyond[static_cast<std::size_t>(r)] = broken;
       values[static_cast<std::size_t>(r)] = value;
       status[static_cast<std::size_t>(r)] = now;
     }
     std::vector<std::string> column = SOLVMOD::OutputTables::NumberColumnTexts(
         values, rows, false, [](std::int32_t, double) { return std::string(); });
-    for (std::int32_t r = 1; r <= rows; ++r) {
-      const double b = beyond[static_cast<std::size_t>(r)];
-      if (b > 0.0) column[static_cast<std::size_t>(r)] += " (" + PercentText(b) + " % " + SOLVMOD::OutputText(2, "beyond") + ")";
-    }
     texts.push_back(std::move(column));
     statuses.push_back(std::move(status));
     valuesOf.push_back(std::move(values));
@@ -256,11 +249,15 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
     }
   }
 
-  // Violated constraints, object by object and column by column, as critical warnings.
+  // Violated constraints, object by object and column by column, as critical warnings; a limit
+  // the design breaks within the violated-constraint tolerance is noted as a caution with its
+  // share beyond the limit.
   for (std::int32_t r = 1; r <= rows; ++r) {
     const Listed& l = listed[static_cast<std::size_t>(r - 1)];
     for (std::size_t k = 0; k < columns.size(); ++k) {
-      if (statuses[k][static_cast<std::size_t>(r)] != kCellViolated) continue;
+      const double b = keptBeyond[k][static_cast<std::size_t>(r)];
+      const bool violated = statuses[k][static_cast<std::size_t>(r)] == kCellViolated;
+      if (!violated && !(b > 0.0)) continue;
       const CConstraintSet& set = *manager.ConstraintSet(columns[k].Set);
       const std::int16_t row = set.ConstraintIndex(columns[k].Param);
       const std::string who = pipes ? SOLVMOD::OutputText(2, "Pipe") + " P" + std::to_string(ConstraintTable::Pipe(l.Index)->Number())
@@ -269,19 +266,17 @@ void WriteConstraintGrid(ui::FlexGrid& grid, const std::string& tag, const CCons
       const double limit = set.ConstraintValue(columns[k].Param);
       const double value = valuesOf[k][static_cast<std::size_t>(r)];
       const std::string limitText = COMPDATA::FormatNumberForOutput(limit, std::max(limit, value), std::min(limit, value), -1);
-      const double b = keptBeyond[k][static_cast<std::size_t>(r)];
-      // A design kept within the violated-constraint tolerance is named with how far it breaks
-      // its limit; its cell text already carries that share.
-      const std::string valueText =
-          b > 0.0 ? COMPDATA::FormatNumberForOutput(value, std::max(limit, value), std::min(limit, value), -1)
-                  : texts[k][static_cast<std::size_t>(r)];
-      SOLVMOD::AddWarning(SOLVMOD::WarningWord::CriticalWarning,
-                          SOLVMOD::OutputText(0, "Constraint Violated") + ": " + who + " -- " + manager.ConstraintTypeName(row) +
-                              " = " + valueText + " (" + SOLVMOD::OutputText(2, "Constraint") + " = " + limitText + " " +
-                              set.ConstraintUnits(columns[k].Param) + ")" +
-                              (b > 0.0 ? ", " + PercentText(b) + " % " + SOLVMOD::OutputText(2, "beyond the limit") + " (" +
-                                             SOLVMOD::OutputText(2, "within the violated constraint tolerance") + ")"
-                                       : std::string()));
+      const std::string line = SOLVMOD::OutputText(0, "Constraint Violated") + ": " + who + " -- " +
+                               manager.ConstraintTypeName(row) + " = " + texts[k][static_cast<std::size_t>(r)] + " (" +
+                               SOLVMOD::OutputText(2, "Constraint") + " = " + limitText + " " +
+                               set.ConstraintUnits(columns[k].Param) + ")";
+      if (violated) {
+        SOLVMOD::AddWarning(SOLVMOD::WarningWord::CriticalWarning, line);
+      } else {
+        SOLVMOD::AddWarning(SOLVMOD::WarningWord::Caution,
+                            line + ", " + PercentText(b) + " % " + SOLVMOD::OutputText(2, "beyond the limit") + " (" +
+                                SOLVMOD::OutputText(2, "within the violated constraint tolerance") + ")");
+      }
     }
   }
 }

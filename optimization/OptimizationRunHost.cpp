@@ -440,6 +440,8 @@ std::string OptimizationRunHost::ObjectiveText(std::int16_t which) const { retur
 std::string OptimizationRunHost::BestText(std::int16_t which) const { return FormatCostForProgress(which); }
 std::string OptimizationRunHost::ObjectiveUnits() const { return Objective.ObjectiveUnits; }
 
+void OptimizationRunHost::SetObjectiveDisplayUnits() { SetOptimizationDisplayUnits(); }
+
 OptimizationRunHost& InstalledOptimizationRunHost() {
   static OptimizationRunHost host;
   return host;

@@ -39,6 +39,7 @@ class OptimizationRunHost : public COptimizerHost {
   std::string ObjectiveText(std::int16_t which) const override;
   std::string BestText(std::int16_t which) const override;
   std::string ObjectiveUnits() const override;
+  void SetObjectiveDisplayUnits() override;
   bool AcceptOptimumAsked() const override;
   void SetAcceptOptimum(bool asked) override;
   void ShowParameters() override;

@@ -567,9 +567,10 @@ void OpenOptimizerOutput() {
   optimizerOutputFile.open(OptimizerOutput.Path, std::ios::binary | std::ios::trunc);
   if (!optimizerOutputFile) return;
   OptimizerOutput.Redirected = true;
+  OptimizerOutput.PrintLevel = RoundedLine(GradientLine(18, 0.0));
   outputSolutions = 0;
   optimizerOutputFile << "Optimizer output of " << GLOBAL::ModelFileName << "\r\n\r\n"
-                      << "Method: " << OptControl.Method << "\r\n"
+                      << "Method: " << (OptimizerMode == 1 ? 1 : OptControl.Method) << "\r\n"
                       << "Design variables: " << NumDesignVariables << "\r\n"
                       << "Constraints: " << NumOptConstraints << "\r\n"
                       << "Print level: " << RoundedLine(GradientLine(18, 0.0)) << "\r\n\r\n";
@@ -618,6 +619,7 @@ void SetupOptimization() {
     NumOptConstraints = 1;
     ConstraintValues.assign(2, -1.0);
     ObjectiveValue = GradientLine(17, 1000.0);
+    OpenOptimizerOutput();  // whatever the method
     return;
   }
   BuildConstraints();

@@ -188,12 +188,15 @@ void RunGeneticStep(std::int32_t& stateCode, std::int32_t& memberCounter, std::i
 void SetCloseOptimizerOutputHook(CloseOutputHook hook) { closeOutput = hook; }
 
 void CloseOptimizerOutput() {
+  std::int32_t printLevel =
+      CommonNumbers::RoundToLong(RunParam(OptControl.GradientInfo, OptControl.NumGradientInfo, 18, 0.0), true);
   if (OptimizerOutput.Redirected) {
     if (closeOutput != nullptr) closeOutput();
     OptimizerOutput.Redirected = false;
+    if (OptimizerOutput.PrintLevel >= 0) printLevel = OptimizerOutput.PrintLevel;
+    OptimizerOutput.PrintLevel = -1;
   }
-  const double printLevel = RunParam(OptControl.GradientInfo, OptControl.NumGradientInfo, 18, 0.0);
-  if (CommonNumbers::RoundToLong(printLevel, true) == 0) CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
+  if (printLevel == 0) CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
   if (OptimizerOutput.UserMethod != 0) {
     OptControl.Method = OptimizerOutput.UserMethod;
     OptimizerOutput.UserMethod = 0;

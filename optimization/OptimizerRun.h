@@ -82,6 +82,9 @@ struct OptimizerOutputData {
   std::string Path;
   bool Redirected = false;
   std::int16_t UserMethod = 0;
+  // The print level of the search control the output was opened for (goal seek has its own);
+  // -1: the optimization control's.
+  std::int32_t PrintLevel = -1;
 };
 extern OptimizerOutputData OptimizerOutput;
 // The optimizer's own close of a redirected output (installed by the optimizer layer).

@@ -55,6 +55,8 @@ class COptimizerHost {
   virtual std::string ObjectiveText(std::int16_t /*which*/) const { return std::string(); }
   virtual std::string BestText(std::int16_t /*which*/) const { return std::string(); }
   virtual std::string ObjectiveUnits() const { return std::string(); }
+  // Sets the unit the objective is shown in from the output control's cost report.
+  virtual void SetObjectiveDisplayUnits() {}
   // Called after every evaluated solution of a search (the progress display).
   virtual void AfterSolution() {}
   // The user's wish that a genetic search stop after the generation in hand (Accept Optimum).

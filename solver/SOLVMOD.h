@@ -11,6 +11,7 @@
 #include "common/SOLVMOD_Messages.h"
 #include "model/SOLVMOD_Model.h"
 
+class CancelForm;
 class CJctCommon;
 class CJctPump;
 
@@ -409,6 +410,12 @@ void SaveRecentOutput();
 void RestoreRecentOutput();
 // The steady solution of the model set up for the run; its status in RunStatus.
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+// The cancel window a graph shows while it solves the points of a curve: a point's solution (run
+// mode 3) looks at it after every flow pass and ends quietly once it is cancelled. nullptr when
+// no graph is at work.
+void SetCurveCancelWindow(const CancelForm* window);
+// Whether that window has been cancelled.
+bool CurveCancelled();
 // Elapsed run seconds when the last solution failed or stopped with a message.
 extern float ElapsedAtFailure;
 // Retries of the present optimization iteration (set to 0 by the run driver before each).

@@ -189,7 +189,14 @@ void ShowConvergenceCriteria() {
   const Optimization::OptControlData& opt = Optimization::OptControl;
   const bool goalSeek = OptimizerHost().GoalSeekActive();
   const bool optimizing = !goalSeek && opt.OptimizationLevel >= 4;
-  form->LBL_Optimization.setCaption(goalSeek ? "VRK Calls To Solver:" : "Optimizer Calls To Solver:");
+  std::string heading = goalSeek ? "VRK Calls To Solver:" : "Optimizer Calls To Solver:";
+  // A run with costs names the unit its objective is shown in.
+  if (!goalSeek && opt.OptimizationLevel > 1) OptimizerHost().SetObjectiveDisplayUnits();
+  if (!goalSeek && opt.OptimizationLevel > 2) {
+    if (opt.ObjectiveCategory == 10) heading += " (Objective Cost Units - " + OptimizerHost().ObjectiveUnits() + ")";
+    else if (opt.ObjectiveCategory == 11) heading += " (Objective Units - " + OptimizerHost().ObjectiveUnits() + ")";
+  }
+  form->LBL_Optimization.setCaption(heading);
   if (goalSeek || optimizing) form->TXT_Opt_Iter.setText("1");
   form->TXT_Cost.setText("");
   form->TXT_BestCost.setText("");

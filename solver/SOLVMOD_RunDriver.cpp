@@ -489,8 +489,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {
-      COMMON::Beep();
-      COMMON::ShowMessage(errorText + "Error occurred while running Solver.", 64);
+      // A point stopped by the graph's cancel window is no error.
+      if (!CurveCancelled()) {
+        COMMON::Beep();
+        COMMON::ShowMessage(errorText + "Error occurred while running Solver.", 64);
+      }
       errorFlag = -1;
     }
     RunStage = 0;

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/CancelForm.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
@@ -271,7 +272,8 @@ bool ModelHasControlValve() { return ModelHasJunctionType(kControlValve); }
 // carries the present pipe flows over to the new legs. False (RunStatus -56) when an open part of
 // the network no longer has a reference pressure.
 bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
-  const bool quiet = runMode == 3 || runMode == 4 || JunctionModel::Host().AnalysisType() != 1;
+  const bool goalSeek = OptimizerHost().GoalSeekActive();
+  const bool quiet = runMode == 3 || runMode == 4 || JunctionModel::Host().AnalysisType() != 1 || goalSeek;
   SetModelStatus(false, false, false);
   SetModelStatus(true, !quiet, true);
   SetLegTypesAndStatus(!quiet);
@@ -288,7 +290,7 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   ResolveKnownFlowLegs();
   if (ModelHasControlValve() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   if (hasPumps) AddPumpRisesToLegs();
-  if (runMode != 3 && runMode != 4) {
+  if (runMode != 3 && runMode != 4 && !goalSeek) {
     AddProgressMessage("Re-running Solver because one or more special junction states changed...");
   }
   return true;
@@ -375,6 +377,13 @@ void ShowTimeStepProgress(std::int32_t step) {
   if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
 }
 
+namespace {
+const CancelForm* curveCancelWindow = nullptr;
+}  // namespace
+
+void SetCurveCancelWindow(const CancelForm* window) { curveCancelWindow = window; }
+bool CurveCancelled() { return curveCancelWindow != nullptr && curveCancelWindow->Cancelled; }
+
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
   RunStatus = 0;
   if (!EveryOpenPartHasAReferencePressure()) {
@@ -387,7 +396,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   // search has begun.
   const bool goalSeek = OptimizerHost().GoalSeekActive();
   auto quietFailure = [&] { return RunStage > 0 || graphPoint || (goalSeek && OptimizationCalls > 0); };
-  auto fail = [&](std::int16_t status, const std::string& message) {
+  // withErrorText: the caller's text follows the message.
+  auto fail = [&](std::int16_t status, const std::string& message, bool withErrorText = true) {
     RunStatus = status;
     const bool quiet = quietFailure();
     if (quiet) {
@@ -398,7 +408,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
     if (!message.empty()) {
       COMMON::Beep();
       if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
-      COMMON::ShowMessage(message + errorText, 64);
+      COMMON::ShowMessage(withErrorText ? message + errorText : message, 64);
     }
   };
   // A status set by a step (a cancel in the progress poll) ends the solution without a message.
@@ -580,13 +590,22 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       if (control.EnergyBalance && !graphPoint && heatTransfer) {
         if (!SolveEnergyLoop(j, display, energyPasses)) {
           fail(RunStatus != 0 ? RunStatus : std::int16_t{-4},
-               RunStatus == -4 ? "Did not converge on energy solution in " + LimitText(MaxIterations) + " iterations." : "");
+               RunStatus == -4 ? "Did not converge on energy solution in " + LimitText(MaxIterations) + " iterations." : "",
+               false);
           return;
         }
       }
       if (hasPumps) AddPumpRisesToLegs();
       if (j <= 1 || energyPasses > 1) flowConverged = false;
       if (!graphPoint && SolveAbandoned) return;
+      // A curve point looks at its graph's cancel window after every flow pass.
+      if (graphPoint) {
+        if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
+        if (CurveCancelled()) {
+          errorFlag = 1;
+          return;
+        }
+      }
     }
   }
   TotalFlowIterations += j;

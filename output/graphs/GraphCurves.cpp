@@ -123,6 +123,8 @@ class CurveRun {
     if (done_) return;
     done_ = true;
     if (progress_ && *progress_) (*progress_)(restoreText_);
+    // The model put back is solved whatever the cancel window says.
+    SOLVMOD::SetCurveCancelWindow(nullptr);
     for (JctBackup& b : backups_) b.Restore();
     try {
       if (resolve && resetStates_) SOLVMOD::ResetJctSolverStates();
@@ -246,7 +248,8 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
   // The window shows the wait text and the step (or its own text); the solver is given the step.
   const auto solve = [&](const std::string& text, const std::string& shown = std::string()) -> int {
     if (Cancelled(progress, waitText + (shown.empty() ? " " + text : shown))) return 1;
-    return SolveForCurve(text) ? 0 : 2;
+    if (SolveForCurve(text)) return 0;
+    return SOLVMOD::CurveCancelled() ? 1 : 2;  // cancelled within the point, or failed
   };
 
   double lowPressure = 0.0, highPressure = 0.0;
@@ -502,6 +505,7 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
     }
     if (!SolveForCurve(" Pump vs. System Curve, Plot Point # = " + std::to_string(k) + ", Flow = " + flowText)) {
       result = -1;
+      cancelled = SOLVMOD::CurveCancelled();  // cancelled within the point
       break;
     }
     const double y = -JctOutput(lossId, settings.YUnits, pumpIndex);

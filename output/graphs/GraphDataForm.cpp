@@ -42,6 +42,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "solver/SOLVMOD.h"
 
 namespace {
 
@@ -1323,6 +1324,7 @@ GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
   CloseProgress();
   progress_ = std::make_unique<CancelForm>(backend());
   CancelForm* form = progress_.get();
+  SOLVMOD::SetCurveCancelWindow(form);
   form->setCaption(caption);
   form->load();
   form->show(ui::Modeless, this);
@@ -1357,6 +1359,7 @@ bool GraphDataForm::CurveComputed(const std::function<std::int16_t()>& compute) 
 
 void GraphDataForm::CloseProgress() {
   if (!progress_) return;
+  SOLVMOD::SetCurveCancelWindow(nullptr);
   progress_->unload();
   progress_->release();
   progress_.reset();

@@ -295,6 +295,7 @@ class SlrSlurryRun {
     }
     SlrPutBack(valves);
     try {
+      SOLVMOD::SetCurveCancelWindow(nullptr);  // the model put back is solved whatever the cancel window says
       SlrSolveQuietly("");
       if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UnarchiveOutput(1);
       SOLVMOD::SortPipesAndJunctionsByNumber();
@@ -501,7 +502,10 @@ std::int16_t GenerateSlurrySystemCurve(const SlurryCurveSettings& settings, Slur
         if (progress && !progress(waitText + " Point " + std::to_string(i) + " of " + std::to_string(n + 1) +
                                   ", Flow = " + xText + " ."))
           return false;
-        if (!SlrSolveQuietly(" System Curve, Plot Point # = " + std::to_string(i) + ", Flow = " + xText)) break;
+        if (!SlrSolveQuietly(" System Curve, Plot Point # = " + std::to_string(i) + ", Flow = " + xText)) {
+          if (SOLVMOD::CurveCancelled()) return false;  // cancelled within the point
+          break;
+        }
         const double drop = SlrJctEgl(9, firstJct) - SlrJctEgl(10, lastJct);
         curve.points.push_back(ui::GraphPoint{
             x, SlrSlurryValue(parameter, false, water, drop, lift, w, length, point, *SlrPipeAt(pipes.front()), settings.YUnits),

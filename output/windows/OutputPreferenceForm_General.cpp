@@ -18,6 +18,7 @@
 #include "model/junctions/JunctionLists.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "optimization/OptimizationOutput.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "output/windows/SelectSpecialForm.h"
@@ -357,6 +358,8 @@ void OutputPreferenceForm::StoreControls(bool final) {
     oc.UnitStyle = static_cast<std::int16_t>(CMB_UnitStyle.itemData(CMB_UnitStyle.listIndex()));
   oc.SubtotalNumDecimal = static_cast<std::int16_t>(std::max(0, CMB_NumDecPlaces[0].listIndex()));
   oc.ItemsNumDecimal = static_cast<std::int16_t>(std::max(0, CMB_NumDecPlaces[1].listIndex()));
+  // The objective is shown in the unit the cost report's list now names.
+  Optimization::SetOptimizationDisplayUnits();
   if (CMB_TimeFormat.listIndex() >= 0) oc.TimeUnits = CMB_TimeFormat.text();
   oc.MultiScenOutput = static_cast<std::int16_t>(OPT_DisplayType[1].value() ? 1 : 0);
   if (!final) return;

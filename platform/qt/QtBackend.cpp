@@ -698,6 +698,8 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
   QWidget* w = r->widget;
   auto* ow = qobject_cast<QWidget*>(o);
   if (!w || !ow || o == r->editor.data()) return false;  // the cell editor handles its own mouse
+  // A disabled control takes no mouse: the press goes on to the control beneath it (its container).
+  if (!c.effectivelyEnabled()) return false;
   QPoint local = ow->mapTo(w->window(), me->position().toPoint());
   QPoint pos = w->mapFrom(w->window(), local);
   QPoint viewPos = me->position().toPoint();  // in the receiving widget (a view's viewport)

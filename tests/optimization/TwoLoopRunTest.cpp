@@ -373,9 +373,10 @@ namespace two_loop_run {
 
 // The violated-constraint tolerance raised to 5 % in Advanced Optimization Control: the search
 // may keep a design that breaks the static-pressure limits by up to that share, and does (it is
-// cheaper than the least feasible cost). The output says so: every cell of the constraint table
-// whose value is beyond its limit is red with its share beyond the limit, and the warnings list
-// names each of them, with the value and the limit.
+// cheaper than the least feasible cost). The constraint table shows each such cell as the run
+// judged it, by the tolerance: not red, its value alone; the warnings list notes each of them as a
+// caution, with the value, the limit and its share beyond the limit, and none as a critical
+// warning.
 TEST_F(TwoLoopRunTest, ADesignKeptWithinTheToleranceNamesTheConstraintsItBreaks) {
   Open("Two Loop.qrl", true);
   h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
@@ -410,19 +411,22 @@ TEST_F(TwoLoopRunTest, ADesignKeptWithinTheToleranceNamesTheConstraintsItBreaks)
       const std::string cell = grid.textMatrix(r, c);
       if (cell.empty()) continue;
       std::string digits;
-      for (char ch : cell.substr(0, cell.find(" (")))
+      for (char ch : cell)
         if (ch != ',') digits += ch;
       const double value = std::stod(digits);
       const bool beyond = minimum ? value < limit * (1.0 - 1e-5) : value > limit * (1.0 + 1e-5);
       if (!beyond) continue;
       ++broken;
       SCOPED_TRACE("pipe " + grid.textMatrix(r, 0) + ": " + cell + " against " + limitLine);
-      EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, c)), 255);  // red
-      EXPECT_NE(cell.find("% beyond)"), std::string::npos);
+      EXPECT_NE(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, c)), 255);  // not red
+      EXPECT_EQ(cell.find("beyond"), std::string::npos);
       const std::string pipe = "Pipe P" + CommonStrings::TrimBlanks(grid.textMatrix(r, 0)) + " -- ";
       EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
-        return w.find("CRITICAL WARNING") != std::string::npos && w.find(pipe) != std::string::npos &&
-               w.find("within the violated constraint tolerance") != std::string::npos;
+        return w.find("***CAUTION*** Constraint Violated: " + pipe) == 0 && w.find(" = " + cell + " (") != std::string::npos &&
+               w.find("% beyond the limit (within the violated constraint tolerance)") != std::string::npos;
+      })) << testing::PrintToString(warnings);
+      EXPECT_FALSE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+        return w.find("CRITICAL WARNING") != std::string::npos && w.find(pipe) != std::string::npos;
       })) << testing::PrintToString(warnings);
     }
   }

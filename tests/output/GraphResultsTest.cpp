@@ -443,6 +443,51 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_GT(points, 200u);
 }
 
+// Cancel pressed while a point of a pump's system curve is being solved stops that point's
+// solution there: the curve is not drawn, the window comes back, and the model is as it was.
+TEST_F(GraphResultsTest, CancelWhileAPointIsSolvedStopsThePumpSystemCurve) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  SaveOpenAndRun("Pumped.qrl");
+  const double operating = PipeFlow(1);
+  ASSERT_GT(operating, 1.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  ASSERT_EQ(f.LST_SinglePumps.listCount(), 1);
+  // The progress window names a point, then lets window events run once before its solution;
+  // the next yield under the same text comes from within that solution.
+  std::string label;
+  int yieldsOnLabel = 0;
+  bool pressed = false;
+  h.onDoEvents = [&] {
+    CancelForm* progress = nullptr;
+    for (ui::Form* form : h.loadedForms())
+      if (auto* c = dynamic_cast<CancelForm*>(form); c && c->visible()) progress = c;
+    if (progress == nullptr || pressed) return;
+    const std::string now = progress->LBL_Info.caption();
+    if (now != label) {
+      label = now;
+      yieldsOnLabel = 0;
+    }
+    ++yieldsOnLabel;
+    if (label.find("Point 2 of") != std::string::npos && yieldsOnLabel == 2 && progress->BTN_Cancel.enabled()) {
+      pressed = true;
+      u.click(progress->BTN_Cancel);
+    }
+  };
+  u.click(f.BTN_Show);
+  h.onDoEvents = nullptr;
+  h.verifyAllConsumed();
+  EXPECT_TRUE(pressed) << "no window events within a point's solution";
+  EXPECT_TRUE(f.visible());
+  EXPECT_TRUE(Graph().series.empty());
+  EXPECT_NEAR(PipeFlow(1), operating, 1e-6 * operating);
+}
+
 // Pumps 2, 4 and 6, alike, lift water in parallel from a tank at 14.7 psia into one at 34.7:
 // their composite curve is one pump's curve at a third of the flow, it crosses the system curve
 // at the run's total flow, and the curves of one and two running pumps are drawn beside it.

@@ -5,8 +5,12 @@
 
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReliefValve.h"
+#include "solver/COptimizerHost.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,48 @@ TEST_F(JunctionStatesTest, CheckValveClosesAgainstReverseFlowAndTheRestIsSolvedW
   // The closed line takes its pressures by statics from each open end.
   EXPECT_NEAR(PipeAt(3).OutputPressureStag(1), 20.0, 1e-3);
   EXPECT_NEAR(PipeAt(4).OutputPressureStag(2), 30.0 - HandResistance(1.0, 100.0) * flow * flow, 1e-3);
+}
+
+// The check valve of the network above closes and the solution goes on without it: the
+// progress list says so, unless goal seek and control is on, whose searches re-solve quietly.
+class StateChangeRerunTest : public SteadyNetworkFixture {
+ protected:
+  // The progress lines of the solution of that network.
+  std::vector<std::string> SolveClosingCheckValve(bool goalSeek) {
+    class GoalSeekHost : public COptimizerHost {
+     public:
+      bool GoalSeekActive() const override { return true; }
+    } goalSeekHost;
+    Pressure(1, 30.0);
+    Jct(kBranch, 2);
+    Pressure(3, 14.7);
+    Pressure(4, 20.0);
+    CJctCommon& check = Jct(kCheckValve, 5);
+    Line(1, 1, 2, 1.0, 100.0);
+    Line(2, 2, 3, 1.0, 2000.0);
+    Line(3, 4, 5, 1.0, 500.0);
+    Line(4, 5, 2, 1.0, 500.0);
+    SOLVMOD::SetOptimizerHost(goalSeek ? &goalSeekHost : nullptr);
+    SOLVMOD::ProgressMessages.assign(1, std::string());
+    SOLVMOD::HasSpecialStateJcts = true;
+    Solve();
+    SOLVMOD::SetOptimizerHost(nullptr);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_EQ(check.GetJctState(), 1);
+    EXPECT_NEAR(PipeFlow(4), 0.0, 1e-9);
+    return SOLVMOD::ProgressMessages;
+  }
+  const std::string rerun = "Re-running Solver because one or more special junction states changed...";
+};
+
+TEST_F(StateChangeRerunTest, TheRerunIsToldWithoutGoalSeek) {
+  const std::vector<std::string> lines = SolveClosingCheckValve(false);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), rerun), 1) << testing::PrintToString(lines);
+}
+
+TEST_F(StateChangeRerunTest, TheRerunIsQuietWithGoalSeek) {
+  const std::vector<std::string> lines = SolveClosingCheckValve(true);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), rerun), 0) << testing::PrintToString(lines);
 }
 
 TEST_F(JunctionStatesTest, CheckValveWithForwardFlowStaysOpen) {

@@ -115,8 +115,12 @@ OptimizationSetupForm::OptimizationSetupForm(ui::Backend& backend, const std::st
   GRD_ConstraintParams.BeforeEdit = [this](int r, int c, bool& cancel) { OnBeforeEdit(r, c, cancel); };
   GRD_ConstraintParams.ValidateEdit = [this](int r, int c, bool& cancel) { OnValidateEdit(r, c, cancel); };
   GRD_ConstraintParams.AfterEdit = [this](int r, int c) { OnAfterEdit(r, c); };
-  GRD_ConstraintParams.MouseDown = [this](int, int, ui::Twips, ui::Twips) {
-    if (GRD_ConstraintParams.enabled()) return;
+  // A disabled grid takes no mouse: a press on it reaches the page's frame beneath, which chooses
+  // the first set or offers to create one.
+  FRM_TabFolder1.MouseDown = [this](int, int, ui::Twips x, ui::Twips y) {
+    const ui::FlexGrid& g = GRD_ConstraintParams;
+    if (g.enabled()) return;
+    if (x < g.left() || x > g.left() + g.width() || y < g.top() || y > g.top() + g.height()) return;
     if (LST_ConstraintDataSets.listCount() > 0) {
       LST_ConstraintDataSets.setListIndex(0);
     } else if (COMMON::ShowMessageBox("You must first create a constraint set. Do you want to create one now?",

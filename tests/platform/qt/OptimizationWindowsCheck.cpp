@@ -2,7 +2,17 @@
 // (WindowCheck.h): the optimization control window as optimization control and as cost settings,
 // its advanced window on both pages, the goal seek windows, and the set-up windows of pipes (both
 // pages) and junctions.
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "model/optimization/CConstraintManager.h"
+#include "platform/qt/QtBackend.h"
 
 #include "model/optimization/OptControl.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -102,3 +112,40 @@ const WindowRegistration kOptimizationWindows{{
 }};
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> asked;
+
+int NoteQuestion(const std::string& text, int, const std::string&, int) {
+  asked.push_back(text);
+  return 7;  // No
+}
+
+}  // namespace
+
+// On screen a disabled control takes no mouse: a click on the constraint grid of a pump window
+// whose model has no set reaches the page beneath it, which offers to create one.
+TEST(ConstraintSetPageOnScreen, AClickOnTheDisabledGridOffersToCreateASet) {
+  Optimization::InitializeConstraintManagers();
+  Optimization::ClearConstraintManagers();
+  asked.clear();
+  COMMON::SetMessageBoxHandler(&NoteQuestion);
+  {
+    ui::qt::QtBackend q;
+    PumpOptimizationForm f(q);
+    f.load();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.windowOf(f) && q.windowOf(f)->isVisible(); }, 30000));
+    q.flush();
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QAbstractItemView*>(q.widgetOf(f.GRD_ConstraintParams));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(grid->isEnabled());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->viewport()->rect().center());
+    QApplication::processEvents();
+    f.unload();
+  }
+  COMMON::SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"You must first create a constraint set. Do you want to create one now?"});
+}
