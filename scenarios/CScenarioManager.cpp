@@ -25,6 +25,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/OlderJctRecords.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/fluids/FLUID.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
@@ -391,6 +392,17 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
     if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ConvertReduceBaseArea();
   ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
+  // Where every pipe names its fluid, a pipe line may come from an ancestor whose fluid list is in
+  // another order than this scenario's: each pipe finds its fluid again by name and kind.
+  if (COMPDATA::SysProps.PropertyVariation == 1) {
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+      CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+      if (pipe == nullptr) continue;
+      const std::int16_t index = FLUID::FindFluidIndex(COMPDATA::SysProps, pipe->FluidName, pipe->FluidType,
+                                                       pipe->FluidIndex != 0 ? i : std::int16_t{0});
+      if (index != pipe->FluidIndex) pipe->FluidIndex = index;
+    }
+  }
   // A batch run shows no stored results: it runs each scenario afresh.
   if (!GLOBAL::BatchMode) ShowStoredResults();
   if (COMPDATA::OutputControl.ResultsShown) {

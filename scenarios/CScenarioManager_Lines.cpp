@@ -22,6 +22,7 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 
@@ -72,11 +73,10 @@ void SkipViscosityRecord(const std::string& line, std::int32_t& position) {
   }
 }
 
-// The heat transfer resistances: their count and each layer (type, version, applied flag and
-// the type's values).
-void SkipResistanceRecords(const std::string& line, std::int32_t& position) {
+// Heat transfer layers (each: type, version, applied flag and the type's values), as many as
+// given.
+void SkipLayers(const std::string& line, std::int32_t& position, long count) {
   int status = 0;
-  const long count = std::clamp<long>(ToInt(Next(line, position, status)), 0, FieldsLeft(line, position));
   for (long i = 0; i < count && position <= static_cast<std::int32_t>(line.size()); ++i) {
     const int type = ToInt(Next(line, position, status));
     Skip(line, position, 2);
@@ -243,6 +243,36 @@ class LineWalk {
     }
   }
 
+  // The heat transfer layers: their count by the field step, then, when the count in force is
+  // the parent's, each layer field by field (a child keeps its own values and takes its
+  // parent's others); otherwise the own layers whole, the parent's skipped.
+  void Layers(int countSlot) {
+    int os = 0;
+    {
+      std::int32_t peek = op_;
+      Next(own_, peek, os);
+    }
+    std::string count, parentCount;
+    Plain(countSlot, &count, &parentCount);
+    const long parentLayers = std::clamp<long>(ToInt(parentCount), 0, FieldsLeft(parent_, pp_));
+    const long ownLayers =
+        os != 0 ? parentLayers : std::clamp<long>(std::labs(ToInt(count)), 0, FieldsLeft(own_, op_));
+    if (ownLayers == parentLayers) {
+      for (long i = 0; i < parentLayers; ++i) {
+        std::int16_t source = 0;
+        out_ += CHTResistance().BuildConfigScenarioData(static_cast<std::int16_t>(action_), op_, own_, pp_, parent_,
+                                                        kSeparator, source, name_, 0);
+        if (source == 1) ownData_ = true;
+      }
+      return;
+    }
+    const std::int32_t ownStart = op_;
+    SkipLayers(own_, op_, ownLayers);
+    SkipLayers(parent_, pp_, parentLayers);
+    if (op_ > ownStart) out_ += "," + Slice(own_, ownStart, op_);
+    Used(countSlot + 1);
+  }
+
   void Used(int slot) {
     ownData_ = true;
     if (action_ != 4) return;
@@ -359,7 +389,7 @@ std::string CScenarioManager::BuildPipeScenarioData(int actionType, const std::s
   w.Plains(77, 86);
   w.Group(87, 88, 1);
   w.Plains(89, 92);
-  w.Whole(93, SkipResistanceRecords);
+  w.Layers(93);
   w.Group(95, 96, 2);
   w.Plains(97, 104);
   w.Table(true, false, 1);

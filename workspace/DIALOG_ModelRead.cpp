@@ -221,7 +221,11 @@ void ReadModelFile(std::int16_t& result) {
     ReadStepText.assign(text);
     ShowScenarioStatus(text);
   };
-  auto fail = [&](const std::string& what) {
+  // Set when a file of this program lacks its closing reference heading: a failure of a later
+  // step is then named as a file cut short.
+  std::string cutShort;
+  auto fail = [&](const std::string& given) {
+    const std::string what = cutShort.empty() ? given : cutShort + "\n" + given;
     const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
     ShowScenarioStatus(failure);
     COMMON::Beep();
@@ -250,15 +254,25 @@ void ReadModelFile(std::int16_t& result) {
     file.Close();
     return;
   }
-  // A file of this program always ends with its reference heading: without it the file was cut
-  // short and the model in it is incomplete.
+  // The writer ends a file of this program with its reference heading. A file without it that
+  // stops in the middle of a line was cut short and is refused at once; a whole file without it
+  // reads on (the reference text never changes the model), and only a later failure of its
+  // reading names the missing heading.
   if (!foreign) {
     int status = 0;
     READMOD::FindSectionHeading(file, "[REFERENCE]", status);
     if (status != 0) {
-      fail("Reference Data (the file ends at line " + std::to_string(file.Lines().size()) +
-           " without its [REFERENCE] heading: it was cut short)");
-      return;
+      const std::size_t lines = file.Lines().size();
+      cutShort = "Reference Data (the file ends at line " + std::to_string(lines) +
+                 " without its [REFERENCE] heading: it was cut short)";
+      const bool endsMidLine =
+          lines >= 1 && file.LineOffset(lines - 1) + file.Lines()[lines - 1].size() == file.LineOffset(lines);
+      if (endsMidLine) {
+        const std::string what = cutShort;
+        cutShort.clear();
+        fail(what);
+        return;
+      }
     }
     file.SetNextLine(1);
   }

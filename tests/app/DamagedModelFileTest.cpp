@@ -298,3 +298,38 @@ TEST_F(DamagedModelFile, JunctionFieldsThatCannotBeReadKeepTheirDefaultsAndAreNa
 }
 
 }  // namespace
+
+// A whole model file that lacks only its closing reference heading opens as any other: the
+// reference text never changes the model. A file that lost its end at a line break is still
+// named as cut short when its reading then fails.
+TEST_F(DamagedModelFile, AWholeFileWithoutItsReferenceHeadingOpens) {
+  const std::string sound = FileText(GravityExample());
+  const std::string heading = "[REFERENCE]\r\n";
+  ASSERT_EQ(sound.rfind(heading), sound.size() - heading.size());
+  const fs::path whole = scratch / "No Reference.qrl";
+  const std::string text = sound.substr(0, sound.size() - heading.size());
+  std::ofstream(whole, std::ios::binary | std::ios::trunc) << text;
+  Open(whole);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::ModelFileName, "No Reference.qrl");
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_EQ(GLOBAL::NumJcts, 4);
+  EXPECT_FLOAT_EQ(GLOBAL::PipeList[2]->LengthTotal(), 1500.0f);
+  EXPECT_EQ(FileText(whole), text);
+
+  // Cut right after the first pipe line: the pipe count promises lines the file no longer has.
+  const std::size_t firstPipe = sound.find("\r\n", sound.find("NumberOfPipes= 3") + 2) + 2;
+  const std::string cut = sound.substr(0, sound.find("\r\n", firstPipe) + 2);
+  const fs::path damaged = scratch / "Cut.qrl";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << cut;
+  h.expectMessage(ui::test::TextMatch("the file named as cut short", [&](const std::string& message) {
+                    return message.rfind("An error occurred reading file into ", 0) == 0 &&
+                           message.find("without its [REFERENCE] heading: it was cut short)\n") != std::string::npos &&
+                           message.find("Pipe Data") != std::string::npos;
+                  }),
+                  ui::MsgOK);
+  Open(damaged);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+  EXPECT_EQ(GLOBAL::NumPipes, 0);
+}

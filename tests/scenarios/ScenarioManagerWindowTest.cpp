@@ -31,10 +31,12 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
@@ -682,6 +684,86 @@ TEST(ScenarioDatabaseLines, ApplyReplacesInPlaceAndIgnoresUnknownRemovals) {
   CScenario::ApplyScenarioDBLines(scenario, list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Description, "VALVE DATA");
+}
+
+
+// A pipe's heat transfer layers belong to their scenario field by field: a child that gives one
+// layer a thickness of its own keeps it through a save and a reopen, takes its parent's later
+// change of another layer, and keeps its own value of a field after the layers.
+TEST_F(ScenarioManagerWindowTest, HeatTransferLayersAreInheritedFieldByField) {
+  const std::string child = base + "/Thick Wall";
+  const auto layers = [](float wall, float outside) {
+    CPipe& pipe = Pipe(1);
+    CHTResistance& layer2 = pipe.HTResistance(2);
+    layer2.Applied = true;
+    layer2.SetThicknessUnits("inches");
+    layer2.SetThickness(wall);
+    layer2.Conductivity = 26.0f;
+    CHTResistance& layer6 = pipe.HTResistance(6);
+    layer6.Applied = true;
+    layer6.ConvectionCoeff = outside;
+  };
+  layers(0.25f, 5.0f);
+  CreateAndSwitchTo("Thick Wall");
+  ASSERT_EQ(Manager().CurrentPathName(), child);
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(2).Thickness(), 0.25f);
+  Pipe(1).HTResistance(2).SetThickness(0.5f);
+  Pipe(1).SetNumParallelPipes(3);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(2).Thickness(), 0.25f);
+  EXPECT_EQ(Pipe(1).NumParallelPipes(), 1);
+  // The parent's outside coefficient changes after the child took its own wall.
+  Pipe(1).HTResistance(6).ConvectionCoeff = 8.0f;
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+  ASSERT_EQ(Open(GLOBAL::ModelFilePath), 0);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(2).Thickness(), 0.5f);
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(2).Conductivity, 26.0f);
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(6).ConvectionCoeff, 8.0f);
+  EXPECT_EQ(Pipe(1).NumParallelPipes(), 3);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(2).Thickness(), 0.25f);
+  EXPECT_FLOAT_EQ(Pipe(1).HTResistance(6).ConvectionCoeff, 8.0f);
+  EXPECT_EQ(Pipe(1).NumParallelPipes(), 1);
+}
+
+// Where every pipe names its fluid, the child's fluid list holds the base's two fluids in the
+// other order and its pipes come from the base's lines: after a switch in the Scenario Manager
+// each pipe's fluid-list entry is still the fluid it names, in the child and back in the base.
+TEST_F(ScenarioManagerWindowTest, PipesFindTheirFluidsInTheListOfTheScenarioLoaded) {
+  const fs::path copy = folder / "Fluid Order.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Fluid Order.qrl", copy);
+  ASSERT_EQ(Open(copy), 0);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 1);
+  const std::string child = base + "/Oil First";
+  ASSERT_NE(Find(child), nullptr);
+  const std::vector<std::string> named{"Cooling Water", "Light Oil", "Cooling Water", "Light Oil"};
+  // The fluid of each pipe's list entry, by pipe number.
+  const auto fluids = [] {
+    std::vector<std::string> found;
+    for (std::int16_t number = 1; number <= 4; ++number) {
+      const CFluid* fluid = COMPDATA::SysProps.Fluid(Pipe(number).FluidIndex);
+      found.push_back(fluid ? fluid->FluidName : std::string("(none)"));
+    }
+    return found;
+  };
+  EXPECT_EQ(fluids(), named);
+  const auto switchTo = [&](const std::string& path) {
+    InManager([&](ScenarioMgrForm& f, User& u) {
+      u.clickNode(f.TVW_Scenarios, path);
+      u.click(f.BTN_SwitchToScenario);
+    });
+    ASSERT_EQ(Manager().CurrentPathName(), path);
+  };
+  switchTo(child);
+  ASSERT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Light Oil");
+  EXPECT_EQ(fluids(), named);
+  EXPECT_EQ(Pipe(2).FluidIndex, 1);
+  EXPECT_FLOAT_EQ(Pipe(2).FluidDensity, 53.0f);
+  switchTo(base);
+  ASSERT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Cooling Water");
+  EXPECT_EQ(fluids(), named);
 }
 
 }  // namespace
