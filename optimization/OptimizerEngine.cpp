@@ -1357,6 +1357,11 @@ std::int32_t StartContinuousSearch() {
   // feasible end: the gradient methods stop in dearer optima at the kinks of the interpolated
   // prices. Goal seek keeps its single search.
   s.LinearSearchToo = OptimizerMode == 0;
+  // In a discrete run over many pipes the relaxation only gives the search over the sizes its
+  // start, and each search over so many variables takes minutes: the method's own search alone
+  // gives it (the search over the sizes, not the relaxation, settles the design).
+  if (OptimizerMode == 0 && OptControl.OptimizationLevel == 5 && static_cast<std::size_t>(NumDesignVariables) > optimizer::kManyDiscreteVariables)
+    s.QuadraticSearchToo = false;
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;

@@ -5,12 +5,18 @@
 // SearchStepper; designs are handed over as values (the discrete search) or as choice numbers
 // 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly. Both
 // are coroutines: they run on the caller's thread between its steps.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/optimizer/SearchStepper.h"
 
 namespace optimizer {
+
+// Beyond this many variables a descent over single and paired steps would solve every pair at
+// each design: there the searches foretell the steps' constraints from the changes measured
+// before and solve only the steps foretold feasible.
+constexpr std::size_t kManyDiscreteVariables = 64;
 
 struct DiscreteSettings {
   std::vector<std::vector<double>> Values;  // allowed values of each variable, ascending
