@@ -6,13 +6,12 @@
 // variables that meets millions of designs keeps its memory. It keeps the designs in two
 // generations: when the newer fills half the capacity, the older is dropped and the newer takes
 // its place; a design found in the older is carried into the newer, so that the designs a search
-// keeps coming back to stay. The values handed out stay valid while a search holds them, after
-// the table has dropped them.
+// keeps coming back to stay. The values handed out (shared) stay valid while a search holds them,
+// after the table has dropped them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,12 +35,15 @@ class DesignTable {
 
   explicit DesignTable(std::size_t bytes = kDefaultBytes) : bytes_(bytes) {}
 
-  // The values of design p (of hash h, Hash) when the table holds them, else null.
-  Values Find(const Positions& p, std::uint64_t h) {
-    if (Values found = FindIn(newer_, p, h)) return found;
-    Values found = FindIn(older_, p, h);
-    if (found) Keep(h, found);
-    return found;
+  // The values of design p (of hash h, Hash) when the table holds them, else null. The pointer
+  // is the table's: it stays valid until the next design is kept (a caller that keeps it longer
+  // takes a copy of the shared values, Share).
+  const Values* Find(const Positions& p, std::uint64_t h) {
+    if (const Values* found = newer_.Find(p, h)) return found;
+    const Values* found = older_.Find(p, h);
+    if (found == nullptr) return nullptr;
+    const Values carried = *found;
+    return &Keep(h, carried);
   }
   // Keeps the values of design p (not in the table), of hash h.
   Values Insert(const Positions& p, std::uint64_t h, const Evaluation& values) {
@@ -51,9 +53,9 @@ class DesignTable {
     kept->Positions = p;
     if (capacity_ == 0) {
       // The size of a design in the table: its values and positions, the record around them and
-      // the table's entry for it.
+      // the table's entries for it.
       const std::size_t each = sizeof(KnownValues) + 64 + sizeof(double) * kept->Constraints.size() +
-                               sizeof(std::int32_t) * p.size() + 2 * sizeof(std::pair<std::uint64_t, Values>) + 32;
+                               sizeof(std::int32_t) * p.size() + 2 * sizeof(Values) + 4 * sizeof(Slot);
       capacity_ = std::max<std::size_t>(64, bytes_ / each);
       capacity_ += capacity_ % 2;
     }
@@ -80,26 +82,61 @@ class DesignTable {
   }
 
  private:
-  using Generation = std::unordered_multimap<std::uint64_t, Values>;
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t entry = kEmpty;
+  };
+  static constexpr std::uint32_t kEmpty = 0xffffffffu;
+  // One generation: an open-addressing table of slots over the values, in the order kept.
+  class Generation {
+   public:
+    std::size_t size() const { return entries_.size(); }
+    const Values* Find(const Positions& p, std::uint64_t h) const {
+      if (slots_.empty()) return nullptr;
+      for (std::size_t at = h & mask_;; at = (at + 1) & mask_) {
+        const Slot& slot = slots_[at];
+        if (slot.entry == kEmpty) return nullptr;
+        if (slot.hash == h && entries_[slot.entry]->Positions == p) return &entries_[slot.entry];
+      }
+    }
+    const Values& Add(std::uint64_t h, const Values& values) {
+      if (2 * (entries_.size() + 1) > slots_.size()) Grow();
+      const auto entry = static_cast<std::uint32_t>(entries_.size());
+      entries_.push_back(values);
+      Place(h, entry);
+      return entries_.back();
+    }
+
+   private:
+    void Place(std::uint64_t h, std::uint32_t entry) {
+      std::size_t at = h & mask_;
+      while (slots_[at].entry != kEmpty) at = (at + 1) & mask_;
+      slots_[at] = Slot{h, entry};
+    }
+    void Grow() {
+      std::vector<Slot> old = std::move(slots_);
+      slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+      mask_ = slots_.size() - 1;
+      for (const Slot& slot : old)
+        if (slot.entry != kEmpty) Place(slot.hash, slot.entry);
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::vector<Values> entries_;
+  };
+
   static std::uint64_t Term(std::size_t i, std::int32_t position) {
     std::uint64_t z = (static_cast<std::uint64_t>(i) << 32 | static_cast<std::uint32_t>(position)) + 0x9e3779b97f4a7c15ull;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
   }
-  static Values FindIn(const Generation& generation, const Positions& p, std::uint64_t h) {
-    const auto [first, last] = generation.equal_range(h);
-    for (auto at = first; at != last; ++at) {
-      if (at->second->Positions == p) return at->second;
-    }
-    return nullptr;
-  }
-  void Keep(std::uint64_t h, const Values& values) {
+  const Values& Keep(std::uint64_t h, const Values& values) {
     if (newer_.size() >= capacity_ / 2) {
       older_ = std::move(newer_);
       newer_ = Generation();
     }
-    newer_.emplace(h, values);
+    return newer_.Add(h, values);
   }
 
   std::size_t bytes_;

@@ -97,7 +97,7 @@ class PositionEvaluator {
    public:
     OfAwaiter(PositionEvaluator& eval, const Positions& p, std::uint64_t hash) : eval_(eval), p_(p), hash_(hash) {}
     bool await_ready() {
-      found_ = eval_.cache_.Find(p_, hash_);
+      if (const Values* found = eval_.cache_.Find(p_, hash_)) found_ = *found;
       return found_ != nullptr;
     }
     void await_suspend(std::coroutine_handle<> waiting) {
@@ -119,7 +119,10 @@ class PositionEvaluator {
   // The same for a design whose hash (DesignTable::Hash) is known.
   OfAwaiter Of(const Positions& p, std::uint64_t hash) { return OfAwaiter(*this, p, hash); }
   // The values of design p when it has been evaluated, else null.
-  Values Known(const Positions& p, std::uint64_t hash) { return cache_.Find(p, hash); }
+  Values Known(const Positions& p, std::uint64_t hash) {
+    const Values* found = cache_.Find(p, hash);
+    return found != nullptr ? *found : nullptr;
+  }
   double Tolerance() const { return tolerance_; }
   double Violation(const KnownValues& values) const {
     return values.Largest > tolerance_ ? values.Largest : 0.0;

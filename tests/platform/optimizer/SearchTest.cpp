@@ -470,16 +470,16 @@ TEST(DesignTableTest, HoldsNoMoreDesignsThanItsCapacityAndKeepsTheDesignsInUse) 
     table.Insert(p, h, values(k));
     ASSERT_LE(table.Size(), table.Capacity());
     // Design 1 is looked up all along: it stays.
-    const DesignTable::Values again = table.Find(design(1), DesignTable::Hash(design(1)));
+    const DesignTable::Values* again = table.Find(design(1), DesignTable::Hash(design(1)));
     ASSERT_NE(again, nullptr) << k;
-    EXPECT_EQ(again->Objective, 1.0);
+    EXPECT_EQ((*again)->Objective, 1.0);
   }
   EXPECT_GT(table.Size(), table.Capacity() / 2);
   // The newest design is there with its values; the first left the table, not the hand holding it.
-  const DesignTable::Values last = table.Find(design(count - 1), DesignTable::Hash(design(count - 1)));
+  const DesignTable::Values* last = table.Find(design(count - 1), DesignTable::Hash(design(count - 1)));
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->Constraints, values(count - 1).Constraints);
-  EXPECT_EQ(last->Largest, 0.5 * (count - 1));
+  EXPECT_EQ((*last)->Constraints, values(count - 1).Constraints);
+  EXPECT_EQ((*last)->Largest, 0.5 * (count - 1));
   EXPECT_EQ(table.Find(design(0), DesignTable::Hash(design(0))), nullptr);
   EXPECT_EQ(first->Objective, 0.0);
   EXPECT_EQ(first->Positions, design(0));
