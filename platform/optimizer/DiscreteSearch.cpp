@@ -23,6 +23,7 @@ using Values = DesignTable::Values;
 // other variables stood at (in a network with few loops a pipe's size moves the heads the same
 // way whatever the other sizes), and solves only the steps and pairs foretold feasible.
 constexpr std::size_t kManyVariables = kManyDiscreteVariables;
+constexpr std::int64_t kWalkSolutionsPerVariable = 300;
 
 // The change of every constraint measured for one step down and one step up of each variable:
 // the position it was measured from and the design's hash. Held in single precision; a problem
@@ -101,6 +102,7 @@ class PositionEvaluator {
       return found_ != nullptr;
     }
     void await_suspend(std::coroutine_handle<> waiting) {
+      ++eval_.solutions_;
       eval_.toDesign_(p_, eval_.design_);
       eval_.requests_.Ask(eval_.design_).await_suspend(waiting);
     }
@@ -124,6 +126,8 @@ class PositionEvaluator {
     return found != nullptr ? *found : nullptr;
   }
   double Tolerance() const { return tolerance_; }
+  // The designs asked of the caller so far.
+  std::int64_t Solutions() const { return solutions_; }
   double Violation(const KnownValues& values) const {
     return values.Largest > tolerance_ ? values.Largest : 0.0;
   }
@@ -210,6 +214,7 @@ class PositionEvaluator {
   std::vector<std::vector<double>> steps_;
   bool separable_ = true;
   StepEffects effects_;
+  std::int64_t solutions_ = 0;
 
   SearchRequests& requests_;
   std::function<void(const Positions&, std::vector<double>&)> toDesign_;
@@ -557,7 +562,11 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
   const std::size_t n = best.size();
   Positions current = best;
   std::int32_t sinceImproved = 0;
-  for (std::int32_t round = 0; round < rounds; ++round) {
+  // Over many variables a round costs a few solutions a variable: the walk ends when its rounds
+  // have taken kWalkSolutionsPerVariable solutions a variable.
+  const bool many = co_await ManyVariables(eval, best);
+  const std::int64_t budget = eval.Solutions() + kWalkSolutionsPerVariable * static_cast<std::int64_t>(n);
+  for (std::int32_t round = 0; round < rounds && (!many || eval.Solutions() < budget); ++round) {
     Positions y = current;
     if (round % 25 == 24) {
       for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
@@ -589,7 +598,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
   }
   // Over many variables the rounds' descents trust the steps measured from other designs: the
   // best design's steps are measured from it.
-  if (co_await ManyVariables(eval, best)) co_await Descend(eval, best, lo, hi, true);
+  if (many) co_await Descend(eval, best, lo, hi, true);
 }
 
 SearchTask<SearchStatus> RunDiscrete(DiscreteSettings s, SearchRequests& requests) {
