@@ -23,7 +23,7 @@ using Values = DesignTable::Values;
 // other variables stood at (in a network with few loops a pipe's size moves the heads the same
 // way whatever the other sizes), and solves only the steps and pairs foretold feasible.
 constexpr std::size_t kManyVariables = kManyDiscreteVariables;
-constexpr std::int64_t kWalkSolutionsPerVariable = 300;
+constexpr std::int64_t kWalkSolutionsPerVariable = 1200;
 
 // The change of every constraint measured for one step down and one step up of each variable:
 // the position it was measured from and the design's hash. Held in single precision; a problem
@@ -126,6 +126,8 @@ class PositionEvaluator {
     return found != nullptr ? *found : nullptr;
   }
   double Tolerance() const { return tolerance_; }
+  // The steps of the objective are learned from this position up (0 unless told).
+  void SetLowestPosition(std::int32_t lowest) { lowest_ = std::min(0, lowest); }
   // The designs asked of the caller so far.
   std::int64_t Solutions() const { return solutions_; }
   double Violation(const KnownValues& values) const {
@@ -153,11 +155,11 @@ class PositionEvaluator {
   // checks it: the first that disagrees shows that the objective is no such sum, and nothing is
   // foretold after it.
   void LearnStep(const Positions& lower, const Evaluation& atLower, std::size_t i, const Evaluation& atUpper) {
-    // Steps are kept for positions from 0 (a genetic search's closing walk may reach below).
-    if (!Usable(atLower) || !Usable(atUpper) || lower[i] < 0) return;
+    // Steps are kept for positions from the lowest the search may take.
+    if (!Usable(atLower) || !Usable(atUpper) || lower[i] < lowest_) return;
     if (steps_.size() <= i) steps_.resize(lower.size());
     std::vector<double>& row = steps_[i];
-    const std::size_t at = static_cast<std::size_t>(lower[i]);
+    const auto at = static_cast<std::size_t>(std::int64_t{lower[i]} - lowest_);
     if (row.size() <= at) row.resize(at + 1, kUnknown);
     const double step = atUpper.Objective - atLower.Objective;
     if (row[at] != kUnknown && !Agrees(row[at], step, atUpper.Objective)) separable_ = false;
@@ -176,8 +178,8 @@ class PositionEvaluator {
     const std::vector<double>& row = steps_[j];
     for (std::int32_t k = 0; k < std::abs(by); ++k) {
       const std::int64_t position = by > 0 ? std::int64_t{from[j]} + k : std::int64_t{from[j]} - k - 1;
-      if (position < 0) return false;
-      const std::size_t at = static_cast<std::size_t>(position);
+      if (position < lowest_) return false;
+      const auto at = static_cast<std::size_t>(position - lowest_);
       if (at >= row.size() || row[at] == kUnknown) return false;
       objective += by > 0 ? row[at] : -row[at];
     }
@@ -215,6 +217,9 @@ class PositionEvaluator {
   bool separable_ = true;
   StepEffects effects_;
   std::int64_t solutions_ = 0;
+  // The lowest position the search may take (below 0: a genetic search's closing walk reaches
+  // below the choices bred).
+  std::int32_t lowest_ = 0;
 
   SearchRequests& requests_;
   std::function<void(const Positions&, std::vector<double>&)> toDesign_;
@@ -556,7 +561,9 @@ double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.
 // descends again. The walk moves on to a feasible result that costs at most half a percent more
 // than where it stands, so that it leaves a basin whose neighbours all cost more; it returns to
 // the best design after a stretch without improvement, and every 25th round starts from a random
-// design (more often, a search over many variables spends its solutions on repairing them).
+// design (more often, a search over many variables spends its solutions on repairing them; over
+// many variables (kManyVariables), never: a random design of hundreds of sizes lies far from any
+// good one).
 SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions& lo, const Positions& hi,
                       std::int32_t rounds, std::mt19937& rng) {
   const std::size_t n = best.size();
@@ -568,7 +575,7 @@ SearchTask<void> Walk(PositionEvaluator& eval, Positions& best, const Positions&
   const std::int64_t budget = eval.Solutions() + kWalkSolutionsPerVariable * static_cast<std::int64_t>(n);
   for (std::int32_t round = 0; round < rounds && (!many || eval.Solutions() < budget); ++round) {
     Positions y = current;
-    if (round % 25 == 24) {
+    if (round % 25 == 24 && !many) {
       for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
     } else {
       const std::int32_t moves = 2 + Below(rng, 4);
@@ -658,6 +665,10 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
   const double mutation = s.MutationRate > 0.0 ? s.MutationRate : 1.0 / static_cast<double>(n);
   PositionEvaluator eval(
       requests, [](const Positions& p, std::vector<double>& x) { x.assign(p.begin(), p.end()); }, s.FeasibleTolerance);
+  // Over many variables the closing walk below the choices bred foretells its steps' objective
+  // (it has no pairs of steps else).
+  if (s.PolishLowest.size() == n && n > kManyVariables)
+    eval.SetLowestPosition(*std::min_element(s.PolishLowest.begin(), s.PolishLowest.end()));
   std::mt19937 rng(s.Seed);
   Positions lo(n, 0), hi(n);
   for (std::size_t i = 0; i < n; ++i) hi[i] = s.NumChoices[i] - 1;
@@ -734,7 +745,10 @@ SearchTask<SearchStatus> RunGenetic(GeneticSettings s, SearchRequests& requests)
       }
     }
     co_await Descend(eval, polished, lo, hi);
-    co_await Walk(eval, polished, lo, hi, 100, rng);
+    // (Over many variables the walk's rounds are held by its solutions: it takes the discrete
+    // search's own number of rounds.)
+    const bool many = co_await ManyVariables(eval, polished);
+    co_await Walk(eval, polished, lo, hi, many ? 400 : 100, rng);
     if (co_await eval.Better(polished, best)) best = polished;
   }
   co_await requests.Ask(std::vector<double>(best.begin(), best.end()));

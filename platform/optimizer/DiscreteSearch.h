@@ -29,7 +29,7 @@ struct DiscreteSettings {
   // whole lists.
   bool WalkBeyondWindow = false;
   // Rounds of perturbation and renewed descent after the first descent (over many variables the
-  // rounds end sooner, when they have taken 300 solutions a variable).
+  // rounds end sooner, when they have taken 1200 solutions a variable).
   std::int32_t Restarts = 400;
   std::uint32_t Seed = 1;
 };
