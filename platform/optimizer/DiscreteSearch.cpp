@@ -68,6 +68,7 @@ class StepEffects {
   }
   // The largest constraint of values v changed by a and b (b may be null).
   double Largest(const Evaluation& v, const float* a, const float* b) const {
+    if (v.Constraints.size() != m_) return 1e300;
     double largest = -1e300;
     for (std::size_t k = 0; k < m_; ++k) {
       const double g = v.Constraints[k] + static_cast<double>(a[k]) + (b != nullptr ? static_cast<double>(b[k]) : 0.0);
