@@ -61,6 +61,7 @@ class StepEffects {
     const std::size_t slot = 2 * i + (up ? 1 : 0);
     return from_[slot] == at ? changes_.data() + slot * m_ : nullptr;
   }
+  std::size_t NumConstraints() const { return m_; }
   // Whether the change was measured from the design of hash h.
   bool MeasuredAt(std::size_t i, bool up, std::uint64_t h) const {
     const std::size_t slot = 2 * i + (up ? 1 : 0);
@@ -381,6 +382,7 @@ SearchTask<void> DescendMany(PositionEvaluator& eval, Positions& x, const Positi
     const Values hereHeld = co_await eval.Of(x, hashX);
     const KnownValues& here = *hereHeld;
     const std::size_t m = here.Constraints.size();
+    if (m != effects.NumConstraints()) co_return;
     bool moved = false;
     for (std::size_t t = 0; t < n && !moved; ++t) {
       const std::size_t i = (start + t) % n;
