@@ -12,6 +12,8 @@
 //   discrete search over all 34 pipes stopped after 20,000 solutions.
 // - BM_TrunkMainDefaultSettings: the same file with the default search settings, to its end.
 // - BM_TrunkMainContinuous: the same file sized continuously by each continuous method.
+// - BM_IrrigationDiscrete: a 454-pipe irrigation network of a generator of its own, sized from
+//   its largest pipes by the default method and by the genetic methods, to their end.
 // Each reports the network solutions the run used, the least cost found and the run time (the
 // runs from the saved files also the time per design evaluation, where it goes, and that of the
 // bare steady solution of the final design).
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,7 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
@@ -488,6 +492,248 @@ void BM_TrunkMainContinuous(benchmark::State& state) {
                 static_cast<std::int16_t>(state.range(0)), 0, true, 4);
 }
 BENCHMARK(BM_TrunkMainContinuous)->DenseRange(1, 4)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+// An irrigation network of a kind met in practice, made by a generator of its own (the same
+// network every run): 443 hydrants drawing 1 to 4 l/s on a field of 4 by 3 km that falls gently
+// to the south, fed from 4 reservoirs, one amid each quarter of the field; 454 PVC pipes: each
+// hydrant belongs to the area of the reservoir nearest to it, each area's network grows from its
+// reservoir by joining the hydrant nearest to it, and 11 pipes close loops between branches of an
+// area that lie close but far apart along the network (the hydrants at the branches' ends are
+// assigned outflows). Water by Darcy-Weisbach, 10 catalogue sizes from 113 to 581.8 mm, every
+// pipe at the largest size to start with, and a 20 m pressure head required at both ends of
+// every pipe.
+namespace irrigation {
+
+constexpr int kSizes = 10;
+inline constexpr double kMillimetres[kSizes] = {113.0, 126.6, 144.6, 162.8, 180.8, 226.2, 285.0, 361.8, 452.2, 581.8};
+inline constexpr double kPrice[kSizes] = {7.22, 9.10, 11.92, 14.84, 18.38, 28.60, 45.39, 76.32, 124.64, 215.85};  // per m
+constexpr int kHydrants = 443;
+constexpr int kReservoirs = 4;
+constexpr int kLoops = 11;
+
+std::string SizeName(int i) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g mm", kMillimetres[i]);
+  return text;
+}
+
+struct Point {
+  double x = 0.0, y = 0.0, z = 0.0;  // m; z the ground (a reservoir's: its water surface)
+  double demand = 0.0;               // m3/h
+};
+struct Link {
+  int up = 0, down = 0;  // 0-based node numbers
+  double length = 0.0;   // m
+};
+struct Network {
+  std::vector<Point> nodes;  // the reservoirs first
+  std::vector<Link> links;
+};
+
+// The generator's random numbers (splitmix64): the same on every platform.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = state_ += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+  double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+
+ private:
+  std::uint64_t state_;
+};
+
+Network Generate() {
+  Random random(20231);
+  Network net;
+  // The field's height at its northern edge, and its fall to the south.
+  const double ground = 60.0, fall = 0.01;
+  const auto groundAt = [&](double x, double y) { return ground - fall * (3000.0 - y) + 2.0 * std::sin(x / 700.0); };
+  const double reservoirs[kReservoirs][2] = {{900.0, 2300.0}, {3100.0, 2400.0}, {1000.0, 800.0}, {2900.0, 700.0}};
+  const double above[kReservoirs] = {36.0, 38.0, 32.0, 35.0};  // water surface above the ground, m
+  for (int r = 0; r < kReservoirs; ++r) {
+    Point p{reservoirs[r][0], reservoirs[r][1]};
+    p.z = groundAt(p.x, p.y) + above[r];
+    net.nodes.push_back(p);
+  }
+  for (int h = 0; h < kHydrants; ++h) {
+    Point p;
+    p.x = 4000.0 * random.Unit();
+    p.y = 3000.0 * random.Unit();
+    p.z = groundAt(p.x, p.y) + random.Unit();
+    p.demand = 3.6 + 10.8 * random.Unit();  // 1 to 4 l/s
+    net.nodes.push_back(p);
+  }
+  const auto distance = [&](int a, int b) {
+    return std::hypot(net.nodes[a].x - net.nodes[b].x, net.nodes[a].y - net.nodes[b].y);
+  };
+  // Each hydrant lies in the area of the reservoir nearest to it; each area's network is grown
+  // from its reservoir, the hydrant nearest to the network joining it each time.
+  const int n = static_cast<int>(net.nodes.size());
+  std::vector<double> nearest(n, 1e300);
+  std::vector<int> via(n, -1), depth(n, 0), parent(n, -1), area(n, 0);
+  std::vector<bool> joined(n, false);
+  for (int r = 0; r < kReservoirs; ++r) joined[r] = true, area[r] = r;
+  for (int v = kReservoirs; v < n; ++v) {
+    for (int r = 0; r < kReservoirs; ++r) {
+      if (distance(r, v) < nearest[v]) nearest[v] = distance(r, v), via[v] = r, area[v] = r;
+    }
+  }
+  for (int added = 0; added < kHydrants; ++added) {
+    int next = -1;
+    for (int v = kReservoirs; v < n; ++v) {
+      if (!joined[v] && (next < 0 || nearest[v] < nearest[next])) next = v;
+    }
+    joined[next] = true;
+    parent[next] = via[next];
+    depth[next] = depth[via[next]] + 1;
+    net.links.push_back({via[next], next, 1.05 * nearest[next]});
+    for (int v = kReservoirs; v < n; ++v) {
+      if (!joined[v] && area[v] == area[next] && distance(next, v) < nearest[v]) nearest[v] = distance(next, v), via[v] = next;
+    }
+  }
+  // Loops: a hydrant and the nearest hydrant of another branch of its area (their paths part at
+  // least 6 pipes back), joined where they lie within 300 m.
+  const auto apart = [&](int a, int b) {
+    int steps = 0;
+    while (a != b) {
+      if (depth[a] < depth[b]) std::swap(a, b);
+      a = parent[a];
+      ++steps;
+      if (a < 0) return 1000;
+    }
+    return steps;
+  };
+  for (int loops = 0, tries = 0; loops < kLoops && tries < 100000; ++tries) {
+    const int a = kReservoirs + static_cast<int>(random.Next() % kHydrants);
+    int best = -1;
+    for (int v = kReservoirs; v < n; ++v) {
+      if (v != a && area[v] == area[a] && apart(a, v) >= 6 && (best < 0 || distance(a, v) < distance(a, best))) best = v;
+    }
+    if (best < 0 || distance(a, best) > 300.0) continue;
+    bool linked = false;
+    for (const Link& l : net.links) linked = linked || (l.up == a && l.down == best) || (l.up == best && l.down == a);
+    if (linked) continue;
+    net.links.push_back({a, best, 1.05 * distance(a, best)});
+    ++loops;
+  }
+  return net;
+}
+
+void Build() {
+  ClearModel();
+  COMPDATA::SysProps.FluidDensity = 62.4f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  const Network net = Generate();
+  std::vector<int> degree(net.nodes.size(), 0);
+  for (const Link& l : net.links) ++degree[static_cast<std::size_t>(l.up)], ++degree[static_cast<std::size_t>(l.down)];
+  for (int i = 0; i < static_cast<int>(net.nodes.size()); ++i) {
+    const Point& p = net.nodes[i];
+    const auto number = static_cast<std::int16_t>(i + 1);
+    if (i < kReservoirs) {
+      AddSource(number, static_cast<float>(p.z));
+    } else if (degree[static_cast<std::size_t>(i)] == 1) {
+      // A hydrant at the end of a branch: an assigned outflow.
+      auto& known = *AddJct(3, number, static_cast<float>(p.z)).TypedSlot<CJctFlowKnown>(3);
+      known.FlowType = 0;
+      known.SetFlow(static_cast<float>(p.demand));
+      known.FlowUnits = "m3/hr";
+      known.SetPosition(1);
+    } else {
+      AddDemand(number, static_cast<float>(p.z), static_cast<float>(p.demand));
+    }
+  }
+  std::int16_t number = 0;
+  for (const Link& l : net.links) {
+    AddPipe(++number, static_cast<std::int16_t>(l.up + 1), static_cast<std::int16_t>(l.down + 1),
+            static_cast<float>(l.length), static_cast<float>(kMillimetres[kSizes - 1] / 25.4));
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.SetRoughnessType(0);
+    pipe.SetRoughness(0.0015f);
+    pipe.SetRoughnessUnits("mm");
+    pipe.SetPipeSizeRangeName("PVC");
+    pipe.InitialFlow = 10.0;
+  }
+}
+
+// The 10 sizes as a range set priced from a cost database, the 20 m pressure head as a constraint
+// set on every pipe, discrete sizing (level 5) by the method given, every other control at its
+// default.
+void SetUp(std::int16_t method) {
+  Optimization::PipeSizeRangeSet sizes;
+  sizes.Name = "PVC";
+  sizes.Kind = 0;
+  sizes.MaterialName = "PVC";
+  COMPDATA::PipeMaterials.clear();
+  COMPDATA::PipeMaterials.resize(1);
+  auto material = std::make_unique<CPipeMaterial>();
+  material->SetName("PVC");
+  for (int i = 0; i < kSizes; ++i) {
+    sizes.Sizes.push_back({SizeName(i), "PN 10", static_cast<float>(kMillimetres[i] / 304.8), 0.0f, 0.0f});
+    CPipeSize& size = *material->PipeSize(material->AddNewSize(SizeName(i)));
+    CPipeType& type = *size.PipeType(size.AddNewType("PN 10"));
+    type.ID = static_cast<float>(kMillimetres[i]);
+    type.IDUnits = "mm";
+  }
+  COMPDATA::PipeMaterials.push_back(std::move(material));
+  COMPDATA::NumPipeMaterials = 1;
+  Optimization::ClearPipeSizeSets();
+  Optimization::AddPipeSizeSet(sizes);
+  CostLoading::ClearAllCosts();
+  COMPDATA::PipeMaterialCosts = std::make_unique<CCostManager>();
+  for (int i = 0; i < kSizes; ++i) {
+    COMPDATA::PipeMaterialCosts->AddPipeMaterialCost(COMPDATA::PipeMaterials, COMPDATA::NumPipeMaterials, "pvc.cst", 2,
+                                                     "PVC, " + SizeName(i) + ", PN 10", "Pipe purchase", kPipePurchase,
+                                                     "PVC", SizeName(i), "PN 10", "U.S. Dollars", "meters", "NA", 0,
+                                                     static_cast<float>(kPrice[i]), "None", "None");
+  }
+  Optimization::PipeConstraints.ClearAllSets();
+  const std::int16_t set = Optimization::PipeConstraints.CreateConstraintSet("Service head");
+  Optimization::PipeConstraints.ConstraintSet(set)->AddConstraintParam(
+      4, "", static_cast<float>(20.0 * kMetre * 62.4 / 144.0), "psig");
+  Optimization::OptControlData& c = Optimization::OptControl;
+  Optimization::InitOptimizationControl(c, false, false);
+  c.OptimizationLevel = 5;
+  c.Method = method;
+  if (method >= 5) c.GeneralStrategy = 1;
+  c.NumberOfObjectiveCostTypes = 1;
+  c.ObjectiveCostTypes[1] = CostKinds::GetCostKindFromCostID(kPipePurchase);
+  Optimization::Objective.MaxInitialCost = -1.0f;
+}
+
+}  // namespace irrigation
+
+// The irrigation network sized from its largest pipes by the method given, with the default
+// search settings, to its end (or stopped after the solutions of the second argument, 0: none).
+void BM_IrrigationDiscrete(benchmark::State& state) {
+  JunctionTypes::RegisterBuiltInTypes();
+  Units::InitUnitFamilies();
+  for (auto _ : state) {
+    irrigation::Build();
+    irrigation::SetUp(static_cast<std::int16_t>(state.range(0)));
+    CappedRunHost host(state.range(1));
+    SOLVMOD::SetOptimizerHost(&host);
+    const std::clock_t cpuStart = std::clock();
+    RunOnce(state);
+    state.counters["cpu_seconds"] = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    state.counters["ms_per_solve"] =
+        1000.0 * state.counters["run_seconds"] / (static_cast<double>(SOLVMOD::OptimizationCalls) + 1.0);
+    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+    SOLVMOD::RunCancelled = false;
+  }
+}
+BENCHMARK(BM_IrrigationDiscrete)
+    ->Args({1, 0})
+    ->Args({5, 0})
+    ->Args({6, 0})
+    ->ArgNames({"method", "cap"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 void BM_GridContinuous(benchmark::State& state) {
   JunctionTypes::RegisterBuiltInTypes();

@@ -1359,11 +1359,22 @@ std::int32_t StartContinuousSearch() {
   // feasible end: the gradient methods stop in dearer optima at the kinks of the interpolated
   // prices. Goal seek keeps its single search.
   s.LinearSearchToo = OptimizerMode == 0;
+  // In a discrete run over many pipes the relaxation only gives the search over the sizes its
+  // start, and a search over so many variables takes minutes (its subproblems grow with the
+  // square of the pipes and their constraints) while moving little from a start where every pipe
+  // is large: the method's own search alone gives it, held to 20 solutions a variable (the search
+  // over the sizes, not the relaxation, settles the design).
+  std::int64_t limit = EvaluationLimit();
+  if (OptimizerMode == 0 && OptControl.OptimizationLevel == 5 &&
+      static_cast<std::size_t>(NumDesignVariables) > optimizer::kManyDiscreteVariables) {
+    s.QuadraticSearchToo = false;
+    limit = std::min<std::int64_t>(limit, std::int64_t{20} * (NumDesignVariables + 2));
+  }
   if (search) evaluationsBefore += search->Evaluations();
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;
   finalBestPending = false;
-  search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());
+  search->Start(optimizer::ContinuousSearch(std::move(s)), limit, GetViolatedConstraintTolerance());
   // The start's values are known: its first request is the next design.
   if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
   if (search->Running()) {

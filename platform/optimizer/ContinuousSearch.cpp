@@ -493,8 +493,9 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
   std::vector<double> x = start;
   const SearchStatus status = SearchFrom(state, settings.Method, x);
   if (status != SearchStatus::Converged) return status;
-  const bool quadraticToo = settings.Method != ContinuousMethod::SequentialQuadratic;
-  const bool linearToo = settings.LinearSearchToo && settings.Method != ContinuousMethod::SequentialLinear;
+  const bool quadraticToo = settings.QuadraticSearchToo && settings.Method != ContinuousMethod::SequentialQuadratic;
+  const bool linearToo =
+      settings.QuadraticSearchToo && settings.LinearSearchToo && settings.Method != ContinuousMethod::SequentialLinear;
   if (settings.NumConstraints > 0 && (quadraticToo || linearToo)) {
     // A problem with kinks (prices interpolated between catalogue sizes) has many optima, and the
     // methods settle in different ones from the same start: the moving asymptotes and the linear

@@ -67,6 +67,10 @@ struct ContinuousSettings {
   // cheaper optima of a problem with kinks (prices interpolated between catalogue sizes) that the
   // gradient methods pass by.
   bool LinearSearchToo = false;
+  // Under constraints, the methods other than sequential quadratic programming also take the
+  // quadratic steps' search from the same start (and keep the best feasible end); false: the
+  // method's own search alone (LinearSearchToo is then not taken either).
+  bool QuadraticSearchToo = true;
   // The values of Start, already evaluated by the caller (the search's first design needs no
   // second evaluation); ignored when StartEvaluated is false.
   bool StartEvaluated = false;

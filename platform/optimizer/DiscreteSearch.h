@@ -5,12 +5,18 @@
 // SearchStepper; designs are handed over as values (the discrete search) or as choice numbers
 // 0, 1, ... (the genetic search). Both use a fixed, settable seed: a run repeats exactly. Both
 // are coroutines: they run on the caller's thread between its steps.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/optimizer/SearchStepper.h"
 
 namespace optimizer {
+
+// Beyond this many variables a descent over single and paired steps would solve every pair at
+// each design: there the searches foretell the steps' constraints from the changes measured
+// before and solve only the steps foretold feasible.
+constexpr std::size_t kManyDiscreteVariables = 64;
 
 struct DiscreteSettings {
   std::vector<std::vector<double>> Values;  // allowed values of each variable, ascending
@@ -22,7 +28,8 @@ struct DiscreteSettings {
   // The window bounds the first descent only: the walk among local optima after it takes the
   // whole lists.
   bool WalkBeyondWindow = false;
-  // Rounds of perturbation and renewed descent after the first descent.
+  // Rounds of perturbation and renewed descent after the first descent (over many variables the
+  // rounds end sooner, when they have taken 1200 solutions a variable).
   std::int32_t Restarts = 400;
   std::uint32_t Seed = 1;
 };
@@ -31,7 +38,10 @@ struct DiscreteSettings {
 // feasible by raising the variable that reduces the violation most per objective added, then
 // single steps down and pairs of one step down and one step up are taken while they lower the
 // objective of a feasible design; then, Restarts times, a few variables of the best design are
-// moved at random and the descent repeats. Every design is evaluated once.
+// moved at random and the descent repeats. Every design is evaluated once while the table of
+// designs (DesignTable, bounded) holds it. Over many variables (kManyDiscreteVariables) the
+// steps and pairs are foretold from the constraint changes measured before, and only those
+// foretold feasible are solved.
 SearchStepper::CoBody DiscreteSearch(DiscreteSettings settings);
 
 struct GeneticSettings {
@@ -57,7 +67,9 @@ struct GeneticSettings {
 
 // Tournament selection (a feasible design beats an infeasible one; two feasible ones compare
 // objectives, two infeasible ones their largest constraint value), uniform crossover, mutation
-// to a random or a neighbouring choice, and the best design carried into each generation.
+// to a random or a neighbouring choice, and the best design carried into each generation. Over
+// many variables the best member of the first generation is finished by the descent before the
+// breeding goes on.
 SearchStepper::CoBody GeneticSearch(GeneticSettings settings);
 
 }  // namespace optimizer

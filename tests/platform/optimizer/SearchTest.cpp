@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/optimizer/ContinuousSearch.h"
+#include "platform/optimizer/DesignTable.h"
 #include "platform/optimizer/DiscreteSearch.h"
 #include "platform/optimizer/SearchStepper.h"
 
@@ -445,6 +446,110 @@ TEST(ContinuousSearchTest, AMoveLimitKeepsEachPassNearItsStartAndStillReachesAFa
   ASSERT_NE(beyond, asked.end());
   EXPECT_NE(std::find_if(asked.begin(), beyond, [](double x) { return std::fabs(x - 2.0) < 1e-6; }), beyond)
       << "the first pass did not stop at its side";
+}
+
+}  // namespace
+
+namespace {
+
+// The table of designs keeps to the designs its bytes hold, however many are put into it: the
+// newest stay, a design looked up again stays, and values a search holds outlive the table's
+// copy.
+TEST(DesignTableTest, HoldsNoMoreDesignsThanItsCapacityAndKeepsTheDesignsInUse) {
+  using optimizer::DesignTable;
+  DesignTable table(64 * 1024);
+  const auto design = [](std::int32_t k) { return std::vector<std::int32_t>{k % 7, k / 7 % 11, k / 77, 3}; };
+  const auto values = [](std::int32_t k) { return Evaluation{static_cast<double>(k), std::vector<double>(20, 0.5 * k)}; };
+  const DesignTable::Values first = table.Insert(design(0), DesignTable::Hash(design(0)), values(0));
+  ASSERT_GT(table.Capacity(), 0u);
+  const std::int32_t count = static_cast<std::int32_t>(10 * table.Capacity());
+  for (std::int32_t k = 1; k < count; ++k) {
+    const std::vector<std::int32_t> p = design(k);
+    const std::uint64_t h = DesignTable::Hash(p);
+    ASSERT_EQ(table.Find(p, h), nullptr) << k;
+    table.Insert(p, h, values(k));
+    ASSERT_LE(table.Size(), table.Capacity());
+    // Design 1 is looked up all along: it stays.
+    const DesignTable::Values* again = table.Find(design(1), DesignTable::Hash(design(1)));
+    ASSERT_NE(again, nullptr) << k;
+    EXPECT_EQ((*again)->Objective, 1.0);
+  }
+  EXPECT_GT(table.Size(), table.Capacity() / 2);
+  // The newest design is there with its values; the first left the table, not the hand holding it.
+  const DesignTable::Values* last = table.Find(design(count - 1), DesignTable::Hash(design(count - 1)));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ((*last)->Constraints, values(count - 1).Constraints);
+  EXPECT_EQ((*last)->Largest, 0.5 * (count - 1));
+  EXPECT_EQ(table.Find(design(0), DesignTable::Hash(design(0))), nullptr);
+  EXPECT_EQ(first->Objective, 0.0);
+  EXPECT_EQ(first->Positions, design(0));
+  // A step's hash is the design's hash moved by one term.
+  std::vector<std::int32_t> moved = design(5);
+  moved[2] = 9;
+  EXPECT_EQ(DesignTable::Moved(DesignTable::Hash(design(5)), 2, design(5)[2], 9), DesignTable::Hash(moved));
+}
+
+}  // namespace
+
+namespace {
+
+// A network of 100 "pipes" in a tree (pipe i fed through pipe (i - 1) / 3), each sized from 8
+// values: a pipe's loss falls with its size, its price rises; the losses along the path from the
+// root to each pipe's end must stay within 1. Over this many variables the descent foretells its
+// steps from the changes it measured: it must still end on a design that no single step down and
+// no step down paired with a step up improves.
+struct TreeOfPipes {
+  static constexpr std::size_t kPipes = 100;
+  std::vector<double> sizes{1, 2, 3, 4, 5, 6, 7, 8};
+  double Loss(std::size_t i, double size) const { return (0.02 + 0.001 * static_cast<double>(i % 7)) * 64.0 / (size * size * size); }
+  Evaluation Evaluate(const std::vector<double>& x) const {
+    Evaluation e;
+    std::vector<double> path(kPipes, 0.0);
+    for (std::size_t i = 0; i < kPipes; ++i) {
+      e.Objective += (1.0 + 0.1 * static_cast<double>(i % 5)) * std::pow(x[i], 1.5);
+      path[i] = Loss(i, x[i]) + (i == 0 ? 0.0 : path[(i - 1) / 3]);
+      e.Constraints.push_back(path[i] - 1.0);
+    }
+    return e;
+  }
+  static bool Feasible(const Evaluation& e) {
+    return std::all_of(e.Constraints.begin(), e.Constraints.end(), [](double g) { return g <= 0.0; });
+  }
+};
+
+TEST(DiscreteSearchTest, OverManyVariablesTheDescentEndsWhereNoStepOrPairOfStepsImproves) {
+  const TreeOfPipes tree;
+  optimizer::DiscreteSettings s;
+  s.Values.assign(TreeOfPipes::kPipes, tree.sizes);
+  s.Start.assign(TreeOfPipes::kPipes, 8.0);
+  s.Restarts = 20;
+  SearchStepper stepper;
+  stepper.Start(optimizer::DiscreteSearch(s), 0, 0.0);
+  Drive(stepper, [&](const std::vector<double>& x) { return tree.Evaluate(x); });
+  ASSERT_EQ(stepper.Status(), SearchStatus::Converged);
+  ASSERT_TRUE(stepper.HasFeasible());
+  const std::vector<double> best = stepper.BestDesign();
+  const Evaluation atBest = tree.Evaluate(best);
+  EXPECT_EQ(atBest.Objective, stepper.BestValues().Objective);
+  const auto at = [&](double size) { return std::find(tree.sizes.begin(), tree.sizes.end(), size) - tree.sizes.begin(); };
+  std::vector<double> y = best;
+  for (std::size_t i = 0; i < TreeOfPipes::kPipes; ++i) {
+    if (at(best[i]) == 0) continue;
+    y[i] = tree.sizes[static_cast<std::size_t>(at(best[i]) - 1)];
+    const Evaluation lowered = tree.Evaluate(y);
+    EXPECT_FALSE(TreeOfPipes::Feasible(lowered)) << "pipe " << i << " could be a size smaller";
+    for (std::size_t j = 0; j < TreeOfPipes::kPipes; ++j) {
+      if (j == i || at(best[j]) + 1 >= static_cast<std::ptrdiff_t>(tree.sizes.size())) continue;
+      y[j] = tree.sizes[static_cast<std::size_t>(at(best[j]) + 1)];
+      const Evaluation paired = tree.Evaluate(y);
+      EXPECT_FALSE(TreeOfPipes::Feasible(paired) && paired.Objective < atBest.Objective - 1e-9)
+          << "pipe " << i << " a size smaller and pipe " << j << " a size larger cost less";
+      y[j] = best[j];
+    }
+    y[i] = best[i];
+  }
+  // Far fewer solutions than a descent over every pair would take at a single design.
+  EXPECT_LT(stepper.Evaluations(), static_cast<std::int64_t>(TreeOfPipes::kPipes * TreeOfPipes::kPipes));
 }
 
 }  // namespace
