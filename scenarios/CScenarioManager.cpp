@@ -79,6 +79,9 @@ class ScenarioManagerHost : public CScenarioHost {
   void UpdateCurrentScenario() const override {
     if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UpdateCurrentScenario();
   }
+  std::int32_t CurrentWorkspaceColor(std::int32_t /*baseColor*/) const override {
+    return WORKMOD::GetScenarioWorkspaceColor();
+  }
 };
 
 // Installed with the scenario manager's code: a program that can make a scenario manager
