@@ -68,12 +68,12 @@ void CAnnotateMgr::ReadAllAnnotations(std::string& message) {
   int position = 0;
   std::string value;
   std::string text;
-  READMOD::GetSectionValue("NUMBEROFANNOTATIONS", position, value, text);
+  READMOD::GetSectionValue("NumberOfAnnotations", position, value, text);
   const std::int16_t count = position >= 1 ? CommonNumbers::ParseIntegerValue(value) : 0;
-  // Each annotation has a line of its own, so the count never goes beyond the loaded lines.
-  const std::int32_t lines = static_cast<std::int32_t>(READMOD::SectionNames.size()) - 1;
-  for (std::int32_t i = 1; i <= count && i <= lines; ++i) {
-    const std::string key = "ANNOTATION " + std::to_string(i);
+  // Entries may be missing, so a line's number can lie beyond the number of lines loaded; the
+  // count itself is bounded by its 16-bit reading.
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const std::string key = "Annotation " + std::to_string(i);
     READMOD::GetSectionValue(key, position, value, text);
     if (position < 1) {
       message = text;

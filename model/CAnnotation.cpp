@@ -9,6 +9,7 @@
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -18,7 +19,8 @@ CAnnotation::CAnnotation() {
   FontSize = static_cast<std::int16_t>(std::lround(COMPDATA::WorkspacePrefs.LabelFontSize));
   FontBold = COMPDATA::WorkspacePrefs.LabelFontBold != 0;
   FontItalic = COMPDATA::WorkspacePrefs.LabelFontItalic != 0;
-  FillColor = COMPDATA::WorkspacePrefs.WorkspaceColor;
+  // A new box is filled with the background of the scenario it is drawn in.
+  FillColor = COMPDATA::ScenarioHost().CurrentWorkspaceColor(COMPDATA::WorkspacePrefs.WorkspaceColor);
 }
 
 std::string CAnnotation::ScenarioPathName(int position) const {

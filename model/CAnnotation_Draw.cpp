@@ -157,13 +157,19 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
     }
   }
   if (withBoxAndText && placed && a.ShowText && !a.Text.empty()) {
-    c.font = ui::Font{a.FontName, static_cast<float>(a.FontSize) * zoom, a.FontBold, a.FontItalic};
+    // On the screen the text is a tenth larger than its size and set in from the border by five
+    // pixels times the zoom, so that it keeps its place in the box as the zoom changes; on paper
+    // it has its size and the inset of the unzoomed picture.
+    const bool printing = printScale > 0;
+    const float inset = 5.0f * px * (printing ? 1.0f : zoom);
+    c.font = ui::Font{a.FontName, static_cast<float>(a.FontSize) * zoom * (printing ? 1.0f : 1.1f), a.FontBold,
+                      a.FontItalic};
     c.foreColor = whiteFill ? ui::kBlack : ColorOf(a.TextColor);
-    c.currentY = top + pen / 2 + 5 * px;
+    c.currentY = top + pen / 2 + inset;
     std::string rest = a.Text;
     while (true) {
       const auto at = rest.find('\x14');
-      c.currentX = left + pen / 2 + 5 * px;
+      c.currentX = left + pen / 2 + inset;
       c.print(rest.substr(0, at));
       if (at == std::string::npos) break;
       rest.erase(0, at + 1);

@@ -35,6 +35,9 @@ class CScenarioHost {
   virtual void SetSettingsSameAsParent(int /*copyLevel*/) const {}
   // The current scenario takes the live objects' data into its record lines.
   virtual void UpdateCurrentScenario() const {}
+  // The workspace background of the current scenario; baseColor, the base scenario's, for a
+  // model without scenarios.
+  virtual std::int32_t CurrentWorkspaceColor(std::int32_t baseColor) const { return baseColor; }
 };
 
 namespace COMPDATA {

@@ -299,8 +299,10 @@ class Report {
     if (total > 0.0 || !options_.DontShowZeroCost) {
       BoldRow(subtotalRow_);
       grid_.setCell(ui::CellProp::Alignment, subtotalRow_, 0, ui::AlignLeftBottom);
+      // A rule of two pixels above, and of one below when the items follow.
       if (!options_.ShowSubtotalsOnly || !firstSubtotalMarked_)
-        grid_.setCell(ui::CellProp::Border, subtotalRow_, 0, subtotalRow_, grid_.cols() - 1, std::int32_t{1});
+        grid_.setCell(ui::CellProp::Border, subtotalRow_, 0, subtotalRow_, grid_.cols() - 1,
+                      std::int32_t{ui::CellRules(2, options_.ShowSubtotalsOnly ? 0 : 1)});
       firstSubtotalMarked_ = true;
       for (std::size_t j = 0; j < columns_.size(); ++j) shownTotal_[j] += sectionShown_[j];
     } else {
@@ -471,7 +473,7 @@ class Report {
     if (Objective.CostDataType == 10) {
       insert(ReportText(kReportInfoGroup, "TOTAL OF ALL MODEL COSTS"),
              (static_cast<double>(shownIn_) + shownNotIn_ + unshownIn_ + unshownNotIn_) * MonetaryFactor());
-      grid_.setCell(ui::CellProp::Border, 1, 0, 1, grid_.cols() - 1, std::int32_t{2});
+      grid_.setCell(ui::CellProp::Border, 1, 0, 1, grid_.cols() - 1, std::int32_t{ui::CellRules(0, 2)});
     }
   }
 

@@ -332,11 +332,15 @@ void BuildModelDataListing() {
     MDAddTab(s, "Notes", "Notes", "2");
     MDAddTab(s, "Goal Seek and Control", "Goal Seek and Control", "3");
   });
-  keepTab(f->TBS_MDPipes, [](ui::TabStrip& s) {
+  // An elevation tab shown before with no pipe to list now goes; a new one stays until the next
+  // listing, also when no pipe qualifies.
+  const bool elevationTabShown = f->TBS_MDPipes.indexOf("Pipe Elevations") > 0;
+  const bool elevationsListed = f->GRD_PipeElevation.rows() > 1;
+  keepTab(f->TBS_MDPipes, [&](ui::TabStrip& s) {
     MDAddTab(s, "Pipe Input Table", "Pipes", "0");
     MDAddTab(s, "Pipe Fittings & Losses", "Pipe Fittings && Losses", "1");
     MDAddTab(s, "Pipe Detail Summary", "Pipe Detail Summary", "2");
-    if (COMPDATA::ModelDataPrefs.PipeElevStyle > 0 && GLOBAL::NumPipes > 0)
+    if (COMPDATA::ModelDataPrefs.PipeElevStyle > 0 && GLOBAL::NumPipes > 0 && (elevationsListed || !elevationTabShown))
       MDAddTab(s, "Pipe Elevations", "Pipe Elevations", "3");
   });
   keepTab(f->TBS_MDJunctions, [f](ui::TabStrip& s) {

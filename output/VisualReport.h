@@ -121,9 +121,10 @@ namespace GRAPHICS {
 // Writes the report settings (without the objects' display switches, label locations and the
 // title and legend places) to an options file. False with the reason when it cannot be written.
 bool SaveVisualReportOptions(const std::string& path, std::string& error);
-// Reads an options file over a copy of the record and gives it back only when the whole section
-// reads: false with the reason (no file, no "[VISUAL PREFERENCES]" section, or the setting that
-// is damaged), the record then unchanged.
+// Reads an options file into the record: false with the reason, the record unchanged, when the
+// file cannot be read or holds no "[VISUAL PREFERENCES]" section. Otherwise each setting present
+// replaces its fields, settings missing keep theirs, and a damaged setting ends the reading there
+// with its description in error (empty when all read).
 bool LoadVisualReportOptions(const std::string& path, VisualReportPrefsData& record, std::string& error);
 
 }  // namespace GRAPHICS

@@ -427,7 +427,9 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
         c.foreColor = ColorOf(colour);
-        WORKMOD::ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(lineWidth) / 4.0f, zoom);
+        // On paper every pipe's arrow has the same length: the page's scale alone sizes it.
+        WORKMOD::ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0,
+                                      view.printing ? 1.0f : static_cast<float>(lineWidth) / 4.0f, zoom);
         c.drawWidth = keepWidth;
         c.drawStyle = keepStyle;
       }

@@ -40,15 +40,11 @@ bool LoadVisualReportOptions(const std::string& path, VisualReportPrefsData& rec
     error = "The file " + path + " holds no visual report options.";
     return false;
   }
-  // Read into a copy: a damaged setting leaves the record as it was.
-  VisualReportPrefsData loaded = record;
+  // Each setting present replaces its fields; a damaged one ends the reading there, and what was
+  // read before it stays read.
   std::string message;
-  if (!IOFILES::VisualReportSettingsData(0, loaded, "", message)) {
-    error = "The visual report options of " + path + " cannot be read: " + message + ".";
-    return false;
-  }
-  record = std::move(loaded);
-  error.clear();
+  if (IOFILES::VisualReportSettingsData(0, record, "", message)) message.clear();
+  error = message;
   return true;
 }
 

@@ -209,7 +209,11 @@ void CScenario::ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag,
   }
   std::vector<std::int16_t>& list = objType == 1 ? ListJctTags : ListPipeTags;
   const auto at = std::find(list.begin() + 1, list.end(), oldTag);
-  if (at == list.end()) return;
+  if (at == list.end()) {
+    // An object getting its first number is new to the scenario.
+    if (oldTag == 0) AddTagNameToList(objType, newTag, objName, objType == 1 ? objJctType : std::int16_t{0});
+    return;
+  }
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.erase(at);
   (objType == 1 ? ListJctNames : ListPipeNames).Erase(index);

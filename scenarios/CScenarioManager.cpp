@@ -82,6 +82,9 @@ class ScenarioManagerHost : public CScenarioHost {
   void UpdateCurrentScenario() const override {
     if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UpdateCurrentScenario();
   }
+  std::int32_t CurrentWorkspaceColor(std::int32_t /*baseColor*/) const override {
+    return WORKMOD::GetScenarioWorkspaceColor();
+  }
 };
 
 // Installed with the scenario manager's code: a program that can make a scenario manager
@@ -814,6 +817,10 @@ std::string CScenarioManager::GroupSectionsNotRead(const READMOD::KeywordFile& f
   return std::string();
 }
 
+std::string CScenarioManager::ReadingScenarioText(std::int16_t index, const char* part) const {
+  return "Reading Scenario #" + std::to_string(index) + " of " + std::to_string(NumScenarios()) + part;
+}
+
 std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
                                                 float fileVersion, std::string& message, std::int16_t loadedNext,
                                                 std::vector<std::string>* notRead) {
@@ -827,14 +834,25 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     int status = 0;
     std::vector<std::string> lines;
     std::string location;
-    s.ReadScenarioDBConnections(file, i, location);
-    if (location.empty()) s.ReadScenarioSettings(file, i, location);
-    if (location.empty()) s.ReadScenarioFluids(file, i, productCode, fileVersion, location);
-    if (location.empty()) s.ReadScenarioOutput(file, i, productCode, fileVersion, location);
-    if (location.empty()) s.ReadScenarioVRControl(file, i, location);
-    if (location.empty()) s.ReadScenarioOptControl(file, i, productCode, fileVersion, location);
-    if (location.empty()) s.ReadScenarioCostSettings(file, i, productCode, fileVersion, location);
-    if (location.empty()) s.ReadScenarioVRKControl(file, i, location);
+    // The status bar names the scenario and the part of it being read.
+    const auto reading = [&](const char* part) { ShowScenarioStatus(ReadingScenarioText(i, part)); };
+    const bool costSettings = (productCode == 1 && fileVersion >= 6.0f) || (productCode == 11 && fileVersion > 5.0f) ||
+                              productCode == 18;
+    // Each reader runs only while the ones before it found nothing wrong.
+    const auto step = [&](const char* part, const auto& read) {
+      if (!location.empty()) return;
+      if (part != nullptr) reading(part);
+      read();
+    };
+    step(" -- Database Connections", [&] { s.ReadScenarioDBConnections(file, i, location); });
+    step(" -- Solution Control", [&] { s.ReadScenarioSettings(file, i, location); });
+    step(" -- Fluid Data", [&] { s.ReadScenarioFluids(file, i, productCode, fileVersion, location); });
+    step(" -- Output Parameters", [&] { s.ReadScenarioOutput(file, i, productCode, fileVersion, location); });
+    step(" -- Visual Report Parameters", [&] { s.ReadScenarioVRControl(file, i, location); });
+    step(" -- Optimization Control", [&] { s.ReadScenarioOptControl(file, i, productCode, fileVersion, location); });
+    step(costSettings ? " -- Cost Settings" : nullptr,
+         [&] { s.ReadScenarioCostSettings(file, i, productCode, fileVersion, location); });
+    step(" -- VRK Control", [&] { s.ReadScenarioVRKControl(file, i, location); });
     if (!location.empty()) {
       message = "Reading Scenario #" + std::to_string(i) + " -- " + location;
       return -1;
@@ -851,6 +869,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       return -1;
     }
     std::string why;
+    reading(" -- Junction Data");
     if (ReadObjectLines(file, "NumberOfJunctions", 1, lines, why) != 0) {
       message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data" + (why.empty() ? std::string() : ": " + why);
       return -1;
@@ -862,6 +881,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
                 " heading";
       return -1;
     }
+    reading(" -- Pipe Data");
     if (ReadObjectLines(file, "NumberOfPipes", 2, lines, why) != 0) {
       message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data" + (why.empty() ? std::string() : ": " + why);
       return -1;
@@ -916,9 +936,11 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
   if (!currentFormat) ConvertToDifferences();
   // The scenario loaded next builds its records as it loads.
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    ShowScenarioStatus("Configuring Scenario #" + std::to_string(i) + " of " + std::to_string(NumScenarios()));
     if (i != loadedNext) Scenario(i)->BuildScenarioUDTs(*this, true);
   }
   // The number registers learn which scenarios use each number.
+  ShowScenarioStatus("Setting Up Registries");
   if (NumScenarios() >= 1) {
     RegisterTagsInSubtree(1, 2, {});
     RegisterTagsInSubtree(1, 1, {});
@@ -965,7 +987,9 @@ void CScenarioManager::RegisterTagsInSubtree(std::int16_t scenarioIndex, std::in
 
 void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex) {
   CScenario& s = *Scenario(scenarioIndex);
+  const auto reading = [&](const char* part) { ShowScenarioStatus(ReadingScenarioText(scenarioIndex, part)); };
   const std::size_t start = file.NextLine();
+  reading(" -- Archived General Data");
   if (READMOD::LoadSection(file, Heading("[ARCHIVE INFO -- SCENARIO #", scenarioIndex, s.Name)) >= 1) {
     std::string location;
     s.ReadScenarioArchiveInfo(location);
@@ -975,6 +999,7 @@ void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int
   }
   int status = 0;
   const std::size_t afterInfo = file.NextLine();
+  reading(" -- Archived Transient Messages");
   READMOD::FindSectionHeading(file, Heading("[ARCHIVE MESSAGES -- SCENARIO #", scenarioIndex, s.Name), status);
   if (status == 0) {
     if (s.ReadScenarioArchiveMessage(file) != 0) s.DropArchives();
@@ -988,6 +1013,11 @@ void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int
                           section == CScenario::ArchiveSection::OptPipes;
     const bool ignoreFailure =
         section == CScenario::ArchiveSection::VRKVariables || section == CScenario::ArchiveSection::VRKGoals;
+    static constexpr const char* kReading[] = {
+        " -- Archived Junction Data",      " -- Archived Pipe Data",      " -- Archived Optimized Pipe Data",
+        " -- Archived Junction Cost Data", " -- Archived Pipe Cost Data", " -- Archived VRK Variable Data",
+        " -- Archived VRK Goal Data"};
+    reading(kReading[k]);
     const std::size_t before = file.NextLine();
     READMOD::FindSectionHeading(file, Heading(CScenario::ArchiveHeadingPrefix(section), scenarioIndex, s.Name), status);
     if (status != 0) {

@@ -168,6 +168,8 @@ class CScenarioManager {
   // Reads a scenario's archive sections after its pipe section; a missing or damaged section
   // that the results need leaves the scenario without stored results.
   void ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex);
+  // "Reading Scenario #i of N" followed by the part being read, for the status bar.
+  std::string ReadingScenarioText(std::int16_t index, const char* part) const;
   // The scenario sections of a sibling product's file (scenarios of full record lines): 0, or -1
   // when a section is missing.
   std::int16_t ReadAndConvertAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);

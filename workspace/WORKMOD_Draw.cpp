@@ -395,7 +395,8 @@ void DrawNetwork(ui::Canvas& c, float zoom, const PrintPass* pass) {
         const int keepWidth = c.drawWidth, keepStyle = c.drawStyle;
         c.drawWidth = 1;
         c.drawStyle = ui::StyleSolid;
-        ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(width) / 4.0f, zoom);
+        // On paper every pipe's arrow has the same length: the page's scale alone sizes it.
+        ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, pass ? 1.0f : static_cast<float>(width) / 4.0f, zoom);
         c.drawWidth = keepWidth;
         c.drawStyle = keepStyle;
       }

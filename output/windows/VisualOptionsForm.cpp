@@ -940,11 +940,8 @@ void VisualOptionsForm::LoadOptionsFrom(const std::string& path) {
   ui::HourglassGuard hourglass(backend().services());
   const VisualReportPrefsData kept = Prefs();
   std::string error;
-  if (!GRAPHICS::LoadVisualReportOptions(path, Prefs(), error)) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("The following error occurred while opening file:\r\n\r\n      " + error, COMMON::kMsgExclamation);
-    return;
-  }
+  // A file without the options changes nothing.
+  if (!GRAPHICS::LoadVisualReportOptions(path, Prefs(), error)) return;
   CHK_DB.setValue(0);
   const bool keep = suppress_;
   suppress_ = true;

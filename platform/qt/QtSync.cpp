@@ -796,6 +796,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::FontRole: return ToInt(g.cell(CellProp::FontBold, row, c)) != 0 ? bold_ : font_;
     case kPictureAlignmentRole: return ToInt(g.cell(CellProp::PictureAlignment, row, c));
+    case kCellRulesRole: {
+      const int border = ToInt(g.cell(CellProp::Border, row, c));
+      return (border & kCellRules) != 0 ? border : 0;
+    }
     default: return {};
   }
 }
@@ -805,7 +809,27 @@ GridView::GridView(const FlexGrid& grid, QWidget* parent) : QTableView(parent), 
   setItemDelegate(new GridCellDelegate(this));
 }
 
+namespace {
+
+// The black rules a cell holds along its top and bottom edges, over what the cell shows.
+void PaintCellRules(QPainter* p, const QRect& cell, int rules) {
+  if (rules == 0) return;
+  const int top = CellRulesTop(rules), bottom = CellRulesBottom(rules);
+  if (top > 0) p->fillRect(QRect(cell.left(), cell.top(), cell.width(), std::min(top, cell.height())), Qt::black);
+  if (bottom > 0) {
+    const int h = std::min(bottom, cell.height());
+    p->fillRect(QRect(cell.left(), cell.bottom() - h + 1, cell.width(), h), Qt::black);
+  }
+}
+
+}  // namespace
+
 void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  paintCell(p, option, index);
+  PaintCellRules(p, option.rect, index.data(kCellRulesRole).toInt());
+}
+
+void GridCellDelegate::paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt(option);
   initStyleOption(&opt, index);
   const bool picture = (opt.features & QStyleOptionViewItem::HasDecoration) != 0;

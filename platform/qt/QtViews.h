@@ -98,6 +98,8 @@ class PreviewArea : public QScrollArea {
 
 // What a grid's cell answers beyond Qt's own roles: its picture alignment (the grid's codes 0 to 8).
 constexpr int kPictureAlignmentRole = Qt::UserRole + 1;
+// The cell's rules along its top and bottom edges (ui::CellRules), 0 for none.
+constexpr int kCellRulesRole = Qt::UserRole + 2;
 
 // Draws a grid's cell as the grid places its contents: the picture where its picture alignment
 // puts it (a list cell's drop-down arrow at the right), a check box standing alone in its cell
@@ -106,6 +108,9 @@ class GridCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  void paintCell(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 };
 
 // A grid's cells as the table view asks for them: text, alignment, colours, check marks, pictures

@@ -26,6 +26,14 @@ enum GridCheck { CheckNone = 0, CheckChecked = 1, CheckUnchecked = 2 };
 enum class CellProp { Alignment, Picture, PictureAlignment, Checked, BackColor, ForeColor,
                       FontBold, Text, Data, Border };
 enum GridEditable { EditNone = 0, EditKey = 1, EditKeyMouse = 2 };
+// A cell border (CellProp::Border) that draws black rules of the given widths in pixels along the
+// cell's top and bottom edges; other border codes draw nothing.
+inline constexpr int kCellRules = 0x10000;
+constexpr int CellRules(int topPixels, int bottomPixels) {
+  return kCellRules | (topPixels & 0xFF) << 8 | (bottomPixels & 0xFF);
+}
+constexpr int CellRulesTop(int rules) { return (rules & kCellRules) != 0 ? (rules >> 8) & 0xFF : 0; }
+constexpr int CellRulesBottom(int rules) { return (rules & kCellRules) != 0 ? rules & 0xFF : 0; }
 enum OutlineState { OutlineExpanded = 0, OutlineCollapsed = 2 };
 
 // Texts a grid shows without holding them (a results table's numbers): the source makes the text

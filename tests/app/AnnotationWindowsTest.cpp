@@ -23,6 +23,7 @@
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/AnnotationForm.h"
@@ -429,6 +430,77 @@ TEST_F(AnnotationWindowsTest, AnnotationTakenOutOfTheScenarioShownLeavesTheSelec
   h.verifyAllConsumed();
   EXPECT_FALSE(a.ShowInAllScenarios);
   EXPECT_FALSE(a.Selected);
+}
+
+// The text of a box is a tenth larger than its size and keeps its place in the box as the user
+// zooms in: its inset from the box's corner grows with the zoom.
+TEST_F(AnnotationWindowsTest, BoxTextIsATenthLargerAndItsInsetGrowsWithTheZoom) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 2500, top + 900, "Drain");
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(1);
+  struct Drawn {
+    float size = 0;
+    double insetX = 0, insetY = 0;
+  };
+  const auto drawn = [&] {
+    Drawn d;
+    const ui::DrawOp* box = nullptr;
+    const ui::DrawOp* text = nullptr;
+    for (const ui::DrawOp& op : ws.PIC_Workspace.canvas.persistent().ops()) {
+      if (op.kind == ui::DrawOp::Text && op.text == "Drain") text = &op;
+      if ((op.kind == ui::DrawOp::FilledBox || (op.kind == ui::DrawOp::Box && op.filled)) &&
+          op.fillColor == static_cast<ui::Color>(a.FillColor))
+        box = &op;
+    }
+    EXPECT_NE(text, nullptr);
+    EXPECT_NE(box, nullptr);
+    if (!text || !box) return d;
+    d.size = text->font.size;
+    const ui::Twips boxLeft = std::min(box->points[0].x, box->points[1].x);
+    const ui::Twips boxTop = std::min(box->points[0].y, box->points[1].y);
+    d.insetX = static_cast<double>(text->points[0].x - boxLeft);
+    d.insetY = static_cast<double>(text->points[0].y - boxTop);
+    return d;
+  };
+  ASSERT_FLOAT_EQ(ws.Zoom, 1.0f);
+  const Drawn one = drawn();
+  EXPECT_NEAR(one.size, a.FontSize * 1.1f, 0.01f);
+  main->Dispatch(1219);  // View > Zoom In
+  ASSERT_GT(ws.Zoom, 1.0f);
+  const Drawn zoomed = drawn();
+  EXPECT_NEAR(zoomed.size, a.FontSize * 1.1f * ws.Zoom, 0.01f);
+  // Five pixels at zoom 1, five pixels times the zoom after it, beside the border's half width.
+  EXPECT_NEAR(zoomed.insetX - one.insetX, 5.0 * ui::kTwipsPerPixel * (ws.Zoom - 1.0), 2.0);
+  EXPECT_NEAR(zoomed.insetY - one.insetY, 5.0 * ui::kTwipsPerPixel * (ws.Zoom - 1.0), 2.0);
+}
+
+// In a child scenario whose workspace has its own colour, a new box is filled with that colour,
+// as the window's Auto button gives it.
+TEST_F(AnnotationWindowsTest, NewAnnotationIsFilledWithTheWorkspaceColourOfTheScenarioShown) {
+  const std::int32_t childColor = 12648447;
+  {
+    std::ifstream in(model, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string file = text.str();
+    const std::string key = "WorkspaceChildColor= 16777215";
+    ASSERT_NE(file.find(key), std::string::npos);
+    file.replace(file.find(key), key.size(), "WorkspaceChildColor= " + std::to_string(childColor));
+    in.close();
+    std::ofstream(model, std::ios::binary | std::ios::trunc) << file;
+  }
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  test_support::CreateAndLoadChildScenario(h, *main, "Night");
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 1500, top + 600, "Night valve");
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  EXPECT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->FillColor, childColor);
 }
 
 TEST_F(AnnotationWindowsTest, VisualReportAnnotationIsNotMarkedForTheVisualReportAgain) {

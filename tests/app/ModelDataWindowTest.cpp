@@ -552,6 +552,36 @@ TEST_F(ModelDataWindowTest, ModelDataControlChoosesTheListedPipesAndTheDisplay) 
   COMPDATA::ModelDataPrefs = ModelDataPrefsData();
 }
 
+// An elevation style no pipe qualifies for: the listing that turns it on shows the tab, the next
+// one takes the empty tab away.
+TEST_F(ModelDataWindowTest, AnEmptyPipeElevationTabGoesAtTheNextListing) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+    ASSERT_FALSE(INPUTMOD::PipeElevationListed(*GLOBAL::PipeList[static_cast<std::size_t>(p)], 1));
+  const auto pressOK = [&](bool tickElevations) {
+    h.onModal<InputPreferenceForm>([&](InputPreferenceForm& f, ui::test::User& u) {
+      if (tickElevations) {
+        u.selectTab(f.TAB_Input, 3);
+        u.click(f.CHK_ShowPipeElev);  // the first style: pipes of more than one segment
+      }
+      u.click(f.BTN_OK);
+    });
+    h.user().clickTool(main->ABR_Main, 1802);
+    h.user().clickTool(main->ABR_Main, 1203);
+    h.verifyAllConsumed();
+  };
+  pressOK(true);
+  ASSERT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 1);
+  EXPECT_GT(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  EXPECT_EQ(md.GRD_PipeElevation.rows(), 1);
+  pressOK(false);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 1);
+  EXPECT_EQ(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  EXPECT_FALSE(md.GRD_PipeElevation.visible());
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
 TEST_F(ModelDataWindowTest, ScenarioColoursAreAddedOnTopAndRelabelledFromTheBottom) {
   StartOn("Gravity Fed Network.qrl");
   COMPDATA::ModelDataPrefs.MDScenarioColors = {255, 16777215};

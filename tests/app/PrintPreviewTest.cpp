@@ -541,6 +541,40 @@ TEST_F(PrintPreview, HiddenObjectsArePrintedOnlyWhenIncludedAndPipesScaleWithThe
   h.verifyAllConsumed();
 }
 
+// The printed flow arrows of thin and thick pipes have one length, set by the page's scale.
+TEST_F(PrintPreview, PrintedFlowArrowsHaveOneLengthWhateverThePipesThickness) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  COMPDATA::WorkspacePrefs.PipeArrow = 1;
+  const auto longestArrow = [&](std::int16_t thickness) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[p]->PipeThickness = thickness;
+    h.onModal<PrintSpecialForm>([&](PrintSpecialForm& f, ui::test::User& u) {
+      u.click(f.OPT_Type[0]);
+      u.click(f.BTN_Print);
+    });
+    main->Dispatch(1013);
+    double longest = 0;
+    int arrows = 0;
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    EXPECT_NE(doc, nullptr);
+    for (int page = 1; doc && page <= doc->pageCount(); ++page)
+      for (const ui::DrawOp& op : doc->page(page).ops()) {
+        if (op.kind != ui::DrawOp::Polygon || op.points.size() != 3) continue;
+        ++arrows;
+        for (std::size_t i = 0; i < 3; ++i) {
+          const ui::Point a = op.points[i], b = op.points[(i + 1) % 3];
+          longest = std::max(longest, std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)));
+        }
+      }
+    EXPECT_GT(arrows, 0) << thickness;
+    return longest;
+  };
+  const double thin = longestArrow(1);
+  for (std::int16_t thickness : {4, 8, 16}) EXPECT_NEAR(longestArrow(thickness), thin, 2.0) << thickness;
+  h.verifyAllConsumed();
+  COMPDATA::WorkspacePrefs.PipeArrow = 0;
+}
+
 // "Icons Black and White" prints every junction icon in its black-and-white picture, with or
 // without all graphics in black and white (which chooses it); "Icons Same Color as Workspace"
 // prints them in their colours. Each icon's square is blanked in white before its picture, so no

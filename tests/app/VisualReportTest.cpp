@@ -800,7 +800,7 @@ TEST_F(VisualReportTest, LayoutScrollsOverThePagesAndSnapsToTheEnd) {
   h.verifyAllConsumed();
 }
 
-TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMessage) {
+TEST_F(VisualReportTest, OptionsFileRoundTripsAndADamagedFileGivesWhatReadsBeforeTheDamage) {
   VisualReportPrefsData& r = GRAPHICS::VisualReportPrefs;
   GRAPHICS::InitVisualReportSettings(r);
   r.NumDigits = 5;
@@ -847,7 +847,7 @@ TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMess
   EXPECT_EQ(loaded.ColorMapColor[0][2], 65280);
   EXPECT_EQ(loaded.ColorMapUnits[0], "feet");
 
-  // A damaged band list is refused; the window says why and its settings stay as they were.
+  // A damaged band list ends the reading there: the settings before it are taken, quietly.
   const fs::path damaged = scratch / "damaged.qvs";
   {
     std::ofstream out(damaged, std::ios::binary);
@@ -855,10 +855,12 @@ TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMess
            "VRColorMapParam0= 102, feet\r\nVRColorMapValue0= 1,abc\r\n";
   }
   VisualReportPrefsData kept = loaded;
-  EXPECT_FALSE(GRAPHICS::LoadVisualReportOptions(damaged.string(), kept, error));
+  EXPECT_TRUE(GRAPHICS::LoadVisualReportOptions(damaged.string(), kept, error));
   EXPECT_NE(error.find("Color Map"), std::string::npos) << error;
-  EXPECT_EQ(kept.NumDigits, 5);
-  // The same through the window's Load Options button; a file without the section is refused too.
+  EXPECT_EQ(kept.NumDigits, 7);
+  EXPECT_EQ(kept.TextFontName, "Serif");
+  // The same through the window's Load Options button, with no message; a file without the
+  // section changes nothing.
   const fs::path empty = scratch / "empty.qvs";
   std::ofstream(empty) << "nothing here\r\n";
   GRAPHICS::VisualReportPrefs = loaded;
@@ -867,13 +869,12 @@ TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMess
   window.load();
   window.show();
   ui::test::User& u = h.user();
-  h.onFileDialog(ui::OpenDialog).returns(damaged.string());
-  h.expectMessage(ui::test::StartsWith("The following error occurred while opening file:"), ui::MsgOK);
+  h.onFileDialog(ui::OpenDialog).returns(empty.string());
   u.click(window.BTN_RecallOptions[1]);
   EXPECT_EQ(window.CMB_Digits.text(), "3");
-  h.onFileDialog(ui::OpenDialog).returns(empty.string());
-  h.expectMessage(ui::test::StartsWith("The following error occurred while opening file:"), ui::MsgOK);
+  h.onFileDialog(ui::OpenDialog).returns(damaged.string());
   u.click(window.BTN_RecallOptions[1]);
+  EXPECT_EQ(window.CMB_Digits.text(), "7");
   h.onFileDialog(ui::OpenDialog).returns(file.string());
   u.click(window.BTN_RecallOptions[1]);
   EXPECT_EQ(window.CMB_Digits.text(), "5");

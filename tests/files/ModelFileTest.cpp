@@ -524,6 +524,21 @@ TEST_F(ModelFileTest, AnnotationsTravelWithTheModel) {
   ASSERT_EQ(Open(file), 0);
   EXPECT_EQ(notes.NumAnnotations(), 2);
   EXPECT_LE(notes.Annotation(1)->NumScenariosShown(), 60);
+
+  // Missing entries are skipped, the ones after them still read, and the message names the key
+  // as the file spells it.
+  std::string gaps = text;
+  const std::string secondEntry = "Annotation 2 =" + secondLine + "\r\n";
+  gaps.erase(gaps.find(secondEntry), secondEntry.size());
+  gaps.replace(gaps.find("NumberOfAnnotations =2"), 22, "NumberOfAnnotations =3");
+  gaps.replace(gaps.find("Annotation 1 ="), 14, "Annotation 3 =");
+  WriteAll(file, gaps);
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(notes.NumAnnotations(), 1);
+  EXPECT_EQ(notes.Annotation(1)->Text, "Pump house, north\x14side");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Can't find variable name Annotation 2"), std::string::npos);
 }
 
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {

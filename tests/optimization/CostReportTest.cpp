@@ -253,6 +253,14 @@ TEST_F(CostReportTest, ACostRunReportsEveryPipeAndTheTankWithTotalsThatMatchTheH
   EXPECT_EQ(grid.textMatrix(tanks + 1, 1), "J1");
   EXPECT_EQ(grid.textMatrix(tanks + 1, total), "25,000");
   EXPECT_EQ(grid.rows(), tanks + 2);
+  // Each subtotal row is ruled above (two pixels) and below (one) across the report; the total
+  // of all model costs is ruled below (two).
+  for (int c = 0; c < grid.cols(); ++c) {
+    EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, pipes, c)), ui::CellRules(2, 1)) << c;
+    EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, tanks, c)), ui::CellRules(2, 1)) << c;
+    EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, 1, c)), ui::CellRules(0, 2)) << c;
+    EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, pipes + 1, c)), 0) << c;
+  }
 
   const std::vector<std::string> lines = GeneralLines(form);
   EXPECT_TRUE(HasLine(lines, "Total Cost Of Items In Objective = 4,585,000  U.S. Dollars"));
@@ -300,6 +308,11 @@ TEST_F(CostReportTest, OptionsScaleTheFiguresAndHiddenCostTypesStillReachTheTota
   ASSERT_GT(pipes, 0);
   EXPECT_EQ(grid.textMatrix(pipes, 3), "4,400.0");
   EXPECT_EQ(RowLabelled(grid, 0, "P1"), -1);
+  // Subtotals alone: the first is ruled above only, the next not at all.
+  const int tanks = RowLabelled(grid, 0, "Assigned Pressure Subtotal");
+  ASSERT_GT(tanks, pipes);
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, pipes, 0)), ui::CellRules(2, 0));
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::Border, tanks, 0)), 0);
   const std::vector<std::string> lines = GeneralLines(form);
   EXPECT_TRUE(HasLine(lines, "Total of All Model Costs = 4,585.0  U.S. Dollars (Thousands)"));
 }

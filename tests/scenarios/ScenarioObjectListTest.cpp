@@ -82,6 +82,23 @@ TEST(ScenarioObjectList, ACopiedListChangesApartFromItsSource) {
   EXPECT_EQ(child.GetPipeTagAndName(1, 2), "Gamma line");
 }
 
+TEST(ScenarioObjectList, AnObjectGettingItsFirstNumberJoinsTheList) {
+  CScenario s;
+  s.SetPipeLines({"10,Alpha,feet", "30,,feet"});
+  s.SetJctLines({"8,20,11,0,Gate valve"});
+  s.ChangeScenarioJctPipe(2, 0, 20, "New line", 0);
+  s.ChangeScenarioJctPipe(1, 0, 5, "New tank", 2);
+  s.ChangeScenarioJctPipe(2, 0, 10, "Alpha 2", 0);  // a number already listed is renamed
+  EXPECT_EQ(s.ListPipeTags, (std::vector<std::int16_t>{0, 10, 20, 30}));
+  EXPECT_EQ(s.GetPipeTagAndName(1, 0), "10  (Alpha 2)");
+  EXPECT_EQ(s.GetPipeTagAndName(2, 0), "20  (New line)");
+  ASSERT_EQ(s.NumScenarioJctsTotal(), 2);
+  EXPECT_EQ(s.GetJctTagAndName(1, 0), "5  (New tank)");
+  EXPECT_EQ(s.GetJctTagAndName(1, 3), "2");
+  // Own lines are made when the scenario stores its objects, not here.
+  EXPECT_EQ(s.NumScenarioPipes(), 2);
+}
+
 TEST(ScenarioObjectList, OutputNameIsTheNameOrTheFullPath) {
   CScenarioManager manager;
   ASSERT_TRUE(manager.AddScenario("Winter", "Base Scenario", "", 0, 0));

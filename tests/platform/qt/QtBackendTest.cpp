@@ -1220,6 +1220,45 @@ TEST(QtGrid, DropDownArrowsStandAtTheRightAndCheckBoxesInTheMiddle) {
   EXPECT_GT(gap, 4) << "text and arrow are apart";
 }
 
+// Cell rules are drawn in black along the cells' edges, as wide as they are set; cells without
+// rules show none.
+TEST(QtGrid, CellRulesAreDrawnAlongTheTopAndBottomOfTheirCells) {
+  ui::qt::QtBackend q;
+  EditGridForm f(q);
+  ui::FlexGrid& g = f.GRD;
+  g.setCols(3);
+  g.setRows(4);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  for (int r = 1; r < 4; ++r) g.setRowHeight(r, 300);
+  g.setTextMatrix(1, 0, "Pipe Subtotal");
+  g.setCell(ui::CellProp::Border, 1, 0, 1, 2, std::int32_t{ui::CellRules(2, 1)});
+  g.setCell(ui::CellProp::Border, 2, 0, 2, 2, std::int32_t{ui::CellRules(0, 2)});
+  f.show();
+  q.flush();
+  auto* view = qobject_cast<QTableView*>(q.widgetOf(g));
+  ASSERT_NE(view, nullptr);
+  const QImage img = view->viewport()->grab().toImage();
+  ASSERT_TRUE(q.grabToFile(f, (OutputDir() / "grid-cell-rules.png").string()));
+  const auto black = [&](int x, int y) {
+    const QColor c = img.pixelColor(x, y);
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+  };
+  // The count of black pixel rows from the cell's top and from its bottom, in its last column
+  // (away from any text).
+  const auto rules = [&](int row) {
+    const QRect cell = view->visualRect(view->model()->index(row, 2));
+    const int x = cell.center().x();
+    int top = 0, bottom = 0;
+    while (top < cell.height() && black(x, cell.top() + top)) ++top;
+    while (bottom < cell.height() && black(x, cell.bottom() - bottom)) ++bottom;
+    return std::pair<int, int>{top, bottom};
+  };
+  EXPECT_EQ(rules(1), (std::pair<int, int>{2, 1}));
+  EXPECT_EQ(rules(2), (std::pair<int, int>{0, 2}));
+  EXPECT_EQ(rules(3), (std::pair<int, int>{0, 0}));
+}
+
 class PlacedTablesForm : public ui::Form {
  public:
   ui::ControlArray<ui::FlexGrid> GRD_Table{*this, "GRD_Table", 1};
