@@ -23,7 +23,7 @@ class CSettingsFileHost {
   // 4 output control, 5 workspace and symbols, 6 toolbox, 7 parameters, 8 units, 9 model data
   // display, 10 visual report settings; other sections nothing.
   virtual void ReadDatabasePreferenceSection(std::int16_t /*section*/) {}
-  // Copies the file of a search-path entry (1 the local user database) into every backup folder
+  // Copies the file of a search-path entry (1 the local user database, 5 the settings file) into every backup folder
   // of the general preferences, dropping unreachable folders with a message.
   virtual void CheckBackupLocations(int /*searchPathEntry*/) {}
 };
