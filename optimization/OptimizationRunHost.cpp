@@ -88,19 +88,19 @@ void ShowDiagnostics(const std::vector<std::string>& lines, std::int32_t helpTop
   form.unload();
 }
 
-// A monetary objective is priced over the life of the system: a life of 0 (or less) would
-// price every item at nothing, and costs over time need the life's unit. False after telling
-// the user.
+// The recurring costs of a monetary objective (maintenance, downtime revenue loss, energy) are
+// priced over the life of the system: they need a life above 0 and its unit. One-time costs
+// (material, installation) need no life. False after telling the user.
 bool CheckSystemLife() {
   const ObjectiveData& o = Objective;
   if (o.CostLevel == 0 || o.CostDataType != 10) return true;
   bool overTime = false;
   for (std::int32_t i = 1; i <= o.NumberOfCostTypes && i <= 10; ++i) {
     const std::int32_t kind = o.CostTypes[static_cast<std::size_t>(i)];
-    overTime = overTime || kind == 3 || kind == 9;
+    overTime = overTime || kind == 3 || kind == 4 || kind == 9;
   }
   std::string problem;
-  if (!(o.SystemLife > 0.0f)) {
+  if (overTime && !(o.SystemLife > 0.0f)) {
     problem = "The system life of the cost settings is 0. Costs are calculated over the life of the system: it "
               "must be greater than 0.";
   } else if (overTime && !CommonStrings::IsTextSpecified(o.SystemLifeUnits)) {

@@ -184,12 +184,15 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
   }
 }
 
-// A system life of 0 typed into the Optimization Control would price every pipe at nothing: the
-// run refuses it before solving, says why, and keeps the model as it was.
-TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
+// A system life of 0 typed into the Optimization Control: the pipes' material is a one-time cost,
+// which needs no life, so the run sizes them; with maintenance among the objective's items, a
+// cost over the life of the system, the run refuses it before solving, says why, and keeps the
+// model as it was.
+TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedOnlyForCostsOverTheLife) {
   Open("Two Loop.qrl", true);
   h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
     u.type(f.TXT_Life, "0");
+    u.select(f.LST_Objectives, "Maintenance");
     u.click(f.BTN_OK);
   });
   main_->Dispatch(1304);
@@ -202,6 +205,19 @@ TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
   EXPECT_EQ(SOLVMOD::RunStatus, -32);
   EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
   for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1), 2.0, 1e-6) << "pipe " << p;
+
+  // Material alone again: the run sizes the pipes over a life of 0.
+  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.TXT_Life.text(), "0");
+    u.select(f.LST_Objectives, "Maintenance");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  Run("Discrete Optimum Obtained");
+  EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+  EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
 }
 
 }  // namespace two_loop_run
