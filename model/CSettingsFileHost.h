@@ -10,8 +10,9 @@ struct SolutionControlData;
 class CSettingsFileHost {
  public:
   virtual ~CSettingsFileHost() = default;
-  // The user's default solution control into the record (unchanged without a settings file).
-  virtual void ReadSolutionPreferences(SolutionControlData& /*record*/) {}
+  // The user's default solution control into the record (unchanged without a settings file);
+  // false when the settings file could not be opened.
+  virtual bool ReadSolutionPreferences(SolutionControlData& /*record*/) { return false; }
   // Rewrites the settings file's solution preferences from the working record; false after a
   // message.
   virtual bool UpdateIniSolutionPreferences() { return false; }

@@ -353,6 +353,7 @@ class BackupRecorder : public CSettingsFileHost {
 TEST_F(PumpSuggestWindow, ALogonRewriteBacksUpTheSettingsAndAFailureSaysItsErrorNumber) {
   const std::string savedSettings = GLOBAL::SettingsFilePath;
   BackupRecorder recorder;
+  CSettingsFileHost& installed = SettingsFile::Host();
   SettingsFile::SetHost(&recorder);
   AddPump(1);
   PumpSuggestForm f(h);
@@ -389,6 +390,6 @@ TEST_F(PumpSuggestWindow, ALogonRewriteBacksUpTheSettingsAndAFailureSaysItsError
                     ui::MsgOK);
   });
   EXPECT_TRUE(recorder.backedUp.empty());
-  SettingsFile::SetHost(nullptr);
+  SettingsFile::SetHost(&installed);
   GLOBAL::SettingsFilePath = savedSettings;
 }
