@@ -342,7 +342,9 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
                                     [] {
                                       WORKMOD::ApplyPipeLinks(false);
                                       if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
-                                    }});
+                                    },
+                                    [] { SOLVMOD::EraseSolverArrays(); },
+                                    [] { WORKMOD::RedrawWorkspace(); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Loading app icons");
   Trace("Set MDI_Form.Icon");

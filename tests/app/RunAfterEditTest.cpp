@@ -17,6 +17,7 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
@@ -272,6 +273,27 @@ TEST_F(RunAfterEditTest, APumpSpeedSetInItsWindowIsTheOneTheNextRunSolvesWith) {
   const std::vector<double> edited = Results();
   // The pump's own pressure, in its list place.
   ExpectTheFreshRun(before, edited, "Pumped Loop With Valves.qrl", pump - 1, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// An edit after a run clears the run's results: the solver's legs and every pipe's and
+// junction's results go, so nothing of the old run is left to show or to start from.
+TEST_F(RunAfterEditTest, AnEditAfterARunErasesTheSolversResults) {
+  OpenGravityExample();
+  RunToOutput();
+  ASSERT_GT(SOLVMOD::NumLegs, 0);
+  const std::vector<double> before = Results();
+  ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](double v) { return v != 0.0; }));
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
+                   [](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Length, "123"); });
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(SOLVMOD::NumLegs, 0);
+  const std::vector<double> after = Results();
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; }));
 }
 
 }  // namespace
