@@ -37,6 +37,7 @@
 #include "platform/matrix/MatrixLib.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WorkspaceForm.h"
 
