@@ -379,15 +379,17 @@ TEST_F(PumpSuggestWindow, ALogonRewriteBacksUpTheSettingsAndAFailureSaysItsError
   };
   GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();
   addLogon([] {});
-  EXPECT_EQ(recorder.backedUp, std::vector<int>{5});
+  // Add and Cancel each rewrite the settings, and each rewrite is backed up.
+  EXPECT_EQ(recorder.backedUp, (std::vector<int>{5, 5}));
 
   // Settings in a folder that is not there cannot be rewritten: nothing goes to the backups.
   recorder.backedUp.clear();
   GLOBAL::SettingsFilePath = (folder_ / "gone" / "settings.ini").string();
   addLogon([&] {
-    h.expectMessage("Error updating initialization file IQ loging information. User updates not made. "
-                    "Error #75: Path/File access error",
-                    ui::MsgOK);
+    for (int rewrite = 0; rewrite < 2; ++rewrite)
+      h.expectMessage("Error updating initialization file IQ loging information. User updates not made. "
+                      "Error #75: Path/File access error",
+                      ui::MsgOK);
   });
   EXPECT_TRUE(recorder.backedUp.empty());
   SettingsFile::SetHost(&installed);
