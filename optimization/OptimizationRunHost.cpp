@@ -88,8 +88,8 @@ void ShowDiagnostics(const std::vector<std::string>& lines, std::int32_t helpTop
   form.unload();
 }
 
-// The recurring costs of a monetary objective (maintenance, downtime revenue loss, energy) are
-// priced over the life of the system: they need a life above 0 and its unit. One-time costs
+// The maintenance and energy costs of a monetary objective are priced over the life of the
+// system: they need a life above 0 and its unit (as the check list asks). One-time costs
 // (material, installation) need no life. False after telling the user.
 bool CheckSystemLife() {
   const ObjectiveData& o = Objective;
@@ -97,7 +97,7 @@ bool CheckSystemLife() {
   bool overTime = false;
   for (std::int32_t i = 1; i <= o.NumberOfCostTypes && i <= 10; ++i) {
     const std::int32_t kind = o.CostTypes[static_cast<std::size_t>(i)];
-    overTime = overTime || kind == 3 || kind == 4 || kind == 9;
+    overTime = overTime || kind == 3 || kind == 9;
   }
   std::string problem;
   if (overTime && !(o.SystemLife > 0.0f)) {

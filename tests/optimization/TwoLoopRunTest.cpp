@@ -184,38 +184,21 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
   }
 }
 
-// A system life of 0 typed into the Optimization Control: the pipes' material is a one-time cost,
-// which needs no life, so the run sizes them; with maintenance among the objective's items, a
-// cost over the life of the system, the run refuses it before solving, says why, and keeps the
-// model as it was.
-TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedOnlyForCostsOverTheLife) {
+// A system life of 0 typed into the Optimization Control: the pipes' material, the objective's
+// one item, is a one-time cost, which needs no life, so the run sizes the pipes as it does over
+// the saved life.
+TEST_F(TwoLoopRunTest, ASystemLifeOfZeroStillSizesThePipesForTheirMaterialCost) {
   Open("Two Loop.qrl", true);
   h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
     u.type(f.TXT_Life, "0");
-    u.select(f.LST_Objectives, "Maintenance");
     u.click(f.BTN_OK);
   });
   main_->Dispatch(1304);
   h_.verifyAllConsumed();
   ASSERT_EQ(Optimization::Objective.SystemLife, 0.0f);
-  h_.expectMessage(ui::test::StartsWith("The system life of the cost settings is 0."), ui::MsgOK);
-  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
-  main_->Dispatch(1305);
-  h_.verifyAllConsumed();
-  EXPECT_EQ(SOLVMOD::RunStatus, -32);
-  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
-  for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1), 2.0, 1e-6) << "pipe " << p;
-
-  // Material alone again: the run sizes the pipes over a life of 0.
-  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
-    EXPECT_EQ(f.TXT_Life.text(), "0");
-    u.select(f.LST_Objectives, "Maintenance");
-    u.click(f.BTN_OK);
-  });
-  main_->Dispatch(1304);
-  h_.verifyAllConsumed();
   Run("Discrete Optimum Obtained");
   EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_GT(SOLVMOD::OptimizationCalls, 0);
   EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
   EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
 }

@@ -249,6 +249,7 @@ TEST_F(SolutionControlFormTest, UserDefaultWithoutASettingsFileKeepsWhatWasTyped
   const std::string saved = GLOBAL::SettingsFilePath;
   GLOBAL::SettingsFilePath = (std::filesystem::temp_directory_path() / "no-such-folder" / "none.ini").string();
   Edit([](SolutionControlForm& f, User& u) {
+    u.selectTab(f.SSTab, 1);
     u.type(f.TXT_MaxIterations, "1234");
     u.click(f.BTN_UserDefault);
     EXPECT_EQ(f.TXT_MaxIterations.text(), "1234");
