@@ -344,7 +344,6 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
                                       WORKMOD::ApplyPipeLinks(false);
                                       if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
                                     },
-                                    [] { SOLVMOD::EraseSolverArrays(); },
                                     [] { WORKMOD::RedrawWorkspace(); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Loading app icons");

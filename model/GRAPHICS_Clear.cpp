@@ -85,7 +85,6 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     if (cancelled) return;
   }
   const ResultClearingSteps& steps = ClearingSteps();
-  if (steps.eraseSolverArrays) steps.eraseSolverArrays();
   if (steps.reapplyPipeLinks) steps.reapplyPipeLinks();
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {

@@ -23,8 +23,6 @@ struct ResultClearingSteps {
   // Takes the linked-pipe colours off the Workspace and puts them back as the linked-pipe tool
   // says, so that colours of links changed by the edit are drawn anew.
   std::function<void()> reapplyPipeLinks;
-  // Drops the solver's work arrays (legs, sorted lists, the objects' results and solver states).
-  std::function<void()> eraseSolverArrays;
   // Draws the whole Workspace anew.
   std::function<void()> redrawWorkspace;
 };

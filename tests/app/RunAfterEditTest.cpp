@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -274,28 +273,6 @@ TEST_F(RunAfterEditTest, APumpSpeedSetInItsWindowIsTheOneTheNextRunSolvesWith) {
   const std::vector<double> edited = Results();
   // The pump's own pressure, in its list place.
   ExpectTheFreshRun(before, edited, "Pumped Loop With Valves.qrl", pump - 1, 0.1);
-}
-
-}  // namespace
-
-namespace {
-
-// An edit after a run clears the run's results: every junction's pressure and the flow of every
-// pipe the edit did not touch go with them, so nothing of the old run is left to show or to
-// start from.
-TEST_F(RunAfterEditTest, AnEditAfterARunErasesTheSolversResults) {
-  OpenGravityExample();
-  RunToOutput();
-  const std::vector<double> before = Results();
-  ASSERT_TRUE(std::all_of(before.begin(), before.end(), [](double v) { return v != 0.0; }));
-  const CPipe& pipe = *GLOBAL::PipeList[1];
-  EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
-                   [](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Length, "123"); });
-  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
-  std::vector<double> after = Results();
-  // The edited pipe's own values come back from its window's copy.
-  after.erase(after.begin() + static_cast<std::ptrdiff_t>(GLOBAL::JctList.size() - 1));
-  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; })) << testing::PrintToString(after);
 }
 
 }  // namespace
