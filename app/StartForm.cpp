@@ -37,6 +37,7 @@
 #include "platform/matrix/MatrixLib.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WORKMOD_Preferences.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -342,7 +343,8 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
                                     [] {
                                       WORKMOD::ApplyPipeLinks(false);
                                       if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
-                                    }});
+                                    },
+                                    [] { WORKMOD::RedrawWorkspace(); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Loading app icons");
   Trace("Set MDI_Form.Icon");

@@ -251,6 +251,7 @@ std::string ShortenPathForDisplay(const std::string& path, int maxLength) {
   if (static_cast<long>(path.size()) <= maxLength) return path;
   std::string root;
   std::string rest;
+  bool fromFileSystemRoot = false;
   if (path.size() >= 2 && path[1] == ':') {
     root = path.substr(0, 2);
     rest = path.substr(2);
@@ -260,14 +261,19 @@ std::string ShortenPathForDisplay(const std::string& path, int maxLength) {
     if (server >= path.size()) return path;
     root = path.substr(0, server);
     rest = path.substr(server + 1);
+  } else if (!path.empty() && path[0] == '/') {
+    // A path from the file system's root: the root is the leading "/" itself.
+    rest = path.substr(1);
+    fromFileSystemRoot = true;
   } else {
     return path;
   }
-  const char separator = path.find('\\') != std::string::npos ? '\\' : '/';
+  const char separator = !fromFileSystemRoot && path.find('\\') != std::string::npos ? '\\' : '/';
   const std::string prefix = root + separator + "..." + separator;
   while (static_cast<long>(rest.size() + prefix.size()) > maxLength) {
     std::size_t cut = 0;
-    while (cut < rest.size() && !IsSeparator(rest[cut])) ++cut;
+    // Below the file system's root only "/" parts a path: a "\" belongs to a name.
+    while (cut < rest.size() && !(fromFileSystemRoot ? rest[cut] == '/' : IsSeparator(rest[cut]))) ++cut;
     if (cut >= rest.size()) break;
     rest = rest.substr(cut + 1);
   }

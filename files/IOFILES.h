@@ -217,7 +217,8 @@ std::string WriteSolutionPreferences(const SolutionControlData& record);
 bool SolutionPreferencesData(SolutionControlData& record, std::string& message);
 // The user's default solution control from the settings file: a missing file or section leaves
 // the record as it is; a file that cannot be read gives the program defaults with a warning.
-void ReadSolutionPreferences(SolutionControlData& record);
+// False when the file could not be opened.
+bool ReadSolutionPreferences(SolutionControlData& record);
 // Rewrites "[Solution Preferences]" from COMPDATA::SolutionControl; false after a message.
 bool UpdateIniSolutionPreferences();
 

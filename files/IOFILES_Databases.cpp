@@ -234,7 +234,7 @@ namespace {
 
 class SettingsFileHost : public CSettingsFileHost {
  public:
-  void ReadSolutionPreferences(SolutionControlData& record) override { IOFILES::ReadSolutionPreferences(record); }
+  bool ReadSolutionPreferences(SolutionControlData& record) override { return IOFILES::ReadSolutionPreferences(record); }
   bool UpdateIniSolutionPreferences() override { return IOFILES::UpdateIniSolutionPreferences(); }
   bool WriteDatabaseConnections() override { return IOFILES::WriteDatabaseConnections(); }
   void Read_INI_Database() override { IOFILES::Read_INI_Database(); }

@@ -191,21 +191,22 @@ bool SolutionPreferencesData(SolutionControlData& r, std::string& message) {
   return true;
 }
 
-void ReadSolutionPreferences(SolutionControlData& record) {
+bool ReadSolutionPreferences(SolutionControlData& record) {
   const std::string path = GLOBAL::SettingsFilePath;
   std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return false;
   READMOD::KeywordFile file;
   if (!OpenSettingsFile(file)) {
     WarnSolutionDefaults(SettingsFileOpeningText());
     COMPDATA::SetSolutionControlDefaults(record);
-    return;
+    return false;
   }
   if (READMOD::LoadSection(file, kSolutionHeading) > 0) {
     std::string message;
     SolutionPreferencesData(record, message);  // keeps the values read before a bad one
   }
   file.Close();
+  return true;
 }
 
 bool UpdateIniSolutionPreferences() {

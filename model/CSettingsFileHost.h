@@ -10,8 +10,9 @@ struct SolutionControlData;
 class CSettingsFileHost {
  public:
   virtual ~CSettingsFileHost() = default;
-  // The user's default solution control into the record (unchanged without a settings file).
-  virtual void ReadSolutionPreferences(SolutionControlData& /*record*/) {}
+  // The user's default solution control into the record (unchanged without a settings file);
+  // false when the settings file could not be opened.
+  virtual bool ReadSolutionPreferences(SolutionControlData& /*record*/) { return false; }
   // Rewrites the settings file's solution preferences from the working record; false after a
   // message.
   virtual bool UpdateIniSolutionPreferences() { return false; }
@@ -23,7 +24,7 @@ class CSettingsFileHost {
   // 4 output control, 5 workspace and symbols, 6 toolbox, 7 parameters, 8 units, 9 model data
   // display, 10 visual report settings; other sections nothing.
   virtual void ReadDatabasePreferenceSection(std::int16_t /*section*/) {}
-  // Copies the file of a search-path entry (1 the local user database) into every backup folder
+  // Copies the file of a search-path entry (1 the local user database, 5 the settings file) into every backup folder
   // of the general preferences, dropping unreachable folders with a message.
   virtual void CheckBackupLocations(int /*searchPathEntry*/) {}
 };

@@ -84,9 +84,12 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     cancelled = ConfirmClearResults(false);
     if (cancelled) return;
   }
-  if (ClearingSteps().reapplyPipeLinks) ClearingSteps().reapplyPipeLinks();
+  const ResultClearingSteps& steps = ClearingSteps();
+  if (steps.reapplyPipeLinks) steps.reapplyPipeLinks();
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
+    // Nothing is shown, yet the visual report may still hold a picture of the model as it was.
+    if (VisualReportClearer()) VisualReportClearer()();
     if (output.ArchiveLoaded && clearArchive) {
       COMPDATA::ScenarioHost().ClearCurrentArchive(true);
       output.ArchiveLoaded = false;
@@ -94,8 +97,11 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     ClearOutputWindow(false);
     return;
   }
-  if (mode <= 0 && ClearingSteps().resetJunctionStates) ClearingSteps().resetJunctionStates();
-  if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
+  if (mode <= 0 && steps.resetJunctionStates) steps.resetJunctionStates();
+  if (mode <= 0 && mode != -1) {
+    if (steps.redrawWorkspace) steps.redrawWorkspace();
+    GLOBAL::LabelsChanged = true;
+  }
   ClearResultGraph(false);
   if (!output.ResultsLoaded && output.ConvertedModel) {
     output.ConvertedModel = false;  // the first clearing after a conversion keeps the archive
@@ -120,7 +126,10 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   // The Output window no longer matches the model: its tables go and the directions show.
   ClearOutputWindow(true);
   ResetOutputDisplays();
-  if (redraw && ClearingSteps().updateClosedStatus) ClearingSteps().updateClosedStatus(mode);
+  if (redraw) {
+    if (steps.updateClosedStatus) steps.updateClosedStatus(mode);
+    if (steps.redrawWorkspace) steps.redrawWorkspace();
+  }
 }
 
 void ResetOutputDisplays() {

@@ -23,6 +23,8 @@ struct ResultClearingSteps {
   // Takes the linked-pipe colours off the Workspace and puts them back as the linked-pipe tool
   // says, so that colours of links changed by the edit are drawn anew.
   std::function<void()> reapplyPipeLinks;
+  // Draws the whole Workspace anew.
+  std::function<void()> redrawWorkspace;
 };
 void SetResultClearingSteps(ResultClearingSteps steps);
 

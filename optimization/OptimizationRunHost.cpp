@@ -88,9 +88,9 @@ void ShowDiagnostics(const std::vector<std::string>& lines, std::int32_t helpTop
   form.unload();
 }
 
-// A monetary objective is priced over the life of the system: a life of 0 (or less) would
-// price every item at nothing, and costs over time need the life's unit. False after telling
-// the user.
+// The maintenance and energy costs of a monetary objective are priced over the life of the
+// system: they need a life above 0 and its unit (as the check list asks). One-time costs
+// (material, installation) need no life. False after telling the user.
 bool CheckSystemLife() {
   const ObjectiveData& o = Objective;
   if (o.CostLevel == 0 || o.CostDataType != 10) return true;
@@ -100,7 +100,7 @@ bool CheckSystemLife() {
     overTime = overTime || kind == 3 || kind == 9;
   }
   std::string problem;
-  if (!(o.SystemLife > 0.0f)) {
+  if (overTime && !(o.SystemLife > 0.0f)) {
     problem = "The system life of the cost settings is 0. Costs are calculated over the life of the system: it "
               "must be greater than 0.";
   } else if (overTime && !CommonStrings::IsTextSpecified(o.SystemLifeUnits)) {

@@ -528,9 +528,9 @@ void SolutionControlForm::OnAppDefaults() {
 }
 
 void SolutionControlForm::OnUserDefault() {
+  // Without a settings file to open, the window keeps what it shows.
   const SolutionControlData saved = COMPDATA::SolutionControl;
-  SettingsFile::Host().ReadSolutionPreferences(COMPDATA::SolutionControl);
-  ShowSettings();
+  if (SettingsFile::Host().ReadSolutionPreferences(COMPDATA::SolutionControl)) ShowSettings();
   COMPDATA::SolutionControl = saved;
 }
 

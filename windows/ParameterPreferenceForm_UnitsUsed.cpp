@@ -51,12 +51,14 @@ void ParameterPreferenceForm::CheckEntry(EntryKind kind, std::int32_t number,
   if (CheckUnitInUse(unit, family, lastUnits_[static_cast<std::size_t>(family)]) != 1) return;
   // The number with its sign position: a blank before a number that is not negative.
   const std::string n = (number >= 0 ? " " : "") + CommonNumbers::NumberToText(number);
+  // A label that does not end in a blank is kept apart from the unit name by one.
+  const std::string spaced = !label.empty() && label.back() == ' ' ? label : label + " ";
   std::string entry;
   switch (kind) {
-    case EntryKind::System: entry = label + unit; break;
-    case EntryKind::Junction: entry = "Jct #" + n + label + unit; break;
+    case EntryKind::System: entry = spaced + unit; break;
+    case EntryKind::Junction: entry = "Jct #" + n + spaced + unit; break;
     case EntryKind::JunctionPair: entry = "Jct #" + n + " " + label + " " + unit; break;
-    case EntryKind::Pipe: entry = "Pipe #" + n + label + unit; break;
+    case EntryKind::Pipe: entry = "Pipe #" + n + spaced + unit; break;
   }
   walkResult_ += "\r\n" + entry;
 }

@@ -176,7 +176,9 @@ bool WriteLogons(const std::string& settingsPath, const std::vector<Logon>& logo
   }
   const FileReplace::Outcome outcome = FileReplace::ReplaceFile(settingsPath, text, "qrltemp.fil");
   if (!outcome.replaced) {
-    message = "Error updating initialization file IQ loging information. User updates not made. " + outcome.errorText;
+    // Error 75 is the file access error the other settings rewrites report.
+    message = "Error updating initialization file IQ loging information. User updates not made. Error #75: " +
+              (outcome.readOnly ? outcome.errorText : std::string("Path/File access error"));
     return false;
   }
   return true;

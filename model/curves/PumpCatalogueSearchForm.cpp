@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CSettingsFileHost.h"
 #include "model/PUMPMod_Model.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/curves/PumpSuggestion.h"
@@ -204,6 +205,8 @@ void PumpCatalogueSearchForm::WriteSettings() {
   std::string message;
   if (!PumpCatalogue::WriteLogons(GLOBAL::SettingsFilePath, Logons, LastLogin, message))
     COMMON::ShowMessageBox(message, COMMON::kMsgInformation);
+  else
+    SettingsFile::Host().CheckBackupLocations(5);  // the rewritten settings go to the backup folders
 }
 
 PumpCatalogue::Request PumpCatalogueSearchForm::BuildRequest() const {

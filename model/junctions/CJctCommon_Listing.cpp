@@ -3,9 +3,9 @@
 // every other number belongs to the junction's type.
 #include "model/junctions/CJctCommon.h"
 
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
-#include "model/junctions/JctRecordText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
@@ -128,16 +128,16 @@ void CJctCommon::FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& gri
       case 2: cell(name_); break;
       case 9: cell(Defined ? "Yes" : "No"); break;
       case 5:
-        cell(elevationGiven ? JctRecordText::Number(elevation_) : "");
+        cell(elevationGiven ? CommonNumbers::NumberToText(elevation_) : "");
         cell(elevationGiven ? elevationUnits_ : "");
         break;
       case 16: {
         const bool shown = elevationGiven && SecondElevationUsed;
-        cell(shown ? JctRecordText::Number(elevationOut_) : "");
+        cell(shown ? CommonNumbers::NumberToText(elevationOut_) : "");
         cell(shown ? elevationUnits_ : "");
         break;
       }
-      case 14: cell(JctRecordText::Number(DesignFactor)); break;
+      case 14: cell(CommonNumbers::NumberToText(DesignFactor)); break;
       case 6:
       case 7: {
         const std::string& units = param == 6 ? InitialPressureUnits : InitialTemperatureUnits;

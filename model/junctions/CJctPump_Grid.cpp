@@ -595,8 +595,7 @@ std::vector<std::string> CJctPump::JctTypeMDCells(const CJctCommon& parent, std:
       if (!PumpSpecified(MaxMinImpellerDiaUnits)) return {};
       return {Num(MaxImpellerDia), Num(MinImpellerDia), MaxMinImpellerDiaUnits};
     case 154: {
-      // The method's name belongs to the slurry module, which is not part of the program yet.
-      std::vector<std::string> cells = {std::string()};
+      std::vector<std::string> cells = {PUMPMod::GetSlurryDerateMethodName(SlurryDerateMethod)};
       if (SlurryDerateMethod > 0 && SlurryDerateImpellerLink == 1) {
         cells.push_back(Num(SlurryDerateImpellerSize));
         cells.push_back(SlurryDerateImpellerSizeUnits);

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "common/units/HeldLengthUnit.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/database/CPipeMaterial.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -423,6 +426,16 @@ void CPipe::UpdateDerivedSizes(std::int32_t diaChangeType) {
       solverNetDuctWidth_ = static_cast<float>(wn);
       solverNetDuctHeight_ = static_cast<float>(hn);
     }
+  }
+
+  // The end junctions take the new size into the pipe area they use for their own losses; an
+  // end whose junction place is not held yet finds it by the junction's number.
+  for (int end = 0; end < 2; ++end) {
+    std::int16_t& index = end == 0 ? UpstreamJctIndex : DownstreamJctIndex;
+    const std::int16_t label = end == 0 ? UpstreamJctLabel : DownstreamJctLabel;
+    if (index == 0 && label != 0) index = WORKMOD::GetJctIndex(label);
+    if (index >= 1 && index <= GLOBAL::NumJcts && static_cast<std::size_t>(index) < GLOBAL::JctList.size())
+      if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(index)].get()) jct->UpdatePipeAreaForLoss(2);
   }
 
   UpdateRoughnessFromMaterial(kind);

@@ -36,6 +36,7 @@ void FillViscosityModelCombo(ui::ComboBox& combo, bool newtonianOnly) {
     add(5);
   } else if (!newtonianOnly) {
     for (std::int16_t code = 1; code <= 4; ++code) add(code);
+    if (WORKMOD::IsSlurryModelActive()) add(5);
     if (mode == 3) add(6);
   }
   combo.setListIndex(0);

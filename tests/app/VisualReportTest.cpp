@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,8 +38,10 @@
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "solver/IterateForm.h"
 #include "windows/SystemPropertiesForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -1108,4 +1111,25 @@ TEST_F(VisualReportTest, PrintSettingsAreTheReportsOwn) {
   main->Dispatch(1012);
   EXPECT_LT(PrinterMod::LastDocument()->pageCount(), 4);
   h.verifyAllConsumed();
+}
+
+// A report of the model's input, shown without results, pictures the model as it was before an
+// edit: the edit empties it.
+TEST_F(VisualReportTest, AnEditEmptiesAReportShownWithoutResults) {
+  VisualForm& report = ShowGravityFedReport();
+  ASSERT_TRUE(report.ContentExists());
+  ASSERT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  int opened = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
+    ++opened;
+    u.type(f.TXT_Length, "123");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, static_cast<ui::Twips>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2),
+                      static_cast<ui::Twips>((pipe.Ywksp(1) + pipe.Ywksp(2)) / 2));
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  ASSERT_EQ(opened, 1);
+  EXPECT_FALSE(report.ContentExists());
 }

@@ -59,6 +59,12 @@ TEST_F(UnitsUsedByModel, EntriesAndTheirTexts) {
   form.CheckEntry(Kind::Pipe, 5, " Length ", Units::kLength, "parsecs");  // unknown: not listed
   EXPECT_EQ(form.UnitsWalkResult(), "\r\nJct # 12 Elevation feet\r\nJct # 3 Loss Model Flow Rate gal/min");
 
+  // A label without a closing blank still stands apart from its unit.
+  Hide(Units::kLength, "inches");
+  form.StartUnitsWalk();
+  form.CheckEntry(Kind::Junction, 9, " Impeller Diameter", Units::kLength, "inches");
+  EXPECT_EQ(form.UnitsWalkResult(), "\r\nJct # 9 Impeller Diameter inches");
+
   // A unit used twice is listed again once another unit of its family was checked in between
   // and it had been hidden again.
   Hide(Units::kLength, "feet");

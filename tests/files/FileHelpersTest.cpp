@@ -210,6 +210,8 @@ TEST(PathTexts, ComponentsFoldersAndRelativePaths) {
             "C:\\...\\Big Plant\\Pump.qrl");
   EXPECT_EQ(CommonFiles::ShortenPathForDisplay("\\\\SRV\\SHARE\\Models\\Pump.qrl", 20), "\\\\SRV\\...\\Pump.qrl");
   EXPECT_EQ(CommonFiles::ShortenPathForDisplay("Pump.qrl", 3), "Pump.qrl");
+  EXPECT_EQ(CommonFiles::ShortenPathForDisplay("/home/engineer/Models/Big Plant/Pump.qrl", 30),
+            "/.../Models/Big Plant/Pump.qrl");
   GLOBAL::ModelFilePath = "/models/A.qrl";
   EXPECT_EQ(CommonFiles::BuildFilePath("  Pump.qrl ", CommonFiles::kModelFolder), "/models/Pump.qrl");
   GLOBAL::ModelFilePath.clear();

@@ -190,6 +190,8 @@ TEST_F(SettingsSections, RecentFileCaptions) {
       {"D:\\Models\\Pump.qrl", true, "D:\\Models\\Pump.qrl"},
       {"C:\\Models\\Pump.qrl", false, "C:\\Models\\Pump.qrl"},
       {"Pump.qrl", true, ""},
+      {"/home/engineer/Projects/North Plant/Pumping Stations/Station 2.qrl", true,
+       "/.../North Plant/Pumping Stations/Station 2.qrl"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IOFILES::RecentFileDisplayText(c.path, "C:\\Models", c.fixed), c.text) << c.path;

@@ -393,6 +393,14 @@ TEST_F(PipeTest, PipeListsAndCombos) {
   EXPECT_EQ(combo.listCount(), 5);
   PIPEMod::FillViscosityModelCombo(combo, true);
   EXPECT_EQ(combo.listCount(), 1);
+  // Slurry calculations switched on by the settings outside the settling mode offer the
+  // settling model after the four others.
+  WORKMOD::EnableZavuzFeatures = true;
+  PIPEMod::FillViscosityModelCombo(combo, false);
+  WORKMOD::EnableZavuzFeatures = false;
+  ASSERT_EQ(combo.listCount(), 6);
+  EXPECT_EQ(combo.list(5), "Settling Slurry - Wilson, Addie, Clift");
+  EXPECT_EQ(combo.itemData(5), 5);
 }
 
 TEST_F(PipeTest, LibraryDimensionsOfAnUnknownSize) {

@@ -184,9 +184,10 @@ TEST_F(TwoLoopRunTest, EachChosenSearchRunsFromTheSavedModelAndNamesItsMethod) {
   }
 }
 
-// A system life of 0 typed into the Optimization Control would price every pipe at nothing: the
-// run refuses it before solving, says why, and keeps the model as it was.
-TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
+// A system life of 0 typed into the Optimization Control: the pipes' material, the objective's
+// one item, is a one-time cost, which needs no life, so the run sizes the pipes as it does over
+// the saved life.
+TEST_F(TwoLoopRunTest, ASystemLifeOfZeroStillSizesThePipesForTheirMaterialCost) {
   Open("Two Loop.qrl", true);
   h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
     u.type(f.TXT_Life, "0");
@@ -195,13 +196,11 @@ TEST_F(TwoLoopRunTest, ASystemLifeOfZeroIsRefusedBeforeTheRun) {
   main_->Dispatch(1304);
   h_.verifyAllConsumed();
   ASSERT_EQ(Optimization::Objective.SystemLife, 0.0f);
-  h_.expectMessage(ui::test::StartsWith("The system life of the cost settings is 0."), ui::MsgOK);
-  h_.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
-  main_->Dispatch(1305);
-  h_.verifyAllConsumed();
-  EXPECT_EQ(SOLVMOD::RunStatus, -32);
-  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
-  for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1), 2.0, 1e-6) << "pipe " << p;
+  Run("Discrete Optimum Obtained");
+  EXPECT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_GT(SOLVMOD::OptimizationCalls, 0);
+  EXPECT_GE(CatalogueCost(), 419000.0) << Sizes();
+  EXPECT_LE(CatalogueCost(), 1.1 * 419000.0) << Sizes();
 }
 
 }  // namespace two_loop_run

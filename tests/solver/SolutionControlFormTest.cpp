@@ -2,10 +2,13 @@
 // refuses or asks about.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "common/COMMON.h"
 #include "common/CommonMessages.h"
+#include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 #include "solver/SolutionControlForm.h"
@@ -235,6 +238,24 @@ TEST(SolutionSettingsComplete, ATolerancePairOrLimitOfZeroIsIncomplete) {
     c.change(record);
     EXPECT_EQ(SolutionControlForm::SettingsComplete(record, c.properties), c.complete) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a settings file there are no user defaults: the window keeps what the user typed.
+TEST_F(SolutionControlFormTest, UserDefaultWithoutASettingsFileKeepsWhatWasTyped) {
+  const std::string saved = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (std::filesystem::temp_directory_path() / "no-such-folder" / "none.ini").string();
+  Edit([](SolutionControlForm& f, User& u) {
+    u.selectTab(f.SSTab, 1);
+    u.type(f.TXT_MaxIterations, "1234");
+    u.click(f.BTN_UserDefault);
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "1234");
+    u.click(f.BTN_Cancel);
+  });
+  GLOBAL::SettingsFilePath = saved;
 }
 
 }  // namespace

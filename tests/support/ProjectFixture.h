@@ -16,6 +16,7 @@
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
@@ -29,6 +30,8 @@ namespace test_support {
 inline void ClearProject() {
   COMMON::SetMessageBoxHandler(nullptr);
   COMMON::SetBeepHandler(nullptr);
+  // The clearing steps a started program installs end with it.
+  GRAPHICS::SetResultClearingSteps({});
   GLOBAL::SearchPaths.clear();
   CUSTOM::ClearDatabaseLists();
   COMPDATA::SysProps = SysPropsData();

@@ -23,6 +23,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
@@ -935,6 +936,38 @@ TEST_F(PipeWindowTest, ShownNameMovesTheLabelAlsoAfterAStatusLook) {
     });
     EXPECT_NE(Pipe1().ShowNameNum & 2, 0);
     EXPECT_TRUE(Pipe1().LabelX != x || Pipe1().LabelY != y);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A valve at the end of the pipe takes a diameter accepted in the pipe window into the area its
+// loss is based on at once, before any run sets up.
+TEST_F(PipeWindowTest, ValveAtThePipesEndTakesTheNewSizeIntoItsLossArea) {
+  Drop(8, 7000, 960);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+  h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 7000, 960);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  CPipe& pipe2 = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
+  const CJctCommon& valve = *GLOBAL::JctList[static_cast<std::size_t>(pipe2.DownstreamJctIndex)];
+  ASSERT_EQ(valve.JctType, 8);
+  for (const char* inches : {"6", "2"}) {
+    SCOPED_TRACE(inches);
+    h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+      u.type(f.TXT_InnerDiameter, inches);
+      u.select(f.CMB_InnerDiameterUnits, "inches");
+      u.click(f.BTN_OK);
+    });
+    h.router().dblClick(ws->PIC_Workspace, 6000, 960);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+    const double feet = std::stod(inches) / 12.0;
+    EXPECT_NEAR(valve.PipeAreaForLossSqFt, 0.785398175 * feet * feet, 1e-6);
   }
 }
 

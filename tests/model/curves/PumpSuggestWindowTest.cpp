@@ -3,6 +3,7 @@
 // "Add to Database" writes the pump into a connected database from which it reads back whole.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CSettingsFileHost.h"
 #include "model/curves/ApplySuggestedPumpDataForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
@@ -334,5 +336,62 @@ TEST_F(PumpSuggestWindow, CatalogueLogonsKeepPasswordsOutOfTheSettingsAndImports
   EXPECT_TRUE(f.OPT_SourceDBType[5].value());
   EXPECT_EQ(f.NumValidDBPumps, 1);
   h.verifyAllConsumed();
+  GLOBAL::SettingsFilePath = savedSettings;
+}
+
+namespace {
+
+// The settings host of the running program, seen from here: which files went to the backups.
+class BackupRecorder : public CSettingsFileHost {
+ public:
+  void CheckBackupLocations(int searchPathEntry) override { backedUp.push_back(searchPathEntry); }
+  std::vector<int> backedUp;
+};
+
+}  // namespace
+
+TEST_F(PumpSuggestWindow, ALogonRewriteBacksUpTheSettingsAndAFailureSaysItsErrorNumber) {
+  const std::string savedSettings = GLOBAL::SettingsFilePath;
+  BackupRecorder recorder;
+  CSettingsFileHost& installed = SettingsFile::Host();
+  SettingsFile::SetHost(&recorder);
+  AddPump(1);
+  PumpSuggestForm f(h);
+  f.load();
+  f.show();
+  SetDuty(f);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_SourceDBType[5]);
+  const auto addLogon = [&](const std::function<void()>& afterOK) {
+    h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+      h.onModal<PumpCatalogueLogonForm>([&](PumpCatalogueLogonForm& m, ui::test::User& mu) {
+        mu.type(m.TXT_LoginDescription, "Plant logon");
+        mu.type(m.TXT_LoginID, "plant");
+        mu.type(m.TXT_LoginPassword, "s3cret");
+        mu.click(m.BTN_OK);
+      });
+      afterOK();
+      user.click(w.BTN_Add);
+      user.click(w.BTN_Cancel);
+    });
+    u.click(f.BTN_Search);
+    h.verifyAllConsumed();
+  };
+  GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();
+  addLogon([] {});
+  // Add and Cancel each rewrite the settings, and each rewrite is backed up.
+  EXPECT_EQ(recorder.backedUp, (std::vector<int>{5, 5}));
+
+  // Settings in a folder that is not there cannot be rewritten: nothing goes to the backups.
+  recorder.backedUp.clear();
+  GLOBAL::SettingsFilePath = (folder_ / "gone" / "settings.ini").string();
+  addLogon([&] {
+    for (int rewrite = 0; rewrite < 2; ++rewrite)
+      h.expectMessage("Error updating initialization file IQ loging information. User updates not made. "
+                      "Error #75: Path/File access error",
+                      ui::MsgOK);
+  });
+  EXPECT_TRUE(recorder.backedUp.empty());
+  SettingsFile::SetHost(&installed);
   GLOBAL::SettingsFilePath = savedSettings;
 }

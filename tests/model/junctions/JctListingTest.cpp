@@ -1,6 +1,7 @@
 // The junction tables of the Model Data window: selection list, header row and junction rows.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include "common/COMMON.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/Controls.h"
@@ -107,6 +108,11 @@ TEST_F(JctListingTest, RowsOfCommonAndTypeColumns) {
   jct.FillMDGrid(8, 2, grid, "Winter");
   EXPECT_EQ(Row(grid, 2), (std::vector<std::string>{"12 - Winter", "Inlet", "3.5", "feet", "", "", "7", "feet",
                                                     "Number,Data", "Open", "4,-9", "Not Shown"}));
+  // The listing writes its numbers with the regional decimal character.
+  COMMON::SetRegionalSettings(",", ".");
+  jct.FillMDGrid(8, 2, grid, "Winter");
+  COMMON::SetRegionalSettings(".", ",");
+  EXPECT_EQ(grid.textMatrix(2, 2), "3,5");
 
   // A reservoir shows no elevation or initial values; a pump's open condition has its own name.
   CJctCommon& reservoir = Listed(2, 13, {5, 6, 13});

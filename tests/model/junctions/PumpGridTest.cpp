@@ -209,6 +209,18 @@ TEST_F(PumpGridTest, ListingCells) {
   }
   EXPECT_EQ(Cells(jct, 113), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(Headers(jct, 119).size(), 5u);
+
+  // The derating column names the method as the pop-up does, in the settling-slurry mode only.
+  p.SlurryDerateMethod = 1;
+  p.SlurryDerateImpellerLink = 0;
+  p.SlurryDeratePercentFines = 12.0f;
+  EXPECT_EQ(Cells(jct, 154), (std::vector<std::string>{"", "See Configuration", "", "12"}));
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 2;
+  EXPECT_EQ(Cells(jct, 154), (std::vector<std::string>{"ANSI/HI 12.1-12.6-2005", "See Configuration", "", "12"}));
+  p.SlurryDerateMethod = 0;
+  EXPECT_EQ(Cells(jct, 154), (std::vector<std::string>{"None", "", "", ""}));
+  WORKMOD::SlurryModulesAccess = savedAccess;
 }
 
 }  // namespace
