@@ -238,17 +238,15 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
       EXPECT_TRUE(names.count(name)) << "row " << r << " names \"" << name << "\"";
     }
 
-    // The status bar counts the opened model's pipes and junctions, each beside its label.
+    // The status bar counts the opened model's pipes and junctions, each count beside its picture.
     auto* status = frame->findChild<QStatusBar*>();
     ASSERT_NE(status, nullptr);
     auto* pipeCount = status->findChild<QLabel*>(QStringLiteral("panel11"));
     auto* jctCount = status->findChild<QLabel*>(QStringLiteral("panel12"));
     ASSERT_NE(pipeCount, nullptr);
     ASSERT_NE(jctCount, nullptr);
-    EXPECT_TRUE(pipeCount->text().contains(QString::number(GLOBAL::NumPipes))) << pipeCount->text().toStdString();
-    EXPECT_TRUE(jctCount->text().contains(QString::number(GLOBAL::NumJcts))) << jctCount->text().toStdString();
-    EXPECT_TRUE(pipeCount->text().contains(QStringLiteral("Pipes"))) << pipeCount->text().toStdString();
-    EXPECT_TRUE(jctCount->text().contains(QStringLiteral("Junctions"))) << jctCount->text().toStdString();
+    EXPECT_EQ(pipeCount->text().trimmed(), QString::number(GLOBAL::NumPipes)) << pipeCount->text().toStdString();
+    EXPECT_EQ(jctCount->text().trimmed(), QString::number(GLOBAL::NumJcts)) << jctCount->text().toStdString();
 
     // The Output window's band is the one shown beside the standard tools, and every band shown
     // holds a tool the user sees (no empty row under the toolbar).
