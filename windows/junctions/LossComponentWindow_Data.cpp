@@ -225,7 +225,8 @@ void LossComponentWindow::ShowMultipliers() {
 
 void LossComponentWindow::XferMultipliers() {
   ForLoss(Type(), [&](auto& t) {
-    t.ClearAllLossMultipliers(true);
+    // The table is emptied in place, so that its diameter unit is kept even when no row is typed.
+    t.ClearAllLossMultipliers(false);
     // A row needs a diameter and a multiplier or a loss value; the one left empty is kept as the
     // not-given special value.
     const auto notGiven = static_cast<float>(COMMON::GetSpecialValue(3));

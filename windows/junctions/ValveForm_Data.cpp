@@ -102,6 +102,8 @@ void ValveForm::ShowDataOnForm() {
   UpdateTabPictures();
   // The component's data as shown, after the curve display gave missing curve units their
   // defaults, so that showing alone never reads as a change.
+  // An empty multiplier table takes the unit its list shows, as OK writes it.
+  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() == 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
   if (component) customTypeDataAtShow_ = v.BuildJctTypeData(true);
 }
 
@@ -167,8 +169,7 @@ void ValveForm::XferDataFromForm() {
     v.AddLossMultiplier(CommonNumbers::ParseSingleValue(cell(1)), numeric(2) ? CommonNumbers::ParseSingleValue(cell(2)) : notGiven,
                         numeric(3) ? CommonNumbers::ParseSingleValue(cell(3)) : notGiven);
   }
-  // An empty table keeps no unit, so that it reads as the same data whatever the unit list shows.
-  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() > 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
+  if (CRawDataSet* m = v.LossMultipliers()) m->XUnits = CMB_MultiplierDiameterUnits.text();
   v.SetLossMultDiamUnitFactor();
   if (OPT_Loss[0].value() && FRM_CvType.enabled()) {
     v.CvType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_CvType)));
