@@ -228,7 +228,8 @@ void Read_INI_Database() {
     CUSTOM::ReadDatabaseList();
     if (present) {
       COMMON::Beep();
-      COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " [Database Connections] section. No databases connected.",
+      COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " [Database Connections] section. No databases connected.\r\n" +
+                              SettingsFileOpeningText(),
                           COMMON::kMsgExclamation);
     }
     return;

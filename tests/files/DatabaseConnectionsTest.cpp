@@ -99,7 +99,8 @@ TEST_F(DatabaseConnections, SettingsFileKeepsTheUsersDefaultConnections) {
   Messages().clear();
   IOFILES::Read_INI_Database();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "Error reading " + settings + " [Database Connections] section. No databases connected.");
+  EXPECT_EQ(Messages()[0].rfind("Error reading " + settings + " [Database Connections] section. No databases connected.\r\n", 0), 0u)
+      << Messages()[0];
   EXPECT_EQ(COMPDATA::NumDatabaseConnections, COMPDATA::NumStandardDatabaseConnections);
   std::filesystem::remove(settings);
 

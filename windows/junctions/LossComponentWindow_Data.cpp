@@ -221,6 +221,12 @@ void LossComponentWindow::ShowMultipliers() {
   const std::string units = set && CommonStrings::IsTextSpecified(set->XUnits) ? set->XUnits : std::string();
   if (units.empty() || !CommonControls::SelectComboItemByText(CMB_MultiplierDiameterUnits, units))
     if (CMB_MultiplierDiameterUnits.listCount() > 0 && CMB_MultiplierDiameterUnits.listIndex() < 0) CMB_MultiplierDiameterUnits.setListIndex(0);
+  // An empty table takes the unit its list shows, as OK writes it, so that showing a database
+  // component does not read as a change of it.
+  if (points == 0)
+    ForLoss(Type(), [&](auto& t) {
+      if (CRawDataSet* own = t.LossMultipliers()) own->XUnits = CMB_MultiplierDiameterUnits.text();
+    });
 }
 
 void LossComponentWindow::XferMultipliers() {

@@ -84,6 +84,9 @@ void ValveForm::ShowDataOnForm() {
     }
     ValveWindows::SelectUnit(CMB_MultiplierDiameterUnits, m->XUnits);
   }
+  // An empty multiplier table takes the unit its list shows, as OK writes it, so that showing a
+  // database component does not read as a change of it.
+  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() == 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
   const int baseAt = CommonControls::FindComboIndexByItemData(CMB_BaseAreaType, v.BaseAreaType());
   if (baseAt >= 0) CMB_BaseAreaType.setListIndex(baseAt);
   if (v.BaseAreaType() > 1 && CommonStrings::IsTextSpecified(v.BaseAreaUnits())) {
@@ -102,8 +105,6 @@ void ValveForm::ShowDataOnForm() {
   UpdateTabPictures();
   // The component's data as shown, after the curve display gave missing curve units their
   // defaults, so that showing alone never reads as a change.
-  // An empty multiplier table takes the unit its list shows, as OK writes it.
-  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() == 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
   if (component) customTypeDataAtShow_ = v.BuildJctTypeData(true);
 }
 
