@@ -41,8 +41,11 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
   }
 }
 
-void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
-                       std::string& field, int& status, bool trim) {
+namespace {
+
+// One field cut at the delimiter text; the text reader passes only its first character.
+void ReadFieldAt(const std::string& line, std::int32_t& position, std::string_view delimiter, std::string& field,
+                 int& status, bool trim) {
   const std::int32_t length = static_cast<std::int32_t>(line.size());
   const std::int32_t start = position == 0 ? 1 : position;
   if (start < 0 || start > length) {
@@ -50,12 +53,13 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
     return;
   }
   // Found and cut without making texts: this runs for every field of every record line.
-  const std::string_view delimiter = CommonStrings::DelimiterOf(delimiterCode);
   const std::string_view text(line);
   std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);
   std::size_t to = hit == std::string::npos ? text.size() : hit;
-  position = hit == std::string::npos ? length + 1 : static_cast<std::int32_t>(hit + delimiter.size()) + 1;
+  // Past the delimiter's first character: a two-blank delimiter leaves its second blank at the
+  // start of the next field, which the number readers trim away.
+  position = hit == std::string::npos ? length + 1 : static_cast<std::int32_t>(hit) + 2;
   if (trim) {
     // Blanks at both ends go (CommonStrings::TrimBlanks).
     while (from < to && text[from] == ' ') ++from;
@@ -63,6 +67,20 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
   }
   field.assign(text.substr(from, to - from));
   status = field.empty() ? -1 : 0;
+}
+
+// The number readers split at the whole delimiter (two blanks for code 4).
+void ReadNumberText(const std::string& line, std::int32_t& position, int delimiterCode, std::string& field,
+                    int& status) {
+  ReadFieldAt(line, position, CommonStrings::DelimiterOf(delimiterCode), field, status, true);
+}
+
+}  // namespace
+
+void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::string& field, int& status, bool trim) {
+  // The text reader keeps the delimiter's first character only: code 4 splits at one blank.
+  ReadFieldAt(line, position, CommonStrings::DelimiterOf(delimiterCode).substr(0, 1), field, status, trim);
 }
 
 namespace {
@@ -92,7 +110,7 @@ bool ReadPlainNumber(const std::string& field, T& value) {
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
   std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
   if (ReadPlainNumber(field, value)) return;
   const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
@@ -111,7 +129,7 @@ void ReadNextIntegerField(const std::string& line, std::int32_t& position, int d
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
                          float& value, int& status) {
   std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
   if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
@@ -125,7 +143,7 @@ bool ReadNextMeasureField(const std::string& line, std::int32_t& position, int d
                           bool notNegative, int& status, std::string& why) {
   const std::int32_t start = position;
   std::string text;
-  ReadNextTextField(line, position, delimiterCode, text, status, true);
+  ReadNumberText(line, position, delimiterCode, text, status);
   if (status != 0) return true;
   position = start;
   float read = value;
@@ -179,7 +197,7 @@ void ReadValueAndUnits(const std::string& record, float& value, std::string& uni
 void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
                          double& value, int& status) {
   std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
   if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
@@ -192,7 +210,7 @@ void ReadNextDoubleField(const std::string& line, std::int32_t& position, int de
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
   std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
   value = CommonNumbers::ParseBooleanText(field) ? -1 : 0;
 }
@@ -201,7 +219,7 @@ void ReadNextLongField(const std::string& line, std::int32_t& position, int deli
                        std::int32_t& value, int& status) {
   const std::int32_t before = position;
   std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
   char* end = nullptr;
   const double number = std::strtod(field.c_str(), &end);

@@ -438,8 +438,8 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
       services.beep();
       services.messageBox("There was an error processing the input file type " + FileKinds::GetFormatName(SourceKind) + ".",
                           ui::MbCritical, AppTitle);
+      // The box says it all: no converter ran, so the message window has nothing to add.
       errorNumber = 0;
-      AddRunMessage(fileName, "Files of the type " + FileKinds::GetFormatName(SourceKind) + " cannot be converted.", 2);
     }
   } catch (const RunError& e) {
     errorNumber = e.number();

@@ -1,7 +1,9 @@
 // The model's own database connections as text ("Number of Databases" and numbered "Database"
 // lines), the user's default connections in the settings file, and the connecting of listed
 // databases with its reports.
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -219,7 +221,20 @@ bool ConnectModelDatabases(std::int16_t strictness, std::string& text) {
 
 void Read_INI_Database() {
   READMOD::KeywordFile file;
-  if (!OpenSettingsFile(file) || READMOD::LoadSection(file, kConnectionsHeading) == 0) {
+  std::error_code ec;
+  const bool present = std::filesystem::exists(GLOBAL::SettingsFilePath, ec);
+  if (!OpenSettingsFile(file)) {
+    // No settings file yet is a first start; one that cannot be read is said so.
+    CUSTOM::ReadDatabaseList();
+    if (present) {
+      COMMON::Beep();
+      COMMON::ShowMessage("Error reading " + GLOBAL::SettingsFilePath + " [Database Connections] section. No databases connected.\r\n" +
+                              SettingsFileOpeningText(),
+                          COMMON::kMsgExclamation);
+    }
+    return;
+  }
+  if (READMOD::LoadSection(file, kConnectionsHeading) == 0) {
     CUSTOM::ReadDatabaseList();
     return;
   }

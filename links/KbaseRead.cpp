@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <system_error>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -167,6 +169,12 @@ bool PrepareKbaseResults(bool evaluate, ui::Backend& backend) {
   CostEstimator::Connection& project = *KbaseProject();
   std::vector<std::string> remarks;
   if (evaluate) {
+    // The reports of an earlier run are removed first, so that an old report is never read as
+    // this run's; the evaluation's report goes again once it has been looked at.
+    std::error_code ignored;
+    std::filesystem::remove("Result.scn", ignored);
+    const std::string evaluationReport = CommonFiles::BuildFilePath("Result.ccp", CommonFiles::kModelFolder);
+    std::filesystem::remove(evaluationReport, ignored);
     const CostEstimator::RunResult scan = project.Scan("Result.scn");
     if (!scan.Succeeded) {
       COMMON::ShowMessageBox(project.ProjectName() + " project cost evaluation has errors or warnings.",
@@ -183,6 +191,7 @@ bool PrepareKbaseResults(bool evaluate, ui::Backend& backend) {
     if (evaluation.Errors > 0 || evaluation.Warnings > 0 || evaluation.Items > 0) {
       remarks.push_back(project.ProjectName() + " project cost evaluation has errors or warnings.");
     }
+    std::filesystem::remove(evaluationReport, ignored);
   }
   // The costs are read from the evaluated results, which the project must be able to load.
   if (!project.LoadResults()) {
@@ -243,8 +252,33 @@ bool ReadKbaseDataIntoTables(ReadTables& tables, CancelForm& progress) {
         errors.push_back(prefix + row.Object + " - missing Kbase Area " + row.Area);
         continue;
       }
-      const CostEstimator::Item component{row.Component, CostEstimator::kComponent, row.Area, std::string()};
-      if (!project->FindItem(component)) {
+      // The component is looked for under the model code of the object's component type; a type
+      // outside the table tries every model code of the kind in turn.
+      const bool pipeRow = pass.rows == &tables.Pipes;
+      const std::int16_t componentType =
+          pipeRow ? (row.Index >= 1 && row.Index <= GLOBAL::NumPipes ? GLOBAL::PipeList[static_cast<std::size_t>(row.Index)]->KbaseComponentType
+                                                                    : std::int16_t{-1})
+                  : (row.Index >= 1 && row.Index <= GLOBAL::NumJcts ? GLOBAL::JctList[static_cast<std::size_t>(row.Index)]->KbaseComponentType
+                                                                   : std::int16_t{-1});
+      const auto modelCode = [&](std::int16_t model) {
+        if (pipeRow) return GetKbasePipeModelCode(model);
+        if (pass.rows == &tables.Pumps) return GetKbasePumpModelCode(model);
+        if (pass.rows == &tables.Exchangers) return GetKbaseExchangerModelCode(model);
+        return GetKbaseVesselModelCode(model);
+      };
+      const std::int16_t lastModel = pipeRow ? 6 : pass.rows == &tables.Pumps ? 26 : pass.rows == &tables.Exchangers ? 29 : 22;
+      CostEstimator::Item component{row.Component, CostEstimator::kComponent, row.Area, std::string()};
+      bool componentFound = false;
+      if (componentType >= 0 && componentType <= lastModel) {
+        component.ModelCode = modelCode(componentType);
+        componentFound = project->FindItem(component);
+      } else {
+        for (std::int16_t model = 0; model <= lastModel && !componentFound; ++model) {
+          component.ModelCode = modelCode(model);
+          componentFound = project->FindItem(component);
+        }
+      }
+      if (!componentFound) {
         errors.push_back(prefix + row.Object + " - missing Kbase Component " + row.Component + " in Area " + row.Area);
         continue;
       }

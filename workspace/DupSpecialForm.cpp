@@ -149,6 +149,7 @@ void DupSpecialForm::ProposeIncrement(std::int16_t increment) {
                              " will not cause a conflict.",
                          COMMON::kMsgInformation);
   CMB_Increment.setText(std::to_string(increment));
+  CMB_Increment.selectAllText();
   CMB_Increment.setFocus();
 }
 
@@ -162,6 +163,7 @@ void DupSpecialForm::OnOK() {
     const std::int32_t typed = CommonNumbers::ParseLongValue(CMB_Increment.text());
     if (typed == 0 || typed < -CTagRegister::kMaxTagNumber || typed > CTagRegister::kMaxTagNumber) {
       COMMON::ShowMessageBox("Increment values must be non-zero numbers.", COMMON::kMsgCritical);
+      CMB_Increment.selectAllText();
       CMB_Increment.setFocus();
       return;
     }

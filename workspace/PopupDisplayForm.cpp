@@ -17,9 +17,11 @@
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
 #include "platform/ui/Values.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceObjects.h"
 
 PopupDisplayForm::PopupDisplayForm(ui::Backend& backend) : ui::Form(backend, "PopupDisplayForm", "") {
@@ -230,9 +232,15 @@ bool FillJctUndefinedPopup(PopupDisplayForm& window, std::int16_t jctIndex) {
 
 void PositionFormNearObject(PopupDisplayForm& window, ui::Form& owner, ui::Twips x, ui::Twips y) {
   ui::Services& services = owner.backend().services();
-  // The anchor on the screen: the point of the owner's client area.
+  // The anchor on the screen: the point of the owner's client area. The workspace window is a
+  // child of the main window's client area, so its point is mapped to the screen by the platform.
   const double border = (owner.width() - owner.scaleWidth()) / 2;
-  const double X = owner.left() + border + x, Y = owner.top() + (owner.height() - owner.scaleHeight()) - border + y;
+  double X = owner.left() + border + x, Y = owner.top() + (owner.height() - owner.scaleHeight()) - border + y;
+  if (auto* ws = dynamic_cast<WorkspaceForm*>(&owner); ws && ui::EqualNoCase(owner.caption(), "Workspace")) {
+    const ui::Point screen = services.clientToScreen(ws->PIC_Workspace, {x - ws->PIC_Workspace.left(), y - ws->PIC_Workspace.top()});
+    X = screen.x;
+    Y = screen.y;
+  }
   const double W = window.width(), H = window.height();
   const double SW = services.screenWidth(), SH = services.screenHeight();
   // Above, below, right, left of the anchor, then above or below against a screen edge: the

@@ -101,7 +101,7 @@ void InitializeProjectObjects() {
   trace("Calling Set AnnotationMgr");
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
   trace("Calling Set Bookmarks");
-  COMPDATA::Bookmarks.ClearAllBookmarks();
+  COMPDATA::Bookmarks = CBookmark();
   trace("Calling Set WkspGroups");
   COMPDATA::GroupManager.Clear();
   trace("Calling Set GraphSetObj");
@@ -179,7 +179,7 @@ void ClearModel() {
   COMPDATA::GroupManager.Clear();
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
   Optimization::ClearConstraintManagers();
-  COMPDATA::Bookmarks.ClearAllBookmarks();
+  COMPDATA::Bookmarks = CBookmark();
   GLOBAL::GraphSet.Reset();
   // The Graph Results window showed the closed model's graph.
   GRAPHICS::ClearResultGraph(false);

@@ -272,7 +272,7 @@ std::vector<std::string> ListRowCells(int row, const CandidateValues& values, co
   std::vector<std::string> cells = {std::to_string(row), values.Name};
   cells.push_back(rpmKnown ? CommonNumbers::NumberToText(config->RPM) : na);
   if (rpmKnown && config->ImpellerDia >= 0.0f && CommonStrings::IsTextSpecified(config->ImpellerDiaUnits))
-    cells.push_back(COMPDATA::FormatNumberForOutput(config->ImpellerDia, config->ImpellerDia, config->ImpellerDia, 3) +
+    cells.push_back(COMPDATA::FormatNumberForOutput(config->ImpellerDia, 3, 3, 3) +
                     " " + config->ImpellerDiaUnits);
   else
     cells.push_back(na);
@@ -604,7 +604,7 @@ std::unique_ptr<CCustomJct> MakeTransferPumpItem(const TransferPump& pump, std::
     if (std::isfinite(mm) && mm > 0.0f && mm < 1.0e6f) {
       diameter = mm * Units::GetUnitConversionFactor(Units::kDiameter, "mm", diameterUnits);
       const float rounded =
-          CommonNumbers::ParseSingleValue(COMPDATA::FormatNumberForOutput(diameter, diameter, diameter, 3));
+          CommonNumbers::ParseSingleValue(COMPDATA::FormatNumberForOutput(diameter, 3, 3, 3));
       if (std::isfinite(rounded) && rounded > 0.0f) diameter = rounded;
     }
   }

@@ -179,7 +179,7 @@ std::vector<std::string> CJctControlValve::FillJctTypePopUp(std::int16_t typeFla
   lines.push_back(ControlValveFullOpenText(LossType, FullOpenLoss, "Full Open Cv= ", "Full Open Cv from Table = ",
                                            "Full Open K= ", "No Loss When Fully Open"));
   if (full) lines.push_back("Open Percentages");
-  JctGridRows::TransientPopUp(lines, *this, TransientSpecialCondition, full);
+  JctGridRows::TransientPopUp(lines, *this, TransientSpecialCondition, full, false);
   JctGridRows::OptimizationPopUp(lines, OptimizeLevel, &Constraints);
   if (lines.size() > 30) lines.resize(30);
   NumJctTypePopUpLines = static_cast<std::int16_t>(lines.size());

@@ -341,7 +341,7 @@ std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid) {
 // ---- pop-up lines -------------------------------------------------------------------------------------------
 
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
-                    std::int16_t transientSpecialCondition, bool full) {
+                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined) {
   const bool anyEvent =
       transient.Events().EventParameter[0] >= 0 || transient.Events().EventParameter[1] >= 0;
   if (full || (transient.Events().AbsoluteTime >= 1 && anyEvent)) {
@@ -350,8 +350,10 @@ void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& tr
       if (parameter >= 0) {
         lines.push_back(which + " Event Defined " +
                         CommonStrings::Parenthesize(JctWindowNames::GetTransientParameterName(parameter), false));
-      } else {
-        lines.push_back(full ? which + " Event Undefined" : std::string());
+      } else if (full) {
+        lines.push_back(which + " Event Undefined");
+      } else if (blankUndefined) {
+        lines.push_back(std::string());
       }
     };
     eventLine(0, "First");

@@ -130,9 +130,10 @@ struct TickedRow {
 std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid);
 
 // ---- pop-up lines ------------------------------------------------------------------------------------------
-// The event lines and the time-table lines of the pop-up (full: the full listing).
+// The event lines and the time-table lines of the pop-up (full: the full listing). The short
+// listing shows an undefined event as an empty line, or leaves it out when blankUndefined is false.
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
-                    std::int16_t transientSpecialCondition, bool full);
+                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined = true);
 // "Special Condition: Closed" for a closed junction (special condition 1), "Special Condition:
 // None" in the full listing of one without (0).
 void ClosedConditionPopUp(std::vector<std::string>& lines, std::int16_t specialCondition, bool full);

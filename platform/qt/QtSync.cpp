@@ -413,6 +413,7 @@ void QtBackend::Impl::sync(Control& c) {
         else if (sel)
           q->lineEdit()->setCursorPosition(sel->start);
       }
+      if (m.takeSelectAllRequest() && q->isEditable()) q->lineEdit()->selectAll();
       ApplyColors(w, c, true);
       break;
     }

@@ -382,6 +382,19 @@ void ComboBox::listIndexChanged() {
   text_ = listIndex_ >= 0 ? items_[listIndex_].text : std::string();
 }
 
+void ComboBox::selectAllText() {
+  if (style == ComboStyle::DropDownList) return;
+  NoteComboSelection(*this, 0, static_cast<int>(text_.size()));
+  selectAllRequested_ = true;
+  changed(Prop::Text);
+}
+
+bool ComboBox::takeSelectAllRequest() {
+  const bool requested = selectAllRequested_;
+  selectAllRequested_ = false;
+  return requested;
+}
+
 void ComboBox::copyFrom(const Control& other) {
   ListControl::copyFrom(other);
   if (auto* o = dynamic_cast<const ComboBox*>(&other)) style = o->style;

@@ -327,6 +327,10 @@ class ComboBox : public ListControl {
   std::string text() const;
   // Editable styles: sets the edit text and raises Change. Drop-down list: selects the matching item.
   void setText(const std::string& t);
+  // Editable styles: selects the whole edit text, so that typing replaces it.
+  void selectAllText();
+  // True once after selectAllText, for the window backend to select the text on the screen.
+  bool takeSelectAllRequest();
   void copyFrom(const Control& other) override;
 
  protected:
@@ -334,6 +338,7 @@ class ComboBox : public ListControl {
 
  private:
   std::string text_;
+  bool selectAllRequested_ = false;
 };
 
 enum class ListStyle { Standard = 0, CheckBoxes = 1 };

@@ -370,8 +370,9 @@ TEST_F(StartupWindowsTest, ASettingsFileThatIsAFolderIsNamedAsAFolder) {
   const std::string folder = GLOBAL::SettingsFilePath;
   fs::remove(folder);
   fs::create_directories(folder);
-  // The settings, the general, goal-seek (twice), output and solution control preferences.
-  for (int i = 0; i < 6; ++i) {
+  // The settings, the general, goal-seek (twice), output and solution control preferences, and
+  // the database connections.
+  for (int i = 0; i < 7; ++i) {
     h.expectMessage(ui::test::TextMatch("a warning naming the folder",
                                         [&](const std::string& text) {
                                           return text.find("Error reading " + folder) != std::string::npos &&

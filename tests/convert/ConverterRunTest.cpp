@@ -347,13 +347,13 @@ TEST_F(ConverterRun, DamagedAndUnconvertibleSourcesAreReportedAndLeftAsTheyWere)
   const Case cases[] = {
       {"damaged_losses.dat", "damaged.dat", "Vozidi 4.0", "Additional Losses", "damaged.dat\tThe file is damaged", nullptr},
       {"losses4.dat", "count.dat", "Vozidi 5.0", "Additional Losses", nullptr, nullptr},
-      {"vozidi3.ini", "picture.tvs", "Vozidi 3.0", "Database.Lib", "picture.tvs\tFiles of the type Vozidi Database.lib",
+      {"vozidi3.ini", "picture.tvs", "Vozidi 3.0", "Database.Lib", nullptr,
        "There was an error processing the input file type Vozidi Database.lib."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listedAs);
     const fs::path source = Copy(c.fixture, c.listedAs);
-    if (c.message == nullptr) {
+    if (c.message == nullptr && c.box == nullptr) {
       // A count line that is not a number: the section cannot be sized.
       std::string text = ReadText(source);
       text.replace(text.find("Number= 3"), 9, "Number= x");
@@ -364,18 +364,25 @@ TEST_F(ConverterRun, DamagedAndUnconvertibleSourcesAreReportedAndLeftAsTheyWere)
     List(source);
     if (c.box) h.expectMessage(c.box, ui::MsgOK);
     std::vector<std::string> shown;
-    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-      ASSERT_GE(f.lstNotes.listCount(), 2);
-      EXPECT_EQ(f.lstNotes.list(0), "*** Note 1:");
-      user.click(f.cmdClose);
-    });
-    u.click(w().cmdSaveFile);
-    ASSERT_EQ(shown.size(), 1u);
-    if (c.message) {
-      EXPECT_EQ(shown[0].rfind(c.message, 0), 0u) << shown[0];
+    // A kind without a converter is said by its box alone: no converter added a message, so the
+    // message window does not open.
+    if (c.box == nullptr) {
+      h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+        for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+        ASSERT_GE(f.lstNotes.listCount(), 2);
+        EXPECT_EQ(f.lstNotes.list(0), "*** Note 1:");
+        user.click(f.cmdClose);
+      });
     }
-    EXPECT_NE(shown[0].find("(note 1)"), std::string::npos);
+    u.click(w().cmdSaveFile);
+    h.verifyAllConsumed();
+    if (c.box == nullptr) {
+      ASSERT_EQ(shown.size(), 1u);
+      if (c.message) {
+        EXPECT_EQ(shown[0].rfind(c.message, 0), 0u) << shown[0];
+      }
+      EXPECT_NE(shown[0].find("(note 1)"), std::string::npos);
+    }
     EXPECT_EQ(ReadText(source), original);
     EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
     EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));

@@ -2,6 +2,7 @@
 // with the reports of databases that cannot be found or were found only in a folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/GLOBAL.h"
@@ -89,6 +90,19 @@ TEST_F(DatabaseConnections, SettingsFileKeepsTheUsersDefaultConnections) {
   IOFILES::Read_INI_Database();
   ASSERT_EQ(COMPDATA::NumDatabaseConnections, COMPDATA::NumStandardDatabaseConnections + 1);
   EXPECT_EQ(COMPDATA::Connection(COMPDATA::NumDatabaseConnections)->Description, "PUMP DATA");
+
+  // A settings file that cannot be read (a folder in its place) is said so; the built-in
+  // databases are still connected.
+  const std::string settings = GLOBAL::SettingsFilePath;
+  std::filesystem::remove(settings);
+  std::filesystem::create_directories(settings);
+  Messages().clear();
+  IOFILES::Read_INI_Database();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Error reading " + settings + " [Database Connections] section. No databases connected.\r\n", 0), 0u)
+      << Messages()[0];
+  EXPECT_EQ(COMPDATA::NumDatabaseConnections, COMPDATA::NumStandardDatabaseConnections);
+  std::filesystem::remove(settings);
 
   // A damaged count is refused rather than looped over.
   ASSERT_FALSE(ConnectLines({"Number of Databases"}, {"99999"}, text));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -223,6 +224,33 @@ TEST(READMOD, IntegerFieldsRefuseWhatIsNoSixteenBitWholeNumber) {
     EXPECT_EQ(status, c.status) << c.field;
     EXPECT_EQ(value, c.value) << c.field;
   }
+}
+
+// Delimiter code 4 (two blanks): the text reader cuts at each blank, so the second blank leaves
+// an empty field; the number readers cut at the two blanks.
+TEST(READMOD, TwoBlankDelimiterSplitsTextAtOneBlankAndNumbersAtTwo) {
+  std::int32_t at = 1;
+  int status = -9;
+  std::string text;
+  const std::vector<std::pair<std::string, int>> texts = {{"a", 0}, {"", -1}, {"b", 0}};
+  for (const auto& [field, expected] : texts) {
+    READMOD::ReadNextTextField("a  b", at, 4, text, status, false);
+    EXPECT_EQ(status, expected) << field;
+    if (status == 0) {
+      EXPECT_EQ(text, field);
+    }
+  }
+  READMOD::ReadNextTextField("a  b", at, 4, text, status, false);
+  EXPECT_EQ(status, 1);
+  at = 1;
+  float single = 0.0f;
+  for (const float expected : {1.5f, 2.5f, 3.5f}) {
+    READMOD::ReadNextSingleField("1.5  2.5  3.5", at, 4, single, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(single, expected);
+  }
+  READMOD::ReadNextSingleField("1.5  2.5  3.5", at, 4, single, status);
+  EXPECT_EQ(status, 1);
 }
 
 // A file read from disk gives the lines and line offsets of its text, whatever its line ends,

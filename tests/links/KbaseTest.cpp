@@ -439,6 +439,45 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   COMPDATA::ScenarioManager.reset();
 }
 
+// The read finds each component under the model code it was built with, a pipe whose model lies
+// outside the table under the first code that finds it; an evaluation removes the old report in
+// the model's folder before it runs and its own report after it.
+TEST_F(KbaseBuildTest, ReadFindsComponentsByTheirModelCodeAndEvaluationClearsOldReports) {
+  AddPipe(7, 2);
+  AddPipe(8, 2);
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "Above grade or buried piping", {"DEFAULT", "2", "DEFAULT"}},
+                {2, true, "Above grade or buried piping", {"DEFAULT", "2", "DEFAULT"}}};
+  ASSERT_TRUE(Build(plan));
+  GLOBAL::PipeList[2]->KbaseComponentType = 9;  // a model the table does not hold
+  state_->MatchModelCodes = true;
+  state_->Costs["P7"] = {{2, 1000.0, 150.0}};
+  state_->Costs["P8"] = {{2, 400.0, 50.0}};
+
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "kbase-read";
+  std::filesystem::create_directories(folder);
+  GLOBAL::ModelFilePath = (folder / "Plant.qrl").string();
+  GLOBAL::ModelFileName = "Plant.qrl";
+  const std::filesystem::path oldReport = folder / "Result.ccp";
+  std::ofstream(oldReport) << "an earlier evaluation";
+  Shown().clear();
+  h.onModal<InfoForm>([](InfoForm& f, ui::test::User& user) { user.close(f); });  // the scan's remarks
+  ASSERT_TRUE(Kbase::PrepareKbaseResults(true, h));
+  h.verifyAllConsumed();
+  EXPECT_FALSE(std::filesystem::exists(oldReport));
+
+  Kbase::ReadTables tables = Kbase::FillReadTables();
+  ASSERT_EQ(tables.Pipes.size(), 2u);
+  CancelForm progress(h);
+  ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
+  h.verifyAllConsumed();
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Data successfully added to Kbase!"});
+  EXPECT_EQ(tables.Pipes[0].Material, "1000");
+  EXPECT_EQ(tables.Pipes[1].Material, "400");
+  EXPECT_EQ(tables.Pipes[1].Installation, "50");
+  GLOBAL::ModelFilePath = GLOBAL::ModelFileName = "Untitled";
+}
+
 // The user's road through the three wizards: Build lists the costed objects, takes the models
 // and data chosen and builds them; Read evaluates, fills the cost columns and writes the cost
 // database; Edit sends typed fields and cost categories to the built components.

@@ -28,6 +28,9 @@ class RecordingCostEstimator final : public CostEstimator::Connection {
     bool Open = false;
     int Opens = 0;
     bool NoResults = false;                  // the evaluated results cannot be loaded
+    // With MatchModelCodes a component is found only under the model code it was made with.
+    bool MatchModelCodes = false;
+    std::map<std::string, std::string> ModelCodes;  // item key -> model code it was made with
   };
 
   explicit RecordingCostEstimator(std::shared_ptr<State> state) : s_(std::move(state)) {}
@@ -53,11 +56,16 @@ class RecordingCostEstimator final : public CostEstimator::Connection {
   std::string ProjectName() const override { return name_; }
   bool FindItem(const CostEstimator::Item& item) override {
     s_->Calls.push_back("Find " + Key(item));
+    if (s_->MatchModelCodes && item.Kind == CostEstimator::kComponent) {
+      const auto made = s_->ModelCodes.find(Key(item));
+      if (made == s_->ModelCodes.end() || made->second != item.ModelCode) return false;
+    }
     return s_->Items.count(Key(item)) > 0;
   }
   bool CreateItem(const CostEstimator::Item& item) override {
     s_->Calls.push_back("Create " + Key(item) + (item.ModelCode.empty() ? "" : " [" + item.ModelCode + "]"));
     s_->Items.insert(Key(item));
+    s_->ModelCodes[Key(item)] = item.ModelCode;
     s_->Fields[Key(item)].clear();
     return true;
   }

@@ -918,6 +918,27 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
   EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
 }
 
+// The diameter unit chosen for an empty multiplier table is kept: the window opened again shows it.
+TEST_F(LossComponentWindowTest, DiameterUnitOfAnEmptyMultiplierTableIsKept) {
+  BuildLine(20);
+  GiveGeneralComponentK("4");
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    ASSERT_NE(f.CMB_MultiplierDiameterUnits.list(0), "feet");
+    u.select(f.CMB_MultiplierDiameterUnits, "feet");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.CMB_MultiplierDiameterUnits.text(), "feet");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(1, 1), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 // A sharp-edged exit orifice discharges into open space: the window's handbook loss is the
 // correlation's at a vanishing downstream ratio, the one the junction itself takes, not 0.
 TEST_F(LossComponentWindowTest, ExitOrificeShowsTheHandbookLossIntoOpenSpace) {

@@ -18,6 +18,8 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
@@ -695,6 +697,35 @@ TEST_F(PipePagesTest, RangeSetOfThePipesOwnSizeKeepsTheTypedFriction) {
   });
   EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Six");
   EXPECT_FLOAT_EQ(Pipe1().Roughness(), 130.0f);
+}
+
+// A type whose default friction data set its database no longer holds leaves the friction
+// "Unspecified" when it is chosen: no other data set's friction is given unasked.
+TEST_F(PipePagesTest, ChosenTypeWithoutItsDefaultDataSetLeavesTheFrictionUnspecified) {
+  // The database as a damaged file would give it: Steel 6 inch, 40 names a default it lacks.
+  CPipeType* type = nullptr;
+  for (const auto& material : COMPDATA::PipeMaterials)
+    if (material && material->Name() == "Steel")
+      if (CPipeSize* size = material->PipeSize(material->GetSizeIndex("6 inch")))
+        type = size->PipeType(size->GetTypeIndex("40"));
+  ASSERT_NE(type, nullptr);
+  ASSERT_GT(type->NumFrictionDataSets(), 0);
+  const std::string shipped = type->FrictionDataSetDefault();
+  type->SetFrictionDataSetDefault("No Such Data Set");
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    EXPECT_TRUE(f.OPT_FrictionDatabase[0].value());
+    EXPECT_FALSE(f.OPT_FrictionDatabase[1].value());
+    EXPECT_TRUE(f.OPT_FrictionDatabase[1].enabled());
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    u.type(f.TXT_Friction, "120");
+    u.click(f.BTN_OK);
+  });
+  type->SetFrictionDataSetDefault(shipped);
+  EXPECT_EQ(Pipe1().RoughnessDB(), "None");
+  EXPECT_FLOAT_EQ(Pipe1().Roughness(), 120.0f);
 }
 
 // A friction data set chosen from the list keeps the focus on the list, and its value, shown

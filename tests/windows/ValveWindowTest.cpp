@@ -470,6 +470,25 @@ TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
   h.verifyAllConsumed();
 }
 
+// The diameter unit chosen for an empty multiplier table is kept: the window opened again shows it.
+TEST_F(ValveWindowTest, DiameterUnitOfAnEmptyMultiplierTableIsKept) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ASSERT_NE(f.CMB_MultiplierDiameterUnits.list(0), "feet");
+    u.select(f.CMB_MultiplierDiameterUnits, "feet");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    EXPECT_EQ(f.CMB_MultiplierDiameterUnits.text(), "feet");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
 // Tables stored with more points than the tables now hold rows (the preference lowered after
 // the points were pasted) are shown whole, so an unchanged OK keeps every point.
 TEST_F(ValveWindowTest, OpenPercentageTableLongerThanThePreferenceIsKept) {

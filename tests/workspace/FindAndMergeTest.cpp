@@ -366,7 +366,9 @@ TEST_F(FindAndMergeTest, DuplicateSpecialNumbersCopiesByTheIncrementAndAppliesIt
     u.type(f.CMB_Increment, "abc");
     h.expectMessage("Increment values must be non-zero numbers.", ui::MsgOK);
     u.click(f.BTN_OK);
-    u.type(f.CMB_Increment, "-2");
+    // The refused text is selected, so that what the user types next replaces it.
+    u.append(f.CMB_Increment, "-2");
+    EXPECT_EQ(f.CMB_Increment.text(), "-2");
     h.expectMessage(ui::test::StartsWith("The increment you specified will conflict with other existing pipe or junction "
                                          "numbers, and cannot be used. A search of other valid increment ranges was not "
                                          "successful."),
@@ -384,6 +386,9 @@ TEST_F(FindAndMergeTest, DuplicateSpecialNumbersCopiesByTheIncrementAndAppliesIt
                     ui::MsgOK);
     u.click(f.BTN_OK);
     EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.CMB_Increment.text(), "3");
+    // The proposed increment is selected: typing replaces it.
+    u.append(f.CMB_Increment, "3");
     EXPECT_EQ(f.CMB_Increment.text(), "3");
     u.click(f.BTN_OK);
   });

@@ -221,11 +221,18 @@ void LossComponentWindow::ShowMultipliers() {
   const std::string units = set && CommonStrings::IsTextSpecified(set->XUnits) ? set->XUnits : std::string();
   if (units.empty() || !CommonControls::SelectComboItemByText(CMB_MultiplierDiameterUnits, units))
     if (CMB_MultiplierDiameterUnits.listCount() > 0 && CMB_MultiplierDiameterUnits.listIndex() < 0) CMB_MultiplierDiameterUnits.setListIndex(0);
+  // An empty table takes the unit its list shows, as OK writes it, so that showing a database
+  // component does not read as a change of it.
+  if (points == 0)
+    ForLoss(Type(), [&](auto& t) {
+      if (CRawDataSet* own = t.LossMultipliers()) own->XUnits = CMB_MultiplierDiameterUnits.text();
+    });
 }
 
 void LossComponentWindow::XferMultipliers() {
   ForLoss(Type(), [&](auto& t) {
-    t.ClearAllLossMultipliers(true);
+    // The table is emptied in place, so that its diameter unit is kept even when no row is typed.
+    t.ClearAllLossMultipliers(false);
     // A row needs a diameter and a multiplier or a loss value; the one left empty is kept as the
     // not-given special value.
     const auto notGiven = static_cast<float>(COMMON::GetSpecialValue(3));

@@ -84,6 +84,9 @@ void ValveForm::ShowDataOnForm() {
     }
     ValveWindows::SelectUnit(CMB_MultiplierDiameterUnits, m->XUnits);
   }
+  // An empty multiplier table takes the unit its list shows, as OK writes it, so that showing a
+  // database component does not read as a change of it.
+  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() == 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
   const int baseAt = CommonControls::FindComboIndexByItemData(CMB_BaseAreaType, v.BaseAreaType());
   if (baseAt >= 0) CMB_BaseAreaType.setListIndex(baseAt);
   if (v.BaseAreaType() > 1 && CommonStrings::IsTextSpecified(v.BaseAreaUnits())) {
@@ -167,8 +170,7 @@ void ValveForm::XferDataFromForm() {
     v.AddLossMultiplier(CommonNumbers::ParseSingleValue(cell(1)), numeric(2) ? CommonNumbers::ParseSingleValue(cell(2)) : notGiven,
                         numeric(3) ? CommonNumbers::ParseSingleValue(cell(3)) : notGiven);
   }
-  // An empty table keeps no unit, so that it reads as the same data whatever the unit list shows.
-  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() > 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
+  if (CRawDataSet* m = v.LossMultipliers()) m->XUnits = CMB_MultiplierDiameterUnits.text();
   v.SetLossMultDiamUnitFactor();
   if (OPT_Loss[0].value() && FRM_CvType.enabled()) {
     v.CvType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_CvType)));

@@ -40,7 +40,8 @@ std::string LineName(const std::vector<Optimization::OptParamLine>& table, std::
 }
 // A box left empty keeps the line's value: 0 is no value for most lines (a seed of 0 is refused).
 void StoreBox(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box) {
-  OptimizationWindows::StoreEntry(table, line, box, IntegerLine(table, line));
+  // An emptied box reads as 0.
+  OptimizationWindows::StoreEntry(table, line, box, IntegerLine(table, line), true);
 }
 int ComboNumber(const ui::ComboBox& combo) { return CommonNumbers::ParseIntegerValue(combo.text()); }
 
@@ -254,6 +255,13 @@ bool AdvancedOptControlForm::ValidateParameters() {
       if (f.part != part || f.rule == kNone || !f.box->enabled()) continue;
       const std::string name = LineName(f.genetic ? ga : g, f.line);
       using namespace CommonControls;
+      if (CommonStrings::TrimBlanks(f.box->text()).empty() && (f.rule == kPositive || f.rule == kScale)) {
+        // An empty box is stored as 0, which these parameters do not allow.
+        std::string unused;
+        CheckValueLimits("0", name, 0.0f, kLimitExcluded, 1.0f, f.rule == kScale ? kLimitAllowed : kNoMaximum, true, unused, error);
+        if (f.box->effectivelyVisible() && f.box->effectivelyEnabled()) f.box->setFocus();
+        return false;
+      }
       switch (f.rule) {
         case kNotNegative: ValidateNumericEntry(*f.box, name, 0.0f, kLimitAllowed, 0.0f, kNoMaximum, error, false); break;
         case kPositive: ValidateNumericEntry(*f.box, name, 0.0f, kLimitExcluded, 0.0f, kNoMaximum, error, false); break;
@@ -273,7 +281,7 @@ void AdvancedOptControlForm::SaveParameters(Optimization::OptControlData& record
     if (!PartOpen(f.part) || f.part == kGenetic) continue;
     StoreBox(g, f.line, *f.box);
   }
-  if (GradientActive) Search.Store(record);
+  if (GradientActive) Search.Store(record, true);
   if (DiscreteActive && CMB_DiscretesAroundPenalty.listIndex() >= 0) SetEntry(g, 14, ComboNumber(CMB_DiscretesAroundPenalty));
   if (GeneticActive) {
     if (GradientActive && CMB_GANumDiscreteAboveOptimum.listIndex() >= 0)

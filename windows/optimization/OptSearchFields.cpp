@@ -20,9 +20,11 @@ void SetEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line,
   if (line > 0 && static_cast<std::size_t>(line) < table.size()) table[static_cast<std::size_t>(line)].Value = value;
 }
 
-void StoreEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box, bool integer) {
-  if (CommonStrings::TrimBlanks(box.text()).empty()) return;
-  const double value = CommonNumbers::ParseDoubleValue(box.text());
+void StoreEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box, bool integer,
+                bool emptyIsZero) {
+  const bool empty = CommonStrings::TrimBlanks(box.text()).empty();
+  if (empty && !emptyIsZero) return;
+  const double value = empty ? 0.0 : CommonNumbers::ParseDoubleValue(box.text());
   SetEntry(table, line, integer ? std::round(value) : value);
 }
 
@@ -102,9 +104,9 @@ void SearchFields::Show(const Optimization::OptControlData& record) {
   CMB_GradientMethod.setListIndex(CommonControls::FindComboIndexByItemData(CMB_GradientMethod, method));
 }
 
-void SearchFields::Store(Optimization::OptControlData& record) const {
+void SearchFields::Store(Optimization::OptControlData& record, bool emptyIsZero) const {
   auto& g = record.GradientInfo;
-  for (const Entry& e : entries_) StoreEntry(g, e.line, *e.box, e.integer);
+  for (const Entry& e : entries_) StoreEntry(g, e.line, *e.box, e.integer, emptyIsZero);
   if (CMB_GradientMethod.listIndex() >= 0) SetEntry(g, 20, CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
 }
 

@@ -20,7 +20,9 @@ double EntryValue(const std::vector<Optimization::OptParamLine>& table, std::int
 void SetEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line, double value);
 // Stores the number of a box into an entry (rounded for an integer entry); an empty box keeps
 // the entry's value.
-void StoreEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box, bool integer);
+// An empty box leaves the entry as it was, or with emptyIsZero stores 0.
+void StoreEntry(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box, bool integer,
+                bool emptyIsZero = false);
 // "Description: " and the help text of an entry of the gradient or genetic table of a record;
 // "Description: " alone for an entry the table does not hold.
 std::string EntryDescription(const Optimization::OptControlData& record, std::int16_t line, bool genetic);
@@ -67,7 +69,7 @@ class SearchFields {
 
   // Entries 1 to 4, 7 to 10 and the gradient method (entry 20).
   void Show(const Optimization::OptControlData& record);
-  void Store(Optimization::OptControlData& record) const;
+  void Store(Optimization::OptControlData& record, bool emptyIsZero = false) const;
   // Each number at least 0 with no maximum, named by `name`; false (after the field check's
   // message, the focus on the field) at the first one refused.
   bool Validate(const std::function<std::string(const Entry&)>& name, bool valueRequired) const;

@@ -653,15 +653,10 @@ void PipeForm::ShowSizeData(const CPipe& pipe, bool full, int frictionMode) {
         if (at >= 0) CMB_FrictionDatabase.setListIndex(at);
         return at >= 0;
       };
+      // Without the stored data set the type's default is taken; when that is gone too the
+      // friction stays "Unspecified", so no other data set's friction is given unasked.
       bool found = frictionMode != 2 && pick(pipe.RoughnessDB());
       if (!found) found = pick(type->FrictionDataSetDefault());
-      // A type just chosen falls back to its first data set; a stored pipe whose data set and the
-      // type's default are both gone keeps its own friction values under "Unspecified", so that
-      // an unchanged OK does not give it another data set's friction.
-      if (!found && frictionMode == 2 && CMB_FrictionDatabase.listCount() > 0) {
-        CMB_FrictionDatabase.setListIndex(0);
-        found = true;
-      }
       if (found) {
         OnFrictionDatabaseClick();
         if (frictionMode == 0 && CommonStrings::IsTextSpecified(pipe.RoughnessUnits())) {

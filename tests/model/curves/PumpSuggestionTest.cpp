@@ -212,6 +212,34 @@ TEST_F(PumpTransferTest, ImportedPumpIsRatedAtTheOperatingPoint) {
   EXPECT_NEAR(values.BEPFlowCFS, 100.0001 / 101.9406, 1e-4);
 }
 
+// The rated diameter of an imported pump keeps two decimals in the preferred unit, and the list
+// shows it so: 314.452 mm is 12.38 inches, not 12.4.
+TEST_F(PumpTransferTest, ImpellerDiameterKeepsTwoDecimals) {
+  COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter] = "inches";
+  std::string text = TransferText(false, kNPSHCurve);
+  const std::string rated = "<diaRatedRounded>254</diaRatedRounded>";
+  ASSERT_NE(text.find(rated), std::string::npos);
+  text.replace(text.find(rated), rated.size(), "<diaRatedRounded>314.452</diaRatedRounded>");
+  PumpSuggestion::TransferPump pump;
+  std::string message;
+  ASSERT_TRUE(PumpSuggestion::ReadTransferText(text, pump, message)) << message;
+  auto item = PumpSuggestion::MakeTransferPumpItem(pump, 2);
+  ASSERT_NE(item, nullptr);
+  auto* pumpType = dynamic_cast<CJctPump*>(item->InternalJctObj());
+  ASSERT_NE(pumpType, nullptr);
+  const CPumpConfiguration& config = *pumpType->PumpConfig(1);
+  EXPECT_NEAR(config.ImpellerDia, 12.38f, 1e-4f);
+  OperatingPoint op;
+  op.FlowCFS = 50.0f / 101.9406f;
+  op.HeadFeet = 114.829f;
+  op.NPSHAFeet = 20.0f;
+  op.Density = 62.3f;
+  const CandidateValues values = PumpSuggestion::EvaluateCandidate(*pumpType, 1, item->RawDataSet(1), op, item->CustomName);
+  const std::vector<std::string> cells = PumpSuggestion::ListRowCells(1, values, &config, op);
+  ASSERT_GT(cells.size(), 3u);
+  EXPECT_EQ(cells[3], "12.38 inches");
+}
+
 TEST_F(PumpTransferTest, LongerEfficiencyCurveContributesOnlyTheHeadCurvesCount) {
   PumpSuggestion::TransferPump pump;
   std::string message;

@@ -1,4 +1,6 @@
 // The control valve's rows of the global junction edit grid, pop-up lines and listing columns.
+#include <algorithm>
+
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctControlValve.h"
 #include "tests/model/junctions/GridTestSupport.h"
@@ -130,6 +132,16 @@ TEST_F(ControlValveGridTest, PopUpLines) {
   EXPECT_EQ(v.FillJctTypePopUp(0, jct),
             (std::vector<std::string>{"Valve Type: Pressure Drop Control (PDCV)", "No Loss When Fully Open",
                                       "Optimization Level= None", "# Constraints= 0"}));
+  // Two events of which only the second is defined: the short pop-up names the second and shows
+  // no line for the first.
+  v.EditEvents().AbsoluteTime = 2;
+  v.EditEvents().EventParameter[1] = 5;
+  const std::vector<std::string> events = v.FillJctTypePopUp(0, jct);
+  EXPECT_EQ(std::find(events.begin(), events.end(), std::string()), events.end());
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& line) { return line.rfind("Second Event Defined (", 0) == 0; }),
+            1);
+  EXPECT_EQ(v.NumJctTypePopUpLines, static_cast<std::int16_t>(events.size()));
 }
 
 TEST_F(ControlValveGridTest, ListingCells) {

@@ -212,7 +212,14 @@ TEST_F(OptimizationControlWindowsTest, AdvancedWindowChecksAndStoresTheOpenParts
     h.expectMessage(StartsWith("The Random Number Seed must be greater than zero."), ui::MsgOK);
     u.click(f.BTN_OK);
     ASSERT_TRUE(f.visible());
-    Empty(u, f.TXT_GARandomNumberSeed);  // empty is accepted, and keeps the seed
+    // An emptied box reads as 0: refused for the seed, stored for the mutation rate.
+    Empty(u, f.TXT_GARandomNumberSeed);
+    h.expectMessage(StartsWith("The Random Number Seed must be greater than zero."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    ASSERT_TRUE(f.visible());
+    u.type(f.TXT_GARandomNumberSeed, "123");
+    EXPECT_NE(f.TXT_GAMutationRate.text(), "");
+    Empty(u, f.TXT_GAMutationRate);
     u.click(f.OPT_GAGenerations[1]);
     EXPECT_EQ(f.TXT_Generations.text(), "100");
     EXPECT_EQ(f.TXT_GenerationsConsecutive.text(), "");
@@ -228,6 +235,7 @@ TEST_F(OptimizationControlWindowsTest, AdvancedWindowChecksAndStoresTheOpenParts
   EXPECT_EQ(ga[3].Value, 50.0);
   EXPECT_EQ(ga[5].Value, 0.0);
   EXPECT_EQ(ga[4].Value, 123.0);
+  EXPECT_EQ(ga[9].Value, 0.0);
   EXPECT_EQ(Optimization::OptControl.GradientInfo[18].Value, 0.0);
   f.unload();
 
