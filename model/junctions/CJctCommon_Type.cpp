@@ -260,7 +260,9 @@ std::string CJctCommon::GetDataOrigin(std::int16_t slotNumber) const {
 void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
   if (&other == this) return;
   if (copyLevel == 6 || copyLevel == 8) {
-    if (specificJunctionType_) specificJunctionType_->CopyJctTypeFrom(other, 0);
+    // Level 6 lets the type copy only the part it shares through a curve data set.
+    if (specificJunctionType_)
+      specificJunctionType_->CopyJctTypeFrom(other, copyLevel == 6 ? copyLevel : std::int16_t{0});
     return;
   }
   const bool savedLoad = loadFlag_;

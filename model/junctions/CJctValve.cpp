@@ -216,7 +216,7 @@ void CJctValve::TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int
   if (parameter == 0) {
     SetSolverValueDirect(valueToSet);
   } else if (parameter == 1) {
-    if (CJctCommon* jct = ParentJct()) jct->SetElevation(valueToSet);
+    if (CJctCommon* jct = ParentJct()) jct->SetElevationFeet(valueToSet);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/optimization/CvrkManager.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -143,6 +144,37 @@ TEST_F(GoalSeekSavedModelTest, ARunDropsGoalsOnPipesTheModelNoLongerHas) {
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   ASSERT_EQ(GLOBAL::VrkManager.NumGoals(), 1);
   EXPECT_EQ(GLOBAL::VrkManager.GoalObj(1)->Object1Tag, "1");
+}
+
+// Stored search results whose variable is a valve's elevation, read back when the model opens:
+// the valve stands at the stored elevation in feet for the solver, and the elevation the user
+// entered (in meters) stays as entered.
+TEST_F(GoalSeekSavedModelTest, StoredValveElevationLeavesTheEnteredElevationAlone) {
+  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::string text = read.str();
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  // The throttle valve (junction 3) entered at 0 meters, its elevation the variable, 50 ft stored.
+  replace("8,3,11,2,Throttle Valve,2,2,-3,5040,720,-1,0,1,-1,0,0,1E+31,feet,",
+          "8,3,11,2,Throttle Valve,2,2,-3,5040,720,-1,0,1,-1,0,0,1E+31,meters,");
+  replace("Variable #1= 1,17,2,0,0,0,-9E+29", "Variable #1= 1,8,3,1,0,0,-9E+29");
+  replace("NumberOfArchiveVariables= 1\r\n1,0.8977311\r\n", "NumberOfArchiveVariables= 1\r\n1,50\r\n");
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  std::ofstream(model, std::ios::binary) << text;
+  Open(model);
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  const CJctCommon* valve = nullptr;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == 3) valve = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+  ASSERT_NE(valve, nullptr);
+  EXPECT_EQ(valve->ElevationUnits(), "meters");
+  EXPECT_EQ(valve->Elevation(), 0.0f);
+  EXPECT_NEAR(valve->JctElevation(1), 50.0f, 1e-4f);
 }
 
 // With the Model Data window in front, OK in the manager lists the goal seek data as it now stands.

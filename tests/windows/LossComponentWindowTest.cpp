@@ -761,6 +761,68 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
 }
 
+// A curve data set shared by two junctions, changed in one junction's window with "Update Each
+// One Using This New Data": the other junction takes the new curve and keeps its own data beside
+// the curve (here its restricted flow area).
+TEST_F(LossComponentWindowTest, SharedCurveUpdateKeepsEachUsersOtherData) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitResistanceCurve();
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  InWindow<GeneralComponentForm>(
+      [&](GeneralComponentForm& f, User& u) {
+        h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+          su.click(s.BTN_Select[0]);
+          su.click(s.BTN_OK);
+        });
+        u.select(f.CMB_SameAs, 0);
+        u.click(f.BTN_OK);
+      },
+      7000, 3000);
+  ASSERT_EQ(Jct(4).RawDataFileName, key);
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_RestrictedArea, "3");
+    u.click(f.BTN_OK);
+  });
+  const auto& edited = *Jct(2).TypedSlot<CJctGenComp>(20);
+  const auto& sharer = *Jct(4).TypedSlot<CJctGenComp>(20);
+  ASSERT_FLOAT_EQ(edited.RestrictedArea, 3.0f);
+  const float sharerArea = sharer.RestrictedArea;
+  const std::string sharerAreaUnits = sharer.RestrictedAreaUnits;
+  const float oldConstant = sharer.CurveFitConstant(2);
+
+  // The curve: 6.4 psid at 40 lbm/sec instead of 3.2, for every junction that uses it.
+  h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    u.editCell(w.GRD_Data, 5, 2, "6.4");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  InWindow<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.BTN_Constants);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Raw Data Change Options");
+      bu.click(box.OPT_GeneralOptions[1]);
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  EXPECT_EQ(Jct(4).RawDataFileName, Jct(2).RawDataFileName);
+  EXPECT_NE(sharer.CurveFitConstant(2), oldConstant);
+  EXPECT_FLOAT_EQ(sharer.CurveFitConstant(2), edited.CurveFitConstant(2));
+  EXPECT_FLOAT_EQ(sharer.RestrictedArea, sharerArea);
+  EXPECT_EQ(sharer.RestrictedAreaUnits, sharerAreaUnits);
+}
+
 // A database component that carries its curve's X-Y data hands them to the junction that takes
 // it: on OK the junction names a new curve data set holding the component's points.
 TEST_F(LossComponentWindowTest, ComponentCurveDataComeWithTheComponent) {

@@ -48,6 +48,7 @@
 #include "workspace/FindForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/junctions/GlobalJctForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -1306,6 +1307,64 @@ TEST_F(PumpWindowTest, CurvePointsClearedInTheCurveFitWindowStayCleared) {
   });
   OpenPumpWindow();
   h.verifyAllConsumed();
+}
+
+// Pump 4 takes pump 2's curve data set through "Copy Data From Jct..." and runs at its own speed.
+// Pump 2's curve changed in its window with "Update Each One Using This New Data": pump 4's
+// configuration takes the new curve and pump 4 keeps its own speed.
+TEST_F(PumpWindowTest, SharedCurveUpdateReachesTheOtherPumpsConfigurationOnly) {
+  BuildPumpedLine();
+  Drop(17, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitThreePointCurve();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_Speed[0]);
+    u.type(f.TXT_Speed, "100");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& edited = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(edited.NumConfigs(), 1);
+  const std::string key = edited.PumpConfig(1)->RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      su.click(s.BTN_Select[0]);
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, 0);
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_Speed, "90");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  const CJctPump& sharer = *Jct(4).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(sharer.NumConfigs(), 1);
+  ASSERT_EQ(sharer.PumpConfig(1)->RawDataFileName, key);
+  ASSERT_NEAR(sharer.Speed, 0.9f, 1e-6f);
+  ASSERT_NEAR(sharer.PumpConfig(1)->CurveFitConstant(0), 100.0f, 1e-3f);
+
+  FitThreePointCurve(nullptr, 120.0);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.BTN_PumpConfig);
+    h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, User& bu) {
+      EXPECT_EQ(box.caption(), "Raw Data Change Options");
+      bu.click(box.OPT_GeneralOptions[1]);
+      bu.click(box.BTN_OK);
+    });
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  ASSERT_NEAR(edited.PumpConfig(1)->CurveFitConstant(0), 120.0f, 1e-3f);
+  EXPECT_EQ(sharer.PumpConfig(1)->RawDataFileName, edited.PumpConfig(1)->RawDataFileName);
+  EXPECT_NEAR(sharer.PumpConfig(1)->CurveFitConstant(0), 120.0f, 1e-3f);
+  EXPECT_NEAR(sharer.Speed, 0.9f, 1e-6f);
 }
 
 // The pump's speed, then its curve, edited in its window between Runs: each Run solves on the

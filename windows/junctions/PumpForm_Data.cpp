@@ -524,7 +524,7 @@ void PumpForm::AfterStore(CJctCommon& modelJct) {
     if (!CommonStrings::IsTextSpecified(key)) continue;
     const std::string original = i < tempOriginalKey_.size() ? tempOriginalKey_[i] : std::string();
     if (status == 3 && CommonStrings::IsTextSpecified(original))
-      COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, original, key, 0);
+      COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, original, key, 7);
     p->SetConfigRawDataFileName(config, key);
     // New curve data are no longer the database component's.
     if (!fresh) modelJct.CustomName = "None";

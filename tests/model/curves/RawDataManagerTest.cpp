@@ -152,7 +152,7 @@ TEST_F(RawDataManagerTest, UpdatingEverySharerOfASet) {
   EXPECT_EQ(r.RawDataSet(1)->RefObjectScenarioNum(1), 3);
   EXPECT_EQ(r.RawDataSet(2)->NumRefObjects(), 3);
   EXPECT_EQ(sharer.RawDataFileName, "RDS2");
-  EXPECT_EQ(TypeOf(sharer).Calls, std::vector<std::string>{"CopyFrom J1 group 0"});
+  EXPECT_EQ(TypeOf(sharer).Calls, std::vector<std::string>{"CopyFrom J1 group 6"});
   EXPECT_TRUE(TypeOf(edited).Calls.empty());
 
   // Pump curve data: only the configuration that used the old key follows.
