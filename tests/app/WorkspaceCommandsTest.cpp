@@ -32,6 +32,7 @@
 #include "workspace/AnnotationForm.h"
 #include "workspace/SizeForm.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
