@@ -896,10 +896,18 @@ void MDI_Form::RunCommand(int toolId) {
       ShowScenarioInStatusBar();
       break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.
-    case 1130: SOLVMOD::SelectFlowPath(1); break;
-    case 1131: SOLVMOD::SelectFlowPath(2); break;
-    case 1132: SOLVMOD::SelectFlowPath(0); break;
-    case 1133: SOLVMOD::SelectFlowPath(3); break;
+    case 1130:
+      if (SOLVMOD::SelectFlowPath(1)) WORKMOD::RedrawWorkspace();
+      break;
+    case 1131:
+      if (SOLVMOD::SelectFlowPath(2)) WORKMOD::RedrawWorkspace();
+      break;
+    case 1132:
+      if (SOLVMOD::SelectFlowPath(0)) WORKMOD::RedrawWorkspace();
+      break;
+    case 1133:
+      if (SOLVMOD::SelectFlowPath(3)) WORKMOD::RedrawWorkspace();
+      break;
     // Database menu
     case 1503: {
       EditComponentForm components(backend());

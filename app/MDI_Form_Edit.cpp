@@ -11,6 +11,7 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "files/IOFILES.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
@@ -79,8 +80,8 @@ void MDI_Form::MNU_EditTransfer() {
         bool declined = false;
         GRAPHICS::ClearScenarioResults(0, true, true, declined, true);
         if (declined) return;
-        // The goal-seek variables' solved values join their input once goal seek runs; no run
-        // gives them today.
+        // The goal-seek variables' solved values become their input.
+        GLOBAL::VrkManager.TransferSolverValuesToUser(false);
       }
     } else if (option == 0 || option == 1) {
       if (level == 4 &&

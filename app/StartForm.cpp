@@ -36,6 +36,7 @@
 #include "output/OUTPUT.h"
 #include "platform/matrix/MatrixLib.h"
 #include "solver/SOLVMOD.h"
+#include "workspace/ToolbarForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WORKMOD_Preferences.h"
@@ -437,6 +438,12 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
   main->UpdateToolStates(main->PrimaryWindowActive);
   PRIMARY::ShowPrimaryWindowBands();
+  // The toolbar style and tool-tips read with the layout, now that the bars and the Workspace
+  // stand.
+  ToolbarMod::ApplyToolbarTextStyle();
+  ToolbarMod::ApplyToolbarTooltips();
+  ToolbarMod::ApplyToolboxTooltips();
+  ToolbarMod::ApplyJctTooltips();
   main->UpdateStatusBarObjectInfo();
   main->ShowScenarioInStatusBar();
   // Without a layout of the user's the Workspace fills the client area the main window's bars

@@ -110,6 +110,8 @@ std::string CScenario::LoadScenarioRecords() {
   }
   LoadStep(step, "Setting Output Control");
   COMPDATA::OutputControl = ScenarioOutputControl;
+  // Whatever the scenario has stored goes with the next clearing of its results.
+  COMPDATA::OutputControl.ArchiveLoaded = true;
   COMPDATA::JctDeltas.assign(1, JctDeltaData{});
   COMPDATA::JctDeltas.insert(COMPDATA::JctDeltas.end(), ScenarioJctDeltas.begin(), ScenarioJctDeltas.end());
   COMPDATA::NumJctDeltas = static_cast<std::int16_t>(ScenarioJctDeltas.size());

@@ -1203,8 +1203,9 @@ namespace SOLVMOD {
 
 // The Edit menu's Select Flow Path command: the selection grows to the flow paths of the selected
 // pipes and junctions (mode 0 without the end junctions, 1 pipes only, 2 junctions only, 3 with
-// the end junctions); the legs are rebuilt with closed marks ignored.
-void SelectFlowPath(std::int16_t mode);
+// the end junctions); the legs are rebuilt with closed marks ignored. True when the selection was
+// rebuilt, and the caller redraws the workspace to show it.
+bool SelectFlowPath(std::int16_t mode);
 // Marks the pipes and junctions of one leg selected.
 void SelectLegObjects(std::int16_t legIndex, std::int16_t mode);
 // From an end junction of a leg, selects the legs that continue the flow path beyond it.

@@ -86,8 +86,8 @@ void SelectAlongFlowPath(std::int16_t legIndex, std::int16_t jctIndex, std::int1
   }
 }
 
-void SelectFlowPath(std::int16_t mode) {
-  if (GLOBAL::NumSelectedPipes <= 0 && GLOBAL::NumSelectedJcts <= 0) return;
+bool SelectFlowPath(std::int16_t mode) {
+  if (GLOBAL::NumSelectedPipes <= 0 && GLOBAL::NumSelectedJcts <= 0) return false;
   // The selection lists as they stand; entries outside the model are passed over.
   std::vector<std::int16_t> pipes, jcts;
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i) {
@@ -107,7 +107,7 @@ void SelectFlowPath(std::int16_t mode) {
   if (keepStates) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctRef(j).PutJctState(states[static_cast<std::size_t>(j)]);
   }
-  if (NumLegs < 1) return;
+  if (NumLegs < 1) return false;
   for (const std::int16_t p : pipes) PipeRef(p).Selected = false;
   for (const std::int16_t j : jcts) JctRef(j).Selected = false;
 
@@ -133,6 +133,7 @@ void SelectFlowPath(std::int16_t mode) {
     }
   }
   WORKMOD::SelectAllShownObjects();
+  return true;
 }
 
 }  // namespace SOLVMOD

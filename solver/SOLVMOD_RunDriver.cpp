@@ -437,7 +437,8 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         if (!goalSeek || StartGoalSeek()) {
           for (std::int32_t step = 0; step <= lastStep; ++step) {
             if (!(goalSeek ? SolveGoalSeekTimeStep(step, mode) : SolveExtendedTimeStep(step, mode))) break;
-            RunHost().AccumulateTimeStepTotals();
+            // The totals count the steps solved after the start: 0 at step 0.
+            if (step > 0) RunHost().AccumulateTimeStepTotals();
             if (step % frequency == 0) RunHost().WriteRunFileStep();
             if (step < lastStep) AdvanceExtendedTime(step);
           }

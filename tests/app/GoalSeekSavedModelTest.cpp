@@ -16,6 +16,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
 #include "model/optimization/CvrkManager.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -175,6 +176,45 @@ TEST_F(GoalSeekSavedModelTest, StoredValveElevationLeavesTheEnteredElevationAlon
   EXPECT_EQ(valve->ElevationUnits(), "meters");
   EXPECT_EQ(valve->Elevation(), 0.0f);
   EXPECT_NEAR(valve->JctElevation(1), 50.0f, 1e-4f);
+}
+
+// Edit > Transfer Results to Initial Guesses after a run: "VRK Variable Data Only" clears the
+// results and makes the speed the search found the pump's own speed, which the file keeps.
+TEST_F(GoalSeekSavedModelTest, TransferredVariableDataBecomesThePumpsSpeed) {
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  const auto pumpSpeed = [] {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (const CJctPump* pump = GLOBAL::JctList[static_cast<std::size_t>(j)]->TypedSlot<CJctPump>(17)) return pump->Speed;
+    }
+    ADD_FAILURE() << "no pump";
+    return 0.0f;
+  };
+  ASSERT_NEAR(pumpSpeed(), 1.0f, 1e-6f);
+  h.onModal<IterateForm>([](IterateForm& f, User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Transfer Results Options");
+    EXPECT_EQ(f.OPT_GeneralOptions[1].caption(), "&VRK Variable Data Only");
+    u.click(f.OPT_GeneralOptions[1]);
+    u.click(f.BTN_OK);
+  });
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Confirmation");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1115);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_NEAR(pumpSpeed(), 0.8977f, 1e-4f);
+  main->Dispatch(1004);
+  h.verifyAllConsumed();
+  Open(model);
+  EXPECT_NEAR(pumpSpeed(), 0.8977f, 1e-4f);
 }
 
 // With the Model Data window in front, OK in the manager lists the goal seek data as it now stands.

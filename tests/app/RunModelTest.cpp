@@ -1100,6 +1100,58 @@ TEST_F(ExtendedTimeRunTest, AssignedFlowAndFixedFlowPumpCarryTheirTableFlowAtEve
   }
 }
 
+// The accumulated mass of a pipe counts the solved steps after the start: 0 at step 0 and one
+// step's flow times the time step more at each step after it, both as stored for each step and
+// as the run leaves it.
+TEST_F(ExtendedTimeRunTest, AccumulatedMassCountsTheStepsAfterTheStart) {
+  if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+  main->Dispatch(1001);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  CJctFlowKnown& flow = *JctOfType(1, 3).TypedSlot<CJctFlowKnown>(3);
+  flow.FlowType = 1;
+  flow.SetFlow(10.0f);
+  flow.FlowUnits = "lbm/sec";
+  Pressure(2, 14.7f);
+  Line(1, 1, 2, 1.0, 500.0, 0.02f);
+  SaveOpenAndRun("Accumulated Mass.qrl");
+  const std::int16_t scenario = COMPDATA::ScenarioManager->CurrentNumber();
+  for (std::int32_t step = 0; step <= 3; ++step) {
+    EXPECT_NEAR(SOLVMOD::GetScenarioTransientValue(scenario, CTransientOutput::kPipe, 1, 139, 0.0f, step),
+                100.0 * step, 1e-2)
+        << "step " << step;
+  }
+  EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowAccPipe, 300.0, 1e-2);
+}
+
+// The stored results of an extended-time scenario whose time-series file has gone are not shown
+// when the model is opened again; a change that clears the results drops them all the same.
+TEST_F(ExtendedTimeRunTest, ClearingResultsDropsStoredResultsThatAreNotShown) {
+  if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+  main->Dispatch(1001);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  CJctFlowKnown& flow = *JctOfType(1, 3).TypedSlot<CJctFlowKnown>(3);
+  flow.FlowType = 1;
+  flow.SetFlow(10.0f);
+  flow.FlowUnits = "lbm/sec";
+  Pressure(2, 14.7f);
+  Line(1, 1, 2, 1.0, 500.0, 0.02f);
+  SaveOpenAndRun("Stored Results.qrl");
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  const std::string steps = COMPDATA::ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
+  ASSERT_TRUE(std::filesystem::remove(steps)) << steps;
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns((folder / "Stored Results.qrl").string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  ASSERT_TRUE(COMPDATA::ScenarioManager->ActiveScenario()->IsThereOutputDataAvailable());
+  main->Dispatch(1341);  // Analysis > Steady State
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::ScenarioManager->ActiveScenario()->IsThereOutputDataAvailable());
+}
+
 // A disconnected scenario takes the time steps of an extended-time run, which are at hand only
 // right after the run: once the results come back from the scenario's store, it is refused.
 TEST_F(ExtendedTimeRunTest, DisconnectedScenarioOnlyRightAfterTheRun) {

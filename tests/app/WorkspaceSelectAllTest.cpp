@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "common/GLOBAL.h"
 #include "app/PRIMARY.h"
@@ -53,6 +54,38 @@ TEST_F(WorkspaceSelectAllTest, ALonePipeShowsItsHandles) {
   EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
   EXPECT_EQ(WORKMOD::HandlesPipe(), 1);
   EXPECT_EQ(PRIMARY::GetArrangeLockState(), 0);
+}
+
+// Select Flow Path grows the selection from one pipe of a line between two tanks through a bend
+// and shows it at once: the picture after each command is the one a full redraw of the grown
+// selection gives, not the one before.
+TEST_F(WorkspaceSelectAllTest, SelectFlowPathShowsTheGrownSelection) {
+  Drop(2, 1000, 1000);
+  Drop(6, 3000, 1000);
+  Drop(2, 5000, 1000);
+  DrawPipe(1000, 1000, 3000, 1000);
+  DrawPipe(3000, 1000, 5000, 1000);
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  struct Case {
+    std::int32_t command;
+    std::int16_t pipes, jcts;
+  };
+  for (const Case c : {Case{1130, 2, 0}, Case{1131, 0, 1}, Case{1132, 2, 1}, Case{1133, 2, 3}}) {
+    SCOPED_TRACE(c.command);
+    WORKMOD::ClearSelection(false);
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::RedrawWorkspace();
+    const std::vector<ui::DrawOp> before = ws->PIC_Workspace.canvas.allOps();
+    main->Dispatch(c.command);
+    h.verifyAllConsumed();
+    EXPECT_EQ(GLOBAL::NumSelectedPipes, c.pipes);
+    EXPECT_EQ(GLOBAL::NumSelectedJcts, c.jcts);
+    const std::vector<ui::DrawOp> shown = ws->PIC_Workspace.canvas.allOps();
+    EXPECT_TRUE(shown != before) << "the picture still shows the selection before the command";
+    WORKMOD::RedrawWorkspace();
+    EXPECT_TRUE(shown == ws->PIC_Workspace.canvas.allOps()) << "the picture is not that of the grown selection";
+  }
 }
 
 }  // namespace

@@ -407,6 +407,44 @@ TEST_F(WorkspacePreferencesTest, ToolbarStyleAppliesOnOkAndSetAsDefaultOnlyWrite
   EXPECT_EQ(ws->IMG_Toolbox[2].toolTip, "");
 }
 
+// Toolbar settings set as the default are those the program shows when it is started again, and
+// the window opens on them.
+TEST_F(WorkspacePreferencesTest, ToolbarDefaultsApplyAtTheNextStart) {
+  h.onModal<ToolbarForm>([&](ToolbarForm& f, User& u) {
+    u.click(f.OPT_IconDisplayType[3]);
+    u.click(f.CHK_TooltipsToolbox);
+    u.click(f.CHK_TooltipsToolbar);
+    h.expectMessage(ui::test::StartsWith("Setting current toolbar preferences as the default"), ui::MsgYes);
+    u.click(f.BTN_SetDefault);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1710);
+  h.verifyAllConsumed();
+  main.reset();
+  WORKMOD::ClearModel();
+
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  h.verifyAllConsumed();
+  ws = main->WorkspaceWindow();
+  ASSERT_NE(ws, nullptr);
+  EXPECT_EQ(main->ToolbarsTextStyle, 3);
+  EXPECT_EQ(main->ABR_Main.textStyle, 3);
+  EXPECT_FALSE(main->ABR_Main.showTooltips);
+  EXPECT_EQ(ws->IMG_Toolbox[2].toolTip, "");
+  // The window shows the settings in use; OK with them changes nothing.
+  h.onModal<ToolbarForm>([](ToolbarForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_IconDisplayType[3].value());
+    EXPECT_EQ(f.CHK_TooltipsToolbar.value(), 0);
+    EXPECT_EQ(f.CHK_TooltipsToolbox.value(), 0);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1710);
+  h.verifyAllConsumed();
+  EXPECT_EQ(main->ABR_Main.textStyle, 3);
+  EXPECT_FALSE(main->ABR_Main.showTooltips);
+}
+
 TEST_F(WorkspacePreferencesTest, DisplayWindowShiftsMarksAndOkShowsTheObjectsAsMarked) {
   Drop(2, 2400, 2400);
   Drop(17, 6000, 2400);
