@@ -555,7 +555,8 @@ void QtBackend::Impl::sync(Control& c) {
         l->setText(text);
         l->setWordWrap(false);
         // A count is never shortened: its number is what the panel is for.
-        const bool count = !text.isEmpty() && text.back().isDigit();
+        const QString shown = text.trimmed();
+        const bool count = !shown.isEmpty() && shown.back().isDigit();
         l->setMinimumWidth(count ? l->fontMetrics().horizontalAdvance(text) + 2 * l->margin() + 2 : 0);
       }
       // The panel designed widest (the first of equals) takes the room the others leave.
