@@ -1233,10 +1233,9 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
     jctPanel.picture = StatusPicture(selection ? 20 : 19);
     panelToolTips_[11] = (selection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes);
     panelToolTips_[12] = (selection ? "Selected Junctions on Workspace = " : "Junctions in Model = ") + std::to_string(jcts);
-    // The count beside its picture (the tooltip says what it counts): short, so that the scenario
-    // and the check-list panels keep their whole texts in the bar.
-    SBR_StatusBar.setPanelText(11, std::to_string(pipes) + "  ");
-    SBR_StatusBar.setPanelText(12, std::to_string(jcts) + "  ");
+    // The counts keep their labels: a bare number says nothing of what it counts.
+    SBR_StatusBar.setPanelText(11, "Pipes: " + std::to_string(pipes));
+    SBR_StatusBar.setPanelText(12, "Junctions: " + std::to_string(jcts));
   }
   SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
 }

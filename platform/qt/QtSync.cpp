@@ -520,7 +520,9 @@ void QtBackend::Impl::sync(Control& c) {
         rowHost->setObjectName(QStringLiteral("panels"));
         auto* panels = new PanelRowLayout(rowHost);
         panels->setContentsMargins(0, 0, 0, 0);
-        panels->setSpacing(3);
+        // Narrow gaps and margins: at the start size on a screen 1280 wide the check list, the
+        // scenario and the counts all show their whole texts.
+        panels->setSpacing(1);
         q->addWidget(rowHost, 1);
       }
       auto* panels = static_cast<PanelRowLayout*>(rowHost->layout());
@@ -528,8 +530,8 @@ void QtBackend::Impl::sync(Control& c) {
         auto* panel = new QFrame(rowHost);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(3, 0, 3, 0);
-        row->setSpacing(4);
+        row->setContentsMargins(2, 0, 2, 0);
+        row->setSpacing(2);
         auto* picture = new QLabel(panel);
         picture->setObjectName(QStringLiteral("picture%1").arg(i + 1));
         auto* l = new PanelLabel(panel);
@@ -555,8 +557,7 @@ void QtBackend::Impl::sync(Control& c) {
         l->setText(text);
         l->setWordWrap(false);
         // A count is never shortened: its number is what the panel is for.
-        const QString shown = text.trimmed();
-        const bool count = !shown.isEmpty() && shown.back().isDigit();
+        const bool count = !text.isEmpty() && text.back().isDigit();
         l->setMinimumWidth(count ? l->fontMetrics().horizontalAdvance(text) + 2 * l->margin() + 2 : 0);
       }
       // The panel designed widest (the first of equals) takes the room the others leave.

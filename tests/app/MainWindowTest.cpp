@@ -494,13 +494,13 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   GLOBAL::NumSelectedPipes = 1;
   GLOBAL::NumSelectedJcts = 0;
   main->UpdateStatusBarObjectInfo();
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "1  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 1");
   EXPECT_EQ(main->PanelToolTip(11), "Selected Pipes on Workspace = 1");
-  EXPECT_EQ(main->SBR_StatusBar.panel(12).text, "0  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(12).text, "Junctions: 0");
   EXPECT_EQ(main->SBR_StatusBar.panel(11).picture, "status-18");
   main->PrimaryWindowActive = MDI_Form::kOutputWindow;  // the selection counts on the Workspace only
   main->UpdateStatusBarObjectInfo();
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "5  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 5");
   EXPECT_EQ(main->PanelToolTip(11), "Pipes in Model = 5");
   EXPECT_EQ(main->PanelToolTip(12), "Junctions in Model = 4");
 
@@ -508,7 +508,7 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   GLOBAL::NumPipes = 9;
   main->UpdateStatusBarObjectInfo();
   EXPECT_FALSE(main->SBR_StatusBar.visible());
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "5  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 5");
   GLOBAL::NumSelectedPipes = 0;
   GLOBAL::NumPipes = 0;
   GLOBAL::NumJcts = 0;

@@ -425,19 +425,19 @@ TEST_F(WorkspaceCommandsTest, ExtendedModelCheckDeletesZeroLengthPipesAndStatusB
   // The status bar counts the pipes and junctions as they are drawn.
   WORKMOD::ClearSelection(false);
   WORKMOD::RedrawWorkspace();
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "1  ");
-  EXPECT_EQ(main->SBR_StatusBar.panel(12).text, "3  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 1");
+  EXPECT_EQ(main->SBR_StatusBar.panel(12).text, "Junctions: 3");
   // A pipe whose ends meet is deleted by the check.
   DrawPipe(960, 4800, 2880, 4800);
   ASSERT_EQ(GLOBAL::NumPipes, 2);
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "2  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 2");
   CPipe& zero = *GLOBAL::PipeList[2];
   zero.SetXwksp(zero.NumVerticies(), zero.Xwksp(1));
   zero.SetYwksp(zero.NumVerticies(), zero.Ywksp(1));
   h.expectMessage("Extended Model Check Completed.", ui::MsgOK);
   Command(1212);
   EXPECT_EQ(GLOBAL::NumPipes, 1);
-  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "1  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "Pipes: 1");
 }
 
 }  // namespace
