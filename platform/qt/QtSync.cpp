@@ -521,7 +521,9 @@ void QtBackend::Impl::sync(Control& c) {
         rowHost->setObjectName(QStringLiteral("panels"));
         auto* panels = new PanelRowLayout(rowHost);
         panels->setContentsMargins(0, 0, 0, 0);
-        panels->setSpacing(3);
+        // Narrow gaps and margins: at the start size on a screen 1280 wide the check list, the
+        // scenario and the counts all show their whole texts.
+        panels->setSpacing(1);
         q->addWidget(rowHost, 1);
       }
       auto* panels = static_cast<PanelRowLayout*>(rowHost->layout());
@@ -529,8 +531,8 @@ void QtBackend::Impl::sync(Control& c) {
         auto* panel = new QFrame(rowHost);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(3, 0, 3, 0);
-        row->setSpacing(4);
+        row->setContentsMargins(2, 0, 2, 0);
+        row->setSpacing(2);
         auto* picture = new QLabel(panel);
         picture->setObjectName(QStringLiteral("picture%1").arg(i + 1));
         auto* l = new PanelLabel(panel);

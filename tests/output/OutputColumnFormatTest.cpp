@@ -3,6 +3,7 @@
 // column, chosen from the column's range).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,6 +83,44 @@ TEST_F(OutputColumnFormatTest, EveryColumnOfAnExampleWritesItsNumbersAlike) {
     }
     EXPECT_TRUE(mixed.empty()) << ::testing::PrintToString(mixed);
   }
+}
+
+// The heading of a column: the texts of its fixed rows, one after the other with a blank.
+std::string Heading(const ui::FlexGrid& grid, int c) {
+  std::string heading;
+  for (int r = 0; r < grid.fixedRows(); ++r) heading += (heading.empty() ? "" : " ") + grid.textMatrix(r, c);
+  return heading;
+}
+
+// The texts of the body cells of the first column whose heading holds the given words.
+std::vector<std::string> ColumnCells(const ui::FlexGrid& grid, const std::vector<std::string>& words) {
+  for (int c = 1; c < grid.cols(); ++c) {
+    const std::string heading = Heading(grid, c);
+    if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return heading.find(w) != std::string::npos; }))
+      continue;
+    std::vector<std::string> cells;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) cells.push_back(grid.textMatrix(r, c));
+    return cells;
+  }
+  return {};
+}
+
+// A zero among numbers of two decimals is written with the column's two decimals; a column of
+// nothing but zeros, whose smallest magnitude other than zero is none, is written as plain "0".
+TEST_F(OutputColumnFormatTest, AZeroTakesItsColumnsDecimalsAndAColumnOfZerosShowsPlainZero) {
+  OpenAndRun("Gravity Fed Network.qrl");
+  OutputForm* out = main->OutputWindow();
+  ASSERT_NE(out, nullptr);
+  const std::vector<std::string> outlet = ColumnCells(out->GRD_PipeOutput, {"Elevation", "Outlet"});
+  EXPECT_EQ(outlet, (std::vector<std::string>{"0.00", "20.00", "10.00"}));
+  // The table of all junctions: the one with a row for each of the model's four.
+  std::vector<std::string> loss;
+  for (int i = out->GRD_JunctionOutput.lbound(); i <= out->GRD_JunctionOutput.ubound(); ++i) {
+    if (!out->GRD_JunctionOutput.exists(i)) continue;
+    const std::vector<std::string> cells = ColumnCells(out->GRD_JunctionOutput[i], {"Loss", "Factor"});
+    if (cells.size() > loss.size()) loss = cells;
+  }
+  EXPECT_EQ(loss, (std::vector<std::string>{"0", "0", "0", "0"}));
 }
 
 }  // namespace

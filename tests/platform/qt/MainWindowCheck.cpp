@@ -72,15 +72,21 @@ TEST(MainWindowUnderQt, StartsWithTheModelOfTheCommandLineAndCloses) {
   EXPECT_EQ(GLOBAL::ModelFileName, "Pump Station.qrl");
   EXPECT_EQ(main->caption(), GLOBAL::AppTitle + " - Pump Station.qrl");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(*main)));
-  // The status bar shows each panel's whole text; only the scenario panel, whose text is fitted to
-  // the room the others leave, may be shortened (ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom).
+  // The status bar shows each panel's whole text. On a screen 1280 pixels wide the window's start
+  // size leaves the scenario panel room for the whole "Scenario: Base Scenario" as well; on a smaller
+  // one its text, fitted to the room the others leave, may be shortened
+  // (ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom).
   q.flush();
   QWidget* bar = q.widgetOf(main->SBR_StatusBar);
   ASSERT_NE(bar, nullptr);
+  const bool wideScreen = q.windowOf(*main)->screen()->availableGeometry().width() >= 1280;
   for (int i = 1; i <= main->SBR_StatusBar.panelCount(); ++i) {
     auto* label = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(i));
     ASSERT_NE(label, nullptr);
-    if (i == 9 || !label->isVisibleTo(bar)) continue;
+    if ((i == 9 && !wideScreen) || !label->isVisibleTo(bar)) continue;
+    if (i == 9) {
+      EXPECT_EQ(label->text().toStdString(), "Scenario: Base Scenario");
+    }
     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
         << "panel " << i << " \"" << label->text().toStdString() << "\" in a bar " << bar->width() << " wide";
   }
