@@ -394,6 +394,9 @@ class SystemPropertiesForm : public ui::Form {
   void FillUnitLists();
   void OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int family);
   void OnTemperatureLostFocus();
+  // The temperature entry's check of the lost focus alone; False (and EntryValid False) when
+  // it failed.
+  bool CheckTemperatureEntry();
   void OnPressureLostFocus();
   // keepOverride: the slurry viscosity's "Override" stays as the user set it (enabling the frame
   // clears its check boxes); a repaint of the highlighting changes no choice.
@@ -433,6 +436,8 @@ class SystemPropertiesForm : public ui::Form {
   std::int16_t UsageMode = 1;
   SysPropsData SavedSysProps;
   std::unique_ptr<CFluid> SavedFirstFluid;
+  // The record's slurry type before Load chose an input type; Cancel puts it back.
+  std::int32_t SlurryTypeBeforeLoad = 0;
   std::unique_ptr<CFluid> ownedFluid_;  // the working copy of usages 2 and 3
   CPipe* TargetPipe = nullptr;
   std::int16_t TargetFluidIndex = 0;
