@@ -236,9 +236,10 @@ void SystemPropertiesForm::OnLoad() {
   const bool slurryInput = WORKMOD::GetSlurryModelMode() == 2;
   OPT_SlurryType[1].setVisible(slurryInput);
   OPT_SlurryType[2].setVisible(slurryInput);
-  // The advanced input for an advanced slurry, the basic water slurry input for any other model.
-  SlurryTypeBeforeLoad = COMPDATA::SysProps.SlurryType;
-  if (slurryInput) OPT_SlurryType[COMPDATA::SysProps.SlurryType == 3 ? 2 : 1].setValue(true);
+  // A model that has never had a slurry opens with neither input type chosen: its fluid pages
+  // stay as they are until the user picks one.
+  if (slurryInput && COMPDATA::SysProps.SlurryType == 2) OPT_SlurryType[1].setValue(true);
+  if (slurryInput && COMPDATA::SysProps.SlurryType == 3) OPT_SlurryType[2].setValue(true);
   if (ui::Tool* tool = ABR_Local.tool(4)) tool->visible = slurryInput;
   if (ui::Tool* tool = ABR_Local.tool(2)) tool->visible = !slurryInput;
   ArrangeLayout();
@@ -492,7 +493,6 @@ void SystemPropertiesForm::OnOk() {
 
 void SystemPropertiesForm::RestoreWorkingRecord() {
   COMPDATA::CopySysProps(SavedSysProps, COMPDATA::SysProps);
-  COMPDATA::SysProps.SlurryType = SlurryTypeBeforeLoad;
   if (UsageMode == 1 && SavedFirstFluid) {
     // Fluid 1 is refilled in place, so every holder of the model's fluid 1 sees the old data.
     CFluid* first = COMPDATA::SysProps.Fluid(1);
