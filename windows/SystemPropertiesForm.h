@@ -394,6 +394,9 @@ class SystemPropertiesForm : public ui::Form {
   void FillUnitLists();
   void OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int family);
   void OnTemperatureLostFocus();
+  // The temperature entry's check of the lost focus alone; False (and EntryValid False) when
+  // it failed.
+  bool CheckTemperatureEntry();
   void OnPressureLostFocus();
   // keepOverride: the slurry viscosity's "Override" stays as the user set it (enabling the frame
   // clears its check boxes); a repaint of the highlighting changes no choice.

@@ -99,6 +99,12 @@ void SystemPropertiesForm::OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox&
 // ---- the state fields ----
 
 void SystemPropertiesForm::OnTemperatureLostFocus() {
+  if (!CheckTemperatureEntry()) return;
+  // A database solid's temperature-dependent values follow the new temperature.
+  if (WORKMOD::IsSlurryModelActive() && SolidSource() == 2) LoadDatabaseSolidValues(-1);
+}
+
+bool SystemPropertiesForm::CheckTemperatureEntry() {
   bool failed = false;
   const std::int16_t type = static_cast<std::int16_t>(CommonNumbers::ParseSingleValue(CMB_TemperatureUnits.tag, true));
   if (type == 0) {
@@ -107,12 +113,8 @@ void SystemPropertiesForm::OnTemperatureLostFocus() {
     CommonControls::ValidateNumericEntry(TXT_Temperature, FLUID::GetIndependentVariableName(type, -1, 0), 0.0f,
                                          kLimitAllowed, 100.0f, kLimitAllowed, failed, false);
   }
-  if (failed) {
-    EntryValid = false;
-    return;
-  }
-  // A database solid's temperature-dependent values follow the new temperature.
-  if (WORKMOD::IsSlurryModelActive() && SolidSource() == 2) LoadDatabaseSolidValues(-1);
+  if (failed) EntryValid = false;
+  return !failed;
 }
 
 void SystemPropertiesForm::OnPressureLostFocus() {
@@ -357,8 +359,9 @@ bool SystemPropertiesForm::ValidateSystemData() {
                                        kNoMaximum, failed, false);
   CommonControls::ValidateNumericEntry(TXT_Viscosity, "Viscosity", 0.0f, kLimitExcluded, 0.0f, kNoMaximum, failed, false);
   Junction::ValidatePressureEntry(TXT_VaporPressure, CMB_VaporPressureUnits, "Vapor Pressure", failed);
-  // The state of the fluid: a temperature above absolute zero, a pressure above a vacuum.
-  if (TXT_Temperature.effectivelyEnabled() && !TXT_Temperature.readOnly) OnTemperatureLostFocus();
+  // The state of the fluid: a temperature above absolute zero, a pressure above a vacuum. Only
+  // checked: the solid's values stay as shown, overrides included.
+  if (TXT_Temperature.effectivelyEnabled() && !TXT_Temperature.readOnly) CheckTemperatureEntry();
   if (TXT_Pressure.effectivelyEnabled() && !TXT_Pressure.readOnly) {
     Junction::ValidatePressureEntry(TXT_Pressure, CMB_PressureUnits, "Pressure", failed, true);
   }

@@ -136,6 +136,33 @@ class LossComponentWindowTest : public WorkspaceFixture {
 
   // The junction's window opened by a double click on its icon.
   void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+  // The line's component of window F and type T given a user basis diameter of 7 inches in
+  // its window, accepted, and the window opened again.
+  template <class F, class T>
+  void UserBasisDiameterIsKeptByOk(std::int16_t type) {
+    h.onModal<F>([&](F& f, User& u) {
+      ASSERT_EQ(CommonControls::GetComboSelectedItemData(f.CMB_BaseAreaType), 0);
+      u.select(f.CMB_BaseAreaType, "User Specified Diameter");
+      u.select(f.CMB_UserBaseAreaUnits, "inches");
+      u.type(f.TXT_UserBaseArea, "7");
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+    const T& stored = *Jct(2).TypedSlot<T>(type);
+    EXPECT_EQ(stored.BaseAreaType(), 3);
+    EXPECT_FLOAT_EQ(stored.BaseAreaValue(), 7.0f);
+    EXPECT_EQ(stored.BaseAreaUnits(), "inches");
+    h.onModal<F>([&](F& f, User& u) {
+      EXPECT_EQ(CommonControls::GetComboSelectedItemData(f.CMB_BaseAreaType), 3);
+      EXPECT_EQ(f.CMB_UserBaseAreaUnits.text(), "inches");
+      EXPECT_EQ(f.TXT_UserBaseArea.text(), "7");
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
   // The window of the junction at (x, y) opened by a double click and worked by `steps`, which
   // close it.
   template <class F>
@@ -2004,6 +2031,19 @@ TEST_F(LossComponentWindowTest, BendHandbookLossFollowsTheBasisArea) {
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();
+}
+
+// A basis diameter typed into a window whose junction had a pipe basis until then is what OK
+// keeps (the one place both windows take it from): the stored kind, value and unit, and the
+// window opened again shows them.
+TEST_F(LossComponentWindowTest, UserBasisDiameterIsKeptByOkInTheVenturiWindow) {
+  BuildLine(13);
+  UserBasisDiameterIsKeptByOk<VenturiForm, CJctVenturi>(13);
+}
+
+TEST_F(LossComponentWindowTest, UserBasisDiameterIsKeptByOkInTheBendWindow) {
+  BuildLine(6);
+  UserBasisDiameterIsKeptByOk<ElbowForm, CJctElbow>(6);
 }
 
 // Jump applies the entries first: a refused entry stops it before the Find window; a Find window

@@ -299,6 +299,46 @@ TEST_F(SystemPropertiesSlurry, SolidsChecksRefuseTheEdgesOfEachField) {
   }
 }
 
+// A database solid's density overridden in the advanced input is the density OK keeps, and the
+// window opened again shows it.
+TEST_F(SystemPropertiesSlurry, OverriddenDatabaseSolidDensityIsKeptByOk) {
+  ASSERT_GE(COMPDATA::Solids.size(), 2u) << "the fluid database holds solids";
+  const CSolids& stored = *COMPDATA::Solids[1];
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.selectTab(f.SSTab, 1);
+    u.click(f.OPT_SolidSource[2]);
+    u.select(f.CMB_SolidName, CommonStrings::DecodeCommas(stored.SolidName, false));
+    u.select(f.CMB_SolidConcentrationUnits, "Percent");
+    u.type(f.TXT_SolidAmount, "10");
+    u.click(f.CHK_SolidDensityOverride);
+    u.select(f.CMB_SolidDensityUnits, "kg/m3");
+    u.type(f.TXT_SolidDensity, "3000");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CFluid& fluid = *COMPDATA::SysProps.Fluid(1);
+  EXPECT_TRUE(fluid.OverrideSolidDensity);
+  EXPECT_FLOAT_EQ(fluid.NewSolidDensityValue, 3000.0f);
+  EXPECT_EQ(fluid.NewSolidDensityUnits, "kg/m3");
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.CHK_SolidDensityOverride.value());
+    EXPECT_EQ(f.CMB_SolidDensityUnits.text(), "kg/m3");
+    EXPECT_EQ(f.TXT_SolidDensity.text(), "3000");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
 TEST_F(SystemPropertiesSlurry, TransferStoresTheSpecialMAndKeepsDatabaseValuesWithoutOverrides) {
   ASSERT_GE(COMPDATA::Solids.size(), 2u) << "the fluid database holds solids";
   const CSolids& stored = *COMPDATA::Solids[1];

@@ -187,15 +187,19 @@ void LossComponentWindow::XferBaseArea() {
   CJctType* type = Type();
   if (!type) return;
   const int at = CMB_BaseAreaType.listIndex();
-  const std::int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
-  if (kind == 2 || kind == 3) {
-    type->SetBaseAreaUnits(Text(TXT_UserBaseArea).empty() ? "None" : CMB_UserBaseAreaUnits.text());
-    type->SetBaseAreaValue(Text(TXT_UserBaseArea).empty() ? 0.0f : BoxValue(TXT_UserBaseArea));
-  } else {
-    type->SetBaseAreaUnits("None");
-    type->SetBaseAreaValue(0.0f);
-  }
+  const std::int32_t data = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+  const std::int32_t kind = data < 0 ? 0 : data;
+  // The kind goes in before the value and its unit: a junction still of a pipe kind takes its
+  // area from the pipe and would put a user's value back to none.
+  type->SetBaseAreaUnits("None");
   type->SetBaseAreaType(kind);
+  if (kind == 2 || kind == 3) {
+    type->SetBaseAreaValue(Text(TXT_UserBaseArea).empty() ? 0.0f : BoxValue(TXT_UserBaseArea));
+    type->SetBaseAreaUnits(Text(TXT_UserBaseArea).empty() ? "None" : CMB_UserBaseAreaUnits.text());
+  } else {
+    type->SetBaseAreaValue(0.0f);
+    type->SetBaseAreaUnits("None");
+  }
 }
 
 void LossComponentWindow::ShowMultipliers() {
