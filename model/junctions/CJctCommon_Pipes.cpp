@@ -319,8 +319,6 @@ constexpr double kSquaredReach = 1.0e15;
 // A box over more squares than this is searched by looking at every pipe.
 constexpr double kMostSquares = 4096.0;
 
-const PipeEndIndex* activePipeEndIndex = nullptr;
-
 // The last place of the pipe list that holds one of the model's pipes.
 std::size_t LastPipePlace() {
   return std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
@@ -379,14 +377,6 @@ bool PipeEndIndex::Candidates(float left, float top, float size, std::vector<std
   return true;
 }
 
-const PipeEndIndex* PipeEndIndex::Active() { return activePipeEndIndex; }
-
-PipeEndIndex::Scope::Scope() : own_(std::make_unique<PipeEndIndex>()), previous_(activePipeEndIndex) {
-  activePipeEndIndex = own_.get();
-}
-
-PipeEndIndex::Scope::~Scope() { activePipeEndIndex = previous_; }
-
 // ---- junction icons by square of the drawing ----
 
 namespace {
@@ -397,8 +387,6 @@ constexpr double kIconSquare = 1024.0;
 constexpr double kIconSquaredReach = 1.0e15;
 // An icon over more squares than this is tested for every point instead.
 constexpr double kMostIconSquares = 64.0;
-
-const JctIconIndex* activeJctIconIndex = nullptr;
 
 bool IconSquareOf(float value, std::int64_t& square) {
   const double v = static_cast<double>(value);
@@ -464,14 +452,6 @@ bool JctIconIndex::Candidates(float x, float y, Near& near) const {
   near.wideEnd = wide_.data() + wide_.size();
   return true;
 }
-
-const JctIconIndex* JctIconIndex::Active() { return activeJctIconIndex; }
-
-JctIconIndex::Scope::Scope() : own_(std::make_unique<JctIconIndex>()), previous_(activeJctIconIndex) {
-  activeJctIconIndex = own_.get();
-}
-
-JctIconIndex::Scope::~Scope() { activeJctIconIndex = previous_; }
 
 std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese, bool keepBound) const {
   CJctHost& host = JunctionModel::Host();

@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
-class JctIconIndex {
+#include "model/junctions/ActiveIndex.h"
+
+// Active() and Scope come from ActiveIndex.
+class JctIconIndex : public ActiveIndex<JctIconIndex> {
  public:
   // Indexes the junctions 1..NumJcts of the junction list.
   JctIconIndex();
@@ -25,21 +28,6 @@ class JctIconIndex {
     const std::int16_t* wideEnd = nullptr;
   };
   bool Candidates(float x, float y, Near& near) const;
-
-  // The index in force while a Scope lives; null outside one.
-  static const JctIconIndex* Active();
-
-  class Scope {
-   public:
-    Scope();
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    std::unique_ptr<JctIconIndex> own_;
-    const JctIconIndex* previous_;
-  };
 
  private:
   struct Cover {

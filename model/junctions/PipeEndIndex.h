@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
-class PipeEndIndex {
+#include "model/junctions/ActiveIndex.h"
+
+// Active() and Scope come from ActiveIndex.
+class PipeEndIndex : public ActiveIndex<PipeEndIndex> {
  public:
   // Indexes the pipes 1..NumPipes of the pipe list.
   PipeEndIndex();
@@ -18,21 +21,6 @@ class PipeEndIndex {
   // (edges included): every pipe that has one, and maybe others. False when the box is too large
   // or not a number for the index to help; the caller then looks at every pipe.
   bool Candidates(float left, float top, float size, std::vector<std::size_t>& places) const;
-
-  // The index in force while a Scope lives; null outside one.
-  static const PipeEndIndex* Active();
-
-  class Scope {
-   public:
-    Scope();
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    std::unique_ptr<PipeEndIndex> own_;
-    const PipeEndIndex* previous_;
-  };
 
  private:
   struct End {
