@@ -175,11 +175,13 @@ TEST(MainWindowUnderQt, ScenarioPanelShowsTheCurrentScenarioFittedToItsRoom) {
   auto whole = [panel] {
     return panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text());
   };
-  // At the start size the other panels leave less room than the path needs: only its last part
-  // is shown.
+  // At the start size the other panels leave less room than the path needs: its first parts give
+  // way to "...", and what is shown is seen whole.
   q.flush();
   const QString normal = panel->text();
-  EXPECT_EQ(normal.toStdString(), "Scenario: .../Long Return");
+  EXPECT_TRUE(normal.startsWith(QStringLiteral("Scenario: .../"))) << normal.toStdString();
+  EXPECT_TRUE(normal.endsWith(QStringLiteral("/Long Return"))) << normal.toStdString();
+  EXPECT_TRUE(whole()) << "\"" << normal.toStdString() << "\" in " << panel->contentsRect().width() << " pixels";
   // Maximized, the panel has room for more of the path, and all of what it shows is seen.
   const int normalWidth = frame->width();
   frame->showMaximized();
