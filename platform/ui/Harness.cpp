@@ -535,7 +535,7 @@ bool Harness::browseForFolder(const std::string& title, std::string& folder) {
 void Harness::setClipboardText(const std::string& text) {
   clipboard_ = text;
   picture_.reset();
-  note("clipboard", text, 0);
+  note("clipboard", text, 0, PointerNote());
 }
 
 void Harness::setClipboardPicture(const ClipboardPicture& picture) {

@@ -69,7 +69,8 @@ struct LogEntry {
   std::string text;
   int answer = 0;
   std::string detail;  // message boxes: the title; pictures: what they show; printer and page
-                       // dialogs, prints and PDF files: "hourglass" while the hourglass is shown;
+                       // dialogs, prints, PDF files and clipboard texts: "hourglass" while the
+                       // hourglass is shown;
                        // file dialogs: the folder they open in, "|" and the file name offered
 };
 

@@ -128,6 +128,20 @@ TEST_F(JunctionOptimizationPageTest, ParameterButtonOpensTheFamilysWindow) {
   }
 }
 
+// The dead end's cost page, which has no parameter buttons, lines its cost information up at the
+// same tab stop.
+TEST_F(JunctionOptimizationPageTest, DeadEndCostInformationKeepsTheTabStop) {
+  DropJunction(11);
+  h.onModal<JctWindow>([&](JctWindow& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    auto* costs = dynamic_cast<ui::ListBox*>(f.findControl("LST_CostsInfo"));
+    ASSERT_TRUE(costs);
+    EXPECT_EQ(costs->tabStops, std::vector<int>{50});
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+}
+
 // A pump priced from no cost database but from every connected energy cost database says so on
 // its cost page.
 TEST_F(JunctionOptimizationPageTest, APumpOnEveryEnergyDatabaseSaysSo) {

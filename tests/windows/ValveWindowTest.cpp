@@ -789,6 +789,34 @@ TEST_F(ValveWindowTest, OpenPercentageGraphShowsTheCvAndTheFlowAreaGiven) {
   }
 }
 
+// The control valve's "Show Graph..." takes the table alone: a name typed before it is asked
+// about once, at OK, and the graph shows the rows typed.
+TEST_F(ValveWindowTest, ControlValveGraphTakesTheTableAlone) {
+  BuildValvedLine(9);
+  h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
+    u.type(f.CMB_Name, "Feed Valve");
+    u.selectTab(f.TAB_Specs, 2);
+    EXPECT_TRUE(u.editCell(f.PctOpen.GRD_PctOpen, 1, 1, "50"));
+    EXPECT_TRUE(u.editCell(f.PctOpen.GRD_PctOpen, 1, 2, "20"));
+    h.onModal<QuickGraphForm>([&](QuickGraphForm& q, User& qu) {
+      ASSERT_FALSE(q.GRA_Curve.model.series.empty());
+      int cv = 0;
+      for (const ui::GraphPoint& p : q.GRA_Curve.model.series[0].points)
+        if (!p.notDrawn) ++cv;
+      EXPECT_EQ(cv, 1);
+      qu.click(q.BTN_Close);
+    });
+    u.click(f.PctOpen.BTN_ShowCVOpenPctGraph);
+    h.verifyAllConsumed();
+    h.expectMessage("Do you want to display the Control Valve junction name on the Workspace?", ui::MsgNo);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).Name(), "Feed Valve");
+}
+
 // Each valve kind sets the window up: the set point's captions, the frames that apply, the
 // default failure actions and, for a PDCV, no fully open loss; a pressure unit chosen for a PRV
 // survives a switch to head and back.

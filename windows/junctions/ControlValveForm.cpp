@@ -64,7 +64,7 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
   Transient.OPT_AbsoluteTransient.Click = [this](int) { SetupTransientGridHeadings(); };
   Transient.Relayout = [this] { SetupTransientGridHeadings(); };
   PctOpen.BTN_ShowCVOpenPctGraph.Click = [this] {
-    XferDataFromForm();
+    XferOpenPctData();
     if (const CRawDataSet* set = ControlValve().OpenPctInfo()) PctOpen.ShowGraph(*set, FormJctObj->Number());
   };
   OPT_Optimize.Click = [this](int i) {
@@ -337,6 +337,13 @@ void ControlValveForm::ShowDataOnForm() {
   UpdateTabPictures();
 }
 
+void ControlValveForm::XferOpenPctData() {
+  CJctControlValve& v = ControlValve();
+  v.ClearAllOpenPctData(false);
+  for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
+  if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
+}
+
 void ControlValveForm::XferDataFromForm() {
   CJctCommon& j = *FormJctObj;
   CJctControlValve& v = ControlValve();
@@ -354,9 +361,7 @@ void ControlValveForm::XferDataFromForm() {
   v.UseDefaultFailureAction = CHK_DefaultFailure.value() != 0;
   v.FailureActionInlet = static_cast<std::int16_t>(ValveWindows::Chosen(OPT_FailureInlet));
   v.FailureActionOutlet = static_cast<std::int16_t>(ValveWindows::Chosen(OPT_FailureOutlet));
-  v.ClearAllOpenPctData(false);
-  for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
-  if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
+  XferOpenPctData();
   Cost.Xfer(v, v.Constraints);
   // The older optimization from control valve lists is out of the user's reach: the valve keeps
   // no list or link, and the cost choice alone (above) sets its flag.

@@ -91,6 +91,8 @@ class ControlValveForm : public JctWindow {
   void ArrangeLayout();
   void UpdateTabPictures();
   void XferTransientDataFromForm();
+  // The open percentage table alone, as the graph shows it.
+  void XferOpenPctData();
   std::string customTypeDataAtShow_;
   int shownControlType_ = -1;
   std::array<std::string, 2> lastControlUnits_;

@@ -34,6 +34,7 @@ DeadendForm::DeadendForm(ui::Backend& backend) : JctWindow(backend, DeadendFrame
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(0).setLayout(Row({Column({common, Stretch()}), Stretch()}));
   TAB_Specs.page(1).setLayout(Cost.Arrangement());
+  Cost.LST_CostsInfo.tabStops = {50};
   setLayout(Column({HeaderLayout(Row({TXT_Elevation, CMB_ElevationUnits})), ui::Layout(TAB_Specs).grow(), CommandRow()}));
   Load = [this] { LoadFormFromJct(); };
 }

@@ -126,6 +126,8 @@ void SearchFields::DescribeWith(const std::function<void(std::int16_t)>& describ
     const std::int16_t line = e.line;
     e.box->MouseDown = [describe, line](int, int, ui::Twips, ui::Twips) { describe(line); };
   }
+  CMB_GradientMethod.GotFocus = [describe] { describe(20); };
+  CMB_GradientMethod.Click = [describe] { describe(20); };
 }
 
 // ---- debug reports ----
@@ -192,7 +194,9 @@ void DebugFields::DescribeWith(const std::function<void(std::int16_t)>& describe
   CHK_IPRINT.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(18); };
   CHK_TextDebug.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(19); };
   CMB_IPRINT.GotFocus = [describe] { describe(18); };
+  CMB_IPRINT.Click = [describe] { describe(18); };
   CMB_DebugSeparator.GotFocus = [describe] { describe(19); };
+  CMB_DebugSeparator.Click = [describe] { describe(19); };
 }
 
 }  // namespace OptimizationWindows

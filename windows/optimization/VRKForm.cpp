@@ -108,11 +108,11 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
                                    Row({BTN_NewVariable, BTN_DuplicateVariable, BTN_DeleteVariable, BTN_DeleteAllVariables,
                                         Stretch(), BTN_SelectGridVariable[0], BTN_SelectGridVariable[1],
                                         BTN_SelectGridVariable[2]}),
-                                   Row({OPT_DisplayVariables[0], OPT_DisplayVariables[1], Stretch()})}));
+                                   Row({OPT_DisplayVariables[0], OPT_DisplayVariables[1], Stretch()}), LBL_VariableInfo}));
   FRM_TabFolder1.setLayout(Column({ui::Layout(GRD_Goals).minWidth(11000).grow(),
                                    Row({BTN_NewGoal, BTN_DuplicateGoal, BTN_DeleteGoal, BTN_DeleteAllGoals, Stretch(),
                                         BTN_SelectGridGoal[0], BTN_SelectGridGoal[1], BTN_SelectGridGoal[2]}),
-                                   Row({OPT_DisplayGoals[0], OPT_DisplayGoals[1], Stretch()})}));
+                                   Row({OPT_DisplayGoals[0], OPT_DisplayGoals[1], Stretch()}), LBL_GoalInfo}));
   FRM_TabFolder2.setLayout(Column({Stretch()}));
   FRM_Scaling.setLayout(Grid({{LBL_ObjScaledValue, TXT_ObjScaledValue}, {LBL_DVScaledValue, TXT_DVScaledValue}}));
   FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2], LBL_GoalWeighting}));
@@ -150,14 +150,38 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
     OptimizationWindows::EnableShownPage({&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}, previous,
                                          TAB_Specs.tab());
   };
-  BTN_NewVariable.Click = [this] { AddVariableRow(); };
-  BTN_NewGoal.Click = [this] { AddGoalRow(); };
-  BTN_DuplicateVariable.Click = [this] { Duplicate(GRD_Variables, false); };
-  BTN_DuplicateGoal.Click = [this] { Duplicate(GRD_Goals, true); };
-  BTN_DeleteVariable.Click = [this] { DeleteRow(GRD_Variables); };
-  BTN_DeleteGoal.Click = [this] { DeleteRow(GRD_Goals); };
-  BTN_DeleteAllVariables.Click = [this] { DeleteAll(GRD_Variables, "Delete all variables?"); };
-  BTN_DeleteAllGoals.Click = [this] { DeleteAll(GRD_Goals, "Delete all goals?"); };
+  BTN_NewVariable.Click = [this] {
+    AddVariableRow();
+    ShowRowNotes();
+  };
+  BTN_NewGoal.Click = [this] {
+    AddGoalRow();
+    ShowRowNotes();
+  };
+  BTN_DuplicateVariable.Click = [this] {
+    Duplicate(GRD_Variables, false);
+    ShowRowNotes();
+  };
+  BTN_DuplicateGoal.Click = [this] {
+    Duplicate(GRD_Goals, true);
+    ShowRowNotes();
+  };
+  BTN_DeleteVariable.Click = [this] {
+    DeleteRow(GRD_Variables);
+    ShowRowNotes();
+  };
+  BTN_DeleteGoal.Click = [this] {
+    DeleteRow(GRD_Goals);
+    ShowRowNotes();
+  };
+  BTN_DeleteAllVariables.Click = [this] {
+    DeleteAll(GRD_Variables, "Delete all variables?");
+    ShowRowNotes();
+  };
+  BTN_DeleteAllGoals.Click = [this] {
+    DeleteAll(GRD_Goals, "Delete all goals?");
+    ShowRowNotes();
+  };
   const auto select = [](ui::FlexGrid& g, int mode) {
     for (int r = 1; r < g.rows(); ++r) {
       const bool on = g.cellChecked(r, kVApply) == ui::CheckChecked;
@@ -224,6 +248,7 @@ void VRKForm::ShowManager(ui::Backend& backend, ui::Form* owner) {
 
 void VRKForm::OnLoad() {
   CommonControls::CenterFormInMainWindow(*this);
+  BTN_Defaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " Default");
   FRM_TabFolder0.setEnabled(true);
   for (ui::Frame* f : {&FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}) f->setEnabled(false);
   TAB_Specs.setTabVisible(2, false);
@@ -309,6 +334,12 @@ void VRKForm::OnLoad() {
   ShowSearchControl(Optimization::VrkSearchControl);
   OPT_DisplayVariables[0].setValue(true);
   OPT_DisplayGoals[0].setValue(true);
+  ShowRowNotes();
+}
+
+void VRKForm::ShowRowNotes() {
+  LBL_VariableInfo.setVisible(GRD_Variables.rows() > 1);
+  LBL_GoalInfo.setVisible(GRD_Goals.rows() > 1);
 }
 
 void VRKForm::FillVariables() {

@@ -41,6 +41,7 @@ class VRKForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_SelectGridVariable{FRM_TabFolder0, "BTN_SelectGridVariable", {"&All", "&None", "Invert"}};
   ui::ControlArray<ui::OptionButton> OPT_DisplayVariables{
       FRM_TabFolder0, "OPT_DisplayVariables", {"Show All Variables", "Show Applied Variables Only"}};
+  ui::Label LBL_VariableInfo{FRM_TabFolder0, "LBL_VariableInfo"};
   ui::Frame FRM_TabFolder1{TAB_Specs.page(1), "FRM_TabFolder1"};
   ui::FlexGrid GRD_Goals{FRM_TabFolder1, "GRD_Goals"};
   ui::CommandButton BTN_NewGoal{FRM_TabFolder1, "BTN_NewGoal", "Ne&w Goal"};
@@ -50,6 +51,7 @@ class VRKForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_SelectGridGoal{FRM_TabFolder1, "BTN_SelectGridGoal", {"&All", "&None", "Invert"}};
   ui::ControlArray<ui::OptionButton> OPT_DisplayGoals{FRM_TabFolder1, "OPT_DisplayGoals",
                                                       {"Show All Goals", "Show Applied Goals Only"}};
+  ui::Label LBL_GoalInfo{FRM_TabFolder1, "LBL_GoalInfo"};
   ui::Frame FRM_TabFolder2{TAB_Specs.page(2), "FRM_TabFolder2"};
   ui::Frame FRM_TabFolder3{TAB_Specs.page(3), "FRM_TabFolder3"};
   OptimizationWindows::SearchFields Search{FRM_TabFolder3, false};
@@ -65,7 +67,7 @@ class VRKForm : public ui::Form {
   OptimizationWindows::DebugFields Debug{FRM_TabFolder3};
   ui::Label LBL_GoalWeighting{FRM_Weighting, "LBL_GoalWeighting", "Specify weighting factors on Goals tab"};
   ui::Label LBL_Description{FRM_TabFolder3, "LBL_Description", "Description:"};
-  ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};
+  ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};  // the product's name goes before it at load
   ui::CommandButton BTN_SearchMethod{FRM_TabFolder3, "BTN_SearchMethod", "Search Met&hod..."};
   ui::CommandButton BTN_UserDefault{FRM_TabFolder3, "BTN_UserDefault", "User De&fault"};
   ui::CommandButton BTN_SetAsDefault{FRM_TabFolder3, "BTN_SetAsDefault", "Set as D&efault"};
@@ -101,6 +103,8 @@ class VRKForm : public ui::Form {
   void DeleteRow(ui::FlexGrid& grid);
   void DeleteAll(ui::FlexGrid& grid, const std::string& question);
   void Duplicate(ui::FlexGrid& grid, bool goals);
+  // Each grid's note shows while the grid has rows.
+  void ShowRowNotes();
   void OnOk();
   void OnCancel();
   // Opens the goal-seek search control window on the record as this page shows it.

@@ -213,11 +213,22 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   InstallTreeButtons(TVW_Junctions, BTN_ExpandJctTree, BTN_CollapseJctTree, BTN_ExpandJctNode);
   InstallTreeButtons(TVW_AddLoss, BTN_ExpandAddLossTree, BTN_CollapseAddLossTree, BTN_ExpandAddLossNode);
   BTN_Copy.Click = [this] {
-    const std::vector<std::string> lines = SummaryLines();
-    if (lines.empty()) return;
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-    this->backend().services().setClipboardText(text);
+    ui::Services& s = this->backend().services();
+    bool taken = true;
+    {
+      ui::HourglassGuard hourglass(s);
+      const std::vector<std::string> lines = SummaryLines();
+      if (lines.empty()) return;
+      std::string text;
+      for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+      s.setClipboardText(text);
+      taken = s.clipboardText() == text;
+    }
+    // The clipboard may belong to another program for the moment.
+    if (!taken)
+      COMMON::ShowMessageBox("The following error occurred transferring summary data to the clipboard:\r\n\r\n"
+                             "      The clipboard could not be opened.",
+                             COMMON::kMsgInformation);
   };
   BTN_File.Click = [this] { OnSaveSummary(); };
   BTN_RenameScaleTable.Click = [this] { OnRenameTable(); };

@@ -353,6 +353,10 @@ TEST_F(CostDatabaseFormTest, SummaryListsEveryCostAndIsCopiedAndSaved) {
   OpenAny(f, example_);
   u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
   u.click(f.BTN_Copy);
+  // The copy is made under the hourglass.
+  ASSERT_FALSE(h.log().empty());
+  EXPECT_EQ(h.log().back().kind, "clipboard");
+  EXPECT_EQ(h.log().back().detail, "hourglass");
   std::vector<std::string> lines;
   std::istringstream copied(h.clipboardText());
   for (std::string line; std::getline(copied, line);) {

@@ -58,6 +58,17 @@ TEST_F(GoalSeekSearchControlTest, ShowsTheRecordChecksAndStoresOnOk) {
     // Pressing a field shows its entry's help.
     u.mouseDown(f.Search.TXT_RelativeFiniteDifference, 1, 10, 10);
     EXPECT_EQ(f.LBL_Description.caption(), "Description: Relative finite difference step when calculating gradients.");
+    // Focus on a list or a click in it shows its entry's help too.
+    u.focus(f.Search.CMB_GradientMethod);
+    EXPECT_EQ(f.LBL_Description.caption(), "Description: Finite difference method for calculating gradients.");
+    u.mouseDown(f.Search.TXT_RelativeFiniteDifference, 1, 10, 10);
+    u.select(f.Debug.CMB_IPRINT, "Level 5");
+    EXPECT_EQ(f.LBL_Description.caption().rfind("Description: Print a formatted debug file.", 0), 0u);
+    u.select(f.Debug.CMB_IPRINT, "Level 6");
+    u.mouseDown(f.Search.TXT_RelativeFiniteDifference, 1, 10, 10);
+    u.select(f.Search.CMB_GradientMethod, "Forward Difference");
+    EXPECT_EQ(f.LBL_Description.caption(), "Description: Finite difference method for calculating gradients.");
+    u.select(f.Search.CMB_GradientMethod, "Central Difference");
     // A negative count is refused, naming the field by its label; so is an empty field.
     u.type(f.Search.TXT_ConsecutiveSubIterations, "-3");
     h.expectMessage(Contains("Consecutive Sub-Problem Iterations for Convergence"), ui::MsgOK);

@@ -125,6 +125,33 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
   EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[1].Value, 77.0);
 }
 
+// Each grid's note shows while the grid has rows; the program's defaults button carries the
+// product's name.
+TEST_F(GoalSeekWindowTest, RowNotesFollowTheRowsAndDefaultsNamesTheProduct) {
+  const std::int16_t kept = GLOBAL::VrkManager.AddVariable(2, 0);
+  GLOBAL::VrkManager.VariableObj(kept)->ObjectType = 1;
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    EXPECT_EQ(f.BTN_Defaults.caption(), "Rurevuv Default");
+    EXPECT_TRUE(f.LBL_VariableInfo.visible());
+    EXPECT_FALSE(f.LBL_GoalInfo.visible());
+    h.expectMessage("Delete all variables?", ui::MsgOK);
+    u.click(f.BTN_DeleteAllVariables);
+    EXPECT_FALSE(f.LBL_VariableInfo.visible());
+    u.click(f.BTN_NewVariable);
+    EXPECT_TRUE(f.LBL_VariableInfo.visible());
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.BTN_NewGoal);
+    EXPECT_TRUE(f.LBL_GoalInfo.visible());
+    f.GRD_Goals.select(1, 2);
+    h.expectMessage("Delete Row 1?", ui::MsgOK);
+    u.click(f.BTN_DeleteGoal);
+    EXPECT_FALSE(f.LBL_GoalInfo.visible());
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+}
+
 TEST_F(GoalSeekWindowTest, GroupGoalsAndObjectsOfOtherScenarios) {
   // Pipes 1 and 2 form a group of pipes, branches 2 and 3 one of junctions of one type; a group
   // holding a subgroup cannot carry a goal.
