@@ -746,3 +746,48 @@ TEST_F(CurveFitWindow, SwitchToMultipleFlashesCreateAndConstantsCanBeEdited) {
   f.ShowPumpData(pumpOwner);
   EXPECT_TRUE(f.Cancelled);
 }
+
+// A maximum X typed for a fitted pump configuration is kept with it: OK carries it back to the
+// pump, and the window opened again shows it and draws to it.
+TEST_F(CurveFitWindow, MaxXTypedForAFittedPumpConfigurationIsKeptAfterOk) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  pump->AddPumpConfig();
+  CPumpConfiguration& c = *pump->PumpConfig(1);
+  c.NumCurveFitConsts = 3;
+  c.SetCurveFitConstant(0, 120);
+  c.SetCurveFitConstant(1, 0);
+  c.SetCurveFitConstant(2, -0.0002f);
+  c.MaxGraphX = 500;
+  pump->CurrentConfig = 1;
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  {
+    Form f(h);
+    f.load();
+    h.onModal<Form>([&](Form& w, User& u) {
+      ASSERT_EQ(w.Graphs[1]->TXT_MaxAxisValue.text(), "500");
+      u.selectTab(w.TAB_Data, 3);
+      u.type(w.Graphs[1]->TXT_MaxAxisValue, "800");
+      EXPECT_EQ(w.Graphs[0]->TXT_MaxAxisValue.text(), "800");
+      u.click(w.BTN_OK);
+    });
+    f.ShowPumpData(pumpOwner);
+    ASSERT_FALSE(f.Cancelled);
+    f.XferPumpDataFromForm(pumpJct);
+  }
+  ASSERT_EQ(pump->NumConfigs(), 1);
+  EXPECT_FLOAT_EQ(pump->PumpConfig(1)->MaxGraphX, 800.0f);
+  Form again(h);
+  again.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_EQ(w.Graphs[1]->TXT_MaxAxisValue.text(), "800");
+    EXPECT_FLOAT_EQ(w.FormMaxGraphX(), 800.0f);
+    u.click(w.BTN_Cancel);
+  });
+  again.ShowPumpData(pumpOwner);
+}
