@@ -2075,6 +2075,38 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, cubicFeet, 1e-4 * cubicFeet);
 }
 
+// A group made while the window is away (a graph on show) fills the groups grid again when it comes back: every
+// group starts unchecked, the one the user had checked included.
+TEST_F(GraphResultsTest, GroupsGridFilledAgainStartsWithEveryGroupUnchecked) {
+  RunTwoPipeLine("Regroup.qrl");
+  COMPDATA::GroupManager.AddGroup("Whole Line").AddPipe(1);
+  COMPDATA::GroupManager.Group(COMPDATA::GroupManager.NumGroups())->AddPipe(2);
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_ProfilePathGroups);
+  ASSERT_EQ(f.GRD_PipesProfile.rows(), 2);
+  ASSERT_TRUE(u.toggleCell(f.GRD_PipesProfile, 1, 0));
+  ASSERT_EQ(f.GRD_PipesProfile.cellChecked(1, 0), ui::CheckChecked);
+  ASSERT_TRUE(f.ProfileGroupPaths[1].Selected);
+  u.select(f.LST_ParametersProfile, 0);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(Graph().series.empty());
+
+  COMPDATA::GroupManager.AddGroup("Last Pipe").AddPipe(2);
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kProfile);
+  ui::FlexGrid& grid = again.GRD_PipesProfile;
+  ASSERT_EQ(grid.rows(), 3);
+  EXPECT_EQ(grid.textMatrix(1, 1), "Whole Line");
+  for (int r = 1; r < grid.rows(); ++r) {
+    EXPECT_EQ(grid.cellChecked(r, 0), ui::CheckUnchecked) << grid.textMatrix(r, 1);
+    EXPECT_FALSE(again.ProfileGroupPaths[static_cast<std::size_t>(r)].Selected) << grid.textMatrix(r, 1);
+  }
+  h.expectMessage("No groups were selected for plotting. Cannot produce graph.", ui::MsgOK);
+  u.click(again.BTN_Show);
+  h.verifyAllConsumed();
+}
+
 // A profile parameter brings the user's preferred unit of its family; a unit chosen before stays
 // when the new parameter's list holds it, and the graph's axis follows the choice.
 TEST_F(GraphResultsTest, ProfileUnitsStartAtThePreferredUnitOfTheParameter) {
