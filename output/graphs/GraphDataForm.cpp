@@ -1147,7 +1147,8 @@ void GraphDataForm::SetAutomaticPumpRange() {
     if (GRAPHS::AutomaticPumpFlowRange(pumps[i], settings, start, end)) total += end;
     if (kind != 1) break;
   }
-  TXT_EndPumpSystemCurve.setText(CommonStrings::FormatNumberForDisplay(static_cast<float>(total), true));
+  const double endFlow = static_cast<float>(total);
+  TXT_EndPumpSystemCurve.setText(COMPDATA::FormatNumberForOutput(endFlow, endFlow, endFlow, 3));
   TXT_StartPumpSystemCurve.setEnabled(false);
   TXT_EndPumpSystemCurve.setEnabled(false);
 }

@@ -443,6 +443,27 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_GT(points, 200u);
 }
 
+// A pump without runout data gets the automatic flow range 0 to 1.2 times its solved flow, the
+// end written with three digits.
+TEST_F(GraphResultsTest, AutomaticPumpRangeEndsAtTheSolvedFlowWithThreeDigits) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  SaveOpenAndRun("Automatic.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FlowTypePumpMass);
+  u.select(f.CMB_XUnits0, "lbm/sec");
+  u.select(f.LST_SinglePumps, 0);
+  ASSERT_TRUE(f.OPT_FlowRangeAutomatic.value());
+  const double end = 1.2 * PipeFlow(1);
+  EXPECT_EQ(f.TXT_EndPumpSystemCurve.text(), COMPDATA::FormatNumberForOutput(end, end, end, 3));
+  EXPECT_EQ(f.TXT_StartPumpSystemCurve.text(), "0");
+  EXPECT_FALSE(f.TXT_EndPumpSystemCurve.enabled());
+}
+
 // Cancel pressed while a point of a pump's system curve is being solved stops that point's
 // solution there: the curve is not drawn, the window comes back, and the model is as it was.
 TEST_F(GraphResultsTest, CancelWhileAPointIsSolvedStopsThePumpSystemCurve) {
