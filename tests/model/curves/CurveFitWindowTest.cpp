@@ -791,3 +791,40 @@ TEST_F(CurveFitWindow, MaxXTypedForAFittedPumpConfigurationIsKeptAfterOk) {
   });
   again.ShowPumpData(pumpOwner);
 }
+
+// A fitted head curve is drawn over the whole X range: with a Max X past the entered flows, the
+// falling curve goes on to the Max X.
+TEST_F(CurveFitWindow, FittedPumpCurveIsDrawnToTheMaxXPastTheEnteredFlows) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    TypePoints(w, u, {0, 150, 300, 450}, {120, 114, 96, 66});
+    u.click(w.BTN_PerformCurveFit);
+    u.selectTab(w.TAB_Data, 3);
+    u.type(w.Graphs[1]->TXT_MaxAxisValue, "800");
+    u.click(w.Graphs[1]->BTN_Graph);
+    const std::vector<ui::GraphSeries>& series = w.Graphs[1]->GRA_Curve.model.series;
+    ASSERT_FALSE(series.empty());
+    const std::vector<ui::GraphPoint>& curve = series[0].points;
+    ASSERT_GT(curve.size(), 10u);
+    EXPECT_NEAR(curve.back().x, 800.0, 1e-3);
+    int past = 0;
+    for (const ui::GraphPoint& p : curve) {
+      if (p.x <= 450) continue;
+      ++past;
+      EXPECT_FALSE(p.notDrawn) << p.x;
+    }
+    EXPECT_GT(past, 10);
+    EXPECT_LT(curve.back().y, 0.0);  // the falling quadratic goes below zero head by 800
+    u.click(w.BTN_Cancel);
+  });
+  f.ShowPumpData(pumpOwner);
+}
