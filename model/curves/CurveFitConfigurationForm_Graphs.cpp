@@ -171,6 +171,8 @@ void CurveFitConfigurationForm::OnMaxAxisChange(int index) {
   const float v = CommonNumbers::ParseSingleValue(Graphs[static_cast<std::size_t>(index)]->TXT_MaxAxisValue.text());
   if (!(v > 0)) return;
   formMaxGraphX_ = v;
+  if (dataMode_ == 1 && currentConfigIndex_ > 0 && currentConfigIndex_ <= NumConfigs())
+    formConfigObjs_[static_cast<std::size_t>(currentConfigIndex_ - 1)]->MaxGraphX = v;
   const std::string text = Graphs[static_cast<std::size_t>(index)]->TXT_MaxAxisValue.text();
   for (int i = 0; i <= 3; ++i) {
     if (i == index) continue;

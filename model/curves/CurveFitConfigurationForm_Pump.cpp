@@ -28,28 +28,6 @@ std::string CurveFitPumpDefaultUnit(int family) {
   return Units::GetDefaultUnit(family, COMPDATA::InputPrefs.UnitSystem);
 }
 
-// A fitted curve drawn past the flows it was fitted to can run far off (a quadratic efficiency
-// curve falls to large negative values): beyond the entered flows, the points that leave the span
-// of the entered values and of the curve over the entered flows are not drawn, so the axes cover
-// the data the user entered. x and y hold the entered points from index 1.
-void ClipCurveToEnteredData(ui::GraphSeries& curve, const std::vector<float>& x, const std::vector<float>& y, int n) {
-  if (n < 1 || static_cast<std::size_t>(n) >= x.size() || static_cast<std::size_t>(n) >= y.size()) return;
-  double xLo = x[1], xHi = x[1], yLo = y[1], yHi = y[1];
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-    xLo = std::min<double>(xLo, x[i]);
-    xHi = std::max<double>(xHi, x[i]);
-    yLo = std::min<double>(yLo, y[i]);
-    yHi = std::max<double>(yHi, y[i]);
-  }
-  for (const ui::GraphPoint& p : curve.points) {
-    if (p.notDrawn || p.x < xLo || p.x > xHi || !std::isfinite(p.y)) continue;
-    yLo = std::min(yLo, p.y);
-    yHi = std::max(yHi, p.y);
-  }
-  for (ui::GraphPoint& p : curve.points)
-    if ((p.x < xLo || p.x > xHi) && !(p.y >= yLo && p.y <= yHi)) p.notDrawn = true;
-}
-
 }  // namespace
 
 std::int16_t CurveFitConfigurationForm::OrigainalConfigIndex(std::int16_t index) const {
@@ -255,10 +233,6 @@ void CurveFitConfigurationForm::DrawPumpGraph(std::int16_t k, std::int16_t numPo
       float lower = formMinGraphX_;
       GRAPHICS::GraphSet(graph, set, overlay).points.assign(static_cast<std::size_t>(numPoints), ui::GraphPoint{});
       GRAPHICS::PlotCurveFit(graph, set, 1, NumConstants(i), c, formMaxGraphX_, lower, numPoints, overlay, runout);
-      std::vector<float> x, y;
-      int count = 0;
-      ReadFitData(i + 1, 1, x, y, count);
-      ClipCurveToEnteredData(GRAPHICS::GraphSet(graph, set, overlay), x, y, count);
     }
     if (!overlay) {
       ui::GraphSeries& s = GRAPHICS::GraphSet(graph, set, false);

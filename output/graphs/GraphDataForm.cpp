@@ -872,10 +872,6 @@ void GraphDataForm::FillGroupsGrid(bool gradeline) {
   EditRow = EditCol = 0;
   ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
   std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
-  // Groups checked before stay checked.
-  std::vector<std::string> checked;
-  for (int r = 1; r < grid.rows(); ++r)
-    if (grid.cellChecked(r, 0) == ui::CheckChecked) checked.push_back(grid.textMatrix(r, 1));
   paths.assign(1, cFlowPath{});
   grid.setCols(4);
   grid.setRows(1);
@@ -898,13 +894,13 @@ void GraphDataForm::FillGroupsGrid(bool gradeline) {
     const int r = grid.rows();
     grid.setRows(r + 1);
     grid.setTextMatrix(r, 1, group->GroupName);
-    const bool on = std::find(checked.begin(), checked.end(), group->GroupName) != checked.end();
-    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(on ? ui::CheckChecked : ui::CheckUnchecked));
+    // A filled grid starts with every group unchecked.
+    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(ui::CheckUnchecked));
     grid.setRowData(r, static_cast<std::int32_t>(g));
     cFlowPath path;
     GRAPHS::FillFlowPath(path, orderedPipes, orderedJcts);
     path.GroupName = group->GroupName;
-    path.Selected = on;
+    path.Selected = false;
     grid.setTextMatrix(r, 2, PipeEntry(path.PipeTagFirst()));
     grid.setTextMatrix(r, 3, PipeEntry(path.PipeTagCommon()));
     // The end pipes of a path of two pipes or more can be chosen from a drop-down list.
@@ -1151,7 +1147,8 @@ void GraphDataForm::SetAutomaticPumpRange() {
     if (GRAPHS::AutomaticPumpFlowRange(pumps[i], settings, start, end)) total += end;
     if (kind != 1) break;
   }
-  TXT_EndPumpSystemCurve.setText(CommonStrings::FormatNumberForDisplay(static_cast<float>(total), true));
+  const double endFlow = static_cast<float>(total);
+  TXT_EndPumpSystemCurve.setText(COMPDATA::FormatNumberForOutput(endFlow, endFlow, endFlow, 3));
   TXT_StartPumpSystemCurve.setEnabled(false);
   TXT_EndPumpSystemCurve.setEnabled(false);
 }

@@ -443,6 +443,27 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_GT(points, 200u);
 }
 
+// A pump without runout data gets the automatic flow range 0 to 1.2 times its solved flow, the
+// end written with three digits.
+TEST_F(GraphResultsTest, AutomaticPumpRangeEndsAtTheSolvedFlowWithThreeDigits) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  SaveOpenAndRun("Automatic.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FlowTypePumpMass);
+  u.select(f.CMB_XUnits0, "lbm/sec");
+  u.select(f.LST_SinglePumps, 0);
+  ASSERT_TRUE(f.OPT_FlowRangeAutomatic.value());
+  const double end = 1.2 * PipeFlow(1);
+  EXPECT_EQ(f.TXT_EndPumpSystemCurve.text(), COMPDATA::FormatNumberForOutput(end, end, end, 3));
+  EXPECT_EQ(f.TXT_StartPumpSystemCurve.text(), "0");
+  EXPECT_FALSE(f.TXT_EndPumpSystemCurve.enabled());
+}
+
 // Cancel pressed while a point of a pump's system curve is being solved stops that point's
 // solution there: the curve is not drawn, the window comes back, and the model is as it was.
 TEST_F(GraphResultsTest, CancelWhileAPointIsSolvedStopsThePumpSystemCurve) {
@@ -2073,6 +2094,38 @@ TEST_F(GraphResultsTest, VolumetricFlowProfileShowsThePipesFlowInTheChosenUnit) 
   ASSERT_EQ(points.size(), 4u);
   const double cubicFeet = PipeFlow(1) / 62.4;
   for (const ui::GraphPoint& p : points) EXPECT_NEAR(p.y, cubicFeet, 1e-4 * cubicFeet);
+}
+
+// A group made while the window is away (a graph on show) fills the groups grid again when it comes back: every
+// group starts unchecked, the one the user had checked included.
+TEST_F(GraphResultsTest, GroupsGridFilledAgainStartsWithEveryGroupUnchecked) {
+  RunTwoPipeLine("Regroup.qrl");
+  COMPDATA::GroupManager.AddGroup("Whole Line").AddPipe(1);
+  COMPDATA::GroupManager.Group(COMPDATA::GroupManager.NumGroups())->AddPipe(2);
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kProfile);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_ProfilePathGroups);
+  ASSERT_EQ(f.GRD_PipesProfile.rows(), 2);
+  ASSERT_TRUE(u.toggleCell(f.GRD_PipesProfile, 1, 0));
+  ASSERT_EQ(f.GRD_PipesProfile.cellChecked(1, 0), ui::CheckChecked);
+  ASSERT_TRUE(f.ProfileGroupPaths[1].Selected);
+  u.select(f.LST_ParametersProfile, 0);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(Graph().series.empty());
+
+  COMPDATA::GroupManager.AddGroup("Last Pipe").AddPipe(2);
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kProfile);
+  ui::FlexGrid& grid = again.GRD_PipesProfile;
+  ASSERT_EQ(grid.rows(), 3);
+  EXPECT_EQ(grid.textMatrix(1, 1), "Whole Line");
+  for (int r = 1; r < grid.rows(); ++r) {
+    EXPECT_EQ(grid.cellChecked(r, 0), ui::CheckUnchecked) << grid.textMatrix(r, 1);
+    EXPECT_FALSE(again.ProfileGroupPaths[static_cast<std::size_t>(r)].Selected) << grid.textMatrix(r, 1);
+  }
+  h.expectMessage("No groups were selected for plotting. Cannot produce graph.", ui::MsgOK);
+  u.click(again.BTN_Show);
+  h.verifyAllConsumed();
 }
 
 // A profile parameter brings the user's preferred unit of its family; a unit chosen before stays

@@ -746,3 +746,85 @@ TEST_F(CurveFitWindow, SwitchToMultipleFlashesCreateAndConstantsCanBeEdited) {
   f.ShowPumpData(pumpOwner);
   EXPECT_TRUE(f.Cancelled);
 }
+
+// A maximum X typed for a fitted pump configuration is kept with it: OK carries it back to the
+// pump, and the window opened again shows it and draws to it.
+TEST_F(CurveFitWindow, MaxXTypedForAFittedPumpConfigurationIsKeptAfterOk) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  pump->AddPumpConfig();
+  CPumpConfiguration& c = *pump->PumpConfig(1);
+  c.NumCurveFitConsts = 3;
+  c.SetCurveFitConstant(0, 120);
+  c.SetCurveFitConstant(1, 0);
+  c.SetCurveFitConstant(2, -0.0002f);
+  c.MaxGraphX = 500;
+  pump->CurrentConfig = 1;
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  {
+    Form f(h);
+    f.load();
+    h.onModal<Form>([&](Form& w, User& u) {
+      ASSERT_EQ(w.Graphs[1]->TXT_MaxAxisValue.text(), "500");
+      u.selectTab(w.TAB_Data, 3);
+      u.type(w.Graphs[1]->TXT_MaxAxisValue, "800");
+      EXPECT_EQ(w.Graphs[0]->TXT_MaxAxisValue.text(), "800");
+      u.click(w.BTN_OK);
+    });
+    f.ShowPumpData(pumpOwner);
+    ASSERT_FALSE(f.Cancelled);
+    f.XferPumpDataFromForm(pumpJct);
+  }
+  ASSERT_EQ(pump->NumConfigs(), 1);
+  EXPECT_FLOAT_EQ(pump->PumpConfig(1)->MaxGraphX, 800.0f);
+  Form again(h);
+  again.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_EQ(w.Graphs[1]->TXT_MaxAxisValue.text(), "800");
+    EXPECT_FLOAT_EQ(w.FormMaxGraphX(), 800.0f);
+    u.click(w.BTN_Cancel);
+  });
+  again.ShowPumpData(pumpOwner);
+}
+
+// A fitted head curve is drawn over the whole X range: with a Max X past the entered flows, the
+// falling curve goes on to the Max X.
+TEST_F(CurveFitWindow, FittedPumpCurveIsDrawnToTheMaxXPastTheEnteredFlows) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    TypePoints(w, u, {0, 150, 300, 450}, {120, 114, 96, 66});
+    u.click(w.BTN_PerformCurveFit);
+    u.selectTab(w.TAB_Data, 3);
+    u.type(w.Graphs[1]->TXT_MaxAxisValue, "800");
+    u.click(w.Graphs[1]->BTN_Graph);
+    const std::vector<ui::GraphSeries>& series = w.Graphs[1]->GRA_Curve.model.series;
+    ASSERT_FALSE(series.empty());
+    const std::vector<ui::GraphPoint>& curve = series[0].points;
+    ASSERT_GT(curve.size(), 10u);
+    EXPECT_NEAR(curve.back().x, 800.0, 1e-3);
+    int past = 0;
+    for (const ui::GraphPoint& p : curve) {
+      if (p.x <= 450) continue;
+      ++past;
+      EXPECT_FALSE(p.notDrawn) << p.x;
+    }
+    EXPECT_GT(past, 10);
+    EXPECT_LT(curve.back().y, 0.0);  // the falling quadratic goes below zero head by 800
+    u.click(w.BTN_Cancel);
+  });
+  f.ShowPumpData(pumpOwner);
+}
