@@ -73,6 +73,8 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       PRIMARY::ShowPrimaryWindowBands();
     }
   };
+  // Leaving the report ends the drawing of a new annotation.
+  Deactivate = [this] { SetAnnotationCreationEnabled(false); };
   Resize = [this] { OnResize(); };
   QueryUnload = [this](int mode, bool& cancel) {
     // The window lives as long as the program: closing it from its own menu minimises it.
@@ -94,6 +96,7 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       // Ends a drag in progress: the piece stays where it was.
       dragKind_ = 0;
       ActiveObject = 0;
+      SetAnnotationCreationEnabled(false);
       VisualReportMode = 0;
       Repaint();
     }
