@@ -15,6 +15,8 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "files/CommonFiles.h"
+#include "files/IOFILES.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
@@ -87,6 +89,16 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
     // The main window's bar sees the key first (its shortcuts work over the report too).
     if (main_ && key != 0 && main_->ABR_Main.forwardShortcut(key, shift)) {
       key = 0;
+      return;
+    }
+    if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
+      // The developer's bar file of the program folder, where there is one, becomes the bar.
+      const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+      if (!CommonFiles::FileExists(path)) return;
+      main_->ABR_Main.setToolVisible(2000, true);
+      main_->ABR_Main.loadLayout(path);
+      main_->SetupAllToolbarCombos();
+      IOFILES::ReadLastFilesList();
       return;
     }
     if (key == ui::Key::Return) {
