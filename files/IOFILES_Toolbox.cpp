@@ -181,9 +181,12 @@ bool ReadToolboxPreferences(std::int16_t strictness, std::string& text) {
   if (!keys.Get("ToolsUsed", value)) return fail();
   std::vector<std::int16_t> listed = ParseList(value);
   listed.resize(static_cast<std::size_t>(n), 0);
+  // Each listed tool takes the next place; a code without a tool, or one already placed, takes none,
+  // so the places stay 1 to n without gaps.
+  std::int16_t place = 0;
   for (std::int16_t k = 1; k <= n; ++k) {
     JctIconSetting* tool = ToolOf(listed[static_cast<std::size_t>(k - 1)]);
-    if (tool && tool->Position != 0) tool->Position = k;
+    if (tool && tool->Position == kNotPlaced) tool->Position = ++place;
   }
   ReadIcons(keys, "ToolIcons", "ToolIconRotation", listed);
   if (keys.Stopped()) return fail();
@@ -197,9 +200,10 @@ bool ReadToolboxPreferences(std::int16_t strictness, std::string& text) {
     std::vector<std::int16_t> notUsed;
     if (keys.Get("ToolsNotUsed", value)) notUsed = ParseList(value);
     notUsed.resize(static_cast<std::size_t>(m), 0);
+    std::int16_t unusedPlace = 0;
     for (std::int16_t l = 1; l <= m; ++l) {
       JctIconSetting* tool = ToolOf(notUsed[static_cast<std::size_t>(l - 1)]);
-      if (tool && tool->Position != 0) tool->Position = static_cast<std::int16_t>(-l);
+      if (tool && tool->Position == kNotPlaced) tool->Position = static_cast<std::int16_t>(-(++unusedPlace));
     }
     ReadIcons(keys, "ToolsNotUsedIcons", "ToolsNotUsedIconRotation", notUsed);
     if (keys.Stopped()) return fail();

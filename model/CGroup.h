@@ -17,6 +17,9 @@ class CGroup {
   std::vector<std::int16_t> PipeTags{0};
   std::vector<std::int16_t> JctTags{0};
   std::vector<std::int16_t> SubGroupNumbers{0};
+  // Sub-groups the model file names that no group of the model answers to: kept, so that the
+  // model saved again still names them.
+  std::vector<std::string> UnmatchedSubGroupNames;
   // Per cost kind of the last cost calculation (1-based): the index of the junction whose unit
   // cost set this maximum cost group's price, 0 when none did.
   std::vector<std::int16_t> CostTypeJctIndexes{0};

@@ -163,6 +163,8 @@ void CGroupManager::SaveAllGroups(std::string& out) const {
         subGroups.push_back(groups_[static_cast<std::size_t>(number) - 1]->GroupName);
       }
     }
+    for (const std::string& name : group.UnmatchedSubGroupNames)
+      if (std::find(subGroups.begin(), subGroups.end(), name) == subGroups.end()) subGroups.push_back(name);
     out += "Group " + std::to_string(i + 1) + " =" + group.BuildData(subGroups) + "\r\n";
   }
 }
@@ -198,7 +200,11 @@ void CGroupManager::ReadAllGroups(std::string& message) {
   for (std::size_t g = 0; g < groups_.size(); ++g) {
     for (const std::string& name : subGroupNames[g]) {
       const auto found = numbers.find(CommonStrings::TrimBlanks(name));
-      if (found != numbers.end()) groups_[g]->AddSubGroup(found->second);
+      if (found != numbers.end()) {
+        groups_[g]->AddSubGroup(found->second);
+      } else {
+        groups_[g]->UnmatchedSubGroupNames.push_back(CommonStrings::TrimBlanks(name));
+      }
     }
   }
 }

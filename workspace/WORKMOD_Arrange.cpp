@@ -182,13 +182,14 @@ void ApplyArrangeLock(bool lock) {
     UpdateLockToolState(false);
     return;
   }
-  RecordObjectStates(lock ? "Lock" : "Unlock", jcts, pipes);
   for (std::int16_t j : jcts) JctAt(j)->Locked = lock;
   for (std::int16_t p : pipes) PipeAt(p)->Locked = lock;
   for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i)
     if (CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i); a && a->Selected) a->Locked = lock;
   UpdateLockToolState(lock);
   RefreshAfterEdit(true);
+  // A lock is not an edit that Undo takes back: it ends what Undo and Redo held.
+  ClearUndo();
 }
 
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,

@@ -225,6 +225,8 @@ bool AnnotationDblClick(WorkspaceForm& w) {
   const std::int16_t k = AnnotationAt(w, lastX, lastY, lineHit);
   if (k == 0) return false;
   drag = Drag{};
+  // The window opens only for an annotation that is the whole selection (or with nothing selected).
+  if (GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0 || SelectedAnnotationList().size() > 1) return true;
   const CAnnotation& a = *Mgr().Annotation(k);
   AnnotationForm form(w.backend());
   form.load();

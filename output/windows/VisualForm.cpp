@@ -15,6 +15,8 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "files/CommonFiles.h"
+#include "files/IOFILES.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
@@ -73,6 +75,8 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       PRIMARY::ShowPrimaryWindowBands();
     }
   };
+  // Leaving the report ends the drawing of a new annotation.
+  Deactivate = [this] { SetAnnotationCreationEnabled(false); };
   Resize = [this] { OnResize(); };
   QueryUnload = [this](int mode, bool& cancel) {
     // The window lives as long as the program: closing it from its own menu minimises it.
@@ -87,6 +91,16 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       key = 0;
       return;
     }
+    if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
+      // The developer's bar file of the program folder, where there is one, becomes the bar.
+      const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+      if (!CommonFiles::FileExists(path)) return;
+      main_->ABR_Main.setToolVisible(2000, true);
+      main_->ABR_Main.loadLayout(path);
+      main_->SetupAllToolbarCombos();
+      IOFILES::ReadLastFilesList();
+      return;
+    }
     if (key == ui::Key::Return) {
       if (main_ && main_->ABR_Main.tool(1202) && main_->ABR_Main.tool(1202)->enabled) main_->Dispatch(1202);
       key = 0;
@@ -94,6 +108,7 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       // Ends a drag in progress: the piece stays where it was.
       dragKind_ = 0;
       ActiveObject = 0;
+      SetAnnotationCreationEnabled(false);
       VisualReportMode = 0;
       Repaint();
     }

@@ -525,4 +525,27 @@ TEST_F(AnnotationWindowsTest, VisualReportAnnotationIsNotMarkedForTheVisualRepor
   f.unload();
 }
 
+TEST_F(AnnotationWindowsTest, DoubleClickOnAnAnnotationOpensNothingWhileAPipeIsAlsoSelected) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 1200, top + 500, "Pump house");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(1);
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  const float px = (pipe.Xwksp(1) + pipe.Xwksp(pipe.NumVerticies())) / 2;
+  const float py = (pipe.Ywksp(1) + pipe.Ywksp(pipe.NumVerticies())) / 2;
+  Drag(px, py, px, py);
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  // SHIFT held through a double click on the annotation: its first click adds the annotation to
+  // the selection, which keeps the pipe, and the double click then opens no window.
+  const float cx = (a.X1 + a.X2) / 2, cy = (a.Y1 + a.Y2) / 2;
+  Drag(cx, cy, cx, cy, ui::ShiftMask);
+  ASSERT_TRUE(a.Selected);
+  ws.PIC_Workspace.DblClick();
+  h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, cx, cy, ui::ShiftMask);
+  h.verifyAllConsumed();
+  EXPECT_EQ(a.Text, "Pump house");
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
+}
+
 }  // namespace

@@ -41,6 +41,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
 #include "output/windows/InputForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
@@ -1233,6 +1234,11 @@ TEST_F(MainWindowTest, DeveloperRunLoadsTheDevelopersBarFile) {
   ASSERT_NE(main->ABR_Main.band("MenuDeveloper"), nullptr);
   EXPECT_NE(main->ABR_Main.band("MenuDeveloper")->tools, (std::vector<int>{2001, 2030}));  // not a development run
   EXPECT_EQ(main->ABR_Main.tool(2030), nullptr);
+  // F10 over the visual report loads the developer's bar then.
+  main->Dispatch(1805);
+  h.user().pressKey(*main->VisualReportWindow(), ui::Key::F10);
+  ASSERT_NE(main->ABR_Main.tool(2030), nullptr);
+  EXPECT_EQ(main->ABR_Main.tool(2030)->caption, "&Trace Run Steps");
   main.reset();
 
   setenv("RUREVUV_DEVELOPER", "1", 1);

@@ -135,4 +135,28 @@ TEST_F(ModelFilePreferencesTest, HandWrittenSectionsOpenAndTravelWithTheModel) {
   ExpectSettingsOfTheHandWrittenFile();
 }
 
+// A damaged toolbox list (a code without a tool, a field that is not a number, a repeat) still puts
+// the tools in places without gaps: the saved model lists every tool once, in that order.
+TEST_F(ModelFilePreferencesTest, DamagedToolboxListLeavesNoEmptyPlace) {
+  const fs::path examples = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples";
+  std::string text = ReadText(examples / "Gravity Fed Network.qrl");
+  text = ReplaceSection(text, "[TOOLBOX PREFERENCES]",
+                        "NumberOfToolsUsed=5\r\nToolsUsed=17,23,x,17,2\r\nToolIcons=7,1,1,1,5\r\n"
+                        "ToolIconRotation=0,0,0,0,0\r\nNumberOfToolsNotUsed=2\r\nToolsNotUsed=24,9\r\n"
+                        "ToolsNotUsedIcons=1,6\r\nToolsNotUsedIconRotation=0,1\r\n");
+  const fs::path hand = scratch / "Damaged.qrl";
+  std::ofstream(hand, std::ios::binary) << text;
+  Open(hand);
+  ASSERT_EQ(GLOBAL::ModelFileName, "Damaged.qrl");
+
+  const fs::path saved = scratch / "DamagedSaved.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(saved.string());
+  main->Dispatch(1005);
+  const std::string written = ReadText(saved);
+  for (const char* line : {"\r\nToolsUsed=17,2,1,3,4,5,6,7,8,10,11,12,13,14,15,16,18,19,20,21,27\r\n",
+                           "\r\nToolsNotUsed=9\r\n"}) {
+    EXPECT_NE(written.find(line), std::string::npos) << line;
+  }
+}
+
 }  // namespace

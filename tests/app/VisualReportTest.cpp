@@ -692,6 +692,29 @@ TEST_F(VisualReportTest, CreateAnnotationToolIsCheckedUntilTheBoxIsDrawn) {
   EXPECT_EQ(report.PIC_Visual.pointer(), ui::MousePointer::Default);
 }
 
+// Escape, or going to another window, switches the drawing of a new annotation off.
+TEST_F(VisualReportTest, EscapeOrLeavingTheReportSwitchesAnnotationCreationOff) {
+  VisualForm& report = ShowGravityFedReport();
+  main->Dispatch(1119);
+  ASSERT_TRUE(PRIMARY::IsToolChecked(1119));
+  h.user().pressKey(report, ui::Key::Escape);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1119));
+  EXPECT_EQ(report.PIC_Visual.pointer(), ui::MousePointer::Default);
+  main->Dispatch(1119);
+  ASSERT_EQ(report.VisualReportMode, 2);
+  main->Dispatch(1801);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1119));
+  EXPECT_EQ(report.VisualReportMode, 0);
+  EXPECT_FALSE(report.AnnotationCreationEnabled());
+  // Back on the report, a press and release on the picture draws no annotation.
+  main->Dispatch(1805);
+  ui::test::User& u = h.user();
+  u.mouseDown(report.PIC_Visual, ui::LeftButton, 2000, 2000);
+  u.mouseMove(report.PIC_Visual, ui::LeftButton, 4000, 3000);
+  u.mouseUp(report.PIC_Visual, ui::LeftButton, 4000, 3000);
+  h.verifyAllConsumed();
+}
+
 // A connected database that keeps visual report options: checking its box takes them on Show and
 // marks the database in use; unchecking it marks it not in use and keeps the report's settings.
 TEST_F(VisualReportTest, DatabaseOptionsAreTakenWhenTheBoxIsChecked) {

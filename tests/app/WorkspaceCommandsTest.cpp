@@ -332,6 +332,21 @@ TEST_F(WorkspaceCommandsTest, NudgeMovesTheSelectionUnlessALockedObjectIsInIt) {
   EXPECT_GE(Beeps(), beeps + 2);
 }
 
+// Arrange > Lock ends the undo: after it the Edit menu offers neither Undo nor Redo of the nudge.
+TEST_F(WorkspaceCommandsTest, LockingTheSelectionClearsUndo) {
+  BuildPair();
+  Select({3}, {});
+  Command(1663);
+  ASSERT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Move");
+  Command(1608);
+  ASSERT_TRUE(Jct(3).Locked);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  Command(1608);
+  EXPECT_FALSE(Jct(3).Locked);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+}
+
 TEST_F(WorkspaceCommandsTest, DraggingTheSelectionDrawsItsOutlineAndMovesPipeEndsByTheJunctionsMove) {
   BuildPair();
   // Pipe ends not centred on their junctions: an end that comes along keeps its place on the icon.

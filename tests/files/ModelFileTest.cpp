@@ -394,6 +394,16 @@ TEST_F(ModelFileTest, GroupsTravelWithTheModelAndTheScenarioKeepsTheirFluid) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("Reading Group 1"), std::string::npos);
   EXPECT_EQ(groups.Group(2)->FluidName, "Brine");
+
+  // A sub-group named in the file that no group answers to is kept: saved again, the line names it.
+  const std::string named = "Group 2 =All,0,0,1,Pumps\x15 east,";
+  WriteAll(file, std::string(text).replace(text.find(named), named.size(), "Group 2 =All,0,0,2,Pumps\x15 east,Spares,"));
+  ASSERT_EQ(Open(file), 0);
+  EXPECT_EQ(groups.Group(2)->NumSubGroups(), 1);
+  const fs::path again = folder / "Groups again.qrl";
+  ASSERT_TRUE(Save(again));
+  EXPECT_NE(ReadAll(again).find("Group 2 =All,0,0,2,Pumps\x15 east,Spares,1,Brine,0,None,40.5,deg. F\r\n"),
+            std::string::npos);
 }
 
 // The readers look names up through maps built while reading: a name given twice still finds

@@ -104,13 +104,13 @@ TEST_F(PreferenceSections, ToolboxReaderRepairsItsInput) {
   EXPECT_EQ(Tool(17).Position, 1);
   EXPECT_EQ(Tool(17).Icon, 9);
   EXPECT_EQ(Tool(17).IconRotation, 1);
-  EXPECT_EQ(Tool(1).Position, 4);
+  EXPECT_EQ(Tool(1).Position, 2);  // 22 and "x" take no place: the places run on without a gap
   EXPECT_EQ(Tool(1).IconRotation, 3);
   EXPECT_EQ(Tool(22).Position, 0);
-  EXPECT_EQ(Tool(2).Position, 5);
-  EXPECT_EQ(Tool(3).Position, 6);
-  EXPECT_EQ(Tool(20).Position, 22);
-  EXPECT_EQ(Tool(27).Position, 24);
+  EXPECT_EQ(Tool(2).Position, 3);
+  EXPECT_EQ(Tool(3).Position, 4);
+  EXPECT_EQ(Tool(20).Position, 20);
+  EXPECT_EQ(Tool(27).Position, 22);
   EXPECT_EQ(Tool(1).ShowShortcutButton, 0);
   EXPECT_EQ(Tool(1).ShowShortcutLabel, -1);
 
