@@ -403,7 +403,8 @@ void InputPreferenceForm::OnOK() {
         if (dbState_ == 2 || dbClicked_) {
           const std::string file = db->CheckDBFileName();
           if (CommonFiles::FileExists(file)) InputPrefLoadFromFile(file);
-          ShowPrefs();
+          // The parameter lists take the loaded selections, which are stored from them below.
+          RefreshAfterLoad();
         }
         db->SetDBField(kModelDataPrefsField, 1);
       } else {
