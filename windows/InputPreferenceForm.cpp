@@ -457,10 +457,9 @@ void InputPreferenceForm::OnAppDefaults() {
 }
 
 void InputPreferenceForm::OnUserDefault() {
-  if (!CommonFiles::FileExists(GLOBAL::SettingsFilePath)) {
-    COMMON::ShowMessageBox("Could not open " + GLOBAL::SettingsFilePath, COMMON::kMsgExclamation);
-    return;
-  }
+  bool cancel = false;
+  WORKMOD::RecallUserDefaults(cancel);
+  if (cancel) return;
   {
     ui::HourglassGuard hourglass(backend().services());
     IOFILES::LoadUserModelDataPreferences(0);

@@ -795,6 +795,23 @@ TEST_F(ModelDataWindowTest, OkWithTheDatabaseTickedKeepsTheDatabasesParameterLis
   COMPDATA::ModelDataPrefs = ModelDataPrefsData();
 }
 
+// User Default without a settings file names the missing file and keeps the window's choices.
+TEST_F(ModelDataWindowTest, UserDefaultWithoutASettingsFileNamesItAndKeepsTheWindow) {
+  StartOn("Gravity Fed Network.qrl");
+  fs::remove(GLOBAL::SettingsFilePath);
+  InputPreferenceForm f(h);
+  f.show();
+  h.user().selectTab(f.TAB_Input, 2);
+  h.user().click(f.OPT_DisplayType[1]);
+  h.expectMessage(GLOBAL::SettingsFilePath +
+                      " file not found. Defaults must first be Set before they can be recalled as User defaults.",
+                  ui::MsgOK);
+  h.user().click(f.BTN_UserDefault[0]);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.OPT_DisplayType[1].value());
+  f.unload();
+}
+
 TEST_F(ModelDataWindowTest, GeneralSectionNamesTheModelAndItsTeeSettings) {
   StartOn("Gravity Fed Network.qrl");
   InputForm& md = *main->ModelDataWindow();
