@@ -1497,6 +1497,9 @@ std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
              gr = window == kGraphWindow, vr = window == kVisualReportWindow;
   constexpr std::optional<bool> leave = std::nullopt;
   const ToolConditions c = CurrentToolConditions();
+  // The zoom factors (1.0 is 100 percent) the two windows show, however they were zoomed.
+  const float WorkspaceZoom = workspaceForm_ ? workspaceForm_->Zoom : 1.0f;
+  const float VisualReportZoom = visualForm_ ? visualForm_->Zoom : 1.0f;
   const bool print = w || md || ((o || gr) && c.results) || (vr && c.content);
   switch (toolId) {
     // ---- File ----

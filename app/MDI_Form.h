@@ -79,10 +79,6 @@ class MDI_Form : public CMainWindow {
   std::optional<bool> ToolEnabledRule(int window, int toolId) const;
   // Recomputes the tool states for a primary window (1 to 5) and records it in MenuIndex.
   void UpdateToolStates(int window) override;
-  // The zoom factors (1.0 is 100 percent) of the Workspace and the Visual Report windows, as
-  // those windows report them; the zoom tools' states follow them.
-  float WorkspaceZoom = 1.0f;
-  float VisualReportZoom = 1.0f;
 
   // File menu.
   void MNU_FileNew();

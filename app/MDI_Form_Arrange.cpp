@@ -106,7 +106,6 @@ void MDI_Form::ApplyZoomPercent(std::int16_t oldPercent, std::int16_t newPercent
   if (PrimaryWindowActive == kVisualReportWindow) {
     WORKMOD::SetVisualReportZoom(oldPercent, newPercent);
     if (fit) WORKMOD::ApplyVisualReportZoom(6);
-    VisualReportZoom = visualForm_->Zoom;
     WORKMOD::SetCustomZoomMenu2();
     return;
   }
@@ -115,7 +114,6 @@ void MDI_Form::ApplyZoomPercent(std::int16_t oldPercent, std::int16_t newPercent
   WORKMOD::SetWorkspaceZoom(oldPercent, newPercent);
   if (fit) WORKMOD::ZoomToObjects(5);
   workspaceForm_->SaveLastViewFlag = true;
-  WorkspaceZoom = workspaceForm_->Zoom;
   WORKMOD::SetCustomZoomMenu();
   WORKMOD::UpdateEditMenus();
 }

@@ -29,6 +29,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
@@ -309,6 +310,8 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   Trace("Calling SetupGlobalPaths");
   IOFILES::SetupGlobalPaths();
   if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
+  // Chempak data of another version are not offered for this run.
+  FLUID::CheckChempakDataVersion();
   Trace("Calling SetInitialFileNames");
   SetInitialFileNames();
   Trace("Calling Read_INI_INIControls");

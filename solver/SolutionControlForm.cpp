@@ -529,6 +529,9 @@ void SolutionControlForm::OnAppDefaults() {
 
 void SolutionControlForm::OnUserDefault() {
   // Without a settings file to open, the window keeps what it shows.
+  bool cancel = false;
+  WORKMOD::RecallUserDefaults(cancel);
+  if (cancel) return;
   const SolutionControlData saved = COMPDATA::SolutionControl;
   if (SettingsFile::Host().ReadSolutionPreferences(COMPDATA::SolutionControl)) ShowSettings();
   COMPDATA::SolutionControl = saved;

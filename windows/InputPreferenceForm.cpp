@@ -403,7 +403,8 @@ void InputPreferenceForm::OnOK() {
         if (dbState_ == 2 || dbClicked_) {
           const std::string file = db->CheckDBFileName();
           if (CommonFiles::FileExists(file)) InputPrefLoadFromFile(file);
-          ShowPrefs();
+          // The parameter lists take the loaded selections, which are stored from them below.
+          RefreshAfterLoad();
         }
         db->SetDBField(kModelDataPrefsField, 1);
       } else {
@@ -456,10 +457,9 @@ void InputPreferenceForm::OnAppDefaults() {
 }
 
 void InputPreferenceForm::OnUserDefault() {
-  if (!CommonFiles::FileExists(GLOBAL::SettingsFilePath)) {
-    COMMON::ShowMessageBox("Could not open " + GLOBAL::SettingsFilePath, COMMON::kMsgExclamation);
-    return;
-  }
+  bool cancel = false;
+  WORKMOD::RecallUserDefaults(cancel);
+  if (cancel) return;
   {
     ui::HourglassGuard hourglass(backend().services());
     IOFILES::LoadUserModelDataPreferences(0);

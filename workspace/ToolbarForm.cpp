@@ -1,6 +1,7 @@
 #include "workspace/ToolbarForm.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -39,6 +40,14 @@ void ApplyToolboxTooltips() {
   const bool on = main->ShowTooltipsOnToolbox;
   for (std::int16_t code = 1; code <= 27; ++code)
     ws->IMG_Toolbox[code].toolTip = on ? COMPDATA::GetJctTypeName(code) : std::string();
+  ws->IMG_Shortcuts.toolTip = on ? "Shows Workspace Keyboard Shortcuts" : "";
+  const std::pair<ui::ControlArray<ui::Image>*, const char*> tools[] = {
+      {&ws->IMG_Toolbox_SelectionTool, "Selection Drawing Tool"},
+      {&ws->IMG_Toolbox_PipeTool, "Pipe Drawing Tool"},
+      {&ws->IMG_Toolbox_ZoomSelect, "Zoom Select Tool"},
+      {&ws->IMG_Toolbox_Annotation, "Annotation Tool"}};
+  for (const auto& [tool, tip] : tools)
+    for (int e = 0; e < 2; ++e) (*tool)[e].toolTip = on ? tip : "";
 }
 
 void ApplyJctTooltips() {

@@ -20,6 +20,7 @@
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/CvrkManager.h"
@@ -738,6 +739,77 @@ TEST_F(ModelDataWindowTest, ControlFormatFilesKeepTheDisplaySettings) {
   h.verifyAllConsumed();
   f.unload();
   COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+// A connected database that supplies the preferences: ticking its box and pressing OK takes the
+// parameter lists the database holds, as recalling a control format file does.
+TEST_F(ModelDataWindowTest, OkWithTheDatabaseTickedKeepsTheDatabasesParameterLists) {
+  StartOn("Gravity Fed Network.qrl");
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "ControlFormat";
+  fs::create_directories(folder);
+  const fs::path saved = folder / "database.dat";
+  int defaultCount = 0;
+  {
+    InputPreferenceForm f(h);
+    f.show();
+    ASSERT_GT(f.LST_PipeInputs.listCount(), 2);
+    for (int i = 0; i < f.LST_PipeInputs.listCount(); ++i) defaultCount += f.LST_PipeInputs.selected(i) ? 1 : 0;
+    ASSERT_GT(defaultCount, 1);
+    for (int i = 0; i < f.LST_PipeInputs.listCount(); ++i) f.LST_PipeInputs.setSelected(i, i == 0);
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    h.user().click(f.BTN_SaveAsDefaults[1]);
+    h.user().click(f.BTN_Cancel);
+    h.verifyAllConsumed();
+    f.unload();
+  }
+  auto connection = std::make_unique<CDatabaseObject>();
+  connection->Description = GLOBAL::ProductKeyName + " Model Data Preferences";
+  connection->FileName = saved.string();
+  connection->SetDBField(9, 2);  // offered, not yet chosen
+  COMPDATA::AddDatabaseConnection(std::move(connection));
+  const auto selectedCount = [](const InputPreferenceForm& f) {
+    int n = 0;
+    for (int i = 0; i < f.LST_PipeInputs.listCount(); ++i) n += f.LST_PipeInputs.selected(i) ? 1 : 0;
+    return n;
+  };
+  {
+    InputPreferenceForm f(h);
+    f.show();
+    ASSERT_TRUE(f.CHK_DB.enabled());
+    EXPECT_EQ(selectedCount(f), defaultCount);
+    h.user().click(f.CHK_DB);
+    h.user().click(f.BTN_OK);
+    h.verifyAllConsumed();
+    f.unload();
+  }
+  {
+    InputPreferenceForm f(h);
+    f.show();
+    EXPECT_EQ(f.CHK_DB.value(), 1);
+    EXPECT_EQ(selectedCount(f), 1);
+    EXPECT_TRUE(f.LST_PipeInputs.selected(0));
+    f.unload();
+  }
+  COMPDATA::DatabaseConnections.pop_back();
+  --COMPDATA::NumDatabaseConnections;
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+// User Default without a settings file names the missing file and keeps the window's choices.
+TEST_F(ModelDataWindowTest, UserDefaultWithoutASettingsFileNamesItAndKeepsTheWindow) {
+  StartOn("Gravity Fed Network.qrl");
+  fs::remove(GLOBAL::SettingsFilePath);
+  InputPreferenceForm f(h);
+  f.show();
+  h.user().selectTab(f.TAB_Input, 2);
+  h.user().click(f.OPT_DisplayType[1]);
+  h.expectMessage(GLOBAL::SettingsFilePath +
+                      " file not found. Defaults must first be Set before they can be recalled as User defaults.",
+                  ui::MsgOK);
+  h.user().click(f.BTN_UserDefault[0]);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.OPT_DisplayType[1].value());
+  f.unload();
 }
 
 TEST_F(ModelDataWindowTest, GeneralSectionNamesTheModelAndItsTeeSettings) {

@@ -3,6 +3,8 @@
 // check, Window-menu check) and the refinement from the selection and the clipboard.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,8 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace fs = std::filesystem;
 using ui::test::Harness;
@@ -240,7 +244,8 @@ TEST_F(ToolStatesTest, ZoomToolsStopAtTheirLimits) {
   for (const Case& c : {Case{1.0f, 1, 1, 0}, Case{2.0f, 0, 1, 1}, Case{1.99f, 1, 1, 1}, Case{0.02f, 1, 0, 1},
                         Case{0.5f, 1, 1, 1}}) {
     SCOPED_TRACE(c.zoom);
-    main->WorkspaceZoom = c.zoom;
+    WORKMOD::SetWorkspaceZoom(static_cast<std::int16_t>(std::lround(100.0f * main->WorkspaceWindow()->Zoom)),
+                              static_cast<std::int16_t>(std::lround(100.0f * c.zoom)));
     Check(MDI_Form::kWorkspaceWindow, {{1219, 1, c.zoomIn}, {1220, 1, c.zoomOut}, {700, 1, c.zoom100}});
   }
 }

@@ -694,6 +694,11 @@ TEST_F(WorkspaceGesturesTest, ZoomBoxFillsTheViewWithTheBox) {
   Drag(1000, 1000, 1000 + width / 4, 1500);
   EXPECT_FLOAT_EQ(ws->Zoom, 2.0f);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1235));
+  // The zoom tools follow the zoom the box gave: no further Zoom In, and Zoom 100 offered.
+  main->UpdateToolStates(MDI_Form::kWorkspaceWindow);
+  EXPECT_FALSE(main->ABR_Main.tool(1219)->enabled);
+  EXPECT_TRUE(main->ABR_Main.tool(1220)->enabled);
+  EXPECT_TRUE(main->ABR_Main.tool(700)->enabled);
   EXPECT_EQ(ws->ToolboxZoomSelectButtonState(), 0);
   EXPECT_TRUE(ws->PIC_Workspace.canvas.overlay().empty());
   // SHIFT gives 100 %; a box twice the picture's size gives 50 %.

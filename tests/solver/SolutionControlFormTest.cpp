@@ -244,13 +244,17 @@ TEST(SolutionSettingsComplete, ATolerancePairOrLimitOfZeroIsIncomplete) {
 
 namespace {
 
-// Without a settings file there are no user defaults: the window keeps what the user typed.
+// Without a settings file there are no user defaults: the user is told so and the window keeps
+// what the user typed.
 TEST_F(SolutionControlFormTest, UserDefaultWithoutASettingsFileKeepsWhatWasTyped) {
   const std::string saved = GLOBAL::SettingsFilePath;
   GLOBAL::SettingsFilePath = (std::filesystem::temp_directory_path() / "no-such-folder" / "none.ini").string();
-  Edit([](SolutionControlForm& f, User& u) {
+  Edit([this](SolutionControlForm& f, User& u) {
     u.selectTab(f.SSTab, 1);
     u.type(f.TXT_MaxIterations, "1234");
+    h.expectMessage(GLOBAL::SettingsFilePath +
+                        " file not found. Defaults must first be Set before they can be recalled as User defaults.",
+                    ui::MsgOK);
     u.click(f.BTN_UserDefault);
     EXPECT_EQ(f.TXT_MaxIterations.text(), "1234");
     u.click(f.BTN_Cancel);

@@ -926,6 +926,45 @@ TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecord
   EXPECT_EQ(sp.Fluid(pipe.FluidIndex)->FluidType, 4);
 }
 
+// The Chempak data folder named in the control file: the program offers its fluids only when the
+// data's version suits it ("1.2" and later minor versions of 1).
+TEST_F(SystemPropertiesWindow, ChempakFluidsAreOfferedOnlyForASuitableDataVersion) {
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  const fs::path folder = home / "chempak_versions";
+  chempak_fixture::Writer w(folder);
+  const std::vector<float> viscosity = {1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f};
+  std::vector<float> conductivity(28, 0.0f);
+  conductivity[24] = 0.001f;
+  conductivity[27] = 1.0f;
+  w.WriteCorrelations(viscosity, conductivity, {0, 1},
+                      [](int table, int, float, float) { return table == 0 ? 0.9f : table == 1 ? 0.05f : 0.3f; });
+  w.WriteComponent(chempak_fixture::TestLiquid());
+  {
+    std::ofstream control(home / "Control.vud", std::ios::binary);
+    control << "[SEARCH PATHS]\r\nChempakDataPath= " << folder.string() << "\r\n";
+  }
+  const struct { const char* version; bool offered; } cases[] = {{"1.2", true}, {"1.1", false}, {"2.2", false}};
+  for (const auto& c : cases) {
+    w.WriteVersion(c.version);
+    main.reset();
+    WORKMOD::ClearModel();
+    FLUID::ChempakFluidsAvailable = true;  // a new program run
+    FLUID::NumChempakComponents = 0;
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    main->Dispatch(1001);
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      EXPECT_EQ(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled(), c.offered) << c.version;
+      EXPECT_EQ(f.OPT_Database[SystemPropertiesForm::kChempakMixture].enabled(), c.offered) << c.version;
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  }
+  fs::remove(home / "Control.vud");
+  FLUID::ChempakFluidsAvailable = true;
+}
+
 TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   // A small Chempak data set of one liquid component in the fluid-property data folder.
   const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "chempak_window";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
@@ -404,7 +405,25 @@ TEST_F(WorkspacePreferencesTest, ToolbarStyleAppliesOnOkAndSetAsDefaultOnlyWrite
   EXPECT_EQ(main->ToolbarsTextStyle, 3);
   EXPECT_EQ(main->ABR_Main.textStyle, 3);
   EXPECT_FALSE(main->ABR_Main.showTooltips);
-  EXPECT_EQ(ws->IMG_Toolbox[2].toolTip, "");
+  // Off: no tool of the toolbox shows a tip; on again: each its own.
+  const auto toolboxTips = [this] {
+    std::vector<std::string> tips = {ws->IMG_Toolbox[2].toolTip, ws->IMG_Shortcuts.toolTip};
+    for (ui::ControlArray<ui::Image>* tool :
+         {&ws->IMG_Toolbox_SelectionTool, &ws->IMG_Toolbox_PipeTool, &ws->IMG_Toolbox_ZoomSelect, &ws->IMG_Toolbox_Annotation})
+      for (int e = 0; e < 2; ++e) tips.push_back((*tool)[e].toolTip);
+    return tips;
+  };
+  EXPECT_EQ(toolboxTips(), std::vector<std::string>(10));
+  h.onModal<ToolbarForm>([](ToolbarForm& f, User& u) {
+    u.click(f.CHK_TooltipsToolbox);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1710);
+  h.verifyAllConsumed();
+  EXPECT_EQ(toolboxTips(), (std::vector<std::string>{"Reservoir", "Shows Workspace Keyboard Shortcuts",
+                                                     "Selection Drawing Tool", "Selection Drawing Tool",
+                                                     "Pipe Drawing Tool", "Pipe Drawing Tool", "Zoom Select Tool",
+                                                     "Zoom Select Tool", "Annotation Tool", "Annotation Tool"}));
 }
 
 // Toolbar settings set as the default are those the program shows when it is started again, and
