@@ -169,6 +169,7 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
   auto readInt = [&](std::int16_t& v) {
     int s = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, v, s);
+    if (s == 1) v = 0;  // past the end of an older, shorter line
     if (s == 2) bad = true;
   };
   // Read into a copy: a block that keeps its defaults is not made.

@@ -130,6 +130,8 @@ void NoteBadTypeField(int& errFlag, std::int32_t start) {
 void FieldReader::Int(std::int16_t& value) {
   const std::int32_t start = position_;
   READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
+  // An integer the line no longer reaches (an older, shorter record) reads as 0.
+  if (status == 1) value = 0;
   if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 

@@ -88,6 +88,7 @@ void NoteBadTypeField(int& errFlag, std::int32_t start);
 
 // The fields of a record's type part read one after another: a bad integer or real sets the
 // error flag; status holds the last field's status (0 read, -1 empty, 1 past the end, 2 error).
+// An integer past the end of the line reads as 0; other fields keep their value there.
 class FieldReader {
  public:
   FieldReader(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag)
