@@ -81,6 +81,7 @@ void CLanguage::ClearTables() {
 }
 
 void CLanguage::ShowLoadWarning(const std::string& step) const {
+  COMMON::Beep();
   COMMON::ShowMessage("The following error occurred reading the file '" + filePath_ + "'\n" + step +
                           "\nEnglish will be used.",
                       COMMON::kMsgExclamation);
@@ -148,10 +149,10 @@ void CLanguage::LoadLanguageFile() {
   std::string heading;
   if (catalogues.LoadTranslations && !catalogues.LoadTranslations(file, *this, slurry, heading)) {
     ShowLoadWarning("Can't find " + heading + " language file heading");
-    // English is in force after a failed load, in the catalogues as well.
+    // English is in force after a failed load; catalogue entries translated before the missing
+    // section keep their texts until the tables are next loaded.
     OutputLanguage = kEnglish;
     ClearTables();
-    ResetAllCatalogues();
     file.Close();
     return;
   }

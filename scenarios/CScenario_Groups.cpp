@@ -663,23 +663,23 @@ void CScenario::ApplyScenarioOutputData(const CScenario& source, OutputControlDa
     errText = "Not enough data for Num Jct Deltas";
     return;
   }
-  // Each list must hold a field for every delta before any record is made.
+  // The lists are read in order, each into its field of every record: a list too short for the
+  // count stops there, with the lists before it set.
+  deltas.resize(static_cast<std::size_t>(count));
   const char* const keys[] = {"Jct Delta Type", "Jct Delta Units", "Jct Delta Upstream", "Jct Delta Downstream"};
-  std::vector<std::vector<std::string>> lists(4);
   for (std::size_t k = 0; k < 4; ++k) {
     if (!GrpLookup(keys[k], value)) continue;
-    lists[k] = GrpFields(value);
-    if (count > 0 && static_cast<std::int64_t>(lists[k].size()) < count) {
+    const std::vector<std::string> list = GrpFields(value);
+    if (list.size() < deltas.size()) {
       errText = std::string("Not enough data for ") + keys[k];
       return;
     }
-  }
-  deltas.resize(static_cast<std::size_t>(count));
-  for (std::size_t i = 0; i < deltas.size(); ++i) {
-    if (!lists[0].empty()) GrpShortField(lists[0][i], deltas[i].ParamId);
-    if (!lists[1].empty()) deltas[i].Units = lists[1][i];
-    if (!lists[2].empty()) GrpShortField(lists[2][i], deltas[i].Jct1);
-    if (!lists[3].empty()) GrpShortField(lists[3][i], deltas[i].Jct2);
+    for (std::size_t i = 0; i < deltas.size(); ++i) {
+      if (k == 0) GrpShortField(list[i], deltas[i].ParamId);
+      if (k == 1) deltas[i].Units = list[i];
+      if (k == 2) GrpShortField(list[i], deltas[i].Jct1);
+      if (k == 3) GrpShortField(list[i], deltas[i].Jct2);
+    }
   }
 }
 

@@ -287,6 +287,8 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
                                          bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                          std::int16_t /*fromVersion*/) {
   FieldReader r(line, position, separatorCode, errFlag);
+  // Integers an older, shorter line no longer reaches read as 0.
+  r.ZeroPastEnd = true;
   if (!customJctDataOnly) {
     if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {

@@ -164,11 +164,13 @@ std::string CJctTransientData::BuildTransientBlock(std::int16_t transientSpecial
 }
 
 void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_t& position, int separatorCode,
-                                            std::int16_t& transientSpecialCondition, int& status) {
+                                            std::int16_t& transientSpecialCondition, int& status,
+                                            bool zeroPastEnd) {
   bool bad = false;
   auto readInt = [&](std::int16_t& v) {
     int s = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, v, s);
+    if (s == 1 && zeroPastEnd) v = 0;  // past the end of an older, shorter line
     if (s == 2) bad = true;
   };
   // Read into a copy: a block that keeps its defaults is not made.

@@ -80,7 +80,7 @@ class CJctTransientData {
   // Reads the block from position on; an empty special condition or start kind keeps the present
   // value. status becomes 2 when a number field held no number.
   void ParseTransientBlock(const std::string& line, std::int32_t& position, int separatorCode,
-                           std::int16_t& transientSpecialCondition, int& status);
+                           std::int16_t& transientSpecialCondition, int& status, bool zeroPastEnd = false);
   // Takes the family from another object (not the run's object indices).
   void CopyTransientFrom(const CJctTransientData& other);
   // Start of a run: the first table is in force when the special condition allows it and its

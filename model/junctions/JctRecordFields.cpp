@@ -130,6 +130,8 @@ void NoteBadTypeField(int& errFlag, std::int32_t start) {
 void FieldReader::Int(std::int16_t& value) {
   const std::int32_t start = position_;
   READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
+  // An integer the line no longer reaches (an older, shorter record) reads as 0.
+  if (status == 1 && ZeroPastEnd) value = 0;
   if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 
@@ -163,7 +165,8 @@ std::int16_t FieldReader::KbaseKind() {
 void FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition) {
   const std::int32_t start = position_;
   int transientStatus = 0;
-  transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus);
+  transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus,
+                                ZeroPastEnd);
   if (transientStatus == 2) NoteBadTypeField(errFlag_, start);
 }
 

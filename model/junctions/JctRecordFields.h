@@ -88,6 +88,8 @@ void NoteBadTypeField(int& errFlag, std::int32_t start);
 
 // The fields of a record's type part read one after another: a bad integer or real sets the
 // error flag; status holds the last field's status (0 read, -1 empty, 1 past the end, 2 error).
+// With ZeroPastEnd set, an integer past the end of the line reads as 0 (other fields keep
+// their value there); otherwise every field keeps its value.
 class FieldReader {
  public:
   FieldReader(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag)
@@ -104,6 +106,7 @@ class FieldReader {
   // The time-table block of a type with transient data.
   void TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition);
   int status = 0;
+  bool ZeroPastEnd = false;
 
  private:
   std::string Taken(const SharedText& value, void (FieldReader::*read)(std::string&)) {

@@ -78,12 +78,18 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
   if (form == nullptr) return;
   if (fullRefresh) form->ClearOutputFormCtrls(2);
   if (PipeOutputRows.NumItems() < 1) return;
-  if (fullRefresh && CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Output Table") == 0) {
-    const int index = form->TBS_OutputPipes.add("Pipe Output Table", PipeTableText("Pipes"), 1);
-    form->TBS_OutputPipes.tab(index).tag = "0";
+  // No parameter chosen for the pipe table (or only ids that name no pipe parameter): no table.
+  const bool anyColumn = !OutputTables::BuildColumns(COMPDATA::OutputControl.Tables[OutputControlData::Pipes],
+                                                      COMPDATA::PipeOutputParams, PipeTableSkipsId)
+                              .empty();
+  if (anyColumn) {
+    if (fullRefresh && CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Output Table") == 0) {
+      const int index = form->TBS_OutputPipes.add("Pipe Output Table", PipeTableText("Pipes"), 1);
+      form->TBS_OutputPipes.tab(index).tag = "0";
+    }
+    FillPipeOutputTable(form->GRD_PipeOutput, fullRefresh, timeStep);
+    form->GRD_PipeOutput.setVisible(true);
   }
-  FillPipeOutputTable(form->GRD_PipeOutput, fullRefresh, timeStep);
-  form->GRD_PipeOutput.setVisible(true);
   // Time-series, heat transfer and slurry tables exist only where the model has them.
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
   if (steady) {

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> g_messages;
+int g_beeps = 0;
 int Record(const std::string& text, int, const std::string&, int) {
   g_messages.push_back(text);
   return 1;
@@ -55,7 +56,9 @@ class Language : public ::testing::Test {
     fs::create_directories(folder_);
     setenv("RUREVUV_SHARE", folder_.c_str(), 1);
     g_messages.clear();
+    g_beeps = 0;
     COMMON::SetMessageBoxHandler(&Record);
+    COMMON::SetBeepHandler([] { ++g_beeps; });
     COMPDATA::JctOutputParams = Catalogue(40);
     COMPDATA::JctTransientParams = Catalogue(40);
     COMPDATA::PumpSummaryParams = Catalogue(2);
@@ -63,6 +66,7 @@ class Language : public ::testing::Test {
   }
   void TearDown() override {
     COMMON::SetMessageBoxHandler(nullptr);
+    COMMON::SetBeepHandler(nullptr);
     unsetenv("RUREVUV_SHARE");
     fs::remove_all(folder_);
     COMPDATA::JctOutputParams.clear();
@@ -165,6 +169,7 @@ TEST_F(Language, MissingFileLeavesEnglishWithAWarning) {
   EXPECT_NE(g_messages[0].find("GERMAN.DAT'"), std::string::npos);
   EXPECT_NE(g_messages[0].find("Opening user language file"), std::string::npos);
   EXPECT_NE(g_messages[0].find("English will be used."), std::string::npos);
+  EXPECT_EQ(g_beeps, 1);
   EXPECT_TRUE(PRIMARY::IsToolChecked(CLanguage::kToolEnglish));
   EXPECT_FALSE(PRIMARY::IsToolChecked(CLanguage::kToolEnglish + 3));
   EXPECT_EQ(language_->GetLangString(2, "N/A"), "N/A");
@@ -177,8 +182,11 @@ TEST_F(Language, MissingOutputSectionSwitchesToEnglish) {
   EXPECT_EQ(language_->OutputLanguage, 0);
   ASSERT_EQ(g_messages.size(), 1u);
   EXPECT_NE(g_messages[0].find("Can't find [Pump Summary] language file heading"), std::string::npos);
-  // English is in force everywhere, the catalogues included.
-  EXPECT_EQ(COMPDATA::JctOutputParams[1].OutputCtrlName, "Param 1");
+  EXPECT_EQ(g_beeps, 1);
+  // The words are English again; the junction entries read before the missing section keep
+  // their translations until the tables are next loaded.
+  EXPECT_EQ(COMPDATA::JctOutputParams[1].OutputCtrlName, "Nom 1");
+  EXPECT_EQ(COMPDATA::PumpSummaryParams[1].OutputCtrlName, "Param 1");
   EXPECT_EQ(language_->GetLangString(2, "N/A"), "N/A");
   EXPECT_TRUE(PRIMARY::IsToolChecked(CLanguage::kToolEnglish));
 }

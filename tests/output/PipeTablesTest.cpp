@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "model/optimization/OptControl.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
@@ -147,6 +148,26 @@ TEST_F(PipeTablesTest, PipeOutputTableShowsTheChosenParameters) {
 
 // A monetary objective's cost column asked in a unit of another family is headed, from the first
 // fill on, with the preferred monetary unit its values are shown in.
+TEST_F(PipeTablesTest, PipeTabComesOnlyWithAColumnToShow) {
+  BuildAndSolve();
+  SOLVMOD::PipeOutputRows.GridType = 2;
+  SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  struct Case {
+    std::vector<std::int16_t> ids;
+    bool table;
+  };
+  const Case cases[] = {{{}, false}, {{116, 122}, false}, {{4}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ids.size());
+    list.Clear();
+    for (std::int16_t id : c.ids) list.Add(id, "None");
+    SOLVMOD::FillPipeTables(true, -1);
+    EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Output Table") != 0, c.table);
+    EXPECT_EQ(form->GRD_PipeOutput.visible(), c.table);
+  }
+}
+
 TEST_F(PipeTablesTest, CostColumnIsHeadedWithTheUnitItShows) {
   BuildAndSolve();
   SOLVMOD::PipeOutputRows.GridType = 2;

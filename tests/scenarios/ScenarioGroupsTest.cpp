@@ -129,20 +129,25 @@ TEST_F(ScenarioGroupsTest, HostileCountsAreRefusedBeforeAnythingIsMade) {
   struct Case {
     const char* count;
     const char* types;
+    const char* units;  // nullptr: no units line
     const char* error;
     std::size_t made;
+    std::int16_t secondType;  // of the second record when made
   };
+  // A list too short for the count stops the reading there: the lists before it are set.
   const Case cases[] = {
-      {"2", "1,3", "", 2},
-      {"2", "1", "Not enough data for Jct Delta Type", 0},
-      {"-1", "1", "Not enough data for Num Jct Deltas", 0},
-      {"99999", "1", "Not enough data for Num Jct Deltas", 0},
+      {"2", "1,3", nullptr, "", 2, 3},
+      {"2", "5,6", "psi", "Not enough data for Jct Delta Units", 2, 6},
+      {"2", "1", nullptr, "Not enough data for Jct Delta Type", 2, 0},
+      {"-1", "1", nullptr, "Not enough data for Num Jct Deltas", 0, 0},
+      {"99999", "1", nullptr, "Not enough data for Num Jct Deltas", 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("Num Jct Deltas= ") + c.count);
+    SCOPED_TRACE(std::string("Num Jct Deltas= ") + c.count + ", types " + c.types);
     child->OutputLines.Clear();
     child->OutputLines.Add("NUM JCT DELTAS", c.count);
     child->OutputLines.Add("JCT DELTA TYPE", c.types);
+    if (c.units != nullptr) child->OutputLines.Add("JCT DELTA UNITS", c.units);
     child->OutputLines.Add("JCT DELTA UPSTREAM", "4,-5");
     OutputControlData record;
     std::vector<JctDeltaData> deltas;
@@ -150,8 +155,9 @@ TEST_F(ScenarioGroupsTest, HostileCountsAreRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(errText, c.error);
     ASSERT_EQ(deltas.size(), c.made);
     if (c.made == 2) {
-      EXPECT_EQ(deltas[1].ParamId, 3);
-      EXPECT_EQ(deltas[1].Jct1, -5);
+      EXPECT_EQ(deltas[1].ParamId, c.secondType);
+      // The upstream list comes after a short list: it is not read then.
+      EXPECT_EQ(deltas[1].Jct1, c.error[0] == '\0' ? -5 : 0);
     }
   }
 }

@@ -107,6 +107,32 @@ TEST_F(BoundaryRecordTest, OlderReservoirLineTakesTheElevationOfItsOwnLine) {
   EXPECT_NEAR(read.PipeElevFt(1, 0, true), 240.0f, 1e-3);
 }
 
+TEST_F(BoundaryRecordTest, ShorterAssignedPressureLineReadsItsMissingIntegersAsZero) {
+  CJctCommon& source = AddTyped(4, 20, {-1});
+  CJctPressureKnown& p = Type<CJctPressureKnown>(source);
+  p.Pressure = 55.0f;
+  p.PressureUnits = "psig";
+  const std::string line = source.BuildData(false);
+  // An older line ends with the elevation delta units: the optimization and transient fields
+  // are not there.
+  const std::size_t mark = line.find(",-999,");
+  ASSERT_NE(mark, std::string::npos);
+  const std::string head = line.substr(0, mark + 5);
+  const std::string typePart = line.substr(mark + 5);
+  std::size_t at = 0;
+  for (int field = 0; field < 3 + 14; ++field) at = typePart.find(',', at + 1);
+  const std::string shorter = head + typePart.substr(0, at);
+  CJctCommon& copy = AddTyped(4, 21);
+  std::string error;
+  ASSERT_TRUE(copy.ParseData(shorter, false, 0.0f, &error)) << error;
+  CJctPressureKnown& read = Type<CJctPressureKnown>(copy);
+  EXPECT_FLOAT_EQ(read.Pressure, 55.0f);
+  EXPECT_EQ(read.PressureUnits, "psig");
+  EXPECT_EQ(read.OptimizeFlag(), 0);
+  EXPECT_EQ(read.Events().EventParameter[0], 0);
+  EXPECT_EQ(read.Events().EventParameter[1], 0);
+}
+
 TEST_F(BoundaryRecordTest, ReservoirChildKeepsItsChangedFieldsOnly) {
   CJctCommon& parentJct = AddTyped(2, 10, {-1});
   CJctReservoir& parent = Type<CJctReservoir>(parentJct);
