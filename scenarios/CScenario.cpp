@@ -89,6 +89,7 @@ void CScenario::SetPipeLines(std::vector<std::string> lines) {
 }
 
 void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
+  Notes = source.Notes;
   ChecklistFlags = source.ChecklistFlags;
   AnalysisType = source.AnalysisType;
   VRKAccess = source.VRKAccess;

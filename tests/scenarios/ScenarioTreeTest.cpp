@@ -421,8 +421,10 @@ TEST_F(ScenarioTreeTest, ACopyOfAScenarioHoldsItsSourcesObjects) {
   ASSERT_NE(source, 0);
   Switch(wide);
   const float wideDiameter = Pipe(2).ID();
+  Manager().Scenario(source)->Notes = "Pipes 2 and 3 of 6 inches";  // as typed in the manager's Notes box
   const std::int16_t copy = Manager().CloneScenario(source, Manager().Scenario(source)->Parent, false, "");
   ASSERT_NE(copy, 0);
+  EXPECT_EQ(Manager().Scenario(copy)->Notes, "Pipes 2 and 3 of 6 inches");
   Switch(Manager().Scenario(copy)->FullPath());
   EXPECT_FLOAT_EQ(Pipe(2).ID(), wideDiameter);
   ASSERT_GT(GLOBAL::NumPipes, 0);
