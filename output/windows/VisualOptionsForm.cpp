@@ -162,6 +162,8 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
 
   keyPreview = true;
   Load = [this] { OnLoad(); };
+  // The grid's width is known only once the window is arranged: its columns follow every size.
+  Resize = [this] { SizeColorGridColumns(); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   // Closing from the title bar acts as Cancel; the window's own Show and Cancel have decided.
   QueryUnload = [this](int mode, bool& cancel) {
@@ -757,6 +759,10 @@ void VisualOptionsForm::FillColorGrid() {
     GRD_ColorMap.setTextMatrix(row, 1, "");
     GRD_ColorMap.setCell(ui::CellProp::BackColor, row, 1, std::max<std::int32_t>(1, bands_[b].color));
   }
+  SizeColorGridColumns();
+}
+
+void VisualOptionsForm::SizeColorGridColumns() {
   // The values' column is at least half the grid, wider when its texts need it; the colours take
   // the rest.
   const double half = GRD_ColorMap.width() / 2;

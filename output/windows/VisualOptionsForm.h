@@ -155,6 +155,7 @@ class VisualOptionsForm : public ui::Form {
   void WriteShowLists();
   void SetColorMapTab();
   void FillColorGrid();
+  void SizeColorGridColumns();
   void WriteColorMap();
   void ChooseColorParameter();
   void RefreshFontLabel(int index);

@@ -985,7 +985,8 @@ TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues
 }
 
 // Remove Setting takes the band the user clicked; after it no band is chosen until the next
-// click. Band values read as plain numbers.
+// click. Band values read as plain numbers. The map's two columns fill the grid from the first
+// showing, before any band is added, so their headers are whole.
 TEST_F(VisualReportTest, RemovedColourBandLeavesNoneChosen) {
   GLOBAL::JctList.resize(1);
   GLOBAL::PipeList.resize(1);
@@ -994,6 +995,8 @@ TEST_F(VisualReportTest, RemovedColourBandLeavesNoneChosen) {
   f.show();
   ui::test::User& u = h.user();
   u.selectTab(f.TAB_Output, 3);
+  EXPECT_GE(f.GRD_ColorMap.colWidth(0), f.GRD_ColorMap.width() / 2 - 15);
+  EXPECT_GE(f.GRD_ColorMap.colWidth(0) + f.GRD_ColorMap.colWidth(1), f.GRD_ColorMap.width() - 8 * ui::kTwipsPerPixel);
   const auto add = [&](const char* value, ui::Color colour) {
     u.type(f.TXT_Value, value);
     h.onColorDialog().returns(colour);
