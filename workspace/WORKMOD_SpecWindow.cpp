@@ -218,10 +218,10 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   }
   ws->OpeningSpecWindow = false;
   PendingCustomEdit() = usage == 2 ? CustomEditRequest{customIndex, owner} : CustomEditRequest{};
-  Trace("  Loading junction window");
-  Trace("  Ready to show junction window -- " + std::to_string(usage));
+  Trace("  Loading spec window");
+  Trace("  Ready to show spec window -- " + std::to_string(usage));
   const SpecWindowResult result = Openers()[type](j, usage, left, top);
-  Trace("  Done showing junction window");
+  Trace("  Done showing spec window");
   PendingCustomEdit() = CustomEditRequest{};
   ws->WorkspaceJctIndex = 0;
   ws->WorkspacePipeIndex = 0;
@@ -232,7 +232,7 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
     if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
     else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
   }
-  Trace("  Unloading junction window");
+  Trace("  Unloading spec window");
   Trace("  Setting JctForm = nothing");
   Trace("  Setting specific form = nothing");
   Trace("  Leaving ShowJctSpecForm");
@@ -316,14 +316,20 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
         break;
       }
       ws->OpeningSpecWindow = false;
+      Trace("  Loading spec window");
+      Trace("  Ready to show spec window -- " + std::to_string(usage));
       const SpecWindowResult result = Openers()[0](p, usage, left, top);
+      Trace("  Done showing spec window");
       if (result.Cancelled) {
         ws->WorkspacePipeIndex = 0;
         ws->WorkspaceJctIndex = 0;
       } else {
+        Trace("  Setting workspace pipe/jct for jump");
         ws->WorkspacePipeIndex = 0;
         if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
       }
+      Trace("  Unloading spec window");
+      Trace("  Setting specific form = nothing");
     } else {
       bool cancelled = false;
       if (workspaceActive) {
