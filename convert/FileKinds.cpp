@@ -148,27 +148,34 @@ std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind) {
   return accepted ? 0 : 2;
 }
 
-bool RunConverterOfKind(std::int16_t kind) {
+ConverterRoutine ConverterOfKind(std::int16_t kind) {
   switch (kind) {
-    case 1: ConvertVozidi2::ConvertVozidi2ModelFile(); return true;
-    case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
-    case 3: ConvertVozidi4::ConvertVozidi4ToRavot2(); return true;
+    case 1: return [] { ConvertVozidi2::ConvertVozidi2ModelFile(); };
+    case 2: return [] { ConvertVozidi3::ConvertVozidi3ModelFile(); };
+    case 3: return [] { ConvertVozidi4::ConvertVozidi4ToRavot2(); };
     case 4:
-    case 31: ConvertVozidi5::ConvertVozidi5ToRavot(); return true;
-    case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
-    case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
-    case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
-    case 221: ConvertVozidi3::ConvertVozidiUserDatabase(1); return true;
-    case 213: ConvertKalmere1::ConvertKalmereUserDatabase(0); return true;
-    case 222: ConvertKalmere1::ConvertKalmereUserDatabase(1); return true;
-    case 12: ConvertRavot2::ConvertRavot2ModelFile(); return true;
-    case 212: ConvertRavot2::ConvertRavot2UserDatabase(0); return true;
-    case 223: ConvertRavot2::ConvertRavot2UserDatabase(1); return true;
-    case 101: ConvertSettings::ConvertINIFile(); return true;
+    case 31: return [] { ConvertVozidi5::ConvertVozidi5ToRavot(); };
+    case 11: return [] { ConvertRavot1::ConvertRavot1ModelFile(); };
+    case 211: return [] { ConvertRavot1::ConvertRavot1UserDatabase(); };
+    case 210: return [] { ConvertVozidi3::ConvertVozidiUserDatabase(0); };
+    case 221: return [] { ConvertVozidi3::ConvertVozidiUserDatabase(1); };
+    case 213: return [] { ConvertKalmere1::ConvertKalmereUserDatabase(0); };
+    case 222: return [] { ConvertKalmere1::ConvertKalmereUserDatabase(1); };
+    case 12: return [] { ConvertRavot2::ConvertRavot2ModelFile(); };
+    case 212: return [] { ConvertRavot2::ConvertRavot2UserDatabase(0); };
+    case 223: return [] { ConvertRavot2::ConvertRavot2UserDatabase(1); };
+    case 101: return [] { ConvertSettings::ConvertINIFile(); };
     case 301:
-    case 302: ConvertDatabases::ConvertAdditionalLosses(); return true;
-    default: return false;
+    case 302: return [] { ConvertDatabases::ConvertAdditionalLosses(); };
+    default: return nullptr;
   }
+}
+
+bool RunConverterOfKind(std::int16_t kind) {
+  const ConverterRoutine run = ConverterOfKind(kind);
+  if (run == nullptr) return false;
+  run();
+  return true;
 }
 
 bool HoldsListsOfKind(TextInput& file, std::int16_t kind) {

@@ -34,6 +34,9 @@ bool HoldsListsOfKind(TextInput& file, std::int16_t kind);
 // Whether the file holds text only: no byte below a blank but the tab, line ends, form feed and
 // the end-of-file mark of older editors. False when it cannot be read.
 bool IsTextFile(const std::string& path);
+// The routine that converts files of a kind; none for a kind that has no converter.
+using ConverterRoutine = void (*)();
+ConverterRoutine ConverterOfKind(std::int16_t kind);
 // Runs the converter of the kind on the run's open input and output (InFile, OutFile); false for
 // a kind that no converter takes. A damaged input raises a RunError.
 bool RunConverterOfKind(std::int16_t kind);

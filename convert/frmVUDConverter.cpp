@@ -399,6 +399,15 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     return false;
   };
   if (!InFile.Open(InputFileName)) return fail(kErrFileNotFound, "The file could not be read.");
+  // A kind with no converter is refused by its own box, whatever the file holds.
+  if (FileKinds::ConverterOfKind(SourceKind) == nullptr) {
+    InFile.Close();
+    services.beep();
+    services.messageBox("There was an error processing the input file type " + FileKinds::GetFormatName(SourceKind) + ".",
+                        ui::MbCritical, AppTitle);
+    errorNumber = 0;
+    return false;
+  }
   // The kind as the user chose it, for the messages.
   std::string kindName = FileKinds::GetFormatName(SourceKind);
   if (kindName == "unknown") kindName = cboConvertFromApp.text() + " " + cboConvertFrom.text();
@@ -434,13 +443,6 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
   bool converted = false;
   try {
     converted = FileKinds::RunConverterOfKind(SourceKind);
-    if (!converted) {
-      services.beep();
-      services.messageBox("There was an error processing the input file type " + FileKinds::GetFormatName(SourceKind) + ".",
-                          ui::MbCritical, AppTitle);
-      // The box says it all: no converter ran, so the message window has nothing to add.
-      errorNumber = 0;
-    }
   } catch (const RunError& e) {
     errorNumber = e.number();
     AddRunMessage(fileName, std::string("The file is damaged or not of the type chosen: ") + e.what() + ".", 2);

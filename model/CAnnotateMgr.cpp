@@ -39,14 +39,7 @@ void CAnnotateMgr::RemoveAllReferenceToScenario(const std::string& path) {
 }
 
 void CAnnotateMgr::SetShownAnnotSameAsScenario(const std::string& fromPath, const std::string& toPath) {
-  for (const auto& annotation : annotations_) {
-    bool from = false, to = false;
-    for (std::int16_t i = 1; i <= annotation->NumScenariosShown(); ++i) {
-      from = from || annotation->ScenarioPathName(i) == fromPath;
-      to = to || annotation->ScenarioPathName(i) == toPath;
-    }
-    if (from && !to) annotation->AddScenario(toPath);
-  }
+  for (const auto& annotation : annotations_) annotation->DupShowInScenario(fromPath, toPath);
 }
 
 CAnnotation& CAnnotateMgr::CreateNew() {

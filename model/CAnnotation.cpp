@@ -45,7 +45,10 @@ void CAnnotation::RemoveScenario(const std::string& path) {
 
 void CAnnotation::DupShowInScenario(const std::string& fromPath, const std::string& toPath) {
   if (ShowInAllScenarios) return;
-  if (std::find(scenarios_.begin(), scenarios_.end(), fromPath) != scenarios_.end()) AddScenario(toPath);
+  // A scenario listed already is not listed twice.
+  if (std::find(scenarios_.begin(), scenarios_.end(), fromPath) != scenarios_.end() &&
+      std::find(scenarios_.begin(), scenarios_.end(), toPath) == scenarios_.end())
+    AddScenario(toPath);
 }
 
 void CAnnotation::CopyMeFrom(const CAnnotation& other) {

@@ -176,17 +176,6 @@ void CalcPressuresAlongLeg(std::int16_t legIndex, std::int16_t startJct, std::in
         done = true;
       }
       pipe->SetOutputPressureStag(e1, jct->OutputPressureStag - (e1 == 2 ? GetJctElevationChangePressure(j) : 0.0));
-      // A junction that hangs on this closed pipe alone, at the end of the walk, has no other way
-      // to a pressure: it and the pipe's far end stand still on the near end, by statics.
-      if (next && n == e && next->NumLegsAtJct() <= 1 && next->NumberOfPipes() == 1 && !IsPressureSetJct(n) &&
-          next->SolutionStatus != 0) {
-        const double far = farPressure();
-        next->OutputPressureStag = e1 == 2 ? far : far - GetJctElevationChangePressure(n);
-        next->SolutionStatus = 0;
-        pipe->SolutionStatus = 0;
-        carryTemperature(true);
-        done = true;
-      }
       // No pressure passes a closed pipe: the junctions beyond it are left to the walk from the
       // leg's other end (a junction there may already stand on an open leg's pressure).
       if (!done && n != e) return;

@@ -1,5 +1,7 @@
 #include "workspace/DupSpecialForm.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -161,7 +163,9 @@ void DupSpecialForm::OnOK() {
   std::int16_t increment = 0;
   if (CHK_Increment.value() == 1) {
     const std::int32_t typed = CommonNumbers::ParseLongValue(CMB_Increment.text());
-    if (typed == 0 || typed < -CTagRegister::kMaxTagNumber || typed > CTagRegister::kMaxTagNumber) {
+    // Any whole number the increment's 16-bit field holds is taken; one that lifts every number
+    // past the register's range is found out by the search for a free increment.
+    if (typed == 0 || typed < std::numeric_limits<std::int16_t>::min() || typed > std::numeric_limits<std::int16_t>::max()) {
       COMMON::ShowMessageBox("Increment values must be non-zero numbers.", COMMON::kMsgCritical);
       CMB_Increment.selectAllText();
       CMB_Increment.setFocus();

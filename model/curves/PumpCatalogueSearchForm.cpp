@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <system_error>
 
 #include "common/COMMON.h"
@@ -20,6 +22,17 @@
 #include "platform/ui/Services.h"
 
 namespace {
+
+// Passwords entered in this session, by login: never written to a file.
+std::map<std::string, std::string>& SessionPasswords() {
+  static std::map<std::string, std::string> passwords;
+  return passwords;
+}
+
+std::string SessionKey(const PumpCatalogue::Logon& logon) {
+  return logon.Description + '\n' + logon.LoginID + '\n' + logon.HostName;
+}
+
 
 const char* const kCatalogueCancelQuestion = "Are you sure you want to cancel adding this information?";
 // The largest transfer file read; a bigger one is refused before it is read.
@@ -158,6 +171,9 @@ void PumpCatalogueSearchForm::OnLoad() {
   FillUnitList(CMB_Temperature, PumpCatalogue::TemperatureUnits(), Units::kTemperature, "deg. F", "deg. C");
   FillUnitList(CMB_Viscosity, PumpCatalogue::ViscosityUnits(), Units::kViscosity, "centipoise", "centistokes");
   PumpCatalogue::ReadLogons(GLOBAL::SettingsFilePath, Logons, LastLogin);
+  // The settings file holds no password; one entered earlier in this session is kept in memory.
+  for (PumpCatalogue::Logon& logon : Logons)
+    if (logon.Password.empty()) logon.Password = SessionPasswords()[SessionKey(logon)];
   ListLogons();
   const int last = LastLogin.empty() ? -1 : LST_IQLoginDescription.findItem(LastLogin);
   if (LST_IQLoginDescription.listCount() > 0) LST_IQLoginDescription.setListIndex(last >= 0 ? last : 0);
@@ -201,7 +217,11 @@ void PumpCatalogueSearchForm::OnDataSource(int option) {
   EnableLogonButtons();
 }
 
+void PumpCatalogueSearchForm::ForgetSessionPasswords() { SessionPasswords().clear(); }
+
 void PumpCatalogueSearchForm::WriteSettings() {
+  for (const PumpCatalogue::Logon& logon : Logons)
+    if (!logon.BuiltIn && !logon.Password.empty()) SessionPasswords()[SessionKey(logon)] = logon.Password;
   std::string message;
   if (!PumpCatalogue::WriteLogons(GLOBAL::SettingsFilePath, Logons, LastLogin, message))
     COMMON::ShowMessageBox(message, COMMON::kMsgInformation);

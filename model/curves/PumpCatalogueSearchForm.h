@@ -47,6 +47,9 @@ class PumpCatalogueSearchForm : public ui::Form {
 
   // The host offered for new logons.
   static const char* const DefaultIQHostname;
+  // Passwords entered are kept for the rest of the session (the program's run), never in a file;
+  // this ends the session's memory of them, as leaving the program does.
+  static void ForgetSessionPasswords();
 
   bool Cancelled = false;
   // The logons in list order: the stored ones (no built-in logons are supplied).

@@ -439,7 +439,8 @@ std::vector<std::string> CJctPump::FillJctTypePopUp(std::int16_t typeFlag, const
   } else if (full) {
     lines.push_back("Number Of Parallel Pumps= 1");
   }
-  JctGridRows::TransientPopUp(lines, *this, TransientSpecialCondition, full);
+  // A pump's short listing leaves an empty line for an undefined first event only.
+  JctGridRows::TransientPopUp(lines, *this, TransientSpecialCondition, full, true, false);
   if (full) {
     lines.push_back(IntegralCheckValve ? "Check Valve Data" : "Check Valve - Clear Data");
     lines.push_back("Motor and VFD Efficiencies");

@@ -341,7 +341,8 @@ std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid) {
 // ---- pop-up lines -------------------------------------------------------------------------------------------
 
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
-                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined) {
+                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined,
+                    bool blankUndefinedSecond) {
   const bool anyEvent =
       transient.Events().EventParameter[0] >= 0 || transient.Events().EventParameter[1] >= 0;
   if (full || (transient.Events().AbsoluteTime >= 1 && anyEvent)) {
@@ -352,7 +353,7 @@ void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& tr
                         CommonStrings::Parenthesize(JctWindowNames::GetTransientParameterName(parameter), false));
       } else if (full) {
         lines.push_back(which + " Event Undefined");
-      } else if (blankUndefined) {
+      } else if (blankUndefined && (k == 0 || blankUndefinedSecond)) {
         lines.push_back(std::string());
       }
     };

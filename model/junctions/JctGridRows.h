@@ -131,9 +131,11 @@ std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid);
 
 // ---- pop-up lines ------------------------------------------------------------------------------------------
 // The event lines and the time-table lines of the pop-up (full: the full listing). The short
-// listing shows an undefined event as an empty line, or leaves it out when blankUndefined is false.
+// listing shows an undefined event as an empty line, or leaves it out when blankUndefined is false
+// (for the second event alone when blankUndefinedSecond is false).
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
-                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined = true);
+                    std::int16_t transientSpecialCondition, bool full, bool blankUndefined = true,
+                    bool blankUndefinedSecond = true);
 // "Special Condition: Closed" for a closed junction (special condition 1), "Special Condition:
 // None" in the full listing of one without (0).
 void ClosedConditionPopUp(std::vector<std::string>& lines, std::int16_t specialCondition, bool full);

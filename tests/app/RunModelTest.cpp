@@ -925,10 +925,11 @@ TEST_F(RunModelTest, OutputWhenDoneStartsTheProgressWindowsOwnTimer) {
   EXPECT_EQ(interval, 5000);
 }
 
-// A pump's outlet branch whose third pipe is closed passes the pump's line through it, and the
-// dead end behind that closed pipe stands still on it: opened from its file and run, the model
-// shows both junctions at the pressure the running line has at the branch.
-TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures) {
+// A pump's outlet branch whose third pipe is closed passes the pump's line through it; no
+// pressure passes the closed pipe, so the dead end behind it has none: opened from its file and
+// run, the model shows the branch at the pressure the running line has there and the dead end
+// without a number.
+TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesTheDeadEndBehindItWithoutAPressure) {
   GLOBAL::JctList.resize(1);
   GLOBAL::PipeList.resize(1);
   Tank(1, 14.7f);
@@ -981,8 +982,7 @@ TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures)
   EXPECT_EQ(PipeFlow(4), 0.0);
   const double outlet = 14.7 - r1 * flow * flow + 100.0 - 0.01 * flow * flow - r2 * flow * flow;
   const ui::FlexGrid& grid = main->OutputWindow()->GRD_JunctionOutput[0];
-  // The junction table: the number first, then each pressure column; every one of them shows the
-  // branch's and the dead end's pressure.
+  // The junction table: the number first, then each pressure column.
   std::vector<int> pressures;
   for (int col = 0; col < grid.cols(); ++col) {
     if (grid.textMatrix(0, col).rfind("P S", 0) == 0) pressures.push_back(col);
@@ -992,15 +992,18 @@ TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures)
   for (int row = 1; row < grid.rows(); ++row) {
     for (const int col : pressures) shown[grid.textMatrix(row, 0)].push_back(grid.textMatrix(row, col));
   }
-  for (const char* number : {"3", "5"}) {
-    SCOPED_TRACE(number);
-    ASSERT_EQ(shown.count(number), 1u);
-    for (const std::string& text : shown[number]) {
-      char* end = nullptr;
-      const double value = std::strtod(text.c_str(), &end);
-      ASSERT_NE(end, text.c_str()) << text;
-      EXPECT_NEAR(value, outlet, 0.01 * outlet);
-    }
+  ASSERT_EQ(shown.count("3"), 1u);
+  for (const std::string& text : shown["3"]) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    ASSERT_NE(end, text.c_str()) << text;
+    EXPECT_NEAR(value, outlet, 0.01 * outlet);
+  }
+  ASSERT_EQ(shown.count("5"), 1u);
+  for (const std::string& text : shown["5"]) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    EXPECT_EQ(end, text.c_str()) << "the dead end shows " << text;
   }
 }
 

@@ -35,6 +35,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/CurveFitSteps.h"

@@ -214,9 +214,12 @@ TEST_F(PumpSuggestWindow, ItemDataSetsTravelWithTheComponentLine) {
   EXPECT_EQ(pump->PumpConfig(1)->CurveFitType, 2);
 }
 
-// A logon saved in one session comes back without its password (none is stored); Go asks for it
-// again in the logon window, which says so, and the catalogue opens with the password typed.
+// A logon saved in one session keeps its password while the program runs: the window opened
+// again searches at once. In a later session it comes back without its password (none is
+// stored); Go asks for it again in the logon window, which says so, and the catalogue opens with
+// the password typed.
 TEST_F(PumpSuggestWindow, ASavedCatalogueLogonAsksForItsPasswordInALaterSession) {
+  PumpCatalogueSearchForm::ForgetSessionPasswords();
   const std::string savedSettings = GLOBAL::SettingsFilePath;
   GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();
   AddPump(1);
@@ -240,6 +243,16 @@ TEST_F(PumpSuggestWindow, ASavedCatalogueLogonAsksForItsPasswordInALaterSession)
   h.verifyAllConsumed();
 
   h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+    user.click(w.BTN_Search);
+    user.click(w.BTN_Cancel);
+  });
+  u.click(f.BTN_Search);
+  h.verifyAllConsumed();
+  ASSERT_EQ(h.logOf("open").size(), 1u);
+  EXPECT_NE(h.logOf("open").front().find("&ieq_pw=s3cret&"), std::string::npos);
+
+  PumpCatalogueSearchForm::ForgetSessionPasswords();
+  h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
     ASSERT_GE(w.LST_IQLoginDescription.listIndex(), 0);
     EXPECT_EQ(w.LST_IQLoginDescription.list(w.LST_IQLoginDescription.listIndex()), "Plant logon");
     h.expectMessage("The password of this login is not saved between sessions. Please enter it again.", ui::MsgOK);
@@ -258,8 +271,9 @@ TEST_F(PumpSuggestWindow, ASavedCatalogueLogonAsksForItsPasswordInALaterSession)
   u.click(f.BTN_Search);
   h.verifyAllConsumed();
   const std::vector<std::string> opened = h.logOf("open");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_NE(opened.front().find("&ieq_pw=s3cret&"), std::string::npos) << opened.front();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened.back().find("&ieq_pw=s3cret&"), std::string::npos) << opened.back();
+  PumpCatalogueSearchForm::ForgetSessionPasswords();
   GLOBAL::SettingsFilePath = savedSettings;
 }
 
