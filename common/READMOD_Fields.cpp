@@ -280,9 +280,14 @@ void ReadNextLongField(const std::string& line, std::int32_t& position, int deli
   std::string field;
   ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
-  // The conversion of a whole number: a field of blanks or letters is no number.
+  // A field of blanks counts as empty: a refusal would leave the position on it, and a reader
+  // that reads on would take every later field one place early.
+  if (field.empty()) {
+    status = -1;
+    return;
+  }
   char* end = nullptr;
-  const double number = field.empty() ? 0.0 : std::strtod(field.c_str(), &end);
+  const double number = std::strtod(field.c_str(), &end);
   if (end == nullptr || *end != '\0' || !std::isfinite(number) || number > 2147483647.0 ||
       number < -2147483648.0) {
     status = 2;

@@ -76,8 +76,9 @@ void ReadNextBooleanField(const std::string& line, std::int32_t& position, int d
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           bool& value, int& status);
 
-// The field protocol of ReadNextTextField for a 32-bit integer (a field that is no whole
-// number, blanks and "12 ft" included: status 2, position unchanged).
+// The field protocol of ReadNextTextField for a 32-bit integer: a field that is no whole number
+// ("abc", "12 ft") gives status 2 with the value and the position unchanged; a field of blanks
+// counts as empty (status -1).
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status);
 

@@ -268,8 +268,8 @@ TEST(READMOD, NumberFieldsTakeTheLeadingNumberAndTheCheckedReadersRefuseTheRest)
 
 // A field of blanks is a field, not an empty one: the text reader gives its blanks, or with the
 // trim flag an empty text, with status 0; so do the flag and double readers (False, 0). Only a
-// delimiter at the position makes a field empty. The long reader takes no blanks, letters or
-// trailing text as a whole number.
+// delimiter at the position makes a field empty. The long reader refuses letters and trailing
+// text, leaving the position on the field, and takes a field of blanks as empty.
 TEST(READMOD, AFieldOfBlanksIsReadAndOnlyADelimiterMakesAnEmptyField) {
   const std::string line = "a,  ,,b";
   std::int32_t at = 3;
@@ -295,12 +295,13 @@ TEST(READMOD, AFieldOfBlanksIsReadAndOnlyADelimiterMakesAnEmptyField) {
   READMOD::ReadNextDoubleField(line, at, 0, real, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(real, 0.0);
-  for (const char* field : {"  ", "abc", "12 ft"}) {
+  for (const auto& [field, expected] : std::vector<std::pair<std::string, int>>{{"  ", -1}, {"abc", 2}, {"12 ft", 2}}) {
     at = 1;
     std::int32_t whole = 7;
-    READMOD::ReadNextLongField(std::string(field) + ",1", at, 0, whole, status);
-    EXPECT_EQ(status, 2) << field;
+    READMOD::ReadNextLongField(field + ",1", at, 0, whole, status);
+    EXPECT_EQ(status, expected) << field;
     EXPECT_EQ(whole, 7) << field;
+    EXPECT_EQ(at, expected == 2 ? 1 : static_cast<std::int32_t>(field.size()) + 2) << field;
   }
 }
 
