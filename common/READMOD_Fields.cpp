@@ -9,6 +9,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace READMOD {
 
@@ -43,7 +44,9 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
 
 namespace {
 
-// One field cut at the delimiter text; the text reader passes only its first character.
+// One field cut at the delimiter text; the text reader passes only its first character. The
+// field is empty (status -1) only where the delimiter stands at the position itself: a field of
+// blanks is a field, which the trim flag makes an empty text.
 void ReadFieldAt(const std::string& line, std::int32_t& position, std::string_view delimiter, std::string& field,
                  int& status, bool trim) {
   const std::int32_t length = static_cast<std::int32_t>(line.size());
@@ -57,6 +60,7 @@ void ReadFieldAt(const std::string& line, std::int32_t& position, std::string_vi
   std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t hit = delimiter.size() == 1 ? text.find(delimiter[0], from) : text.find(delimiter, from);
   std::size_t to = hit == std::string::npos ? text.size() : hit;
+  status = to == from ? -1 : 0;
   // Past the delimiter's first character: a two-blank delimiter leaves its second blank at the
   // start of the next field, which the number readers trim away.
   position = hit == std::string::npos ? length + 1 : static_cast<std::int32_t>(hit) + 2;
@@ -66,7 +70,6 @@ void ReadFieldAt(const std::string& line, std::int32_t& position, std::string_vi
     while (to > from && text[to - 1] == ' ') --to;
   }
   field.assign(text.substr(from, to - from));
-  status = field.empty() ? -1 : 0;
 }
 
 // The number readers split at the whole delimiter (two blanks for code 4).
@@ -105,53 +108,121 @@ bool ReadPlainNumber(const std::string& field, T& value) {
   return true;
 }
 
+// True when a trimmed field begins with a number: a sign, then a digit or a decimal character
+// followed by a digit (in the file's "." or the regional form).
+bool StartsWithNumber(const std::string& field) {
+  std::size_t i = 0;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  const auto digit = [&](std::size_t k) { return k < field.size() && field[k] >= '0' && field[k] <= '9'; };
+  if (digit(i)) return true;
+  const char regional = GLOBAL::DecimalChar.empty() ? '.' : GLOBAL::DecimalChar[0];
+  return i < field.size() && (field[i] == '.' || field[i] == regional) && digit(i + 1);
+}
+
+// The number a trimmed, non-empty field gives as a T: its value when the field is a number,
+// else its leading number, read with the file's decimal point or the regional one. False when
+// the field holds no number at all or one beyond the range of T (whole numbers rounded, halves
+// to the even neighbour); value is then what the general rule gives such a field, 0.
+template <class T>
+bool FieldNumber(const std::string& field, T& value) {
+  if (ReadPlainNumber(field, value)) return true;
+  value = 0;
+  const bool hasNumber = StartsWithNumber(field);
+  double number = CommonNumbers::ParseDoubleValue(field, true);
+  if (!hasNumber || CommonNumbers::ParseErrorPending() || !std::isfinite(number)) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    value = static_cast<T>(number);
+  } else {
+    number = std::nearbyint(number);
+    if (number < static_cast<double>(std::numeric_limits<T>::min()) ||
+        number > static_cast<double>(std::numeric_limits<T>::max())) {
+      return false;
+    }
+    value = static_cast<T>(number);
+  }
+  return true;
+}
+
+// A number field by the file rule: a field that holds no clean number gives its leading
+// number, 0 for a field without one, a field of blanks or a number beyond the target's range.
+template <class T>
+void ReadNumber(const std::string& line, std::int32_t& position, int delimiterCode, T& value, int& status) {
+  std::string field;
+  ReadNumberText(line, position, delimiterCode, field, status);
+  if (status != 0) return;
+  FieldNumber(field, value);
+}
+
+// A number field read with a check: a field of blanks counts as empty (status -1) and a field
+// that holds no number, or one beyond the target's range, is refused (status 2); either leaves
+// the value as it was.
+template <class T>
+void ReadCheckedNumber(const std::string& line, std::int32_t& position, int delimiterCode, T& value,
+                       int& status) {
+  std::string field;
+  ReadNumberText(line, position, delimiterCode, field, status);
+  if (status != 0) return;
+  if (field.empty()) {
+    status = -1;
+    return;
+  }
+  T read{};
+  if (FieldNumber(field, read)) {
+    value = read;
+  } else {
+    status = 2;
+  }
+}
+
 }  // namespace
 
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
-  std::string field;
-  ReadNumberText(line, position, delimiterCode, field, status);
-  if (status != 0) return;
-  if (ReadPlainNumber(field, value)) return;
-  const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
-  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(plain))) {
-    status = 2;
-    return;
-  }
-  const double number = CommonNumbers::ParseDoubleValue(plain, true);
-  if (!(number >= -32768.0 && number <= 32767.0) || number != std::trunc(number)) {
-    status = 2;
-    return;
-  }
-  value = static_cast<std::int16_t>(number);
+  ReadNumber(line, position, delimiterCode, value, status);
 }
 
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
                          float& value, int& status) {
-  std::string field;
-  ReadNumberText(line, position, delimiterCode, field, status);
-  if (status != 0) return;
-  if (ReadPlainNumber(field, value)) return;
-  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
-    status = 2;
-    return;
-  }
-  value = CommonNumbers::ParseSingleValue(field, true);
+  ReadNumber(line, position, delimiterCode, value, status);
+}
+
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status) {
+  ReadNumber(line, position, delimiterCode, value, status);
+}
+
+void ReadCheckedIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
+                             std::int16_t& value, int& status) {
+  ReadCheckedNumber(line, position, delimiterCode, value, status);
+}
+
+void ReadCheckedSingleField(const std::string& line, std::int32_t& position, int delimiterCode, float& value,
+                            int& status) {
+  ReadCheckedNumber(line, position, delimiterCode, value, status);
+}
+
+void ReadCheckedDoubleField(const std::string& line, std::int32_t& position, int delimiterCode, double& value,
+                            int& status) {
+  ReadCheckedNumber(line, position, delimiterCode, value, status);
 }
 
 bool ReadNextMeasureField(const std::string& line, std::int32_t& position, int delimiterCode, float& value,
                           bool notNegative, int& status, std::string& why) {
-  const std::int32_t start = position;
   std::string text;
   ReadNumberText(line, position, delimiterCode, text, status);
   if (status != 0) return true;
-  position = start;
+  if (text.empty()) {
+    status = -1;
+    return true;
+  }
   float read = value;
-  ReadNextSingleField(line, position, delimiterCode, read, status);
-  if (status != 0) {
+  if (!StartsWithNumber(text)) {
     why = "\"" + text + "\" is not a number";
+    status = 2;
     return false;
   }
+  FieldNumber(text, read);
   // The general reader takes a number beyond the range of a single as 0: the text is read again.
   std::string plain = CommonNumbers::NormalizeDecimalPoint(text);
   for (char& c : plain) {
@@ -180,7 +251,8 @@ void ReadValueAndUnits(const std::string& record, float& value, std::string& uni
   std::int32_t position = 1;
   int status = 0;
   float number = value;
-  ReadNextSingleField(record, position, 0, number, status);
+  // A value with units that holds no number is refused (a quantity read as 0 would be used).
+  ReadCheckedSingleField(record, position, 0, number, status);
   if (status == 0) {
     std::string text;
     ReadNextTextField(record, position, 0, text, status, true);
@@ -192,19 +264,6 @@ void ReadValueAndUnits(const std::string& record, float& value, std::string& uni
     }
   }
   label = "Can't determine value and units for " + label;
-}
-
-void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
-                         double& value, int& status) {
-  std::string field;
-  ReadNumberText(line, position, delimiterCode, field, status);
-  if (status != 0) return;
-  if (ReadPlainNumber(field, value)) return;
-  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
-    status = 2;
-    return;
-  }
-  value = CommonNumbers::ParseDoubleValue(field, true);
 }
 
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
@@ -221,9 +280,16 @@ void ReadNextLongField(const std::string& line, std::int32_t& position, int deli
   std::string field;
   ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
+  // A field of blanks counts as empty: a refusal would leave the position on it, and a reader
+  // that reads on would take every later field one place early.
+  if (field.empty()) {
+    status = -1;
+    return;
+  }
   char* end = nullptr;
   const double number = std::strtod(field.c_str(), &end);
-  if (end == nullptr || *end != '\0' || number > 2147483647.0 || number < -2147483648.0) {
+  if (end == nullptr || *end != '\0' || !std::isfinite(number) || number > 2147483647.0 ||
+      number < -2147483648.0) {
     status = 2;
     position = before;
     return;

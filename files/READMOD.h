@@ -30,7 +30,8 @@ std::string GetLineValue(const std::string& line);
 // The number of the field that holds character n: 1 plus the delimiters among the first n - 1
 // characters (n first cut to the text's length).
 std::int32_t FieldNumberAtPosition(const std::string& text, std::int32_t n, char delimiter);
-// Fields 1 and 2 of a comma record as singles. Both read: label emptied; else label becomes
+// Fields 1 and 2 of a comma record as singles, by the checked reader: a location that is not two
+// numbers ("a,b") is refused. Both read: label emptied; else label becomes
 // "Can't determine x and y values for " followed by its former text.
 void ReadXYValues(const std::string& record, float& x, float& y, std::string& label);
 

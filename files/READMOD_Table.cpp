@@ -81,8 +81,8 @@ void ReadXYValues(const std::string& record, float& x, float& y, std::string& la
   int status = 0;
   float first = x;
   float second = y;
-  ReadNextSingleField(record, position, 0, first, status);
-  if (status == 0) ReadNextSingleField(record, position, 0, second, status);
+  ReadCheckedSingleField(record, position, 0, first, status);
+  if (status == 0) ReadCheckedSingleField(record, position, 0, second, status);
   if (status == 0) {
     x = first;
     y = second;

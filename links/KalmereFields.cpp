@@ -16,14 +16,14 @@ std::int32_t FieldsFrom(const std::string& line, std::int32_t position) {
 }
 
 std::int16_t Reader::Int() {
-  READMOD::ReadNextIntegerField(line_, position_, kComma, int_, status_);
+  READMOD::ReadCheckedIntegerField(line_, position_, kComma, int_, status_);
   if (status_ == 1) int_ = 0;
   return int_;
 }
 
 std::int16_t Reader::IntFrom(std::int16_t start) {
   int_ = start;
-  READMOD::ReadNextIntegerField(line_, position_, kComma, int_, status_);
+  READMOD::ReadCheckedIntegerField(line_, position_, kComma, int_, status_);
   return int_;
 }
 
@@ -33,12 +33,12 @@ std::int32_t Reader::Long() {
 }
 
 float Reader::Single() {
-  READMOD::ReadNextSingleField(line_, position_, kComma, single_, status_);
+  READMOD::ReadCheckedSingleField(line_, position_, kComma, single_, status_);
   return single_;
 }
 
 double Reader::Double() {
-  READMOD::ReadNextDoubleField(line_, position_, kComma, double_, status_);
+  READMOD::ReadCheckedDoubleField(line_, position_, kComma, double_, status_);
   return double_;
 }
 

@@ -244,8 +244,8 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
                                    std::int16_t formatVersion, int& status) {
   using CommonStrings::TrimBlanks;
   auto readText = [&](std::string& target) { READMOD::ReadNextTextField(record, position, separatorCode, target, status, true); };
-  auto readSingle = [&](float& target) { READMOD::ReadNextSingleField(record, position, separatorCode, target, status); };
-  auto readInt = [&](std::int16_t& target) { READMOD::ReadNextIntegerField(record, position, separatorCode, target, status); };
+  auto readSingle = [&](float& target) { READMOD::ReadCheckedSingleField(record, position, separatorCode, target, status); };
+  auto readInt = [&](std::int16_t& target) { READMOD::ReadCheckedIntegerField(record, position, separatorCode, target, status); };
   // Constants beyond the five places are read past and dropped, so that the fields after them
   // stay in step. A negative count, or one no writer could have given, is refused: the record is
   // damaged (status 2 at the end).

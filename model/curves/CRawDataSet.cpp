@@ -732,8 +732,8 @@ bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& positi
   };
   std::int16_t groups = 0;
   std::int16_t points = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, groups, status);
-  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, points, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, groups, status);
+  if (status == 0) READMOD::ReadCheckedIntegerField(line, position, 0, points, status);
   if (status != 0) {
     takeKey();
     return true;
@@ -763,14 +763,14 @@ bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& positi
   for (std::int32_t i = 1; i <= points; ++i) {
     float x = 0.0f;
     float y = 0.0f;
-    READMOD::ReadNextSingleField(line, position, 0, x, status);
+    READMOD::ReadCheckedSingleField(line, position, 0, x, status);
     if (status != 0) return true;
-    READMOD::ReadNextSingleField(line, position, 0, y, status);
+    READMOD::ReadCheckedSingleField(line, position, 0, y, status);
     if (status != 0) return true;
     std::int16_t point = AddXYData(x, y, 1, 0);
     for (std::int32_t g = 2; g <= numGroups_; ++g) {
       float yg = 0.0f;
-      READMOD::ReadNextSingleField(line, position, 0, yg, status);
+      READMOD::ReadCheckedSingleField(line, position, 0, yg, status);
       if (status != 0) return true;
       AddXYData(x, yg, static_cast<std::int16_t>(g), point);
     }
@@ -784,22 +784,22 @@ void CRawDataSet::ParseDataSetReferences(const std::string& line, std::int32_t& 
   READMOD::ReadNextTextField(line, position, 0, key, status, true);
   if (RefKey == "None") RefKey = key;
   std::int16_t kind = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, kind, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, kind, status);
   RefObjType = kind;
   std::int16_t groups = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, groups, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, groups, status);
   // Every reference takes a field of the line: the reading ends with the line, whatever the
   // counts say.
   for (std::int32_t s = 1; s <= groups; ++s) {
     std::int16_t scenario = 0;
     std::int16_t count = 0;
-    READMOD::ReadNextIntegerField(line, position, 0, scenario, status);
+    READMOD::ReadCheckedIntegerField(line, position, 0, scenario, status);
     if (status == 1) return;
-    READMOD::ReadNextIntegerField(line, position, 0, count, status);
+    READMOD::ReadCheckedIntegerField(line, position, 0, count, status);
     if (status == 1) return;
     for (std::int32_t m = 1; m <= count; ++m) {
       std::int16_t object = 0;
-      READMOD::ReadNextIntegerField(line, position, 0, object, status);
+      READMOD::ReadCheckedIntegerField(line, position, 0, object, status);
       if (status == 1) return;  // nothing more on the line
       AddRefObj(object, scenario, kind);
     }

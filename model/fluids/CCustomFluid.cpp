@@ -61,7 +61,7 @@ int CCustomFluid::ReadFields(const std::string& line, std::int32_t& position, in
     READMOD::ReadNextTextField(line, position, 0, value, status, true);
     if (status == 0) target = CommonStrings::DecodeCommas(value, true);
   };
-  auto number = [&](float& target) { READMOD::ReadNextSingleField(line, position, 0, target, status); };
+  auto number = [&](float& target) { READMOD::ReadCheckedSingleField(line, position, 0, target, status); };
 
   std::string* texts1[7] = {
       &CustomName,        &TemperatureUnits,        &DensityUnits, &ViscosityUnits, &VaporPressureUnits,

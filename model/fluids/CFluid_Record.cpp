@@ -690,7 +690,7 @@ void CFluid::SetUpCustomData(std::int16_t& errFlag) {
       const std::string value = CommonStrings::TrimBlanks(line.substr(eq + 1));
       std::int32_t pos = 1;
       int st = 0;
-      READMOD::ReadNextIntegerField(value, pos, 0, count, st);
+      READMOD::ReadCheckedIntegerField(value, pos, 0, count, st);
       if (st != 0) count = -1;
     }
   }
@@ -705,7 +705,7 @@ void CFluid::SetUpCustomData(std::int16_t& errFlag) {
     READMOD::ReadNextTextField(line, pos, 0, name, st, true);
     if (CommonStrings::DecodeCommas(name, true) != FluidName) continue;
     std::int16_t type = 0;
-    READMOD::ReadNextIntegerField(line, pos, 0, type, st);
+    READMOD::ReadCheckedIntegerField(line, pos, 0, type, st);
     errFlag = static_cast<std::int16_t>(st);
     // A damaged database line leaves the fluid as it was.
     if (!ParseData(line)) errFlag = 2;

@@ -44,7 +44,7 @@ int Reader::Text(std::string& value, bool decodeCommas) {
 int Reader::Integer(std::int16_t& value, bool required) {
   const std::int32_t at = position_;
   int status = 0;
-  READMOD::ReadNextIntegerField(line_, position_, 0, value, status);
+  READMOD::ReadCheckedIntegerField(line_, position_, 0, value, status);
   if (status == 1) {
     value = 0;
     if (required) MarkDamaged("the line ends early (field at character " + std::to_string(at) + ")");
@@ -64,7 +64,7 @@ int Reader::Long(std::int32_t& value, bool required) {
 int Reader::Single(float& value, bool required) {
   const std::int32_t at = position_;
   int status = 0;
-  READMOD::ReadNextSingleField(line_, position_, 0, value, status);
+  READMOD::ReadCheckedSingleField(line_, position_, 0, value, status);
   if (status == 1 && required) MarkDamaged("the line ends early (field at character " + std::to_string(at) + ")");
   if (status == 2) MarkDamaged("a number was expected at character " + std::to_string(at));
   return status;
@@ -86,9 +86,9 @@ bool DataSetFieldsSound(const std::string& line, std::int32_t position, bool wit
   }
   std::int16_t groups = 0;
   std::int16_t points = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, groups, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, groups, status);
   if (status != 0 || groups < 0) return false;
-  READMOD::ReadNextIntegerField(line, position, 0, points, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, points, status);
   if (status != 0 || points < 0) return false;
   for (int i = 0; i <= groups; ++i) {  // the X unit and the group units
     READMOD::ReadNextTextField(line, position, 0, text, status, true);
@@ -98,7 +98,7 @@ bool DataSetFieldsSound(const std::string& line, std::int32_t position, bool wit
   const long values = static_cast<long>(points) * (1 + (groups > 0 ? groups : 1));
   for (long i = 0; i < values; ++i) {
     float value = 0.0f;
-    READMOD::ReadNextSingleField(line, position, 0, value, status);
+    READMOD::ReadCheckedSingleField(line, position, 0, value, status);
     if (status != 0) return false;
   }
   return true;

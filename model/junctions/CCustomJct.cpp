@@ -115,13 +115,13 @@ void CCustomJct::ReadLine(const std::string& line, std::int16_t& errCode) {
   const std::int16_t product = COMMON::GetProductCode(versionCode_);
   dataVersion_ = (product == 1 || product == 11 || product == 6 || product == 16) ? 0 : -1;
   if (VersionCodeHasDataVersion(versionCode_)) {
-    READMOD::ReadNextIntegerField(line, position, 0, dataVersion_, status);
+    READMOD::ReadCheckedIntegerField(line, position, 0, dataVersion_, status);
     if (status == 2) errCode = 1;
   }
   data_ = position <= static_cast<std::int32_t>(line.size()) ? line.substr(static_cast<std::size_t>(position - 1))
                                                              : std::string();
   std::int16_t n = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, n, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, n, status);
   if (status == 2) errCode = 1;
   readError_.clear();
   if (n > kMaxDataSets) {

@@ -251,6 +251,8 @@ void CJctBranch::ParseJctTypeData(const std::string& line, std::int32_t& positio
                                   bool customJctDataOnly, std::int16_t /*dataVersion*/, int& errFlag,
                                   std::int16_t /*fromVersion*/) {
   FieldReader r(line, position, separatorCode, errFlag);
+  // Integers an older, shorter line no longer reaches read as 0.
+  r.ZeroPastEnd = true;
   if (!customJctDataOnly) {
     // The pipe count comes from the common part: a count beyond the pipe limit is an error,
     // its extra values are read past so that the fields after them stay in place.

@@ -358,16 +358,16 @@ void CJctCommon::UnarchiveCostOutput(const std::string& archiveString) {
   for (int k = 0; k < 3; ++k) READMOD::ReadNextTextField(archiveString, position, 0, skipped, status, false);
   if (!LevelCarriesCosts(JctOptimizationLevel())) return;
   std::int16_t count = 0;
-  READMOD::ReadNextIntegerField(archiveString, position, 0, count, status);
+  READMOD::ReadCheckedIntegerField(archiveString, position, 0, count, status);
   if (status != 0) return;
   ResetCostTypeAmounts(count);
   for (std::int16_t i = 1; i <= count; ++i) {
     std::int16_t type = 0;
     float amount = 0.0f;
     std::string desc;
-    READMOD::ReadNextIntegerField(archiveString, position, 0, type, status);
+    READMOD::ReadCheckedIntegerField(archiveString, position, 0, type, status);
     if (status == 0) SetCostType(i, type);
-    READMOD::ReadNextSingleField(archiveString, position, 0, amount, status);
+    READMOD::ReadCheckedSingleField(archiveString, position, 0, amount, status);
     if (status == 0) SetCostTypeAmount(i, amount);
     READMOD::ReadNextTextField(archiveString, position, 0, desc, status, true);
     if (status == 0) SetCostTypeDBDesc(i, desc);

@@ -210,11 +210,11 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
     if (status == 2 && errFlag == 0) errFlag = 1;
   };
   auto readInt = [&](std::int16_t& v) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
     note();
   };
   auto readSingle = [&](float& v) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
     note();
   };
   auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };

@@ -68,7 +68,7 @@ void CJctDeadEnd::ParseJctTypeData(const std::string& line, std::int32_t& positi
                                    std::int16_t /*fromVersion*/) {
   if (customJctDataOnly) return;
   int status = 0;
-  READMOD::ReadNextIntegerField(line, position, separatorCode, optimizeFlag_, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, optimizeFlag_, status);
   if (status == 2 && errFlag == 0) errFlag = 1;
   READMOD::ReadNextTextField(line, position, separatorCode, JctCostDBDesc, status, true);
   JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);

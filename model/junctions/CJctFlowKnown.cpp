@@ -296,6 +296,8 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& line, std::int32_t& posi
                                      bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                      std::int16_t /*fromVersion*/) {
   FieldReader r(line, position, separatorCode, errFlag);
+  // Integers an older, shorter line no longer reaches read as 0.
+  r.ZeroPastEnd = true;
   r.Int(FlowType);
   r.Single(flow_);
   r.Text(FlowUnits);

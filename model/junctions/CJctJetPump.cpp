@@ -93,8 +93,8 @@ void CJctJetPump::ParseJctTypeData(const std::string& line, std::int32_t& positi
   auto note = [&] {
     if (status == 2 && errFlag == 0) errFlag = 1;
   };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
+  auto readSingle = [&](float& v) { READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status); note(); };
+  auto readInt = [&](std::int16_t& v) { READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status); note(); };
   auto readText = [&](auto& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   readSingle(PRatioZeroFlowRatio);
   readSingle(PRatioMaxFlowRatio);

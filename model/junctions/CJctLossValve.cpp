@@ -282,18 +282,18 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
   auto note = [&] {
     if (status == 2 && errFlag == 0) errFlag = 1;
   };
-  READMOD::ReadNextIntegerField(line, position, separatorCode, PressureType, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, PressureType, status);
   note();
   READMOD::ReadNextTextField(line, position, separatorCode, PressureUnits, status, true);
-  READMOD::ReadNextIntegerField(line, position, separatorCode, FlowType, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, FlowType, status);
   note();
   READMOD::ReadNextTextField(line, position, separatorCode, FlowUnits, status, true);
-  READMOD::ReadNextSingleField(line, position, separatorCode, MaxGraphX, status);
+  READMOD::ReadCheckedSingleField(line, position, separatorCode, MaxGraphX, status);
   note();
-  READMOD::ReadNextIntegerField(line, position, separatorCode, CurveFitType, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, CurveFitType, status);
   note();
   std::int16_t count = NumCurveFitConsts();
-  READMOD::ReadNextIntegerField(line, position, separatorCode, count, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, count, status);
   note();
   if (count < 0 || count > kMaxCurveFitConsts) {
     // A count outside the limit cannot be followed: the constants keep their values.
@@ -305,7 +305,7 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
   const std::size_t fields = OlderJctRecords::CurveConstantsFixedAtFive() ? std::size_t{5} : constants_.size();
   for (std::size_t i = 0; i < std::max(fields, constants_.size()); ++i) {
     float value = i < constants_.size() ? constants_[i] : 0.0f;
-    READMOD::ReadNextSingleField(line, position, separatorCode, value, status);
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, value, status);
     note();
     if (i < constants_.size()) constants_[i] = value;
   }

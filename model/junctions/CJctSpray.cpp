@@ -485,6 +485,8 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
                                  std::int16_t /*fromVersion*/) {
   const bool full = !customJctDataOnly;
   FieldReader r(line, position, separatorCode, errFlag);
+  // Integers an older, shorter line no longer reaches read as 0.
+  r.ZeroPastEnd = true;
   if (full) {
     if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {

@@ -67,7 +67,7 @@ void CJctTeeWye::ParseJctTypeData(const std::string& line, std::int32_t& positio
                                   std::int16_t /*fromVersion*/) {
   int status = 0;
   auto readInt = [&](std::int16_t& v) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
     if (status == 2 && errFlag == 0) errFlag = 1;
   };
   readInt(TYType);

@@ -191,7 +191,7 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
                                          std::int16_t /*fromVersion*/) {
   int status = 0;
   auto readSingle = [&](float& v) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
     if (status == 2 && errFlag == 0) errFlag = 1;
   };
   readSingle(PctOpen);
@@ -205,7 +205,7 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   openPct_->ParseDataSetData(line, position, true);
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, OptimizeLevel, status);
     if (status == 2 && errFlag == 0) errFlag = 1;
     if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
     std::string cost = JctCostDBDesc;

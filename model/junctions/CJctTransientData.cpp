@@ -169,7 +169,7 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
   bool bad = false;
   auto readInt = [&](std::int16_t& v) {
     int s = 0;
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, s);
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, s);
     if (s == 1 && zeroPastEnd) v = 0;  // past the end of an older, shorter line
     if (s == 2) bad = true;
   };
@@ -189,7 +189,7 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
     readInt(e.EventParameter[k]);
     readInt(e.EventOperator[k]);
     int s = 0;
-    READMOD::ReadNextSingleField(line, position, separatorCode, e.EventValue[k], s);
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, e.EventValue[k], s);
     if (s == 2) bad = true;
     std::string units;
     READMOD::ReadNextTextField(line, position, separatorCode, units, s, true);

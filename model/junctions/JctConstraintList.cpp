@@ -51,7 +51,7 @@ std::string JctConstraintList::BuildNames() const {
 bool JctConstraintList::ParseNames(const std::string& line, std::int32_t& position, int separatorCode) {
   std::int16_t count = 0;
   int status = 0;
-  READMOD::ReadNextIntegerField(line, position, separatorCode, count, status);
+  READMOD::ReadCheckedIntegerField(line, position, separatorCode, count, status);
   if (status != 0) return status != 2;
   std::int32_t left = 0;
   if (position <= static_cast<std::int32_t>(line.size())) {

@@ -51,7 +51,7 @@ void Reader::Note(std::int32_t start) {
 void Reader::Int(std::int16_t& value) {
   const std::int32_t start = position_;
   std::int16_t read = value;
-  READMOD::ReadNextIntegerField(line_, position_, separator_, read, status_);
+  READMOD::ReadCheckedIntegerField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
   name_ = nullptr;
@@ -69,7 +69,7 @@ void Reader::Long(std::int32_t& value) {
 void Reader::Single(float& value) {
   const std::int32_t start = position_;
   float read = value;
-  READMOD::ReadNextSingleField(line_, position_, separator_, read, status_);
+  READMOD::ReadCheckedSingleField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
   name_ = nullptr;
@@ -78,7 +78,7 @@ void Reader::Single(float& value) {
 void Reader::Double(double& value) {
   const std::int32_t start = position_;
   double read = value;
-  READMOD::ReadNextDoubleField(line_, position_, separator_, read, status_);
+  READMOD::ReadCheckedDoubleField(line_, position_, separator_, read, status_);
   if (status_ == 0) value = read;
   if (status_ == 2) Note(start);
   name_ = nullptr;
@@ -129,7 +129,7 @@ void NoteBadTypeField(int& errFlag, std::int32_t start) {
 
 void FieldReader::Int(std::int16_t& value) {
   const std::int32_t start = position_;
-  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
+  READMOD::ReadCheckedIntegerField(line_, position_, separatorCode_, value, status);
   // An integer the line no longer reaches (an older, shorter record) reads as 0.
   if (status == 1 && ZeroPastEnd) value = 0;
   if (status == 2) NoteBadTypeField(errFlag_, start);
@@ -143,7 +143,7 @@ void FieldReader::Long(std::int32_t& value) {
 
 void FieldReader::Single(float& value) {
   const std::int32_t start = position_;
-  READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
+  READMOD::ReadCheckedSingleField(line_, position_, separatorCode_, value, status);
   if (status == 2) NoteBadTypeField(errFlag_, start);
 }
 
@@ -158,7 +158,7 @@ void FieldReader::Decoded(std::string& value) {
 
 std::int16_t FieldReader::KbaseKind() {
   std::int16_t kind = 0;
-  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, kind, status);
+  READMOD::ReadCheckedIntegerField(line_, position_, separatorCode_, kind, status);
   return status == 0 ? kind : std::int16_t{-1};
 }
 

@@ -24,7 +24,7 @@ void Reader::Note(int status, std::int32_t start) {
 int Reader::Int(std::int16_t& value) {
   const std::int32_t start = position_;
   int status = 0;
-  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
+  READMOD::ReadCheckedIntegerField(line_, position_, separatorCode_, value, status);
   if (status == 1) value = 0;
   Note(status, start);
   return status;
@@ -42,7 +42,7 @@ int Reader::Long(std::int32_t& value) {
 int Reader::Single(float& value) {
   const std::int32_t start = position_;
   int status = 0;
-  READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
+  READMOD::ReadCheckedSingleField(line_, position_, separatorCode_, value, status);
   Note(status, start);
   return status;
 }

@@ -165,7 +165,7 @@ void CCostManager::ReadImportedLine(const std::string& fileName, const std::stri
     item->AddQualifier(id, value, text);
   }
   if (parts[1] == "SingleItem") {
-    READMOD::ReadNextSingleField(line, position, 0, item->CostValue, status);
+    READMOD::ReadCheckedSingleField(line, position, 0, item->CostValue, status);
     item->TableUsage = 0;
   } else {
     item->KBaseCost().ParseDataSetData(line, position, true);

@@ -61,12 +61,12 @@ void CvrkVariable::ParseData(const std::string& data) {
   std::int32_t position = 1;
   int status = 0;
   READMOD::ReadNextLongField(data, position, 0, VariableID, status);
-  READMOD::ReadNextIntegerField(data, position, 0, ObjectType, status);
-  READMOD::ReadNextIntegerField(data, position, 0, ObjectTag, status);
-  READMOD::ReadNextIntegerField(data, position, 0, ParameterType, status);
-  READMOD::ReadNextIntegerField(data, position, 0, LinkTag, status);
-  READMOD::ReadNextSingleField(data, position, 0, BoundLower, status);
-  READMOD::ReadNextSingleField(data, position, 0, BoundUpper, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, ObjectType, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, ObjectTag, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, ParameterType, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, LinkTag, status);
+  READMOD::ReadCheckedSingleField(data, position, 0, BoundLower, status);
+  READMOD::ReadCheckedSingleField(data, position, 0, BoundUpper, status);
 }
 
 // ---- goal record ------------------------------------------------------------------------------
@@ -88,20 +88,20 @@ void CvrkGoal::ParseData(const std::string& data) {
   std::int32_t position = 1;
   int status = 0;
   READMOD::ReadNextLongField(data, position, 0, GoalID, status);
-  READMOD::ReadNextIntegerField(data, position, 0, Differential, status);
-  READMOD::ReadNextIntegerField(data, position, 0, ObjectType, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, Differential, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, ObjectType, status);
   READMOD::ReadNextTextField(data, position, 0, Object1Tag, status, true);
   READMOD::ReadNextTextField(data, position, 0, Object2Tag, status, true);
-  READMOD::ReadNextIntegerField(data, position, 0, Object1Location, status);
-  READMOD::ReadNextIntegerField(data, position, 0, Object2Location, status);
-  READMOD::ReadNextIntegerField(data, position, 0, ParameterType, status);
-  READMOD::ReadNextIntegerField(data, position, 0, GoalOperator, status);
-  READMOD::ReadNextSingleField(data, position, 0, GoalValue, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, Object1Location, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, Object2Location, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, ParameterType, status);
+  READMOD::ReadCheckedIntegerField(data, position, 0, GoalOperator, status);
+  READMOD::ReadCheckedSingleField(data, position, 0, GoalValue, status);
   READMOD::ReadNextTextField(data, position, 0, GoalValueUnits, status, true);
   std::string table;
   READMOD::ReadNextTextField(data, position, 0, table, status, true);
   if (status == 0) TransientTableName = CommonStrings::DecodeCommas(table, true);
-  READMOD::ReadNextSingleField(data, position, 0, GoalWeighting, status);
+  READMOD::ReadCheckedSingleField(data, position, 0, GoalWeighting, status);
 }
 
 // ---- manager ----------------------------------------------------------------------------------

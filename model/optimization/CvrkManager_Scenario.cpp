@@ -89,7 +89,7 @@ bool CvrkVariable::UnarchiveOutput(const std::string& archive) {
   int status = 0;
   READMOD::ReadNextLongField(archive, position, 0, id, status);
   if (status != 0 || id != VariableID) return false;
-  READMOD::ReadNextSingleField(archive, position, 0, value, status);
+  READMOD::ReadCheckedSingleField(archive, position, 0, value, status);
   if (status != 0) return false;
   SetVariableValueSolver(value, true);
   if (CJctCommon* jct = VrkJctAt(ObjectIndex)) {
@@ -178,8 +178,8 @@ bool CvrkGoal::UnarchiveOutput(const std::string& archive) {
   READMOD::ReadNextLongField(archive, position, 0, id, status);
   if (status != 0 || id != GoalID) return false;
   // The stored goal value is not taken back: the run's set-up computes it from the goal.
-  READMOD::ReadNextSingleField(archive, position, 0, stored, status);
-  READMOD::ReadNextIntegerField(archive, position, 0, member, status);
+  READMOD::ReadCheckedSingleField(archive, position, 0, stored, status);
+  READMOD::ReadCheckedIntegerField(archive, position, 0, member, status);
   if (status != 0) return false;
   maxMinObjIndex_ = member;
   return true;

@@ -145,10 +145,10 @@ bool ReadOptimizationPreferences(OptControlData& record, std::istream& file) {
   int status = 0;
   std::int16_t gradientCount = 0;
   std::int16_t geneticCount = 0;
-  READMOD::ReadNextIntegerField(line, position, 0, read.GeneralStrategy, status);
-  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, read.Method, status);
-  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, gradientCount, status);
-  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, geneticCount, status);
+  READMOD::ReadCheckedIntegerField(line, position, 0, read.GeneralStrategy, status);
+  if (status == 0) READMOD::ReadCheckedIntegerField(line, position, 0, read.Method, status);
+  if (status == 0) READMOD::ReadCheckedIntegerField(line, position, 0, gradientCount, status);
+  if (status == 0) READMOD::ReadCheckedIntegerField(line, position, 0, geneticCount, status);
   if (status != 0) return false;
   // The counts come from the file: they may name no more lines than the record holds.
   const auto fits = [](std::int16_t count, std::int16_t tableCount, const std::vector<OptParamLine>& table) {
@@ -159,11 +159,11 @@ bool ReadOptimizationPreferences(OptControlData& record, std::istream& file) {
     return false;
   }
   for (std::int32_t i = 1; i <= gradientCount; ++i) {
-    READMOD::ReadNextDoubleField(line, position, 0, read.GradientInfo[static_cast<std::size_t>(i)].Value, status);
+    READMOD::ReadCheckedDoubleField(line, position, 0, read.GradientInfo[static_cast<std::size_t>(i)].Value, status);
     if (status != 0) return false;
   }
   for (std::int32_t i = 1; i <= geneticCount; ++i) {
-    READMOD::ReadNextDoubleField(line, position, 0, read.GeneticInfo[static_cast<std::size_t>(i)].Value, status);
+    READMOD::ReadCheckedDoubleField(line, position, 0, read.GeneticInfo[static_cast<std::size_t>(i)].Value, status);
     if (status != 0) return false;
   }
   record = read;

@@ -606,7 +606,7 @@ void ReadCostBlocks(CPipe& pipe, const std::string& line, std::int32_t& at) {
       std::string db;
       READMOD::ReadNextIntegerField(line, at, 0, kind, status);
       pipe.SetCostType(i, kind, partKind);
-      READMOD::ReadNextSingleField(line, at, 0, amount, status);
+      READMOD::ReadCheckedSingleField(line, at, 0, amount, status);
       if (status == 0) pipe.SetCostTypeAmount(i, amount, partKind);
       READMOD::ReadNextTextField(line, at, 0, db, status, true);
       if (status == 0) pipe.SetCostTypeDBDesc(i, db, partKind);

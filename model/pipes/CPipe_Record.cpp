@@ -40,13 +40,13 @@ class RecordReader {
   bool Missing() const { return status_ == 1; }
 
   std::int16_t Int(std::int16_t& value) {
-    READMOD::ReadNextIntegerField(line_, position_, 0, value, status_);
+    READMOD::ReadCheckedIntegerField(line_, position_, 0, value, status_);
     if (status_ == 1) value = 0;
     return value;
   }
   // The integer and the reader's status, with nothing changed beyond the end of the line.
   int RawInt(std::int16_t& value) {
-    READMOD::ReadNextIntegerField(line_, position_, 0, value, status_);
+    READMOD::ReadCheckedIntegerField(line_, position_, 0, value, status_);
     return status_;
   }
   std::int16_t Int() {
@@ -54,8 +54,8 @@ class RecordReader {
     return Int(value);
   }
   void Long(std::int32_t& value) { READMOD::ReadNextLongField(line_, position_, 0, value, status_); }
-  void Single(float& value) { READMOD::ReadNextSingleField(line_, position_, 0, value, status_); }
-  void Double(double& value) { READMOD::ReadNextDoubleField(line_, position_, 0, value, status_); }
+  void Single(float& value) { READMOD::ReadCheckedSingleField(line_, position_, 0, value, status_); }
+  void Double(double& value) { READMOD::ReadCheckedDoubleField(line_, position_, 0, value, status_); }
   void Flag(bool& value) { READMOD::ReadNextBooleanField(line_, position_, 0, value, status_); }
   void Text(std::string& value, bool trim = true) {
     READMOD::ReadNextTextField(line_, position_, 0, value, status_, trim);

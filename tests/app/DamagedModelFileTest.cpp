@@ -297,6 +297,25 @@ TEST_F(DamagedModelFile, JunctionFieldsThatCannotBeReadKeepTheirDefaultsAndAreNa
   EXPECT_EQ(FileText(damaged).find("1e999"), std::string::npos);
 }
 
+// A number field that starts with a number gives that number, as the number parsers read it:
+// the model opens without a word and the junction takes the number.
+TEST_F(DamagedModelFile, AJunctionFieldThatStartsWithANumberGivesThatNumber) {
+  const std::string sound = FileText(GravityExample());
+  const std::string jct3 = "\r\n2,3,11,2,Town Tank,";
+  const std::string text = ReplaceAfter(sound, jct3, ",feet,0,0,0,0,None,1,", ",feet,0,0,0,0,None,1.25 est,");
+  ASSERT_FALSE(text.empty());
+  const fs::path edited = scratch / "Edited.qrl";
+  std::ofstream(edited, std::ios::binary | std::ios::trunc) << text;
+  Open(edited);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  const CJctCommon* tank = nullptr;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == 3) tank = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+  ASSERT_NE(tank, nullptr);
+  EXPECT_FLOAT_EQ(tank->DesignFactor, 1.25f);
+}
+
 }  // namespace
 
 // A whole model file that lacks only its closing reference heading opens as any other: the

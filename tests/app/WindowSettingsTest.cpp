@@ -118,7 +118,7 @@ TEST_F(WindowSettings, LayoutReadKeepsWhatDoesNotReadAndSaysWhetherAPrimaryWindo
   WriteSettings("[Other]\r\na= 1\r\n[Layout]\r\nMDI LAYOUT=0,500,x,,7000\r\n \r\n");
   EXPECT_FALSE(IOFILES::Read_INI_Layout());  // the main window is no primary window
   EXPECT_EQ(main->left(), 500);
-  EXPECT_EQ(main->top(), 20);
+  EXPECT_EQ(main->top(), 0);  // a field without a number reads as 0
   EXPECT_EQ(main->width(), 9000);
   EXPECT_EQ(main->height(), 7000);
 

@@ -101,8 +101,9 @@ TEST(READMOD, FieldsAndFieldArrays) {
   EXPECT_EQ(single, 2.5f);
   at = 1;
   READMOD::ReadNextIntegerField("x1,2", at, 0, number, status);
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(number, 12);
+  EXPECT_EQ(status, 0);  // a field without a leading number reads as 0
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(at, 4);
 
   std::vector<std::string> fields(4);
   int count = -1;
@@ -203,26 +204,104 @@ TEST(READMOD, CountedTextsOfABinaryFile) {
   EXPECT_EQ(status, 2);
 }
 
-// A 16-bit integer field holds a whole number within 16 bits; anything else (huge, fractional,
-// not a number) is refused with status 2 and the value left as it was.
-TEST(READMOD, IntegerFieldsRefuseWhatIsNoSixteenBitWholeNumber) {
+// A number field gives what the number parsers take from it: its leading number ("12 ft" 12),
+// rounded for an integer with halves to the even neighbour, and 0 for a field without one, a
+// field of blanks or a number beyond the target's range, all with status 0. The checked readers
+// refuse (status 2) a field without a number or out of range, and take a field of blanks as
+// empty (status -1), both keeping the value; a field with a leading number reads as above.
+TEST(READMOD, NumberFieldsTakeTheLeadingNumberAndTheCheckedReadersRefuseTheRest) {
   struct Case {
     const char* field;
-    int status;
-    std::int16_t value;
+    std::int16_t integer;  // the integer reader, status 0
+    float single;          // the single reader, status 0
+    int checkedStatus;     // both checked readers: 0 (value as above), -1 or 2 (value kept)
   };
   const Case cases[] = {
-      {"32767", 0, 32767},   {"-32768", 0, -32768}, {"12.0", 0, 12},  {"1.2E+1", 0, 12}, {"32768", 2, 7},
-      {"-32769", 2, 7},      {"3E+9", 2, 7},        {"-3E+9", 2, 7},  {"1E+300", 2, 7},  {"2.5", 2, 7},
-      {"NaN", 2, 7},         {"inf", 2, 7},         {"-inf", 2, 7},   {"abc", 2, 7},
+      {"32767", 32767, 32767.0f, 0}, {"-32768", -32768, -32768.0f, 0}, {"12.0", 12, 12.0f, 0},
+      {"1.2E+1", 12, 12.0f, 0},      {"12 ft", 12, 12.0f, 0},          {"1.5", 2, 1.5f, 0},
+      {"2.5", 2, 2.5f, 0},           {"-3.5x", -4, -3.5f, 0},          {".5", 0, 0.5f, 0},
+      {"abc", 0, 0.0f, 2},           {"NaN", 0, 0.0f, 2},              {"inf", 0, 0.0f, 2},
+      {"-", 0, 0.0f, 2},             {"   ", 0, 0.0f, -1},             {"1E+300", 0, 0.0f, 2},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string line = std::string(c.field) + ",next";
     std::int32_t at = 1;
     int status = -9;
-    std::int16_t value = 7;
-    READMOD::ReadNextIntegerField(std::string(c.field) + ",next", at, 0, value, status);
-    EXPECT_EQ(status, c.status) << c.field;
-    EXPECT_EQ(value, c.value) << c.field;
+    std::int16_t integer = 7;
+    READMOD::ReadNextIntegerField(line, at, 0, integer, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(integer, c.integer);
+    EXPECT_EQ(at, static_cast<std::int32_t>(std::string(c.field).size()) + 2);
+    at = 1;
+    float single = 7.0f;
+    READMOD::ReadNextSingleField(line, at, 0, single, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(single, c.single);
+    at = 1;
+    integer = 7;
+    READMOD::ReadCheckedIntegerField(line, at, 0, integer, status);
+    EXPECT_EQ(status, c.checkedStatus);
+    EXPECT_EQ(integer, c.checkedStatus == 0 ? c.integer : 7);
+    EXPECT_EQ(at, static_cast<std::int32_t>(std::string(c.field).size()) + 2);
+    at = 1;
+    single = 7.0f;
+    READMOD::ReadCheckedSingleField(line, at, 0, single, status);
+    EXPECT_EQ(status, c.checkedStatus);
+    EXPECT_FLOAT_EQ(single, c.checkedStatus == 0 ? c.single : 7.0f);
+  }
+  // Beyond 16 bits an integer reads as 0; the checked reader refuses it.
+  for (const char* field : {"32768", "-32769", "3E+9", "40000"}) {
+    std::int32_t at = 1;
+    int status = -9;
+    std::int16_t integer = 7;
+    READMOD::ReadNextIntegerField(field, at, 0, integer, status);
+    EXPECT_EQ(status, 0) << field;
+    EXPECT_EQ(integer, 0) << field;
+    at = 1;
+    integer = 7;
+    READMOD::ReadCheckedIntegerField(field, at, 0, integer, status);
+    EXPECT_EQ(status, 2) << field;
+    EXPECT_EQ(integer, 7) << field;
+  }
+}
+
+// A field of blanks is a field, not an empty one: the text reader gives its blanks, or with the
+// trim flag an empty text, with status 0; so do the flag and double readers (False, 0). Only a
+// delimiter at the position makes a field empty. The long reader refuses letters and trailing
+// text, leaving the position on the field, and takes a field of blanks as empty.
+TEST(READMOD, AFieldOfBlanksIsReadAndOnlyADelimiterMakesAnEmptyField) {
+  const std::string line = "a,  ,,b";
+  std::int32_t at = 3;
+  int status = -9;
+  std::string text = "kept";
+  READMOD::ReadNextTextField(line, at, 0, text, status, true);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(at, 6);
+  READMOD::ReadNextTextField(line, at, 0, text, status, true);
+  EXPECT_EQ(status, -1);
+  at = 3;
+  READMOD::ReadNextTextField(line, at, 0, text, status, false);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, "  ");
+  at = 3;
+  std::int16_t flag = -1;
+  READMOD::ReadNextBooleanField(line, at, 0, flag, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(flag, 0);
+  at = 3;
+  double real = 7.0;
+  READMOD::ReadNextDoubleField(line, at, 0, real, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(real, 0.0);
+  for (const auto& [field, expected] : std::vector<std::pair<std::string, int>>{{"  ", -1}, {"abc", 2}, {"12 ft", 2}}) {
+    at = 1;
+    std::int32_t whole = 7;
+    READMOD::ReadNextLongField(field + ",1", at, 0, whole, status);
+    EXPECT_EQ(status, expected) << field;
+    EXPECT_EQ(whole, 7) << field;
+    EXPECT_EQ(at, expected == 2 ? 1 : static_cast<std::int32_t>(field.size()) + 2) << field;
   }
 }
 

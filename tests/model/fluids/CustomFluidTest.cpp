@@ -114,7 +114,7 @@ TEST(CustomFluid, DamagedLinesAreRefusedAndChangeNothing) {
   };
   const std::string shortLine = line.substr(0, line.rfind(", "));
   std::string notANumber = line;
-  notANumber.replace(notANumber.find("200"), 3, "2x0");
+  notANumber.replace(notANumber.find("200"), 3, "x00");  // "2x0" would read as 2
   const Case cases[] = {
       {shortLine, "the record ends before field 43 of 43"},
       {"Brine, deg. F", "the record ends before field 3 of 43"},

@@ -378,7 +378,7 @@ TEST_F(FluidRecord, DamagedLinesLeaveTheFluidAsItWas) {
   badCount.replace(badCount.find(",5,55,"), 6, ",x,55,");
   std::string longCount = line.substr(0, line.find(",5,55,")) + ",900,55,0";
   std::string badNumber = line;
-  badNumber.replace(badNumber.find(",55,"), 4, ",5q,");
+  badNumber.replace(badNumber.find(",55,"), 4, ",q5,");  // "5q" would read as 5
   const std::string cases[] = {
       "",
       "Oil",

@@ -133,6 +133,51 @@ TEST_F(BoundaryRecordTest, ShorterAssignedPressureLineReadsItsMissingIntegersAsZ
   EXPECT_EQ(read.Events().EventParameter[1], 0);
 }
 
+// The assigned flow, branch and spray read the type part with the field readers of the
+// junction record: on an older line that ends before the optimization and transient fields, the
+// integers the line no longer reaches read as 0, while the numbers and texts it holds are kept.
+TEST_F(BoundaryRecordTest, ShorterLinesReadTheirMissingIntegersAsZero) {
+  struct Case {
+    std::int16_t type;
+    std::function<void(CJctType&)> mark;  // puts "Cut" into the text field the shorter line keeps
+    int fieldsAfterMark;                  // fields of the shorter line after that text
+    std::function<std::string(CJctType&)> kept;
+  };
+  const std::vector<Case> cases = {
+      {3, [](CJctType& t) { dynamic_cast<CJctFlowKnown&>(t).FluidName = "Cut"; }, 0,
+       [](CJctType& t) { return dynamic_cast<CJctFlowKnown&>(t).FluidName; }},
+      {1, [](CJctType& t) { dynamic_cast<CJctBranch&>(t).FluidName = "Cut"; }, 1,
+       [](CJctType& t) { return std::string(dynamic_cast<CJctBranch&>(t).FluidName); }},
+      {16, [](CJctType& t) { dynamic_cast<CJctSpray&>(t).ExitTemperatureUnits = "Cut"; }, 1,
+       [](CJctType& t) { return dynamic_cast<CJctSpray&>(t).ExitTemperatureUnits; }},
+  };
+  std::int16_t number = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CJctCommon& source = AddTyped(c.type, number++, {-1});
+    c.mark(*source.SpecificJunctionType());
+    const std::string line = source.BuildData(false);
+    std::size_t at = line.find(",Cut,", line.find(",-999,"));
+    ASSERT_NE(at, std::string::npos);
+    at += 4;
+    for (int field = 0; field < c.fieldsAfterMark; ++field) at = line.find(',', at + 1);
+    const std::string shorter = line.substr(0, at);
+    CJctCommon& copy = AddTyped(c.type, number++);
+    std::string error;
+    ASSERT_TRUE(copy.ParseData(shorter, false, 0.0f, &error)) << error;
+    CJctType& read = *copy.SpecificJunctionType();
+    EXPECT_EQ(c.kept(read), "Cut");
+    const auto* transient = dynamic_cast<const CJctTransientData*>(&read);
+    ASSERT_NE(transient, nullptr);
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(transient->Events().EventParameter[k], 0) << k;
+      EXPECT_EQ(transient->Events().EventOperator[k], 0) << k;
+      EXPECT_EQ(transient->Events().EventFirstLocation[k], 0) << k;
+      EXPECT_EQ(transient->Events().EventSecondObject[k], 0) << k;
+    }
+  }
+}
+
 TEST_F(BoundaryRecordTest, ReservoirChildKeepsItsChangedFieldsOnly) {
   CJctCommon& parentJct = AddTyped(2, 10, {-1});
   CJctReservoir& parent = Type<CJctReservoir>(parentJct);

@@ -26,7 +26,7 @@ class CRecordType : public CTestJctType {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int sep, bool customOnly, std::int16_t,
                         int& errFlag, std::int16_t) override {
     int status = 0;
-    READMOD::ReadNextIntegerField(line, position, sep, Value, status);
+    READMOD::ReadCheckedIntegerField(line, position, sep, Value, status);
     if (status == 2) errFlag = 1;
     READMOD::ReadNextTextField(line, position, sep, Label, status, true);
     if (!customOnly) READMOD::ReadNextTextField(line, position, sep, JctCostDBDesc, status, true);
