@@ -191,39 +191,6 @@ bool Overlap(double l1, double t1, double w1, double h1, double l2, double t2, d
   return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;
 }
 
-// Whether a box covers a pipe, a junction icon or a text block of the report.
-bool CoversNetworkOrBlocks(double left, double top, double width, double height, const std::vector<VisualReportPiece>& pieces,
-                           const VisualReportView& view) {
-  for (const VisualReportPiece& p : pieces)
-    if (p.kind == 4 && Overlap(left, top, width, height, p.left, p.top, p.width, p.height)) return true;
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
-    const CJctCommon* j = WORKMOD::JctAt(i);
-    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0 || (view.selectedOnly && !j->Selected)) continue;
-    const double size = j->JctIconSize();
-    if (Overlap(left, top, width, height, j->ImageLeft(), j->ImageTop(), size, size)) return true;
-  }
-  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
-    const CPipe* p = WORKMOD::PipeAt(i);
-    if (!p || (view.selectedOnly && !p->Selected)) continue;
-    for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {
-      const double x1 = std::min(p->Xwksp(v), p->Xwksp(v + 1)), x2 = std::max(p->Xwksp(v), p->Xwksp(v + 1));
-      const double y1 = std::min(p->Ywksp(v), p->Ywksp(v + 1)), y2 = std::max(p->Ywksp(v), p->Ywksp(v + 1));
-      if (Overlap(left, top, width, height, x1, y1, std::max(1.0, x2 - x1), std::max(1.0, y2 - y1))) return true;
-    }
-  }
-  return false;
-}
-
-// The lowest edge of the network and the text blocks drawn so far.
-double NetworkAndBlocksBottom(const std::vector<VisualReportPiece>& pieces, const VisualReportView&) {
-  float networkRight = 0, networkBottom = 0;
-  VisualReportExtent(networkRight, networkBottom);
-  double bottom = networkBottom;
-  for (const VisualReportPiece& p : pieces)
-    if (p.kind == 4) bottom = std::max(bottom, p.top + p.height);
-  return bottom;
-}
-
 // Whether the segment from (x1, y1) to (x2, y2) runs through the box.
 bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double width, double height) {
   ui::Point a{x1, y1}, b{x2, y2};
@@ -504,20 +471,10 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
   if (!title.empty()) {
     c.font = ui::Font{r.TitleFontName.empty() ? ws.LabelFontName : r.TitleFontName, r.TitleFontSize, r.TitleFontBold != 0,
                       r.TitleFontItalic != 0};
+    // Without a place of its own the title stands at the picture's corner.
     const bool stored = r.TitleX >= 0 && r.TitleY >= 0;
     const double x = stored ? r.TitleX : c.scaleLeft();
-    double y = stored ? r.TitleY : c.scaleTop();
-    // Without a place of its own the title stands at the picture's corner, or under the network
-    // and its text blocks where it would cover them there.
-    if (!stored) {
-      double titleWidth = 0, titleHeight = 0;
-      for (const std::string& line : title) {
-        titleWidth = std::max(titleWidth, c.textWidth(line));
-        titleHeight += c.textHeight(line);
-      }
-      const double below = NetworkAndBlocksBottom(pieces, view);
-      if (CoversNetworkOrBlocks(x, y, titleWidth, titleHeight, pieces, view)) y = below + 100.0;
-    }
+    const double y = stored ? r.TitleY : c.scaleTop();
     c.foreColor = ColorOf(GetJctLabelColor());
     c.currentY = y;
     double width = 0;
@@ -552,18 +509,14 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
       }
     }
     height += m;
-    // Without a place of its own the legend stands under the title and right of the network and
-    // its text blocks, so that it covers none of them.
+    // Without a place of its own the legend stands at the picture's corner too; where the title
+    // stands there already, the legend goes under it rather than hiding it behind its white box.
     const bool stored = r.LegendX >= 0 && r.LegendY >= 0;
-    double below = c.scaleTop();
-    float networkRight = 0, networkBottom = 0;
-    VisualReportExtent(networkRight, networkBottom);
-    double right = networkRight;
-    for (const VisualReportPiece& p : pieces) {
-      if (p.kind == 1) below = p.top + p.height + m;
-      else right = std::max(right, p.left + p.width);
-    }
-    const double left = stored ? r.LegendX : std::max(c.scaleLeft(), right + 2 * m), top = stored ? r.LegendY : below;
+    const double left = stored ? r.LegendX : c.scaleLeft();
+    double top = stored ? r.LegendY : c.scaleTop();
+    if (!stored)
+      for (const VisualReportPiece& p : pieces)
+        if (p.kind == 1 && Overlap(left, top, width, height, p.left, p.top, p.width, p.height)) top = p.top + p.height + m;
     c.box(left, top, left + width, top + height, ui::kWhite, true);
     // On paper the frame takes the junction label colour, as the legend's texts do.
     c.box(left, top, left + width, top + height, view.printing ? ColorOf(GetJctLabelColor()) : ui::kBlack, false);

@@ -491,26 +491,6 @@ TEST_F(VisualReportTest, RunAfterCancelledSystemPropertiesShowsTheReportWithoutU
       EXPECT_EQ(text.find(" None"), std::string::npos) << text;
       EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
     }
-    // Shown from its control window as it opens, the report's title block covers none of the
-    // text blocks beside the pipes and junctions, nor the junction icons.
-    h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) { u.click(f.BTN_Show); });
-    main->Dispatch(1202);
-    h.verifyAllConsumed();
-    const auto& pieces = report->Pieces();
-    const auto title = std::find_if(pieces.begin(), pieces.end(), [](const GRAPHICS::VisualReportPiece& p) { return p.kind == 1; });
-    ASSERT_NE(title, pieces.end());
-    const auto overlaps = [&](double left, double top, double width, double height) {
-      return title->left < left + width && left < title->left + title->width && title->top < top + height &&
-             top < title->top + title->height;
-    };
-    for (const GRAPHICS::VisualReportPiece& p : pieces)
-      if (p.kind == 4) {
-        EXPECT_FALSE(overlaps(p.left, p.top, p.width, p.height)) << "the text block of object " << p.object;
-      }
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-      EXPECT_FALSE(overlaps(jct.ImageLeft(), jct.ImageTop(), jct.JctIconSize(), jct.JctIconSize())) << jct.Name();
-    }
   }
 }
 
@@ -579,7 +559,7 @@ TEST_F(VisualReportTest, ExampleReportShowsLabelsUntilResultsAreChosenInItsContr
 }
 
 // Each example run and shown with values beside its pipes and junctions: no text block lies on a
-// pipe drawn on the report, a junction icon or another block, and the title covers none of them.
+// pipe drawn on the report, a junction icon or another block.
 TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnother) {
   for (const char* name : {"Gravity Fed Network.qrl", "Pumped Loop With Valves.qrl", "Heat Exchanger Line.qrl"}) {
     SCOPED_TRACE(name);
@@ -598,11 +578,8 @@ TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnoth
     main->Dispatch(1202);
     h.verifyAllConsumed();
     std::vector<GRAPHICS::VisualReportPiece> blocks;
-    const GRAPHICS::VisualReportPiece* title = nullptr;
-    for (const GRAPHICS::VisualReportPiece& p : main->VisualReportWindow()->Pieces()) {
+    for (const GRAPHICS::VisualReportPiece& p : main->VisualReportWindow()->Pieces())
       if (p.kind == 4) blocks.push_back(p);
-      if (p.kind == 1) title = &p;
-    }
     ASSERT_EQ(blocks.size(), static_cast<std::size_t>(GLOBAL::NumPipes + GLOBAL::NumJcts));
     const auto inside = [](const GRAPHICS::VisualReportPiece& b, double x, double y) {
       return x > b.left && x < b.left + b.width && y > b.top && y < b.top + b.height;
@@ -610,10 +587,8 @@ TEST_F(VisualReportTest, TextBlocksOfEachExampleStayClearOfPipesIconsAndOneAnoth
     const auto overlap = [](const GRAPHICS::VisualReportPiece& a, double left, double top, double width, double height) {
       return a.left < left + width && left < a.left + a.width && a.top < top + height && top < a.top + a.height;
     };
-    std::vector<GRAPHICS::VisualReportPiece> shown = blocks;
-    if (title) shown.push_back(*title);
-    for (const GRAPHICS::VisualReportPiece& b : shown) {
-      const std::string what = b.kind == 1 ? std::string("the title") : "the block of object " + std::to_string(b.object);
+    for (const GRAPHICS::VisualReportPiece& b : blocks) {
+      const std::string what = "the block of object " + std::to_string(b.object);
       // Walked in small steps, no pipe line passes inside the block.
       for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
         const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
