@@ -188,4 +188,12 @@ void CAnnotateMgr::UnselectAll() {
     a->Selected = false;
     a->LineClicked = false;
   }
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
+}
+
+void CAnnotateMgr::ClearAllAnnotations() {
+  annotations_.clear();
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
 }

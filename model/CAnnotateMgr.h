@@ -22,7 +22,8 @@ class CAnnotateMgr {
     if (index >= 1 && index <= NumAnnotations() && annotation)
       annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotation);
   }
-  void ClearAllAnnotations() { annotations_.clear(); }
+  // Every annotation goes, and with them the workspace's annotation selection.
+  void ClearAllAnnotations();
   // Deletes the annotation at the index: the last one moves into its place, so that indices stay
   // dense at the price of one move. With `imagesOnly` the annotation stays and only its drawing is
   // dropped, which here is drawn afresh from the list each time, so nothing is left to drop.
@@ -59,7 +60,8 @@ class CAnnotateMgr {
   // another window or an index outside 1 to NumAnnotations.
   void ScaleFlipAnotation(std::int16_t window, int index, std::int16_t action, bool horizontal, bool vertical,
                           float factorX, float factorY, float offsetX, float offsetY);
-  // The selected annotations lose their mark.
+  // The selected annotations lose their mark, and the workspace's annotation selection list is
+  // emptied.
   void UnselectAll();
 
   // Nothing is written without annotations.
