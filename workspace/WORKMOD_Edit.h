@@ -23,8 +23,6 @@ enum UndoKind : std::int16_t {
   kUndoDuplicate = 6,
   kUndoMove = 7,
   kUndoRotation = 8,
-  kUndoObjectEdit = 9,
-  kUndoReplace = 10,
 };
 // The undo data of the last edit: the Workspace window's store while it exists, else a store
 // of the module's own (for work done without the window).
@@ -34,7 +32,7 @@ std::int16_t& UndoFlag();
 std::int16_t& RedoFlag();
 // Forgets the last edit (text kept) and refreshes the Edit entries.
 void ClearUndo();
-// The caption of the Undo entry for a kind and redo flag; "" for a kind outside 0 to 10.
+// The caption of the Undo entry for a kind and redo flag; "" for a kind outside 0 to 8.
 std::string UndoCaption(std::int16_t kind, std::int16_t redo);
 
 // The Undo command: redoes an undone edit, else undoes the last one; then refreshes the Edit
@@ -46,23 +44,6 @@ void UndoPaste();
 void UndoDuplicate();
 // Swaps the positions of the move or rotation record with the present ones (kind 7 or 8).
 void UndoMove(std::int16_t kind);
-// Keeps the records of the junctions and pipes (list indexes) before an edit that changes them in
-// their places; the Undo entry then reads "&Undo " and the name. Kind 9.
-void RecordObjectStates(const std::string& name, const std::vector<std::int16_t>& jcts,
-                        const std::vector<std::int16_t>& pipes);
-// Swaps the kept records with the present ones (undo and redo of kind 9).
-void UndoObjectStates();
-// The network-piece text of the listed junctions and pipes (list indexes), which become the whole
-// selection. False when the text could not be built (reported, the undo data cleared).
-bool PieceTextOf(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes, std::string& text);
-// Keeps the text of the objects an edit is about to replace (their pipes and junctions by number:
-// the objects of those numbers that exist after the edit are the ones that replaced them); the
-// Undo entry then reads "&Undo " and the name. Kind 10.
-void RecordReplacement(const std::string& name, const std::vector<std::int16_t>& jctNumbers,
-                       const std::vector<std::int16_t>& pipeNumbers, const std::string& textBefore);
-// Swaps the objects of the kept numbers with the kept text (undo and redo of kind 10): they come
-// back with their numbers and data, and the objects they replace are kept for the redo.
-void UndoReplacement();
 
 }  // namespace WORKMOD
 
