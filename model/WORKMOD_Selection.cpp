@@ -78,7 +78,8 @@ void SelectAllShownObjects() {
   GLOBAL::NumSelectedJcts = static_cast<std::int16_t>(GLOBAL::SelectedJcts.size() - 1);
   // An annotation is shown on the Workspace when it belongs there and to the scenario shown.
   CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
-  const std::string path = COMPDATA::ScenarioHost().CurrentPathName();
+  const CScenarioHost& host = COMPDATA::ScenarioHost();
+  const std::string path = host.HasScenarioManager() ? host.CurrentPathName() : std::string();
   GLOBAL::SelectedAnnotations.assign(1, 0);
   for (std::int16_t a = 1; a <= notes.NumAnnotations(); ++a) {
     CAnnotation* note = notes.Annotation(a);
