@@ -27,12 +27,9 @@ class CAnnotateMgr {
   // Deletes the annotation at the index: the last one moves into its place, so that indices stay
   // dense at the price of one move. With `imagesOnly` the annotation stays and only its drawing is
   // dropped, which here is drawn afresh from the list each time, so nothing is left to drop.
-  // Nothing outside 1 to NumAnnotations.
-  void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false) {
-    if (index < 1 || index > NumAnnotations() || imagesOnly) return;
-    if (index < NumAnnotations()) annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotations_.back());
-    annotations_.pop_back();
-  }
+  // Nothing outside 1 to NumAnnotations. The Workspace's annotation selection follows: the
+  // deleted annotation leaves it and the moved one keeps its place in it.
+  void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false);
 
   // The annotations that name a scenario path follow its new path, drop it, or (shown in one
   // scenario) become shown in another as well.
