@@ -48,6 +48,8 @@ namespace GLOBAL {
 std::int16_t NumPipes = 0;
 std::vector<std::int16_t> SelectedPipes{0};
 std::int16_t NumSelectedPipes = 0;
+std::vector<std::int16_t> SelectedAnnotations{0};
+std::int16_t NumSelectedAnnotations = 0;
 
 }  // namespace GLOBAL
 

@@ -139,6 +139,10 @@ namespace GLOBAL {
 // The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.
 extern std::vector<std::int16_t> SelectedPipes;
 extern std::int16_t NumSelectedPipes;
+// The workspace's selected annotations (indexes of the annotation list), 1-based up to
+// NumSelectedAnnotations, kept as the pipe list is.
+extern std::vector<std::int16_t> SelectedAnnotations;
+extern std::int16_t NumSelectedAnnotations;
 }  // namespace GLOBAL
 
 // ---- autosave and the changed-model flag ----

@@ -181,4 +181,28 @@ void CAnnotateMgr::UnselectAll() {
     a->Selected = false;
     a->LineClicked = false;
   }
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
+}
+
+void CAnnotateMgr::SwitchAndDeleteAnnotation(int index, bool imagesOnly) {
+  if (index < 1 || index > NumAnnotations() || imagesOnly) return;
+  const int last = NumAnnotations();
+  std::vector<std::int16_t>& list = GLOBAL::SelectedAnnotations;
+  std::int16_t& count = GLOBAL::NumSelectedAnnotations;
+  std::int16_t kept = 0;
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < list.size(); ++i) {
+    const std::int16_t entry = list[static_cast<std::size_t>(i)];
+    if (entry == index) continue;
+    list[static_cast<std::size_t>(++kept)] = entry == last ? static_cast<std::int16_t>(index) : entry;
+  }
+  count = kept;
+  if (index < last) annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotations_.back());
+  annotations_.pop_back();
+}
+
+void CAnnotateMgr::ClearAllAnnotations() {
+  annotations_.clear();
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
 }

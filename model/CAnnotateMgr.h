@@ -22,16 +22,14 @@ class CAnnotateMgr {
     if (index >= 1 && index <= NumAnnotations() && annotation)
       annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotation);
   }
-  void ClearAllAnnotations() { annotations_.clear(); }
+  // Every annotation goes, and with them the workspace's annotation selection.
+  void ClearAllAnnotations();
   // Deletes the annotation at the index: the last one moves into its place, so that indices stay
   // dense at the price of one move. With `imagesOnly` the annotation stays and only its drawing is
   // dropped, which here is drawn afresh from the list each time, so nothing is left to drop.
-  // Nothing outside 1 to NumAnnotations.
-  void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false) {
-    if (index < 1 || index > NumAnnotations() || imagesOnly) return;
-    if (index < NumAnnotations()) annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotations_.back());
-    annotations_.pop_back();
-  }
+  // Nothing outside 1 to NumAnnotations. The Workspace's annotation selection follows: the
+  // deleted annotation leaves it and the moved one keeps its place in it.
+  void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false);
 
   // The annotations that name a scenario path follow its new path, drop it, or (shown in one
   // scenario) become shown in another as well.
@@ -59,7 +57,8 @@ class CAnnotateMgr {
   // another window or an index outside 1 to NumAnnotations.
   void ScaleFlipAnotation(std::int16_t window, int index, std::int16_t action, bool horizontal, bool vertical,
                           float factorX, float factorY, float offsetX, float offsetY);
-  // The selected annotations lose their mark.
+  // The selected annotations lose their mark, and the workspace's annotation selection list is
+  // emptied.
   void UnselectAll();
 
   // Nothing is written without annotations.

@@ -36,17 +36,17 @@ std::int16_t GetJctIndex(std::int32_t number);
 // ---- selection lists ----
 namespace WORKMOD {
 
-// Rebuilds the selection lists of pipes and junctions from the objects' selected marks, in index
-// order; a marked object that is not shown loses its mark. The selection it replaces is saved
-// first.
+// Rebuilds the selection lists of pipes, junctions and annotations from the objects' selected
+// marks, in index order; a marked object that is not shown on the Workspace loses its mark. The
+// selection it replaces is saved first.
 void SelectAllShownObjects();
 
 // The saved selection (F12 swaps back to it): indexes and the numbers they held, and the counts
 // of its pipes, junctions and annotations.
 extern std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumbers, SavedJctNumbers;
 extern std::int16_t SavedSelectionPipes, SavedSelectionJcts, SavedSelectionAnnotations;
-// Copies the current selection (the pipe and junction lists and the marked annotations) into the
-// saved selection; an empty selection leaves the saved one as it was.
+// Copies the current selection (the pipe, junction and annotation lists) into the saved
+// selection; an empty selection leaves the saved one as it was.
 void SaveSelection();
 
 // Index lists (1-based, slot 0 unused) of the pipes or junctions of a kind: 0 all, 1 selected,

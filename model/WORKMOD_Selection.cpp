@@ -1,5 +1,5 @@
-// The workspace's selection lists, rebuilt from the selected marks of the pipes and junctions,
-// and the index lists of pipes and junctions picked by a kind.
+// The workspace's selection lists, rebuilt from the selected marks of the pipes, junctions and
+// annotations, and the index lists of pipes and junctions picked by a kind.
 #include "model/WORKMOD_Model.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -25,7 +26,7 @@ std::int16_t SavedSelectionPipes = 0, SavedSelectionJcts = 0, SavedSelectionAnno
 
 void SaveSelection() {
   CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
-  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts + notes.NumSelectedAnnotations() <= 0) return;
+  if (GLOBAL::NumSelectedPipes <= 0 && GLOBAL::NumSelectedJcts <= 0 && GLOBAL::NumSelectedAnnotations <= 0) return;
   SavedPipes.assign(1, 0);
   SavedPipeNumbers.assign(1, 0);
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i) {
@@ -46,10 +47,11 @@ void SaveSelection() {
       SavedJctNumbers.push_back(j->Number());
     }
   }
+  // The annotations by their indexes alone: they carry no numbers.
   SavedAnnotations.assign(1, 0);
-  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) {
-    const CAnnotation* a = notes.Annotation(i);
-    if (a != nullptr && a->Selected) SavedAnnotations.push_back(i);
+  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedAnnotations && static_cast<std::size_t>(i) < GLOBAL::SelectedAnnotations.size(); ++i) {
+    const std::int16_t index = GLOBAL::SelectedAnnotations[static_cast<std::size_t>(i)];
+    if (index >= 1 && index <= notes.NumAnnotations()) SavedAnnotations.push_back(index);
   }
   SavedSelectionPipes = static_cast<std::int16_t>(SavedPipes.size() - 1);
   SavedSelectionJcts = static_cast<std::int16_t>(SavedJcts.size() - 1);
@@ -74,6 +76,18 @@ void SelectAllShownObjects() {
     else jct->Selected = false;
   }
   GLOBAL::NumSelectedJcts = static_cast<std::int16_t>(GLOBAL::SelectedJcts.size() - 1);
+  // An annotation is shown on the Workspace when it belongs there and to the scenario shown.
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  const CScenarioHost& host = COMPDATA::ScenarioHost();
+  const std::string path = host.HasScenarioManager() ? host.CurrentPathName() : std::string();
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  for (std::int16_t a = 1; a <= notes.NumAnnotations(); ++a) {
+    CAnnotation* note = notes.Annotation(a);
+    if (!note || !note->Selected) continue;
+    if (note->IsAnnotationInScenario(1, path)) GLOBAL::SelectedAnnotations.push_back(a);
+    else note->Selected = false;
+  }
+  GLOBAL::NumSelectedAnnotations = static_cast<std::int16_t>(GLOBAL::SelectedAnnotations.size() - 1);
 }
 
 namespace {

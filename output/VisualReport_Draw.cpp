@@ -418,10 +418,10 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
       WORKMOD::GetJctIconRect(*j, 2, 1, size, x1, y1, x2, y2);
       c.drawWidth = 2;
       c.box(x1, y1, x2, y2, ColorOf(ws.SelectColor), false);
-    } else if (r.UseClosedStyle != 0 && ClosedStatus(j->ModelStatus) && !extendedOutput &&
-               (!view.printing || ws.ShowClosedJctBorder != 0)) {
-      // On paper the border of a closed junction is drawn in the pipe colour, where the
-      // workspace settings show the border at all.
+    } else if (r.UseClosedStyle != 0 && ClosedStatus(j->ModelStatus) && (!view.printing || ws.ShowClosedJctBorder != 0)) {
+      // Unlike a closed pipe, a closed junction keeps its outline on the results of a time
+      // simulation. On paper the border is drawn in the pipe colour, where the workspace
+      // settings show the border at all.
       WORKMOD::GetJctIconRect(*j, 1, 1, size, x1, y1, x2, y2);
       c.drawWidth = 1;
       c.drawStyle = ws.ClosedPipeStyle;

@@ -163,7 +163,6 @@ void ToggleSelectionClosed() {
   const std::vector<std::int16_t> pipes = SelectionListOf(GLOBAL::SelectedPipes, GLOBAL::NumSelectedPipes);
   if (jcts.empty() && pipes.empty()) return;
   const bool on = !PRIMARY::IsToolChecked(1110);
-  RecordObjectStates(on ? "Close" : "Open", jcts, pipes);
   SetSpecialConditionsTool(on);
   for (std::int16_t j : jcts) {
     CJctCommon& jct = *JctAt(j);
@@ -233,9 +232,6 @@ bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const
       return false;
     }
   }
-  // The positions before are the undo data of a move (annotations by their place in the
-  // selection).
-  const std::string text = PositionRecordText(jcts, pipes);
   const float hc = left + (right - left) / 2, vc = top + (bottom - top) / 2;
   const auto mapX = [&](float x) { return action == 0 ? x * factor : 2 * hc - x; };
   const auto mapY = [&](float y) { return action == 0 ? y * factor : 2 * vc - y; };
@@ -265,10 +261,9 @@ bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const
     if (action == 0) COMPDATA::AnnotateMgr.ScaleFlipAnotation(1, a, 0, horizontal, vertical, factor, factor, 0, 0);
     else COMPDATA::AnnotateMgr.ScaleFlipAnotation(1, a, 1, horizontal, vertical, anchored ? 0 : hc, anchored ? 0 : vc, 0, 0);
   }
-  UndoText() = text;
-  UndoFlag() = kUndoMove;
-  RedoFlag() = 0;
   RefreshAfterEdit(true);
+  // Scaling and flipping cannot be undone: what Undo and Redo held is forgotten.
+  ClearUndo();
   return true;
 }
 

@@ -167,10 +167,10 @@ std::vector<std::int16_t> Entries(const std::vector<std::int16_t>& list, std::in
   return out;
 }
 
-// Set once the run's undo data is kept, before anything of it changes.
+// Set once the run starts to change.
 bool gRunRecorded = false;
 
-// True when the run was changed (the undo data then holds it as it was).
+// True when the run was changed.
 bool CombineChecked() {
   gRunRecorded = false;
   SOLVMOD::SetConnectionIndexes(0, 0);
@@ -260,13 +260,6 @@ bool CombineChecked() {
   for (std::size_t k = 1; k < chainPipes.size(); ++k)
     merges.push_back({PipeAt(chainPipes[k])->Number(), PipeAt(chainPipes[k - 1])->Number(), JctAt(chainJcts[k - 1])->Number()});
   if (merges.empty()) return false;
-  // The run as it stands goes to the undo data: Undo puts back whatever of it is changed.
-  std::vector<std::int16_t> jctNumbers, pipeNumbers;
-  for (std::int16_t jct : chainJcts) jctNumbers.push_back(JctAt(jct)->Number());
-  for (std::int16_t pipe : chainPipes) pipeNumbers.push_back(PipeAt(pipe)->Number());
-  std::string before;
-  if (!PieceTextOf(chainJcts, chainPipes, before)) return false;
-  RecordReplacement("Combine", jctNumbers, pipeNumbers, before);
   gRunRecorded = true;
   for (std::size_t k = 0; k < merges.size(); ++k) {
     const Merge m = merges[k];
@@ -304,22 +297,22 @@ bool CombineSelectedPipes() {
   } catch (const std::exception& e) {
     Warn(std::string("The following error occurred while combining pipes:\r\n\r\n\t") + e.what() +
          "\r\n\r\nCombining process aborted. Please report this problem to Velmora.");
-    // What was merged until then stays merged, and Undo can give it back.
+    // What was merged until then stays merged.
     return gRunRecorded;
   }
 }
 
 void RebuildConnections() {
-  const bool changed = CombineSelectedPipes();
+  CombineSelectedPipes();
   SOLVMOD::SetConnectionIndexes(0, 0);
   if (COMPDATA::WorkspacePrefs.AutoAdjust != 0) ConnectAllPipes();
   ArrangeWorkspace();
   bool cancelled = false;
   COMPDATA::MarkModelChanged(true, false, cancelled);
   if (PRIMARY::IsToolChecked(kShowObjectStatusTool)) COMPDATA::UpdateAllConnections(true);
-  // A combined run is the last edit; a refused one forgets the edit before it.
-  if (!changed) ClearUndo();
-  else UpdateEditMenus();
+  // Combining cannot be undone, and the undo data of the edit before names pipes and junctions
+  // that may be gone: whether the run was combined or refused, Undo has nothing left to do.
+  ClearUndo();
   RedrawWorkspace();
   ClearSelection();
   COMMON::ShowMessageBox("Done!", COMMON::kMsgOkOnly);

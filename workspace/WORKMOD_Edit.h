@@ -11,8 +11,7 @@
 namespace WORKMOD {
 
 // The undo kinds of the last edit: 0 none, 1 cut, 2 copy, 3 paste of cut objects, 4 paste of
-// copies, 5 delete, 6 duplicate, 7 move, 8 rotation, 9 a change of objects in their places, 10 a
-// replacement of objects by others (combining pipes, changing a junction's type).
+// copies, 5 delete, 6 duplicate, 7 move, 8 rotation.
 enum UndoKind : std::int16_t {
   kUndoNone = 0,
   kUndoCut = 1,
@@ -23,8 +22,6 @@ enum UndoKind : std::int16_t {
   kUndoDuplicate = 6,
   kUndoMove = 7,
   kUndoRotation = 8,
-  kUndoObjectEdit = 9,
-  kUndoReplace = 10,
 };
 // The undo data of the last edit: the Workspace window's store while it exists, else a store
 // of the module's own (for work done without the window).
@@ -34,7 +31,7 @@ std::int16_t& UndoFlag();
 std::int16_t& RedoFlag();
 // Forgets the last edit (text kept) and refreshes the Edit entries.
 void ClearUndo();
-// The caption of the Undo entry for a kind and redo flag; "" for a kind outside 0 to 10.
+// The caption of the Undo entry for a kind and redo flag; "" for a kind outside 0 to 8.
 std::string UndoCaption(std::int16_t kind, std::int16_t redo);
 
 // The Undo command: redoes an undone edit, else undoes the last one; then refreshes the Edit
@@ -46,23 +43,6 @@ void UndoPaste();
 void UndoDuplicate();
 // Swaps the positions of the move or rotation record with the present ones (kind 7 or 8).
 void UndoMove(std::int16_t kind);
-// Keeps the records of the junctions and pipes (list indexes) before an edit that changes them in
-// their places; the Undo entry then reads "&Undo " and the name. Kind 9.
-void RecordObjectStates(const std::string& name, const std::vector<std::int16_t>& jcts,
-                        const std::vector<std::int16_t>& pipes);
-// Swaps the kept records with the present ones (undo and redo of kind 9).
-void UndoObjectStates();
-// The network-piece text of the listed junctions and pipes (list indexes), which become the whole
-// selection. False when the text could not be built (reported, the undo data cleared).
-bool PieceTextOf(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes, std::string& text);
-// Keeps the text of the objects an edit is about to replace (their pipes and junctions by number:
-// the objects of those numbers that exist after the edit are the ones that replaced them); the
-// Undo entry then reads "&Undo " and the name. Kind 10.
-void RecordReplacement(const std::string& name, const std::vector<std::int16_t>& jctNumbers,
-                       const std::vector<std::int16_t>& pipeNumbers, const std::string& textBefore);
-// Swaps the objects of the kept numbers with the kept text (undo and redo of kind 10): they come
-// back with their numbers and data, and the objects they replace are kept for the redo.
-void UndoReplacement();
 
 }  // namespace WORKMOD
 
@@ -183,28 +163,29 @@ void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
 // Scales (action 0, about the workspace origin by the factor) or flips (action 1, about the
 // centre lines of their extent) the listed pipes, junctions and annotations (list indexes) in
 // the chosen directions, snapping to the grid. Unless skipCheck is set, a scale that would carry
-// an object off the workspace is refused with a message: false. The routine keeps the old
-// positions as the data of a move (undo kind 7); the Arrange menu's Scale/Flip command clears it
-// afterwards, so a scale or flip the user makes cannot be undone, as a renumbering cannot.
+// an object off the workspace is refused with a message: false. A scale or flip cannot be undone:
+// the undo data is cleared, as after a renumbering.
 bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
                       const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor,
                       bool skipCheck = false);
 // Combines the selected run of pipes in series, joined by the selected two-pipe junctions, into
 // its first pipe: the junctions' loss factors become fittings-and-losses items of that pipe, the
 // junctions and the other pipes are deleted. What cannot be combined is said in a message and
-// left as it was. True when the run was changed: Undo then gives it back (kind 10).
+// left as it was. True when the run was changed. Combining cannot be undone.
 bool CombineSelectedPipes();
 // The developer command around it: the combining, then the connections, the drawing and the
-// selection made anew and "Done!" said. A refused combining forgets the last edit.
+// selection made anew and "Done!" said. Combined or refused, the last edit is forgotten.
 void RebuildConnections();
 // Whether a junction (list index) may change its type in the current scenario: 1 yes, keeping
 // its number; 2 yes after the user agreed to cut it off from the ancestor scenarios that hold
 // it, with a new number; 0 no (a scenario below the current one exists; said in a message).
 std::int16_t CheckJunctionMorph(std::int16_t jctIndex);
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
-// when tool 1110 is not checked, else opens them; undoable.
+// when tool 1110 is not checked, else opens them. Not an edit of the Undo entry: the last edit
+// stays to be undone.
 void ToggleSelectionClosed();
-// Arrange Lock: the selected objects are locked (or unlocked) against moving; undoable.
+// Arrange Lock: the selected objects are locked (or unlocked) against moving; the undo data is
+// cleared.
 void ApplyArrangeLock(bool lock);
 
 }  // namespace WORKMOD

@@ -156,6 +156,10 @@ void ClearWorkspaceObjects() {
   ClearSavedSelection();
   GLOBAL::NumSelectedPipes = 0;
   GLOBAL::SelectedPipes.assign(1, 0);
+  GLOBAL::NumSelectedJcts = 0;
+  GLOBAL::SelectedJcts.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
+  GLOBAL::SelectedAnnotations.assign(1, 0);
   for (std::size_t i = GLOBAL::PipeList.size(); i-- > 0;) GLOBAL::PipeList[i].reset();
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(2);
@@ -163,6 +167,10 @@ void ClearWorkspaceObjects() {
   CPipe::ForgetFluidSlurryValues();
   COMPDATA::ClearJctTypeArrays();
   COMPDATA::JctTypeCounts.fill(0);
+  // The numbers no longer stand for objects at these indexes; the registers still know every
+  // number the scenarios use.
+  for (CTagRegister* reg : {COMPDATA::PipeTagRegister.get(), COMPDATA::JctTagRegister.get()})
+    if (reg) reg->ClearTagIndexMap();
 }
 
 void ClearModel() {

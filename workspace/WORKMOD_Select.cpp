@@ -90,12 +90,27 @@ void RemoveJctFromSelection(std::int16_t index) {
   Remove(GLOBAL::SelectedJcts, GLOBAL::NumSelectedJcts, index);
 }
 
+void AddAnnotationToSelection(std::int16_t index) {
+  CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(index);
+  if (!a) return;
+  a->Selected = true;
+  if (GLOBAL::SelectedAnnotations.empty()) GLOBAL::SelectedAnnotations.push_back(0);
+  Append(GLOBAL::SelectedAnnotations, GLOBAL::NumSelectedAnnotations, index);
+}
+
+void RemoveAnnotationFromSelection(std::int16_t index) {
+  if (CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(index)) a->Selected = false;
+  SelectAllShownObjects();
+}
+
 void ClearSelection(bool fast) {
   if (!fast) SaveSelection();
   GLOBAL::NumSelectedPipes = 0;
   GLOBAL::NumSelectedJcts = 0;
+  GLOBAL::NumSelectedAnnotations = 0;
   GLOBAL::SelectedPipes.assign(1, 0);
   GLOBAL::SelectedJcts.assign(1, 0);
+  GLOBAL::SelectedAnnotations.assign(1, 0);
   if (!fast) {
     // The objects that lose their mark are drawn again in their own colours.
     bool unmarked = false;
@@ -148,24 +163,19 @@ void SelectSingleObject(std::int16_t signedIndex, bool keep) {
 
 void SwapSelection(bool keep) {
   if (SavedSelectionPipes + SavedSelectionJcts + SavedSelectionAnnotations <= 0) return;
-  // The annotations change places as the pipes and junctions do.
   CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
-  std::vector<std::int16_t> oldAnnotations{0};
-  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) {
-    if (CAnnotation* a = notes.Annotation(i); a != nullptr && a->Selected) {
-      oldAnnotations.push_back(i);
-      a->Selected = false;
-    }
-  }
-  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size(); ++i)
-    if (CPipe* p = PipeAt(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)])) p->Selected = false;
-  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i)
-    if (CJctCommon* j = JctAt(GLOBAL::SelectedJcts[static_cast<std::size_t>(i)])) j->Selected = false;
-  std::vector<std::int16_t> oldPipes(GLOBAL::SelectedPipes.begin(),
-                                     GLOBAL::SelectedPipes.begin() + std::min<std::size_t>(GLOBAL::SelectedPipes.size(), static_cast<std::size_t>(GLOBAL::NumSelectedPipes) + 1));
-  std::vector<std::int16_t> oldJcts(GLOBAL::SelectedJcts.begin(),
-                                    GLOBAL::SelectedJcts.begin() + std::min<std::size_t>(GLOBAL::SelectedJcts.size(), static_cast<std::size_t>(GLOBAL::NumSelectedJcts) + 1));
-  const bool oldEmpty = GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts + static_cast<int>(oldAnnotations.size()) - 1 <= 0;
+  const auto current = [](const std::vector<std::int16_t>& list, std::int16_t count) {
+    return std::vector<std::int16_t>(list.begin(), list.begin() + std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1));
+  };
+  std::vector<std::int16_t> oldPipes = current(GLOBAL::SelectedPipes, GLOBAL::NumSelectedPipes);
+  std::vector<std::int16_t> oldJcts = current(GLOBAL::SelectedJcts, GLOBAL::NumSelectedJcts);
+  std::vector<std::int16_t> oldAnnotations = current(GLOBAL::SelectedAnnotations, GLOBAL::NumSelectedAnnotations);
+  for (std::size_t i = 1; i < oldPipes.size(); ++i)
+    if (CPipe* p = PipeAt(oldPipes[i])) p->Selected = false;
+  for (std::size_t i = 1; i < oldJcts.size(); ++i)
+    if (CJctCommon* j = JctAt(oldJcts[i])) j->Selected = false;
+  for (std::int16_t i = 1; i <= notes.NumAnnotations(); ++i) notes.Annotation(i)->Selected = false;
+  const bool oldEmpty = oldPipes.size() + oldJcts.size() + oldAnnotations.size() <= 3;
   GLOBAL::SelectedPipes.assign(1, 0);
   GLOBAL::NumSelectedPipes = 0;
   for (std::size_t i = 1; i < SavedPipes.size(); ++i) {
@@ -182,15 +192,17 @@ void SwapSelection(bool keep) {
     if (JctAt(index) && JctAt(index)->Number() != SavedJctNumbers[i]) index = GetJctIndex(SavedJctNumbers[i]);
     if (index >= 1) Append(GLOBAL::SelectedJcts, GLOBAL::NumSelectedJcts, index);
   }
+  GLOBAL::SelectedAnnotations.assign(1, 0);
+  GLOBAL::NumSelectedAnnotations = 0;
   for (std::size_t i = 1; i < SavedAnnotations.size(); ++i)
-    if (CAnnotation* a = notes.Annotation(SavedAnnotations[i])) a->Selected = true;
+    if (SavedAnnotations[i] >= 1 && SavedAnnotations[i] <= notes.NumAnnotations())
+      Append(GLOBAL::SelectedAnnotations, GLOBAL::NumSelectedAnnotations, SavedAnnotations[i]);
   SavedPipes.assign(1, 0);
   SavedPipeNumbers.assign(1, 0);
   SavedJcts.assign(1, 0);
   SavedJctNumbers.assign(1, 0);
   SavedAnnotations.assign(1, 0);
   if (keep && !oldEmpty) {
-    SavedAnnotations = oldAnnotations;
     for (std::size_t i = 1; i < oldPipes.size(); ++i)
       if (const CPipe* p = PipeAt(oldPipes[i])) {
         SavedPipes.push_back(oldPipes[i]);
@@ -201,6 +213,8 @@ void SwapSelection(bool keep) {
         SavedJcts.push_back(oldJcts[i]);
         SavedJctNumbers.push_back(j->Number());
       }
+    for (std::size_t i = 1; i < oldAnnotations.size(); ++i)
+      if (notes.Annotation(oldAnnotations[i])) SavedAnnotations.push_back(oldAnnotations[i]);
   }
   SavedSelectionPipes = static_cast<std::int16_t>(SavedPipes.size() - 1);
   SavedSelectionJcts = static_cast<std::int16_t>(SavedJcts.size() - 1);
@@ -209,6 +223,8 @@ void SwapSelection(bool keep) {
     if (CPipe* p = PipeAt(GLOBAL::SelectedPipes[static_cast<std::size_t>(i)])) p->Selected = true;
   for (std::int16_t i = 1; i <= GLOBAL::NumSelectedJcts; ++i)
     if (CJctCommon* j = JctAt(GLOBAL::SelectedJcts[static_cast<std::size_t>(i)])) j->Selected = true;
+  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedAnnotations; ++i)
+    if (CAnnotation* a = notes.Annotation(GLOBAL::SelectedAnnotations[static_cast<std::size_t>(i)])) a->Selected = true;
 }
 
 void SwapWithSavedSelection() {

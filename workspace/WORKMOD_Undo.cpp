@@ -101,124 +101,11 @@ void ClearUndo() {
   UpdateEditMenus();
 }
 
-namespace {
-std::string gObjectEditName;  // the name of the last kind 9 edit
-}  // namespace
-
-namespace {
-// The last kind 10 edit: its name and the numbers of the junctions and pipes it replaced.
-std::string gReplaceName;
-std::vector<std::int16_t> gReplaceJcts, gReplacePipes;
-}  // namespace
-
 std::string UndoCaption(std::int16_t kind, std::int16_t redo) {
   static const char* const kEdits[] = {"", "Cut", "", "Paste", "Paste", "Delete", "Duplicate", "Move", "Rotation"};
-  if (kind < 0 || kind > kUndoReplace) return std::string();
+  if (kind < 0 || kind > kUndoRotation) return std::string();
   if (kind == kUndoNone || kind == kUndoCopy) return "&Undo";
-  const std::string name = kind == kUndoObjectEdit ? gObjectEditName : kind == kUndoReplace ? gReplaceName : kEdits[kind];
-  return std::string(redo != 0 ? "&Redo " : "&Undo ") + name;
-}
-
-void RecordObjectStates(const std::string& name, const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
-  std::string text = "NumberOfJunctions= " + std::to_string(jcts.size()) + "\r\n";
-  for (std::int16_t j : jcts)
-    if (CJctCommon* jct = JctAt(j)) text += std::to_string(j) + "\t" + jct->BuildData(false) + "\r\n";
-  text += "NumberOfPipes= " + std::to_string(pipes.size()) + "\r\n";
-  for (std::int16_t p : pipes)
-    if (const CPipe* pipe = PipeAt(p)) text += std::to_string(p) + "\t" + pipe->BuildData() + "\r\n";
-  gObjectEditName = name;
-  UndoText() = text;
-  UndoFlag() = kUndoObjectEdit;
-  RedoFlag() = 0;
-}
-
-void UndoObjectStates() {
-  const std::vector<std::string> lines = SplitTextLines(UndoText());
-  std::vector<std::int16_t> jcts, pipes;
-  std::vector<std::string> jctLines, pipeLines;
-  bool inPipes = false;
-  for (const std::string& line : lines) {
-    if (BeginsWithNoCase(line, "NumberOf")) {
-      inPipes = BeginsWithNoCase(line, "NumberOfPipes");
-      continue;
-    }
-    const std::size_t tab = line.find('\t');
-    std::int16_t index = 0;
-    if (tab == std::string::npos || !ToInt(line.substr(0, tab), 1, 32767, index)) continue;
-    (inPipes ? pipes : jcts).push_back(index);
-    (inPipes ? pipeLines : jctLines).push_back(line.substr(tab + 1));
-  }
-  const std::string name = gObjectEditName;
-  RecordObjectStates(name, jcts, pipes);
-  for (std::size_t k = 0; k < jcts.size(); ++k)
-    if (CJctCommon* jct = JctAt(jcts[k])) {
-      jct->ParseData(jctLines[k], false, 0.0f);
-      jct->UpdateJctLabel(true);
-    }
-  for (std::size_t k = 0; k < pipes.size(); ++k)
-    if (CPipe* pipe = PipeAt(pipes[k])) {
-      pipe->ParseData(pipeLines[k]);
-      pipe->UpdateLabel(true);
-    }
-  RefreshAfterEdit(true);
-}
-
-bool PieceTextOf(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes, std::string& text) {
-  UnselectAll();
-  for (std::int16_t j : jcts)
-    if (CJctCommon* jct = JctAt(j)) jct->Selected = true;
-  for (std::int16_t p : pipes)
-    if (CPipe* pipe = PipeAt(p)) pipe->Selected = true;
-  SelectAllShownObjects();
-  return BuildClipboardData(text) == 0;
-}
-
-void RecordReplacement(const std::string& name, const std::vector<std::int16_t>& jctNumbers,
-                       const std::vector<std::int16_t>& pipeNumbers, const std::string& textBefore) {
-  gReplaceName = name;
-  gReplaceJcts = jctNumbers;
-  gReplacePipes = pipeNumbers;
-  UndoText() = textBefore;
-  UndoFlag() = kUndoReplace;
-  RedoFlag() = 0;
-}
-
-void UndoReplacement() {
-  // The objects that stand in the kept ones' place now: those of the kept numbers that exist.
-  std::vector<std::int16_t> jcts, pipes;
-  for (std::int16_t n : gReplaceJcts)
-    if (const std::int16_t j = GetJctIndex(n); j > 0) jcts.push_back(j);
-  for (std::int16_t n : gReplacePipes)
-    if (const std::int16_t p = GetPipeIndex(n); p > 0) pipes.push_back(p);
-  std::sort(jcts.begin(), jcts.end());
-  std::sort(pipes.begin(), pipes.end());
-  std::string now;
-  if (!PieceTextOf(jcts, pipes, now)) {
-    UndoFlag() = 0;
-    RedoFlag() = 0;
-    return;
-  }
-  const std::string back = UndoText();
-  bool closedChanged = false;
-  // From the highest index down: the object moved into a freed place is never one still to go.
-  for (auto it = jcts.rbegin(); it != jcts.rend(); ++it) DeleteJunction(*it, closedChanged, false);
-  for (auto it = pipes.rbegin(); it != pipes.rend(); ++it) DeletePipe(*it, closedChanged);
-  UnselectAll();
-  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->SetConnectedJcts(true);
-  std::string problem;
-  if (!RestoreNetworkPiece(back, &problem)) {
-    // The objects just taken away come back as they were; nothing is lost.
-    RestoreNetworkPiece(now, nullptr);
-    UndoFlag() = 0;
-    RedoFlag() = 0;
-    RefreshAfterEdit(true);
-    COMMON::Beep();
-    COMMON::ShowMessageBox("Could not undo " + gReplaceName + " operation.", COMMON::kMsgInformation);
-    return;
-  }
-  UndoText() = now;
-  UndoFlag() = kUndoReplace;
-  RefreshAfterEdit(true);
+  return std::string(redo != 0 ? "&Redo " : "&Undo ") + kEdits[kind];
 }
 
 void UpdateEditMenus() {
@@ -581,8 +468,6 @@ void UndoLastEdit() {
         break;
       case kUndoMove:
       case kUndoRotation: UndoMove(kind); break;
-      case kUndoObjectEdit: UndoObjectStates(); break;
-      case kUndoReplace: UndoReplacement(); break;
       default: break;
     }
     RedoFlag() = 0;
@@ -595,8 +480,6 @@ void UndoLastEdit() {
       case kUndoDuplicate: UndoDuplicate(); break;
       case kUndoMove:
       case kUndoRotation: UndoMove(kind); break;
-      case kUndoObjectEdit: UndoObjectStates(); break;
-      case kUndoReplace: UndoReplacement(); break;
       default: break;
     }
     if (UndoFlag() != 0) RedoFlag() = -1;

@@ -123,6 +123,10 @@ void AddJctToSelection(std::int16_t index);
 // Unmarks the object; its list entry takes the last entry of the list.
 void RemovePipeFromSelection(std::int16_t index);
 void RemoveJctFromSelection(std::int16_t index);
+// Marks the annotation and appends it to the annotation list.
+void AddAnnotationToSelection(std::int16_t index);
+// Unmarks the annotation; the lists are then rebuilt from the marks.
+void RemoveAnnotationFromSelection(std::int16_t index);
 // Empties the selection; unless fast, it is saved first and the unmarked objects redrawn.
 void ClearSelection(bool fast = false);
 // Makes one object the selection: index > 0 a junction, < 0 the pipe of minus the index; keep

@@ -9,6 +9,7 @@
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Values.h"
 #include "scenarios/CScenarioManager.h"
@@ -95,13 +96,18 @@ bool AnnotationMouseDown(WorkspaceForm& w, int button, int shift, float x, float
   bool lineHit = false;
   const std::int16_t k = AnnotationAt(w, x, y, lineHit);
   if (k == 0) {
-    // Elsewhere: the annotations lose their selection unless SHIFT keeps it.
-    if (!ShiftHeld(shift) && AnySelected()) Mgr().UnselectAll();
+    // Elsewhere: the annotations lose their selection unless SHIFT keeps it. The selection they
+    // leave is kept for Select Last Selection.
+    if (!ShiftHeld(shift) && AnySelected()) {
+      SaveSelection();
+      Mgr().UnselectAll();
+    }
     return false;
   }
   CAnnotation& a = *Mgr().Annotation(k);
   if (ShiftHeld(shift)) {
-    a.Selected = !a.Selected;
+    if (a.Selected) RemoveAnnotationFromSelection(k);
+    else AddAnnotationToSelection(k);
     a.LineClicked = false;
     RedrawWorkspace();
     UpdateEditMenus();
@@ -110,7 +116,7 @@ bool AnnotationMouseDown(WorkspaceForm& w, int button, int shift, float x, float
   if (!a.Selected) {
     ClearSelection();
     Mgr().UnselectAll();
-    a.Selected = true;
+    AddAnnotationToSelection(k);
   }
   for (std::int16_t i = 1; i <= Mgr().NumAnnotations(); ++i) Mgr().Annotation(i)->LineClicked = false;
   a.LineClicked = lineHit;

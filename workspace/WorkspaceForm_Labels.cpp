@@ -235,10 +235,7 @@ void WorkspaceForm::labelDrop(float x, float y) {
     float left = 0, top = 0, right = 0, bottom = 0;
     if (LabelRect(t, left, top, right, bottom) && x - left == LabelGrabX && y - top == LabelGrabY) store = false;
   }
-  if (store && (!jcts.empty() || !pipes.empty())) {
-    WORKMOD::RecordObjectStates("Label Move", jcts, pipes);
-    StoreLabelPosition(x - LabelGrabX, y - LabelGrabY);
-  }
+  if (store && (!jcts.empty() || !pipes.empty())) StoreLabelPosition(x - LabelGrabX, y - LabelGrabY);
   DraggedLabelTag = 0;
   GLOBAL::DataSaved = false;
   WORKMOD::ClearSelection();

@@ -82,14 +82,7 @@ void WorkspaceForm::DropOnJunctionIcon(std::int16_t typeCode, std::int16_t targe
     check = WORKMOD::CheckJunctionMorph(target);
     if (check == 0) return;
   }
-  // A junction that keeps its number can be changed back by Undo: its text is kept first. One
-  // cut off from its ancestors under a new number stays so.
-  std::string oldText;
-  bool undoable = false;
-  if (morph && check == 1) {
-    undoable = WORKMOD::PieceTextOf({target}, {}, oldText);
-    WORKMOD::UnselectAll();
-  }
+  if (morph && check == 1) WORKMOD::UnselectAll();
   const std::int16_t before = GLOBAL::NumJcts;
   DropNewJunction(typeCode, x, y);
   if (!morph || GLOBAL::NumJcts == before) return;
@@ -121,10 +114,9 @@ void WorkspaceForm::DropOnJunctionIcon(std::int16_t typeCode, std::int16_t targe
   now->UpdateJctLabel(true);
   if (COMPDATA::WorkspacePrefs.AutoAdjust != 0) WORKMOD::ConnectAllPipes();
   WORKMOD::UpdateAllObjectLabels(0, 0);
-  if (undoable) {
-    WORKMOD::RecordReplacement("Morph", {oldNumber}, {}, oldText);
-    WORKMOD::UpdateEditMenus();
-  }
+  // The junction replaced is gone, so the undo data of the edit before may name it: a drop from
+  // the toolbox ends what Undo and Redo held.
+  WORKMOD::ClearUndo();
   WORKMOD::RedrawWorkspace();
   if (main_) main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
 }

@@ -13,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
 #include "platform/ui/Services.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -81,6 +82,13 @@ InputForm::InputForm(ui::Backend& backend, CMainWindow* main)
   GRD_PipeInput.DblClick = [this] { OnTableDblClick(0, 0); };
   GRD_PipeLossInput.DblClick = [this] { OnTableDblClick(1, 0); };
   GRD_JctInputGrid.DblClick = [this](int type) { OnTableDblClick(2, type); };
+  // A click in a general list leaves nothing on the Workspace to undo (the redo flag stays).
+  for (ui::ListBox* list : {&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK})
+    list->Click = [this] {
+      if (!visible()) return;
+      WORKMOD::UndoFlag() = 0;
+      WORKMOD::UpdateEditMenus();
+    };
   // The general input list gives up its current entry and selection when it loses the focus.
   LST_GeneralInput.LostFocus = [this] {
     if (main_ && main_->PrimaryWindowActive != CMainWindow::kModelDataWindow) return;
@@ -430,16 +438,32 @@ void InputForm::OnTableDblClick(int source, int jctType) {
       }
       INPUTMOD::ListGeneralNotes();
       INPUTMOD::RefreshModelDataWindow();
-    } else {
-      if (pipe) {
-        INPUTMOD::FillPipeInputGrids(sameNumber && source == 0 ? row : 0);
+    } else if (sameNumber) {
+      // Only the table concerned, at the object's row: from the fittings table, the row the pipe
+      // has in the pipe table.
+      if (source == 0) {
+        INPUTMOD::FillPipeInputGrids(row);
+      } else if (source == 1) {
+        int pipeRow = 0;
+        for (int r = 1; r < GRD_PipeInput.rows() && pipeRow == 0; ++r) {
+          const ui::Value rowIndex = GRD_PipeInput.rowData(r);
+          if (const std::int32_t* at = std::get_if<std::int32_t>(&rowIndex); at && *at == *index) pipeRow = r;
+        }
+        INPUTMOD::FillPipeInputGrids(pipeRow);
       } else {
-        INPUTMOD::FillJctTypeTables(static_cast<std::int16_t>(jctType), sameNumber ? row : 0);
+        INPUTMOD::FillJctTypeTables(static_cast<std::int16_t>(jctType), row);
       }
+      INPUTMOD::ListGeneralNotes();
+    } else {
+      // A new number moves the object in its table's order: the pipe tables, or every junction
+      // table, are listed from the top.
+      if (pipe) INPUTMOD::FillPipeInputGrids(0);
+      else INPUTMOD::FillJctTypeTables(0, 0);
       INPUTMOD::ListGeneralNotes();
     }
   }
   JumpToPipeIndex = 0;
   JumpToJctIndex = 0;
   if (GLOBAL::LabelsChanged) WORKMOD::RedrawWorkspace();
+  else WORKMOD::HideHandles(true);
 }

@@ -19,6 +19,7 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -35,8 +36,10 @@
 #include "scenarios/CScenarioManager.h"
 #include "solver/SolutionControlForm.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/ScenarioSteps.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/InputPreferenceForm.h"
+#include "windows/junctions/BranchForm.h"
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/pipe/PipeForm.h"
@@ -1200,5 +1203,95 @@ TEST_F(ModelDataWindowTest, AJunctionReachedByF5InItsWindowIsListedAnew) {
   h.verifyAllConsumed();
   EXPECT_NE(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
 }
+
+
+// A click in any of the three general lists leaves nothing on the Workspace to undo; an undone
+// edit keeps its redo flag.
+TEST_F(ModelDataWindowTest, AClickInAGeneralListLeavesNothingToUndo) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  for (int tab = 1; tab <= 3; ++tab) {
+    SCOPED_TRACE(tab);
+    h.user().selectTab(md.TBS_MDGeneral, tab);
+    ui::ListBox& list = tab == 1 ? md.LST_GeneralInput : tab == 2 ? md.LST_GeneralNotes : md.LST_GeneralVRK;
+    ASSERT_TRUE(list.visible());
+    WORKMOD::UndoFlag() = 7;
+    WORKMOD::RedoFlag() = -1;
+    WORKMOD::UpdateEditMenus();
+    ASSERT_EQ(main->ABR_Main.tool(1101)->caption, "&Redo Move");
+    h.user().click(list);
+    EXPECT_EQ(WORKMOD::UndoFlag(), 0);
+    EXPECT_EQ(WORKMOD::RedoFlag(), -1);
+    EXPECT_EQ(main->ABR_Main.tool(1101)->caption, "&Undo");
+    EXPECT_FALSE(main->ABR_Main.tool(1101)->enabled);
+  }
+  WORKMOD::RedoFlag() = 0;
+  h.verifyAllConsumed();
+}
+
+// A pipe's window opened from the fittings table and closed without a new number lists the pipe
+// tables again with the pipe's own row of the pipe table current.
+TEST_F(ModelDataWindowTest, APipeFromTheFittingsTableKeepsItsRowInThePipeTable) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ui::FlexGrid& losses = md.GRD_PipeLossInput;
+  ui::FlexGrid& pipes = md.GRD_PipeInput;
+  // The last pipe of the table given a total K of 2.5 in its window: the fittings table lists it.
+  const int pipeRow = pipes.rows() - 1;
+  ASSERT_GT(pipeRow, 1);
+  const std::int32_t index = ui::ToInt(pipes.rowData(pipeRow));
+  h.onModal<PipeForm>([](PipeForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    u.type(f.TXT_TotalLosses, "2.5");
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(pipes, pipeRow, 1);
+  h.verifyAllConsumed();
+  ASSERT_EQ(losses.rows(), 2);
+  ASSERT_EQ(ui::ToInt(losses.rowData(1)), index);
+  // Another row of the pipe table current, then the pipe opened from the fittings table.
+  h.user().clickCell(pipes, 1, 1);
+  ASSERT_EQ(pipes.row(), 1);
+  h.onModal<PipeForm>([](PipeForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  h.user().selectTab(md.TBS_MDPipes, md.TBS_MDPipes.indexOf("Pipe Fittings & Losses"));
+  h.user().dblClickCell(losses, 1, 1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(pipes.row(), pipeRow);
+}
+
+// A junction given a new number in its window, opened from its table, moves in that table's
+// order: every junction table is listed anew from the top, the one of another type too.
+TEST_F(ModelDataWindowTest, ARenumberedJunctionListsEveryJunctionTableFromTheTop) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_TRUE(md.GRD_JctInputGrid.exists(1));
+  ASSERT_TRUE(md.GRD_JctInputGrid.exists(2));
+  ui::FlexGrid& branches = md.GRD_JctInputGrid[1];
+  ui::FlexGrid& reservoirs = md.GRD_JctInputGrid[2];
+  ASSERT_EQ(reservoirs.rows(), 4);
+  const auto showTable = [&](const std::string& type) {
+    for (int t = 1; t <= md.TBS_MDJunctions.count(); ++t)
+      if (md.TBS_MDJunctions.tab(t).caption.rfind(type, 0) == 0) h.user().selectTab(md.TBS_MDJunctions, t);
+  };
+  showTable("Reservoir");
+  const int top = reservoirs.row();  // where a table listed from the top stands
+  ASSERT_NE(top, 3);
+  h.user().clickCell(reservoirs, 3, 1);
+  ASSERT_EQ(reservoirs.row(), 3);
+  showTable("Branch");
+  ASSERT_EQ(branches.textMatrix(1, 0), "2");
+  h.onModal<BranchForm>([](BranchForm& f, ui::test::User& u) {
+    u.type(f.TXT_JctNumber, "12");
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(branches, 1, 1);
+  h.verifyAllConsumed();
+  EXPECT_EQ(branches.textMatrix(1, 0), "12");
+  EXPECT_EQ(reservoirs.row(), top);
+}
+
 
 }  // namespace

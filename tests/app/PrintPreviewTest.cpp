@@ -917,6 +917,49 @@ double LongestPrintedLine() {
   return longest;
 }
 
+// The Workspace at 200 % printed at its own size takes two pages across. An annotation drawn at
+// the left is printed on the first page only: on the page to its right its text would start off
+// the page and is left out.
+TEST_F(PrintPreview, AnnotationTextStartingOffAPageIsLeftOffIt) {
+  OpenLoopExample();
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  ws.SetToolboxAnnotationButtonState(1);
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.type(f.TXT_Text, "Pump house");
+    u.click(f.BTN_OK);
+  });
+  h.user().mouseDown(ws.PIC_Workspace, ui::LeftButton, 1200, 4200);
+  h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, 3600, 4800);
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) {
+    u.type(f.CMB_Zoom, "200");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1235);
+  ASSERT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, 2.0f);
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    u.click(f.OPT_Type[0]);
+    if (f.CHK_Monochrome.value() == 1) u.click(f.CHK_Monochrome);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_GE(doc->pageCount(), 2);
+  std::vector<int> pagesWithNote;
+  for (int page = 1; page <= doc->pageCount(); ++page)
+    for (const ui::DrawOp& op : doc->page(page).ops()) {
+      if (op.kind != ui::DrawOp::Text || op.points.empty()) continue;
+      EXPECT_GE(op.points[0].x, 0) << "page " << page << ": " << op.text;
+      EXPECT_GE(op.points[0].y, 0) << "page " << page << ": " << op.text;
+      if (op.text == "Pump house") pagesWithNote.push_back(page);
+    }
+  EXPECT_EQ(pagesWithNote, std::vector<int>{1});
+}
+
 // File > Create PDF of the Workspace prints it at the window's zoom over as many pages as that
 // needs, and leaves out annotation boxes and texts while the settings hide every annotation.
 TEST_F(PrintPreview, WorkspacePdfFollowsTheWindowsZoomAndHiddenAnnotations) {

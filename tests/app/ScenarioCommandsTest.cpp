@@ -17,6 +17,7 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
@@ -192,5 +193,47 @@ TEST_F(ScenarioCommandsTest, ListFileLinesBecomeEntriesAndTheButtonsFollowTheLis
   h.verifyAllConsumed();
 }
 
+
+
+// Everything selected on the Workspace, then another scenario loaded from the Scenario Manager:
+// the scenario's objects come up unselected, so that no command acts on the list places the old
+// selection named. Emptying the Workspace objects, as every load does first, forgets which list
+// place each number had while the number registers still know every number of the tree.
+TEST_F(ScenarioCommandsTest, ALoadedScenarioStartsWithNothingSelected) {
+  const fs::path copy = folder / "Scenario Tree.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Scenario Tree.qrl", copy);
+  OpenModel(copy);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  main->Dispatch(1107);  // Edit > Select All
+  ASSERT_GT(GLOBAL::NumSelectedJcts, 0);
+  ASSERT_GT(GLOBAL::NumSelectedPipes, 0);
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, "Base Scenario/Slow Pump");
+    u.click(f.BTN_SwitchToScenario);
+  });
+  main->Dispatch(1201);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::ScenarioManager->CurrentPathName(), "Base Scenario/Slow Pump");
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 0);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 0);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) EXPECT_FALSE(GLOBAL::JctList[static_cast<std::size_t>(j)]->Selected) << j;
+  EXPECT_FALSE(WORKMOD::IsAnythingSelected());
+
+  std::vector<std::int32_t> pipes, jcts;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) pipes.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->Number());
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) jcts.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->Number());
+  for (std::int32_t n : pipes) ASSERT_GT(COMPDATA::PipeTagRegister->GetObjIndexFromTag(n), 0) << n;
+  WORKMOD::ClearWorkspaceObjects();
+  for (std::int32_t n : pipes) {
+    EXPECT_EQ(COMPDATA::PipeTagRegister->GetObjIndexFromTag(n), 0) << "pipe " << n;
+    EXPECT_GT(COMPDATA::PipeTagRegister->GetTagRegIndex(n), 0) << "pipe " << n;
+  }
+  for (std::int32_t n : jcts) {
+    EXPECT_EQ(COMPDATA::JctTagRegister->GetObjIndexFromTag(n), 0) << "junction " << n;
+    EXPECT_GT(COMPDATA::JctTagRegister->GetTagRegIndex(n), 0) << "junction " << n;
+  }
+  EXPECT_EQ(GLOBAL::NumPipes, 0);
+  EXPECT_EQ(GLOBAL::NumJcts, 0);
+}
 
 }  // namespace

@@ -1000,6 +1000,62 @@ TEST_F(VisualReportTest, RemovedColourBandLeavesNoneChosen) {
   f.unload();
 }
 
+
+// The extended-time model saved with pipe 3 closed, and with it the farm tank at its end: after a
+// run, the report shows its results with the closed objects' style switched on. The closed pipe
+// is drawn as an open one while the report shows results of a time simulation; the closed tank
+// keeps its outline in the closed junction colour.
+TEST_F(VisualReportTest, ExtendedTimeResultsKeepTheOutlineOfAClosedJunction) {
+  const fs::path copy = scratch / "Extended Gravity Network.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Extended Gravity Network.qrl", copy,
+                fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(main->AnalysisType(), 0);
+  ASSERT_EQ(GLOBAL::PipeList[3]->ModelStatus, 1);
+  ASSERT_NE(GLOBAL::JctList[4]->ModelStatus, 0);
+  // The model file keeps no simulation times: 0 to 20 s in steps of 10 s.
+  TransientControlData& times = COMPDATA::TransientControl;
+  times = TransientControlData{};
+  times.TimeUnits = times.TimeStepUnits = "seconds";
+  times.StartTime = times.StartTimeSec = 0.0f;
+  times.StopTime = times.StopTimeSec = 20.0f;
+  times.TimeStep = times.TimeStepSec = 10.0f;
+  main->SetCheckList_Status(5, true);
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.OPT_InputOutput[1].value());
+    const int at = f.LST_TextOptions.findItem("Use Closed Object Style");
+    ASSERT_GE(at, 0);
+    if (!f.LST_TextOptions.selected(at)) {
+      f.LST_TextOptions.setListIndex(at);
+      f.LST_TextOptions.setSelected(at, true);
+    }
+    SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  ASSERT_NE(GRAPHICS::VisualReportPrefs.DisplayMode, 0);
+  ASSERT_TRUE(main->VisualReportWindow()->ContentExists());
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  const ui::Color closedColour = static_cast<ui::Color>(prefs.ClosedJctColor) & 0xFFFFFFu;
+  const CJctCommon& tank = *GLOBAL::JctList[4];
+  int outlines = 0, dashedPipes = 0;
+  for (const ui::DrawOp& op : main->VisualReportWindow()->PIC_Visual.canvas.persistent().ops()) {
+    if (op.kind == ui::DrawOp::Box && !op.filled && op.color == closedColour && op.points.size() == 2 &&
+        op.points[0].x <= tank.ImageLeft() && op.points[1].x >= tank.ImageLeft() + tank.JctIconSize())
+      ++outlines;
+    if (op.kind == ui::DrawOp::Line && prefs.ClosedPipeStyle != ui::StyleSolid && op.style == prefs.ClosedPipeStyle) ++dashedPipes;
+  }
+  EXPECT_EQ(outlines, 1);
+  EXPECT_EQ(dashedPipes, 0);
+}
+
 }  // namespace
 
 // The report's zoom: 50 % leaves the picture at half the pages' size and the window grey around

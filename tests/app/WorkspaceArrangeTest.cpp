@@ -378,73 +378,35 @@ TEST_F(WorkspaceArrangeTest, CtrlDroppingAJunctionToolOnAJunctionChangesItsType)
   EXPECT_EQ(Jct(3).JctType, 6);
 }
 
-// The records of the listed junctions and pipes, found by number: what Undo must give back.
-std::vector<std::string> Records(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
-  std::vector<std::string> out;
-  for (std::int16_t n : jcts) {
-    const std::int16_t j = WORKMOD::GetJctIndex(n);
-    out.push_back(j > 0 ? GLOBAL::JctList[static_cast<std::size_t>(j)]->BuildData(false) : "no junction " + std::to_string(n));
-  }
-  for (std::int16_t n : pipes) {
-    const std::int16_t p = WORKMOD::GetPipeIndex(n);
-    out.push_back(p > 0 ? GLOBAL::PipeList[static_cast<std::size_t>(p)]->BuildData() : "no pipe " + std::to_string(n));
-  }
-  return out;
-}
-
-TEST_F(WorkspaceArrangeTest, CombiningAndMorphingAreUndoneAndRedoneByTheUndoEntry) {
+// Combining pipes and changing a junction's type cannot be undone: each forgets the edit before
+// it, whose undo data names pipes and junctions that are gone, whether it changed the run or was
+// refused.
+TEST_F(WorkspaceArrangeTest, CombiningAndMorphingForgetTheLastEdit) {
   BuildRow();
   DescribeRow();
   Drop(2, 3000, 4000);  // reservoir 5, away from the run
-  const std::vector<std::string> run = Records({1, 2, 3, 4}, {1, 2, 3});
+  const auto moveReservoir = [&] {
+    Select({5}, {});
+    h.user().pressKey(*ws, 39);
+    ASSERT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Move");
+  };
 
-  // Combining: Undo gives back the three pipes and the two junctions between with their data;
-  // Redo combines them again.
+  moveReservoir();
   Select({2, 3}, {1, 2, 3});
   Combine();
   ASSERT_EQ(GLOBAL::NumPipes, 1);
-  const std::vector<std::string> combined = Records({1, 4}, {1});
-  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Combine");
-  EXPECT_TRUE(PRIMARY::IsToolEnabled(1101));
-  GLOBAL::DataSaved = true;
-  main->Dispatch(1101);
-  ASSERT_EQ(GLOBAL::NumPipes, 3);
-  ASSERT_EQ(GLOBAL::NumJcts, 5);
-  EXPECT_EQ(Records({1, 2, 3, 4}, {1, 2, 3}), run);
-  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
-  EXPECT_EQ(Pipe(2).UpstreamJctIndex, WORKMOD::GetJctIndex(2));
-  EXPECT_EQ(Pipe(2).DownstreamJctIndex, WORKMOD::GetJctIndex(3));
-  EXPECT_FALSE(GLOBAL::DataSaved);
-  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Redo Combine");
-  main->Dispatch(1101);
-  ASSERT_EQ(GLOBAL::NumPipes, 1);
-  EXPECT_EQ(Records({1, 4}, {1}), combined);
   EXPECT_FLOAT_EQ(Pipe(1).LengthTotalFeet(), 600.0f);
-  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Combine");
-  main->Dispatch(1101);
-  ASSERT_EQ(GLOBAL::NumPipes, 3);
-  EXPECT_EQ(Records({1, 2, 3, 4}, {1, 2, 3}), run);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
 
-  // Morphing the valve between two pipes: Undo brings the valve back with its number, data and
-  // pipes; Redo makes it the general component again.
-  const std::vector<std::string> valve = Records({2}, {1, 2});
-  Drop(20, Jct(2).ImageCenterX(), Jct(2).ImageCenterY(), 2);
-  ASSERT_EQ(Jct(2).JctType, 20);
-  const std::vector<std::string> morphed = Records({2}, {1, 2});
-  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Morph");
-  main->Dispatch(1101);
-  ASSERT_EQ(GLOBAL::NumJcts, 5);
-  EXPECT_EQ(Jct(2).JctType, 8);
-  EXPECT_EQ(Records({2}, {1, 2}), valve);
-  EXPECT_EQ(Jct(2).NumberOfPipes(), 2);
-  EXPECT_EQ(Pipe(1).DownstreamJctIndex, WORKMOD::GetJctIndex(2));
-  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Redo Morph");
-  main->Dispatch(1101);
-  EXPECT_EQ(Jct(2).JctType, 20);
-  EXPECT_EQ(Records({2}, {1, 2}), morphed);
-  EXPECT_EQ(GLOBAL::NumJcts, 5);
+  moveReservoir();
+  Drop(20, Jct(4).ImageCenterX(), Jct(4).ImageCenterY(), 2);
+  ASSERT_EQ(Jct(4).JctType, 20);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
 
-  // A refused combining forgets the last edit.
+  // A refused combining forgets the last edit too.
+  moveReservoir();
   Select({1}, {1});
   Combine("There are too many selected junctions compared to number of selected pipes. Do not select junctions at endpoints.");
   EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");

@@ -185,16 +185,6 @@ TEST_F(WorkspaceEditTest, EveryEditIsUndoneAndRedone) {
        [](WorkspaceEditTest&) { Select({2, 5}, {4}); },
        [](WorkspaceEditTest& t) { t.main->Dispatch(1644); },
        "&Undo Move"},
-      {"close a valve, a tee and a pipe", [](WorkspaceEditTest&) { Select({3, 5}, {2}); },
-       [](WorkspaceEditTest& t) { t.main->Dispatch(1110); }, "&Undo Close"},
-      {"scale by 150 %", [](WorkspaceEditTest&) { Select({2, 3}, {2}); },
-       [](WorkspaceEditTest&) {
-         EXPECT_TRUE(WORKMOD::ScaleFlipObjects(0, true, true, {P(2)}, {J(2), J(3)}, {}, 1.5f));
-       },
-       "&Undo Move"},
-      {"flip horizontally", [](WorkspaceEditTest&) { Select({1, 2, 3}, {1, 2}); },
-       [](WorkspaceEditTest&) { EXPECT_TRUE(WORKMOD::ScaleFlipObjects(1, true, false, {P(1), P(2)}, {J(1), J(2), J(3)}, {}, 1.0f)); },
-       "&Undo Move"},
       {"rotate", [](WorkspaceEditTest&) { Select({2, 3}, {2}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1613); },
        "&Undo Rotation"},
   };
@@ -221,6 +211,30 @@ TEST_F(WorkspaceEditTest, EveryEditIsUndoneAndRedone) {
     WORKMOD::ClearUndo();
     h.setClipboardText("");
   }
+}
+
+// Closing and opening the selection with Special Conditions is not an edit of the Undo entry: it
+// leaves the move before it to be undone and redone.
+TEST_F(WorkspaceEditTest, ClosingTheSelectionLeavesTheMoveBeforeItToUndo) {
+  BuildNetwork();
+  Select({3}, {});
+  const std::string before = ModelText();
+  h.user().pressKey(*ws, 39);
+  const std::string moved = ModelText();
+  ASSERT_NE(moved, before);
+  ASSERT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Move");
+  Select({3, 5}, {2});
+  main->Dispatch(1110);
+  ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(5))]->SpecialCondition(), 1);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Move");
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1101));
+  main->Dispatch(1110);
+  ASSERT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(5))]->SpecialCondition(), 0);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo Move");
+  main->Dispatch(1101);
+  EXPECT_TRUE(ModelText() == before) << TextDifference(before, ModelText());
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Redo Move");
+  h.verifyAllConsumed();
 }
 
 TEST_F(WorkspaceEditTest, ZoomAndTheStatusViewForgetTheLastEdit) {

@@ -212,12 +212,12 @@ TEST_F(WorkspaceGesturesTest, RightButtonShowsTheObjectsPopupByTheKeysHeldUntilI
   EXPECT_FALSE(popup->visible());
 }
 
-TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObjectUntilUndone) {
+TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObject) {
   BuildPair();
   CJctCommon& jct = Jct(1);
   float l = 0, t = 0, r = 0, b = 0;
   ASSERT_TRUE(ws->LabelRect(1, l, t, r, b));
-  const float oldX = jct.LabelX, oldY = jct.LabelY;
+  const float oldX = jct.LabelX;
   ASSERT_TRUE(jct.WSLabelDefaultLocation);
 
   // Taken and released where it was: nothing is stored, but the selection goes.
@@ -245,13 +245,11 @@ TEST_F(WorkspaceGesturesTest, DraggedLabelKeepsItsPlaceByItsObjectUntilUndone) {
   ASSERT_TRUE(ws->FindLabelAtPoint(l + 1020, t + 2020, tag));
   EXPECT_EQ(tag, 1);
 
-  // Undo puts it back, Redo moves it again.
-  main->Dispatch(1101);
-  EXPECT_FLOAT_EQ(jct.LabelX, oldX);
-  EXPECT_FLOAT_EQ(jct.LabelY, oldY);
-  EXPECT_TRUE(jct.WSLabelDefaultLocation);
+  // A label's place is not an edit of the Undo entry: Undo leaves the label where it was put.
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101).find("Label"), std::string::npos);
   main->Dispatch(1101);
   EXPECT_FLOAT_EQ(jct.LabelX, l + 1000 - jct.ImageLeft());
+  EXPECT_FALSE(jct.WSLabelDefaultLocation);
 
   // A label dropped on an annotation is refused and stays where it was.
   CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();

@@ -1,7 +1,10 @@
 // Edit > Select All on the Workspace.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "common/GLOBAL.h"
@@ -12,12 +15,34 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "workspace/AnnotationManagerForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
-class WorkspaceSelectAllTest : public WorkspaceFixture {};
+class WorkspaceSelectAllTest : public WorkspaceFixture {
+ protected:
+  // The saved model with its two annotations below the network, opened with File > Open, its
+  // Workspace in front.
+  void OpenAnnotatedNetwork() {
+    const std::filesystem::path copy = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Annotated Network.qrl";
+    std::filesystem::copy_file(std::filesystem::path(RUREVUV_FIXTURES_DIR) / "windows" / "Annotated Network.qrl", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_EQ(GLOBAL::NumPipes, 3);
+    ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 2);
+    main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+    ws = main->WorkspaceWindow();
+  }
+  void Click(float x, float y, int shift) {
+    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, x, y, shift);
+    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, x, y, shift);
+    h.advance(std::chrono::seconds(1));
+  }
+};
 
 TEST_F(WorkspaceSelectAllTest, SelectsTheNetworkAndTheWorkspaceNotesOfTheScenario) {
   Drop(2, 1000, 1000);
@@ -86,6 +111,67 @@ TEST_F(WorkspaceSelectAllTest, SelectFlowPathShowsTheGrownSelection) {
     WORKMOD::RedrawWorkspace();
     EXPECT_TRUE(shown == ws->PIC_Workspace.canvas.allOps()) << "the picture is not that of the grown selection";
   }
+}
+
+
+// A saved model with two annotations, opened with File > Open: the first annotation and pipe 1
+// chosen with the mouse, then Edit > Select All; Select Last Selection gives back just what was
+// chosen, and a second time the whole network again.
+TEST_F(WorkspaceSelectAllTest, SelectLastSelectionAfterSelectAllGivesBackTheChosenAnnotation) {
+  ASSERT_NO_FATAL_FAILURE(OpenAnnotatedNetwork());
+  Click(1600, 3700, 0);  // inside the box of "Supply from the hill"
+  Click(2400, 1440, 1);  // SHIFT and pipe 1
+  const auto selection = [] {
+    std::vector<bool> marks;
+    for (std::int16_t a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) marks.push_back(COMPDATA::AnnotateMgr.Annotation(a)->Selected);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) marks.push_back(GLOBAL::PipeList[static_cast<std::size_t>(p)]->Selected);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) marks.push_back(GLOBAL::JctList[static_cast<std::size_t>(j)]->Selected);
+    return marks;
+  };
+  // Annotations 1 and 2, pipes 1 to 3, junctions 1 to 4.
+  const std::vector<bool> chosen{true, false, true, false, false, false, false, false, false};
+  const std::vector<bool> all(9, true);
+  ASSERT_EQ(selection(), chosen);
+  main->Dispatch(1107);
+  ASSERT_EQ(selection(), all);
+  main->Dispatch(1123);
+  EXPECT_EQ(selection(), chosen);
+  EXPECT_EQ(GLOBAL::NumSelectedAnnotations, 1);
+  main->Dispatch(1123);
+  EXPECT_EQ(selection(), all);
+  EXPECT_EQ(GLOBAL::NumSelectedAnnotations, 2);
+  h.verifyAllConsumed();
+}
+
+
+// "Farm branch" selected, then the other annotation deleted in the Annotation Manager: the last
+// annotation moves into the freed place and stays the selection there, so that Select Last
+// Selection after Select All gives it back.
+TEST_F(WorkspaceSelectAllTest, AnAnnotationMovedByADeletionStaysSelected) {
+  ASSERT_NO_FATAL_FAILURE(OpenAnnotatedNetwork());
+  Click(5800, 3700, 0);  // inside the box of "Farm branch"
+  ASSERT_TRUE(COMPDATA::AnnotateMgr.Annotation(2)->Selected);
+  h.onModal<AnnotationManagerForm>([&](AnnotationManagerForm& f, ui::test::User& u) {
+    // The manager ticks the selected annotation; Invert ticks the other one alone.
+    ASSERT_EQ(f.GRD_Annotations.cellChecked(2, 0), ui::CheckChecked);
+    u.click(f.BTN_Select[2]);
+    ASSERT_EQ(f.GRD_Annotations.cellChecked(1, 0), ui::CheckChecked);
+    ASSERT_NE(f.GRD_Annotations.cellChecked(2, 0), ui::CheckChecked);
+    h.expectMessage("Are you sure you want to delete the selected annotation?", ui::MsgYes);
+    u.click(f.BTN_Delete);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1224);
+  h.verifyAllConsumed();
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  ASSERT_EQ(COMPDATA::AnnotateMgr.Annotation(1)->Text, "Farm branch");
+  main->Dispatch(1107);
+  main->Dispatch(1123);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 0);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 0);
+  EXPECT_EQ(GLOBAL::NumSelectedAnnotations, 1);
+  EXPECT_TRUE(COMPDATA::AnnotateMgr.Annotation(1)->Selected);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
