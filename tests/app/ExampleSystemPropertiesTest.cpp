@@ -80,6 +80,9 @@ TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKe
       main->Dispatch(1002);
     } else {
       main->Dispatch(1001);
+      // A new model opens in the water slurry input; with Analysis > Slurry > No Slurry the
+      // window shows the fluid pages.
+      main->Dispatch(1360);
       ASSERT_EQ(COMPDATA::SysProps.NumFluids, 1);
       EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Unspecified");
     }
