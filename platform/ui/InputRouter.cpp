@@ -13,6 +13,7 @@
 namespace ui {
 
 std::string CalculatorProgram = "gnome-calculator";
+void (*StartCalculator)() = nullptr;
 
 namespace {
 
@@ -212,7 +213,11 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
     return;
   }
   if (k == 'K' && shift == CtrlMask) {
-    f.backend().services().startProgram(CalculatorProgram, {});
+    if (StartCalculator != nullptr) {
+      StartCalculator();
+    } else {
+      f.backend().services().startProgram(CalculatorProgram, {});
+    }
     return;
   }
   if (gridEditing) {

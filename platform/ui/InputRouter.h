@@ -35,6 +35,9 @@ class StatusBar;
 
 // The program started by Ctrl+K.
 extern std::string CalculatorProgram;
+// What Ctrl+K runs when the program installs it (a calculator it keeps track of); without it
+// Ctrl+K starts CalculatorProgram.
+extern void (*StartCalculator)();
 
 class InputRouter {
  public:

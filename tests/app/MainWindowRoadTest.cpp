@@ -21,6 +21,7 @@
 #include "output/windows/InputForm.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Values.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -270,6 +271,32 @@ TEST_F(MainWindowRoad, SaveAsStartsInTheModelsFolderAndKeepsTheExamples) {
   EXPECT_EQ(offered[1], elsewhere.string() + "|Typed Path.qrl");
   EXPECT_FALSE(fs::exists(intoExamples));
   EXPECT_EQ(GLOBAL::ModelFileName, "Typed Path.qrl");
+}
+
+}  // namespace
+
+namespace {
+
+// View > Calculator starts the desktop's calculator; while it runs, the command and Ctrl+K in a
+// window bring it to the front instead of starting a second one; once the user has closed it the
+// command starts one again. A desktop without any calculator says so.
+TEST_F(MainWindowRoad, CalculatorComesToTheFrontWhileItRuns) {
+  WorkspaceForm& ws = OpenGravityExample();
+  main->Dispatch(1216);
+  ASSERT_EQ(h.logOf("program"), std::vector<std::string>{ui::CalculatorProgram});
+  main->Dispatch(1216);
+  h.user().pressKey(ws, 'K', ui::CtrlMask);
+  EXPECT_EQ(h.logOf("program").size(), 1u);
+  EXPECT_EQ(h.logOf("raise"), (std::vector<std::string>{ui::CalculatorProgram, ui::CalculatorProgram}));
+  h.endProgram(1);
+  main->Dispatch(1216);
+  EXPECT_EQ(h.logOf("program").size(), 2u);
+  h.endProgram(2);
+  h.missingPrograms = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
+  h.expectMessage("Could not find the Windows calculator executable in your path.", ui::MsgOK);
+  main->Dispatch(1216);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("program").size(), 2u);
 }
 
 }  // namespace
