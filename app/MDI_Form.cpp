@@ -321,6 +321,13 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
   };
   ABR_Main.BandOpen = [this](ui::Band& band) { OnBandOpen(band); };
   ABR_Main.Reset = [this](const std::string& band) { OnBandReset(band); };
+  // A moved bar changes the room of the child windows: the minimized ones are lined up again.
+  ABR_Main.BandMove = [this](ui::Band&) { arrange(ArrangeIcons); };
+  // The pointer on the bar takes the Workspace toolbox's tip away, unless a toolbox tool is down.
+  ABR_Main.MouseEnter = [this](ui::Tool*) {
+    if (workspaceForm_) workspaceForm_->HideToolboxLegend();
+  };
+  ABR_Main.PreCustomizeMenu = [this](bool&) { PrepareBarCustomization(); };
   ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
     if (tool.id >= 1650 && tool.id <= 1652) AlignTarget = static_cast<std::int16_t>(tool.id);
     if (tool.id == 1906 || tool.id == 1910 || (tool.id >= 1951 && tool.id <= 1954))

@@ -174,6 +174,10 @@ class MDI_Form : public CMainWindow {
   // Customize Toolbars (1709): the "Primary", "Nudge" and "Align" bands set for customizing and
   // the layout marked changed (saved at exit).
   void MNU_OptionsCustomizeToolbars();
+  // Before the user customizes the bar: the active window's bar shown, the bands readied.
+  void PrepareBarCustomization();
+  // The band settings and the layout-changed flag of a customization.
+  void ReadyBandsForCustomization();
   // Output language (1730 to 1736 the languages 0 to 6, 1749 the user's language file, 99): kept
   // in "[Language Preferences]" and applied.
   void MNU_OptionsOutputLanguage(int toolId);

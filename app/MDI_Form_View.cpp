@@ -25,6 +25,7 @@
 #include "model/pipes/CPipe.h"
 #include "optimization/VrkParameterNames.h"
 #include "output/windows/VisualOptionsForm.h"
+#include "platform/ui/BarCustomizeForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -327,12 +328,23 @@ void MDI_Form::MNU_OptionsHighlight() {
   PRIMARY::SetToolCheck(1711, prefs.Highlight != 0);
 }
 
-void MDI_Form::MNU_OptionsCustomizeToolbars() {
-  // The bar's own customization dialog is not part of the window layer; the bands are made
-  // ready for it and the changed layout is saved at exit.
+void MDI_Form::PrepareBarCustomization() {
+  // The active window's bar is offered with the others.
+  const ui::Band* own = ABR_Main.band(PRIMARY::GetBandName(PrimaryWindowActive));
+  if (own && !own->visible) PRIMARY::ShowPrimaryWindowBands();
+  ReadyBandsForCustomization();
+}
+
+void MDI_Form::ReadyBandsForCustomization() {
+  // The changed layout is saved at exit.
   for (const char* name : {"Primary", "Nudge", "Align"})
     if (ui::Band* band = ABR_Main.band(name)) band->setting = 2;
   PRIMARY::ToolbarLayoutChanged = true;
+}
+
+void MDI_Form::MNU_OptionsCustomizeToolbars() {
+  ReadyBandsForCustomization();
+  ui::CustomizeBar(backend(), ABR_Main, this);
 }
 
 void MDI_Form::MNU_OptionsOutputLanguage(int toolId) {

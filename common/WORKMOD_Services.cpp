@@ -1,5 +1,6 @@
 // The calculator and the check before user defaults are recalled.
 #include <filesystem>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -14,17 +15,47 @@
 
 namespace WORKMOD {
 
+namespace {
+
+// The calculator this program started (the desktop's id of it; 0 none).
+int g_calculator = 0;
+
+}  // namespace
+
 void RunWindowsCalculator() {
   ui::Backend* backend = ui::CurrentBackend();
   if (backend == nullptr) return;
-  // The window layer's calculator first, then others a desktop may carry.
-  const std::vector<std::string> calculators = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
-  for (const std::string& program : calculators) {
-    if (backend->services().startProgram(program, {})) return;
+  ui::Services& services = backend->services();
+  try {
+    // The calculator started before and still open comes to the front instead of a second one.
+    // Where the desktop does not let a program raise another's window, it stays where it is.
+    if (g_calculator != 0 && services.programRunning(g_calculator)) {
+      services.raiseProgram(g_calculator);
+      return;
+    }
+    g_calculator = 0;
+    // The window layer's calculator first, then others a desktop may carry.
+    const std::vector<std::string> calculators = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
+    for (const std::string& program : calculators) {
+      g_calculator = services.startWatchedProgram(program, {});
+      if (g_calculator != 0) return;
+    }
+    COMMON::ShowMessage("Could not find the Windows calculator executable in your path.", COMMON::kMsgInformation);
+  } catch (const std::exception&) {
+    COMMON::Beep();
+    COMMON::ShowMessage("Unknown error opening calculator.", COMMON::kMsgExclamation);
   }
-  COMMON::ShowMessage("Could not find the Windows calculator executable in your path.",
-                      COMMON::kMsgInformation);
 }
+
+namespace {
+
+// Ctrl+K in any window starts the calculator the same way.
+[[maybe_unused]] const bool g_calculatorKeyInstalled = [] {
+  ui::StartCalculator = &RunWindowsCalculator;
+  return true;
+}();
+
+}  // namespace
 
 void RecallUserDefaults(bool& cancel) {
   cancel = false;

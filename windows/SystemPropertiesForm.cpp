@@ -236,10 +236,16 @@ void SystemPropertiesForm::OnLoad() {
   const bool slurryInput = WORKMOD::GetSlurryModelMode() == 2;
   OPT_SlurryType[1].setVisible(slurryInput);
   OPT_SlurryType[2].setVisible(slurryInput);
-  // A model that has never had a slurry opens with neither input type chosen: its fluid pages
-  // stay as they are until the user picks one.
-  if (slurryInput && COMPDATA::SysProps.SlurryType == 2) OPT_SlurryType[1].setValue(true);
-  if (slurryInput && COMPDATA::SysProps.SlurryType == 3) OPT_SlurryType[2].setValue(true);
+  // The settling-slurry model always works in one of its two inputs: the basic water slurry input
+  // for a model without a fluid of its own (a new model) and for a water slurry, the advanced
+  // input for an advanced slurry. A record that holds a fluid of its own without a slurry input
+  // (written with slurry calculations off, or by an earlier version) opens in the advanced input
+  // too, whose pages show that fluid: the water slurry input would replace it. The choice changes
+  // the record's slurry type, which Cancel puts back.
+  const SysPropsData& sp = COMPDATA::SysProps;
+  SlurryTypeBeforeLoad = sp.SlurryType;
+  const bool ownFluid = sp.SlurryType == 0 && CommonStrings::IsTextSpecified(sp.FluidDensityUnits);
+  if (slurryInput) OPT_SlurryType[sp.SlurryType == 3 || ownFluid ? 2 : 1].setValue(true);
   if (ui::Tool* tool = ABR_Local.tool(4)) tool->visible = slurryInput;
   if (ui::Tool* tool = ABR_Local.tool(2)) tool->visible = !slurryInput;
   ArrangeLayout();
@@ -493,6 +499,7 @@ void SystemPropertiesForm::OnOk() {
 
 void SystemPropertiesForm::RestoreWorkingRecord() {
   COMPDATA::CopySysProps(SavedSysProps, COMPDATA::SysProps);
+  COMPDATA::SysProps.SlurryType = SlurryTypeBeforeLoad;
   if (UsageMode == 1 && SavedFirstFluid) {
     // Fluid 1 is refilled in place, so every holder of the model's fluid 1 sees the old data.
     CFluid* first = COMPDATA::SysProps.Fluid(1);

@@ -436,6 +436,8 @@ class SystemPropertiesForm : public ui::Form {
   std::int16_t UsageMode = 1;
   SysPropsData SavedSysProps;
   std::unique_ptr<CFluid> SavedFirstFluid;
+  // The record's slurry type before Load chose an input type; Cancel puts it back.
+  std::int32_t SlurryTypeBeforeLoad = 0;
   std::unique_ptr<CFluid> ownedFluid_;  // the working copy of usages 2 and 3
   CPipe* TargetPipe = nullptr;
   std::int16_t TargetFluidIndex = 0;

@@ -949,11 +949,7 @@ std::int16_t SystemPropertiesForm::SlurryMode() const {
 
 void SystemPropertiesForm::ArrangeLayout() {
   const std::int16_t slurryMode = SlurryMode();
-  LayoutState = slurryMode == 1   ? 2
-                : slurryMode != 2 ? 0
-                : OPT_SlurryType[1].value() ? 1
-                : OPT_SlurryType[2].value() ? 2
-                                            : 0;
+  LayoutState = slurryMode == 1 ? 2 : slurryMode != 2 ? 0 : OPT_SlurryType[1].value() ? 1 : 2;
   for (ui::CheckBox* box : {&CHK_SolidDensityOverride, &CHK_SolidD50Override, &CHK_SolidD85Override,
                             &CHK_SolidTermVelParamOverride, &CHK_SolidMOverride}) {
     box->setValue(false);

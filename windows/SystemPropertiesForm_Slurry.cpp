@@ -265,6 +265,12 @@ void SystemPropertiesForm::OnSlurryTypeClick(int index) {
   if (index == 1) {
     sp.SlurryType = 2;
     SetupWaterSlurryFluid();
+    // The water slurry is defined by its solids: frames the advanced input disabled for a typed
+    // fluid come back.
+    if (!IsLoading) {
+      CommonControls::EnableContainerControls(*this, FRM_SolidProps, true, true);
+      CommonControls::EnableContainerControls(*this, FRM_SlurryProps, true, true);
+    }
   } else {
     sp.SlurryType = 3;
     // A slurry needs a carrier fluid: without a source (or with the unspecified fluid) the

@@ -177,9 +177,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   IMG_Toolbox_SelectionTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(0); };
   IMG_Toolbox_PipeTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(1); };
   IMG_Toolbox_ZoomSelect.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(2); };
-  const auto hideLegend = [this] {
-    if (selectionTool_ <= 0 && pipeTool_ <= 0 && zoomTool_ <= 0 && annotationTool_ <= 0) LBL_Toolbox.setVisible(false);
-  };
+  const auto hideLegend = [this] { HideToolboxLegend(); };
   IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
   PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
     if (WorkspaceMode == 9) SetToolboxState(1);
@@ -441,6 +439,10 @@ void WorkspaceForm::ArrangeToolbox() {
   }
   LBL_Toolbox.move(kPixel, bottom + kPixel, small - 2 * kPixel, 1800);
   PIC_ToolboxBckgrnd.move(0, 0, width, std::max({scaleHeight(), 600.0, wizard ? FRM_RenumberTools.height() : 0.0}));
+}
+
+void WorkspaceForm::HideToolboxLegend() {
+  if (selectionTool_ <= 0 && pipeTool_ <= 0 && zoomTool_ <= 0 && annotationTool_ <= 0) LBL_Toolbox.setVisible(false);
 }
 
 void WorkspaceForm::ShowToolboxLegend(int tool) {

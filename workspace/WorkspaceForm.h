@@ -134,6 +134,8 @@ class WorkspaceForm : public ui::Form {
   // The key legend of a tool under the mouse (0 selection, 1 pipe, 2 zoom select, 5 a junction
   // tool), shown while no drawing tool is pressed and the toolbox preference asks for it.
   void ShowToolboxLegend(int tool);
+  // Hides the toolbox's tool-tip label unless a tool of the toolbox is down.
+  void HideToolboxLegend();
 
   // ---- the renumber wizard ----
   // Shows (on) or hides the wizard's panel in place of the toolbox's tools.

@@ -914,7 +914,8 @@ bool FindCurveCrossing(const ui::GraphSeries& a, const ui::GraphSeries& b, doubl
   return false;
 }
 
-bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double& start, double& end) {
+bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double listedFlow, double& start,
+                            double& end) {
   const std::int16_t pumpIndex = WORKMOD::GetJctIndex(pumpNumber);
   const CJctCommon* jct = JctAt(pumpIndex);
   if (!jct || jct->JctType != kPump) return false;
@@ -931,8 +932,7 @@ bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settin
                                  : massFlow / Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
     return end > 0.0;
   }
-  const std::int16_t flowId = settings.FlowKind == 0 ? 30 : 29;
-  end = 1.2 * std::abs(JctOutput(flowId, settings.FlowUnits, pumpIndex));
+  end = 1.2 * std::abs(listedFlow);
   return end > 0.0;
 }
 

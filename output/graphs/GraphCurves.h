@@ -108,7 +108,10 @@ bool PumpCurvesAvailable(const std::vector<std::int16_t>& pumpNumbers);
 // difference, interpolated linearly. False when they do not cross.
 bool FindCurveCrossing(const ui::GraphSeries& a, const ui::GraphSeries& b, double& x, double& y);
 
-// The flow range offered for a pump: 0 to 1.5 times its solved flow (in the graph's flow units).
-bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double& start, double& end);
+// The flow range offered for a pump (in the graph's flow units): 0 to its runout flow at its
+// speed and impeller, or, without runout data, 0 to 1.2 times listedFlow, the flow its list item
+// shows. False when the end is not above 0.
+bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double listedFlow, double& start,
+                            double& end);
 
 }  // namespace GRAPHS

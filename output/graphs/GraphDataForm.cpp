@@ -655,10 +655,19 @@ std::string GraphDataForm::CurveListText(std::int16_t number, bool pumpTab) {
   std::vector<double> flow(static_cast<std::size_t>(index) + 1, 0.0);
   const CMainWindow* current = CMainWindow::Current();
   const bool steady = !current || current->AnalysisType() == 1;
+  // Over time the lists show the first time step, read from the run's time-series file; the
+  // readers are closed between uses, so the file is opened for the read and closed after it.
+  CTransientOutput* file = steady ? nullptr : GLOBAL::TransientOutput.get();
+  const bool opened = file != nullptr && !file->FileIsOpen;
+  if (opened) file->OpenFile(0, 0, true);
   SOLVMOD::GetJunctionOutputValues(flow, mass ? 29 : 30, unit, index, true, steady ? -1 : 0, false, SOLVMOD::kRequesterOutput);
+  if (opened) file->CloseFile(false);
   const double value = flow[static_cast<std::size_t>(index)];
-  return std::to_string(number) + "\t" + jct->Name() + "\t(" + COMPDATA::FormatNumberForOutput(value, value, value, 6) + " " +
-         unit + ")";
+  // A flow the results do not hold reads as the tables show it ("N/A"), not as its marker value.
+  const bool special = COMMON::IsSpecialValue(value);
+  const std::string flowText = special ? COMMON::SpecialValueText(value) : COMPDATA::FormatNumberForOutput(value, value, value, 6);
+  if (pumpTab && jct->JctType == kPumpJct) listedPumpFlow_[number] = special ? 0.0 : CommonNumbers::ParseDoubleValue(flowText);
+  return std::to_string(number) + "\t" + jct->Name() + "\t(" + flowText + " " + unit + ")";
 }
 
 void GraphDataForm::ShowRangeUnits(bool pumpTab) {
@@ -1144,7 +1153,9 @@ void GraphDataForm::SetAutomaticPumpRange() {
   const GRAPHS::CurveSettings settings = PumpCurveSettings();
   for (std::size_t i = 0; i < pumps.size(); ++i) {
     double start = 0.0, end = 0.0;
-    if (GRAPHS::AutomaticPumpFlowRange(pumps[i], settings, start, end)) total += end;
+    const auto listed = listedPumpFlow_.find(pumps[i]);
+    const double listedFlow = listed != listedPumpFlow_.end() ? listed->second : 0.0;
+    if (GRAPHS::AutomaticPumpFlowRange(pumps[i], settings, listedFlow, start, end)) total += end;
     if (kind != 1) break;
   }
   const double endFlow = static_cast<float>(total);

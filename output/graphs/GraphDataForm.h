@@ -5,6 +5,7 @@
 // loaded so that its choices carry over. Its graph sets are the model's named choices.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -445,7 +446,10 @@ class GraphDataForm : public ui::Form {
   std::vector<std::string> shownLegends_;
   std::vector<std::pair<int, int>> shownLooks_;
   // An item of the curve tabs' lists: number, name and the junction's flow in the tab's unit.
+  // A pump's item also keeps the flow it shows (0 when it shows none), from which a pump without
+  // runout data takes its automatic end of the flow range.
   std::string CurveListText(std::int16_t number, bool pumpTab);
+  std::map<std::int16_t, double> listedPumpFlow_;
   // The items of the pump tab's lists (pumps and control valves, every valve selected), or of
   // the system curve tab's junction list, with the flows in the tab's kind and unit.
   void RefreshCurveLists(bool pumpTab);

@@ -613,6 +613,20 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
       return false;
     }
   if (syncing) return false;
+  // The pointer coming onto the main bar, and going off it.
+  if (t == QEvent::Enter || t == QEvent::Leave) {
+    auto owner = owners.find(o);
+    if (owner != owners.end() && owner.value()->kind() == ControlKind::ToolBar) {
+      auto& bar = static_cast<ToolBar&>(*owner.value());
+      if (t == QEvent::Leave) {
+        b.router().leaveBar(bar);
+      } else {
+        b.router().enterBar(bar);
+        afterGesture();
+      }
+    }
+    return false;
+  }
   if ((t == QEvent::Resize || t == QEvent::Move) && !placingSub)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
       subWindowPlaced(sub);

@@ -92,6 +92,11 @@ class QtBackend : public Backend, public Services {
   void wait(double seconds) override;
   bool openDocument(const std::string& target) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  int startWatchedProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool programRunning(int id) override;
+  // On an X11 desktop: asks the window manager to activate the program's window, found by its
+  // process id; elsewhere (Wayland) a program may not raise another's window.
+  bool raiseProgram(int id) override;
   void showHelp(int contextId) override;
   std::vector<std::string> printers() override;
   std::string defaultPrinter() override;

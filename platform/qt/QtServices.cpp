@@ -26,11 +26,21 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+#if defined(RUREVUV_HAVE_XCB)
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/TimeOfDay.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/PdfFile.h"
@@ -459,6 +469,72 @@ bool QtBackend::openDocument(const std::string& target) { return OpenWithDesktop
 
 bool QtBackend::startProgram(const std::string& program, const std::vector<std::string>& args) {
   return SpawnDetached(program, args);
+}
+
+int QtBackend::startWatchedProgram(const std::string& program, const std::vector<std::string>& args) {
+  return Shell::SpawnWatched(program, args);
+}
+
+bool QtBackend::programRunning(int id) { return Shell::ProgramRunning(id); }
+
+#if defined(RUREVUV_HAVE_XCB)
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// The 32-bit values of a window property, at most `most` of them.
+std::vector<std::uint32_t> PropertyValues(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                                          std::uint32_t most) {
+  std::vector<std::uint32_t> values;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, most), nullptr);
+  if (reply && reply->format == 32) {
+    const int length = xcb_get_property_value_length(reply);
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    const std::size_t count = std::min<std::size_t>(length > 0 ? static_cast<std::size_t>(length) / 4 : 0, most);
+    values.assign(data, data + count);
+  }
+  std::free(reply);
+  return values;
+}
+
+}  // namespace
+#endif
+
+bool QtBackend::raiseProgram(int id) {
+  if (!Shell::ProgramRunning(id)) return false;
+#if defined(RUREVUV_HAVE_XCB)
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (c == nullptr) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (screen == nullptr) return false;
+  const xcb_atom_t clients = InternAtom(c, "_NET_CLIENT_LIST"), pidAtom = InternAtom(c, "_NET_WM_PID"),
+                   active = InternAtom(c, "_NET_ACTIVE_WINDOW");
+  if (clients == XCB_ATOM_NONE || pidAtom == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
+  // The window manager's list of top-level windows; a desktop holds far fewer than 4096.
+  for (std::uint32_t window : PropertyValues(c, screen->root, clients, XCB_ATOM_WINDOW, 4096)) {
+    const std::vector<std::uint32_t> pid = PropertyValues(c, window, pidAtom, XCB_ATOM_CARDINAL, 1);
+    if (pid.empty() || pid[0] != static_cast<std::uint32_t>(id)) continue;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = active;
+    event.data.data32[0] = 2;  // asked for by the user (a pager's source indication)
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    return true;
+  }
+#endif
+  return false;
 }
 
 void QtBackend::showHelp(int contextId) {

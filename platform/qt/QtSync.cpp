@@ -1133,6 +1133,13 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
                              : bar.textStyle == 3 ? Qt::ToolButtonTextOnly
                                                   : Qt::ToolButtonIconOnly);
       tb->setIconSize(QSize(16, 16));
+      // A right click on a tool bar customizes the bar.
+      tb->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(tb, &QWidget::customContextMenuRequested, this, [this, &bar](const QPoint&) {
+        if (syncing || !records.count(&bar)) return;
+        b.router().mouse(bar, 2, RightButton, 0, 0, 0);
+        afterGesture();
+      });
       for (int id : band.tools) {
         Tool* t = id == 0 ? nullptr : bar.tool(id);
         if (!t || t->style == ToolStyle::Separator) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -12,8 +14,15 @@ extern char** environ;
 
 namespace Shell {
 
-bool SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
-  if (program.empty()) return false;
+namespace {
+
+// The watched programs that have not ended yet.
+std::mutex g_watchedLock;
+std::set<int> g_watched;
+
+// Starts the program; its process id, or 0. watch: its id is kept until it ends.
+int Spawn(const std::string& program, const std::vector<std::string>& args, bool watch) {
+  if (program.empty()) return 0;
   std::vector<std::string> owned;
   owned.reserve(args.size() + 1);
   owned.push_back(program);
@@ -24,17 +33,39 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
   pid_t pid = 0;
   // The program and its arguments go straight to the new process: no shell parses them.
   int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return false;
+  if (rc != 0 || pid <= 0) return 0;
+  if (watch) {
+    const std::lock_guard<std::mutex> hold(g_watchedLock);
+    g_watched.insert(pid);
+  }
   // Reap the child when it ends, without making the caller wait for it.
   try {
     std::thread([pid] {
       int status = 0;
       waitpid(pid, &status, 0);
+      const std::lock_guard<std::mutex> hold(g_watchedLock);
+      g_watched.erase(pid);
     }).detach();
   } catch (const std::system_error&) {
-    // No thread to spare: the child is left to be reaped when the program ends.
+    // No thread to spare: the child is left to be reaped when the program ends, and counts as
+    // running until then.
   }
-  return true;
+  return pid;
+}
+
+}  // namespace
+
+bool SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
+  return Spawn(program, args, false) != 0;
+}
+
+int SpawnWatched(const std::string& program, const std::vector<std::string>& args) {
+  return Spawn(program, args, true);
+}
+
+bool ProgramRunning(int pid) {
+  const std::lock_guard<std::mutex> hold(g_watchedLock);
+  return pid > 0 && g_watched.count(pid) != 0;
 }
 
 bool OpenWithDesktop(const std::string& target) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/BarCustomizeForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextCompare.h"
 
@@ -164,6 +165,28 @@ bool ToolBar::clickTool(int id) {
 
 void ToolBar::enterMenuItem(int id) {
   if (Tool* t = tool(id)) MenuItemEnter(*t);
+}
+
+void ToolBar::recalcLayout() {
+  std::vector<std::string> rows;
+  for (const Band& b : bands_)
+    if (b.visible && b.type == BandType::Normal) rows.push_back(b.name);
+  const std::vector<std::string> before = std::move(shownRows_);
+  shownRows_ = rows;
+  changed(Prop::Layout);
+  // A bar shown just now has not moved; one that keeps being shown on another row has.
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const auto was = std::find(before.begin(), before.end(), rows[row]);
+    if (was == before.end() || static_cast<std::size_t>(was - before.begin()) == row) continue;
+    if (Band* b = band(rows[row])) BandMove(*b);
+  }
+}
+
+bool ToolBar::customize() {
+  bool cancel = false;
+  PreCustomizeMenu(cancel);
+  if (cancel) return false;
+  return CustomizeBar(form().backend(), *this, &form());
 }
 
 bool ToolBar::saveLayout(const std::string& path, std::string* error) const {

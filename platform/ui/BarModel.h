@@ -59,8 +59,9 @@ class ToolBar : public Control {
   void setCaption(int id, const std::string& c);
   // Picks an entry of a combo tool; raises ComboSelChange when it changes.
   void setListIndex(int id, int index);
-  // Tells the backend the layout changed.
-  void recalcLayout() { changed(Prop::Layout); }
+  // Tells the backend the layout changed; raises BandMove for every shown tool bar whose row
+  // among the shown tool bars differs from the last layout (bars above it shown or hidden).
+  void recalcLayout();
 
   // How the tool bars (not the menus) show their tools: 0 the bar's own way, 1 icons with their
   // text below, 2 icons with their text to the right, 3 text only; and whether tools show their
@@ -76,6 +77,12 @@ class ToolBar : public Control {
   bool clickTool(int id);
   // The pointer rests on a menu item (the backend calls this; windows show its second text).
   void enterMenuItem(int id);
+  // The pointer came onto the bar from elsewhere (the input router calls this).
+  void enterBar() { MouseEnter(nullptr); }
+  // The user's own customization of the bar (a right click on a tool bar): PreCustomizeMenu,
+  // then, unless that cancelled, the Customize Toolbars dialog over the bar's window. True when
+  // the dialog's OK changed the bar.
+  bool customize();
 
   // Layout file: bands and tools as text lines, CR LF ends; false with a message on failure.
   bool saveLayout(const std::string& path, std::string* error = nullptr) const;
@@ -86,12 +93,18 @@ class ToolBar : public Control {
 
   // Hides Control::Click: the handler receives the tool.
   Event<Tool&> Click, MenuItemEnter, ComboSelChange;
-  Event<Band&> BandOpen;
+  Event<Band&> BandOpen, BandMove;
   Event<const std::string& /*band*/> Reset;
+  // The pointer came onto the bar: the tool under it, or nullptr.
+  Event<Tool*> MouseEnter;
+  // Before the user customizes the bar; a handler sets cancel to keep the bar as it is.
+  Event<bool& /*cancel*/> PreCustomizeMenu;
 
  private:
   std::vector<Tool> tools_;
   std::vector<Band> bands_;
+  // The shown tool bars, top to bottom, at the last layout.
+  std::vector<std::string> shownRows_;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -586,6 +587,30 @@ bool Harness::startProgram(const std::string& program, const std::vector<std::st
   for (const auto& a : args) line += " " + a;
   note("program", line, 0);
   return !program.empty();
+}
+
+int Harness::startWatchedProgram(const std::string& program, const std::vector<std::string>& args) {
+  if (program.empty() || std::find(missingPrograms.begin(), missingPrograms.end(), program) != missingPrograms.end())
+    return 0;
+  startProgram(program, args);
+  watchedPrograms.emplace_back(program, true);
+  return static_cast<int>(watchedPrograms.size());
+}
+
+bool Harness::programRunning(int id) {
+  return id >= 1 && static_cast<std::size_t>(id) <= watchedPrograms.size() &&
+         watchedPrograms[static_cast<std::size_t>(id) - 1].second;
+}
+
+bool Harness::raiseProgram(int id) {
+  if (!programRunning(id)) return false;
+  note("raise", watchedPrograms[static_cast<std::size_t>(id) - 1].first, id);
+  return true;
+}
+
+void Harness::endProgram(int id) {
+  if (id >= 1 && static_cast<std::size_t>(id) <= watchedPrograms.size())
+    watchedPrograms[static_cast<std::size_t>(id) - 1].second = false;
 }
 
 void Harness::showHelp(int contextId) { note("help", std::to_string(contextId), contextId); }

@@ -285,6 +285,16 @@ class Harness : public Backend, public Services {
   void wait(double seconds) override;
   bool openDocument(const std::string& target) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  // Watched programs run until the test ends them; a raise is noted as "raise" with the program.
+  int startWatchedProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool programRunning(int id) override;
+  bool raiseProgram(int id) override;
+  // The watched program of that id ends (the user closed it).
+  void endProgram(int id);
+  // Watched programs of these names do not start (a desktop without them).
+  std::vector<std::string> missingPrograms;
+  // The watched programs started, by id (1, 2, ...), and whether each runs.
+  std::vector<std::pair<std::string, bool>> watchedPrograms;
   void showHelp(int contextId) override;
   std::vector<std::string> printers() override { return {"Headless Printer"}; }
   std::string defaultPrinter() override { return "Headless Printer"; }

@@ -13,6 +13,7 @@
 namespace ui {
 
 std::string CalculatorProgram = "gnome-calculator";
+void (*StartCalculator)() = nullptr;
 
 namespace {
 
@@ -132,10 +133,27 @@ void InputRouter::mouse(Control& c, int what, int button, int shift, Twips x, Tw
     if (c.canFocus() && !focus(c)) return;
     c.MouseDown(button, shift, x, y);
   } else if (what == 1) {
+    if (c.kind() == ControlKind::ToolBar) {
+      enterBar(static_cast<ToolBar&>(c));
+    } else {
+      pointerBar_ = nullptr;
+    }
     c.MouseMove(button, shift, x, y);
   } else {
     c.MouseUp(button, shift, x, y);
+    // A right click on a bar is the user's way to customize it.
+    if (c.kind() == ControlKind::ToolBar && button == RightButton) static_cast<ToolBar&>(c).customize();
   }
+}
+
+void InputRouter::leaveBar(ToolBar& bar) {
+  if (pointerBar_ == &bar) pointerBar_ = nullptr;
+}
+
+void InputRouter::enterBar(ToolBar& bar) {
+  if (pointerBar_ == &bar || !Usable(bar)) return;
+  pointerBar_ = &bar;
+  bar.enterBar();
 }
 
 void InputRouter::mouse(Form& f, int what, int button, int shift, Twips x, Twips y) {
@@ -212,7 +230,11 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
     return;
   }
   if (k == 'K' && shift == CtrlMask) {
-    f.backend().services().startProgram(CalculatorProgram, {});
+    if (StartCalculator != nullptr) {
+      StartCalculator();
+    } else {
+      f.backend().services().startProgram(CalculatorProgram, {});
+    }
     return;
   }
   if (gridEditing) {

@@ -35,6 +35,9 @@ class StatusBar;
 
 // The program started by Ctrl+K.
 extern std::string CalculatorProgram;
+// What Ctrl+K runs when the program installs it (a calculator it keeps track of); without it
+// Ctrl+K starts CalculatorProgram.
+extern void (*StartCalculator)();
 
 class InputRouter {
  public:
@@ -72,6 +75,10 @@ class InputRouter {
   // Drags a slider or scroll bar: Scroll, then Change.
   bool slide(Slider& s, int value);
   bool clickTool(ToolBar& bar, int id);
+  // The pointer comes onto a bar from elsewhere: its MouseEnter.
+  void enterBar(ToolBar& bar);
+  // The pointer leaves the bar (backends that report it).
+  void leaveBar(ToolBar& bar);
   bool clickPanel(StatusBar& bar, int panel);
 
   // Grid gestures.
@@ -102,6 +109,9 @@ class InputRouter {
   Backend& backend_;
   long interruptions_ = 0;
   long focusRequests_ = 0;
+  // The bar the pointer moved over last, or nullptr when it moved over anything else (compared,
+  // never used).
+  const Control* pointerBar_ = nullptr;
 };
 
 }  // namespace ui

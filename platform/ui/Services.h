@@ -153,6 +153,14 @@ class Services {
   virtual bool openDocument(const std::string& target) = 0;
   // Starts a helper program with arguments (never through a shell string).
   virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Starts a helper program and keeps watching it: an id for the two calls below, 0 when it did
+  // not start.
+  virtual int startWatchedProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // True while the program of that id runs.
+  virtual bool programRunning(int id) = 0;
+  // Brings the program's window to the front; false when it has no window the desktop lets this
+  // program raise.
+  virtual bool raiseProgram(int id) = 0;
   virtual void showHelp(int contextId) = 0;
 
   // ---- Printing ----

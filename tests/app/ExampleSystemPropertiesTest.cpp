@@ -39,6 +39,12 @@ TEST_F(ExampleSystemPropertiesTest, ShowsTheExamplesFluidAndKeepsItOnOk) {
     for (int pass = 0; pass < 2; ++pass) {
       SCOPED_TRACE(pass == 0 ? "opened" : "after OK");
       h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+        // The examples compute settling slurries: holding a fluid of their own, they open in
+        // the advanced input, whose Fluid Data page shows it (the water slurry input would
+        // replace it).
+        EXPECT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+        EXPECT_TRUE(f.OPT_SlurryType[2].value());
+        EXPECT_TRUE(f.SSTab.tabVisible(0));
         EXPECT_TRUE(f.OPT_Database[0].value());
         EXPECT_FALSE(f.OPT_Database[1].value());
         EXPECT_TRUE(f.TXT_Density.enabled());
@@ -80,6 +86,9 @@ TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKe
       main->Dispatch(1002);
     } else {
       main->Dispatch(1001);
+      // A new model opens in the water slurry input; with Analysis > Slurry > No Slurry the
+      // window shows the fluid pages.
+      main->Dispatch(1360);
       ASSERT_EQ(COMPDATA::SysProps.NumFluids, 1);
       EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Unspecified");
     }

@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/PRIMARY.h"
 #include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/VisualForm.h"
+#include "platform/ui/BarCustomizeForm.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Values.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -273,3 +277,81 @@ TEST_F(MainWindowRoad, SaveAsStartsInTheModelsFolderAndKeepsTheExamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// View > Calculator starts the desktop's calculator; while it runs, the command and Ctrl+K in a
+// window bring it to the front instead of starting a second one; once the user has closed it the
+// command starts one again. A desktop without any calculator says so.
+TEST_F(MainWindowRoad, CalculatorComesToTheFrontWhileItRuns) {
+  WorkspaceForm& ws = OpenGravityExample();
+  main->Dispatch(1216);
+  ASSERT_EQ(h.logOf("program"), std::vector<std::string>{ui::CalculatorProgram});
+  main->Dispatch(1216);
+  h.user().pressKey(ws, 'K', ui::CtrlMask);
+  EXPECT_EQ(h.logOf("program").size(), 1u);
+  EXPECT_EQ(h.logOf("raise"), (std::vector<std::string>{ui::CalculatorProgram, ui::CalculatorProgram}));
+  h.endProgram(1);
+  main->Dispatch(1216);
+  EXPECT_EQ(h.logOf("program").size(), 2u);
+  h.endProgram(2);
+  h.missingPrograms = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
+  h.expectMessage("Could not find the Windows calculator executable in your path.", ui::MsgOK);
+  main->Dispatch(1216);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.logOf("program").size(), 2u);
+}
+
+// Options > Customize Toolbars lists the tool bars and, ticked, the tools each shows: a tool
+// unticked leaves its bar at OK, the layout is kept for the exit, and the dialog opened again by a
+// right click on the bar no longer lists it; Reset there puts the bar back as the program lays it
+// out.
+TEST_F(MainWindowRoad, CustomizeToolbarsTakesToolsOffABarAndResetPutsThemBack) {
+  OpenGravityExample();
+  ui::ToolBar& bar = main->ABR_Main;
+  const std::vector<int> standard = bar.band("Common")->tools;
+  ASSERT_FALSE(standard.empty());
+  const int first = standard.front();
+  PRIMARY::ToolbarLayoutChanged = false;
+  h.onModal<ui::BarCustomizeForm>([&](ui::BarCustomizeForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Customize Toolbars");
+    u.select(f.CMB_Bands, "Standard");
+    ASSERT_GT(f.LST_Tools.listCount(), 1);
+    for (int i = 0; i < f.LST_Tools.listCount(); ++i) EXPECT_TRUE(f.LST_Tools.selected(i)) << i;
+    u.select(f.LST_Tools, 0);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1709);
+  h.verifyAllConsumed();
+  const std::vector<int>& kept = bar.band("Common")->tools;
+  EXPECT_EQ(std::find(kept.begin(), kept.end(), first), kept.end());
+  EXPECT_EQ(kept.size(), standard.size() - 1);
+  EXPECT_TRUE(PRIMARY::ToolbarLayoutChanged);
+
+  PRIMARY::ToolbarLayoutChanged = false;
+  int listed = 0;
+  h.onModal<ui::BarCustomizeForm>([&](ui::BarCustomizeForm& f, User& u) {
+    u.select(f.CMB_Bands, "Standard");
+    listed = f.LST_Tools.listCount();
+    u.click(f.BTN_Reset);
+    EXPECT_EQ(f.LST_Tools.listCount(), listed + 1);
+    u.click(f.BTN_Cancel);
+  });
+  h.user().mouseUp(bar, ui::RightButton, 0, 0);
+  h.verifyAllConsumed();
+  EXPECT_EQ(bar.band("Common")->tools, standard);
+  EXPECT_TRUE(PRIMARY::ToolbarLayoutChanged);
+}
+
+// The tip the Workspace toolbox shows for the tool under the pointer goes when the pointer moves
+// onto the main bar.
+TEST_F(MainWindowRoad, PointerOnTheBarTakesTheToolboxTipAway) {
+  WorkspaceForm& ws = OpenGravityExample();
+  h.user().mouseMove(ws.IMG_Toolbox_PipeTool[0], 0, 10, 10);
+  ASSERT_TRUE(ws.LBL_Toolbox.visible());
+  h.user().mouseMove(main->ABR_Main, 0, 100, 100);
+  EXPECT_FALSE(ws.LBL_Toolbox.visible());
+}
+
+}  // namespace
+

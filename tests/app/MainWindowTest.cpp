@@ -296,6 +296,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
+    if (id == 1709) h.onModalNamed("BarCustomizeForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1201) h.onModalNamed("ScenarioMgrForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1015) h.onModalNamed("BatchManagerForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     // The custom zoom: its entry, and a click on either toolbar zoom list.
@@ -1171,7 +1172,9 @@ TEST_F(MainWindowTest, OptionsSwitchTheHighlightAndKeepTheOutputLanguage) {
   EXPECT_EQ(GLOBAL::Language->OutputLanguage, 0);
   EXPECT_NE(settings().find("[Language Preferences]\r\nOutput Language= 0"), std::string::npos);
 
+  h.onModalNamed("BarCustomizeForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
   main->Dispatch(1709);
+  h.verifyAllConsumed();
   EXPECT_TRUE(PRIMARY::ToolbarLayoutChanged);
   PRIMARY::ToolbarLayoutChanged = false;
 }

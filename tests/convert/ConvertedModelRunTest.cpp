@@ -566,6 +566,9 @@ TEST_F(ConvertedModelRun, Ravot2ModelConvertedToEachLayoutOpensWiredAndRuns) {
     EXPECT_FLOAT_EQ(valve->TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
 
     // The sibling product's files name no fluid of this program: the user chooses water.
+    // The line carries no slurry: Analysis > Slurry > No Slurry, so that System Properties shows
+    // its fluid pages rather than the water slurry input of a model without a fluid.
+    main->Dispatch(1360);
     h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) {
       u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
       u.click(f.BTN_Add);  // water at 1 atm, preselected
@@ -624,6 +627,9 @@ TEST_F(ConvertedModelRun, Ravot2CompressorBecomesAPumpWithItsOwnUnits) {
 
     // The user chooses water and runs the line: the pump raises the pressure as its curve gives
     // it at the mass flow through it.
+    // The line carries no slurry: Analysis > Slurry > No Slurry, so that System Properties shows
+    // its fluid pages rather than the water slurry input of a model without a fluid.
+    main->Dispatch(1360);
     h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, ui::test::User& u) {
       u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
       u.click(f.BTN_Add);  // water at 1 atm, preselected

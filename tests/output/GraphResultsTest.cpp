@@ -202,8 +202,9 @@ class GraphResultsTest : public ProjectFixture {
   }
   // A feed of 10 lbm/s into junction 1 that a time table raises to 20 lbm/s from 10 s on, through
   // pipe 1, branch 2 and pipe 2 to 14.7 psia at junction 3; pipe 2 may carry at most 15 lbm/s.
-  // Saved, opened and run over time from 0 to 30 s in steps of 10 s.
-  void RunRisingFeedOverTime(const std::string& name) {
+  // Saved, opened and run over time from 0 to 30 s in steps of 10 s. With a pump, junction 2 is
+  // the pump of Pump() rather than a branch.
+  void RunRisingFeedOverTime(const std::string& name, bool pump = false) {
     CJctFlowKnown& feed = *Junction(1, 3).TypedSlot<CJctFlowKnown>(3);
     feed.FlowType = 1;
     feed.FlowUnits = "lbm/sec";
@@ -213,7 +214,11 @@ class GraphResultsTest : public ProjectFixture {
     table.XUnits = "seconds";
     table.SetYUnits(1, "lbm/sec");
     for (const auto& [t, m] : {std::pair{0.0f, 10.0f}, {10.0f, 20.0f}, {100.0f, 20.0f}}) feed.AddTransientData(0, t, m);
-    Junction(2, 1);
+    if (pump) {
+      Pump(2);
+    } else {
+      Junction(2, 1);
+    }
     Pressure(3, 14.7f);
     Line(1, 1, 2, 0.5, 100.0);
     Line(2, 2, 3, 0.5, 200.0);
@@ -462,6 +467,24 @@ TEST_F(GraphResultsTest, AutomaticPumpRangeEndsAtTheSolvedFlowWithThreeDigits) {
   EXPECT_EQ(f.TXT_EndPumpSystemCurve.text(), COMPDATA::FormatNumberForOutput(end, end, end, 3));
   EXPECT_EQ(f.TXT_StartPumpSystemCurve.text(), "0");
   EXPECT_FALSE(f.TXT_EndPumpSystemCurve.enabled());
+}
+
+// Over time the pump list shows the pump's flow at the first time step, and a pump without runout
+// data takes 1.2 times that listed flow as its automatic end (not the flow of the last step).
+TEST_F(GraphResultsTest, PumpListOverTimeShowsTheFirstStepAndTheAutomaticEndFollowsIt) {
+  RunRisingFeedOverTime("Rising Pump.qrl", true);
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FlowTypePumpMass);
+  u.select(f.CMB_XUnits0, "lbm/sec");
+  ASSERT_EQ(f.LST_SinglePumps.listCount(), 1);
+  const std::string listed = COMPDATA::FormatNumberForOutput(10.0, 10.0, 10.0, 6);
+  EXPECT_EQ(f.LST_SinglePumps.list(0), "2\t" + GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))]->Name() +
+                                           "\t(" + listed + " lbm/sec)");
+  u.select(f.LST_SinglePumps, 0);
+  ASSERT_TRUE(f.OPT_FlowRangeAutomatic.value());
+  EXPECT_EQ(f.TXT_EndPumpSystemCurve.text(), COMPDATA::FormatNumberForOutput(12.0, 12.0, 12.0, 3));
+  EXPECT_EQ(f.TXT_StartPumpSystemCurve.text(), "0");
 }
 
 // Cancel pressed while a point of a pump's system curve is being solved stops that point's

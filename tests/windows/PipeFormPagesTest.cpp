@@ -56,6 +56,8 @@ std::vector<std::string> CellChoices(User& u, ui::FlexGrid& g, int r, int c) {
 }
 
 void ChooseWater(PipeWindowTest& t, int variation) {
+  // A water model: Analysis > Slurry > No Slurry, then the fluid.
+  t.main->Dispatch(1360);
   t.h.onModal<SystemPropertiesForm>([variation](SystemPropertiesForm& f, User& u) {
     // A new model starts on the unspecified fluid: the library is chosen first.
     u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
@@ -73,6 +75,7 @@ void ChooseWater(PipeWindowTest& t, int variation) {
 // Analysis > System Properties (the steady analysis chosen first).
 void ChooseWaterWithEnergyBalance(PipeWindowTest& t) {
   t.main->SetAnalysisType(1);
+  t.main->Dispatch(1360);
   test_support::ChooseSteamWaterWithEnergyBalance(t.h);
   t.main->Dispatch(1303);
   t.h.verifyAllConsumed();

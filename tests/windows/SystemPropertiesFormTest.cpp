@@ -81,6 +81,9 @@ class SystemPropertiesWindow : public ProjectFixture {
     main = StartForm::Run(h, "");
     ASSERT_TRUE(main);
     main->Dispatch(1001);  // File New
+    // These models carry plain fluids: Analysis > Slurry > No Slurry, so that the window shows
+    // its fluid pages rather than the water slurry input of a new model.
+    main->Dispatch(1360);
     COMPDATA::SolutionControl = SolutionControlData{};
   }
   void TearDown() override {
@@ -1366,6 +1369,7 @@ TEST_F(SystemPropertiesWindow, AModelKeepsItsOwnFluidDataWhenTheDatabaseEntryDif
   ASSERT_NEAR(RecordDensity(), 62.3, 0.05);
   // The database's "Plant Water" becomes a 50 % glycol.
   main->Dispatch(1001);
+  main->Dispatch(1360);
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     AddToDatabaseAsPlantWater(f, u, "Ethylene Glycol 50% (by volume)");
     u.click(f.BTN_Cancel);

@@ -53,7 +53,8 @@ class SystemPropertiesSlurry : public ProjectFixture {
     main = StartForm::Run(h, "");
     ASSERT_TRUE(main);
     main->Dispatch(1001);  // File New
-    WORKMOD::SlurryModulesAccess = 2;
+    // A new model computes settling slurries.
+    ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
     COMPDATA::SolutionControl = SolutionControlData{};
   }
   void TearDown() override {
@@ -98,12 +99,11 @@ class SystemPropertiesSlurry : public ProjectFixture {
 
 TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
-    // A new model offers both slurry input types and keeps its fluid pages until one is chosen.
+    // A new model offers both slurry input types and opens in the basic water slurry input,
+    // which shows only the Slurry Data and System Data pages, Slurry Data first.
     EXPECT_TRUE(f.OPT_SlurryType[1].visible());
-    EXPECT_FALSE(f.OPT_SlurryType[1].value() || f.OPT_SlurryType[2].value());
-    EXPECT_EQ(f.CurrentLayoutState(), 0);
-    u.click(f.OPT_SlurryType[1]);
-    // The basic water slurry shows only the Slurry Data and System Data pages.
+    EXPECT_TRUE(f.OPT_SlurryType[1].value());
+    EXPECT_FALSE(f.OPT_SlurryType[2].value());
     EXPECT_FALSE(f.SSTab.tabVisible(0));
     EXPECT_TRUE(f.SSTab.tabVisible(1));
     EXPECT_FALSE(f.SSTab.tabVisible(2));
@@ -297,6 +297,19 @@ TEST_F(SystemPropertiesSlurry, SolidsChecksRefuseTheEdgesOfEachField) {
     main->Dispatch(1303);
     h.verifyAllConsumed();
   }
+}
+
+// Opening a new model in the basic water slurry input and cancelling leaves its record as it was.
+TEST_F(SystemPropertiesSlurry, CancelAfterOpeningANewModelKeepsItsSlurryType) {
+  ASSERT_EQ(COMPDATA::SysProps.SlurryType, 0);
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.CurrentLayoutState(), 1);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.SlurryType, 0);
+  EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidName, "Unspecified");
 }
 
 // A database solid's density overridden in the advanced input is the density OK keeps, and the

@@ -405,6 +405,12 @@ TEST(DesktopUseUnderQt, SystemPropertiesKeepsItsSizeWhenAFluidIsAdded) {
     if (w->windowHandle() && !w->windowHandle()->isExposed()) return;
     poll.stop();
     WaitUntilSettled(w);
+    // A new model opens in the water slurry input: the advanced input shows the fluid pages.
+    if (auto* advanced = w->findChild<QAbstractButton*>(QStringLiteral("OPT_SlurryType(2)"))) {
+      QTest::mouseClick(advanced, Qt::LeftButton);
+      p.q.flush();
+      WaitUntilSettled(w);
+    }
     opened = w->size();
     static_cast<void>(w->grab().save(QString::fromStdString(Picture("SystemProperties-opened"))));
     auto* library = w->findChild<QAbstractButton*>(QStringLiteral("OPT_Database(1)"));

@@ -56,6 +56,44 @@ TEST(ToolBar, ShortcutsPopupsAndDisabledTools) {
   h.verifyAllConsumed();
 }
 
+// Tool bars below one that goes or comes move, and say so; a bar just shown has not moved. The
+// pointer coming onto the bar says so once, and a right click on it asks before the customize
+// dialog, which a handler may cancel.
+TEST(ToolBar, MovedBandsPointerEntryAndCustomizing) {
+  Harness h;
+  MainForm f(h);
+  for (const char* name : {"Standard", "Workspace", "Output"}) f.ABR_Main.addBand(name).tools = {200};
+  f.ABR_Main.band("Output")->visible = false;
+  f.show();
+  f.ABR_Main.recalcLayout();
+  std::vector<std::string> moved;
+  f.ABR_Main.BandMove = [&](ui::Band& b) { moved.push_back(b.name); };
+  f.ABR_Main.band("Standard")->visible = false;
+  f.ABR_Main.band("Output")->visible = true;
+  f.ABR_Main.recalcLayout();
+  EXPECT_EQ(moved, std::vector<std::string>{"Workspace"});
+  f.ABR_Main.recalcLayout();
+  EXPECT_EQ(moved.size(), 1u) << "nothing moved since";
+
+  int entered = 0;
+  f.ABR_Main.MouseEnter = [&](ui::Tool*) { ++entered; };
+  h.user().mouseMove(f.ABR_Main, 0, 100, 100);
+  h.user().mouseMove(f.ABR_Main, 0, 200, 100);
+  EXPECT_EQ(entered, 1);
+  h.user().mouseMove(f.TXT_Find, 0, 10, 10);
+  h.user().mouseMove(f.ABR_Main, 0, 100, 100);
+  EXPECT_EQ(entered, 2);
+
+  int asked = 0;
+  f.ABR_Main.PreCustomizeMenu = [&](bool& cancel) {
+    ++asked;
+    cancel = true;
+  };
+  h.user().mouseUp(f.ABR_Main, ui::RightButton, 100, 100);
+  EXPECT_EQ(asked, 1);
+  h.verifyAllConsumed();  // cancelled: no dialog
+}
+
 TEST(ToolBar, LayoutFileRoundTripsAndADamagedFileChangesNothing) {
   Harness h;
   MainForm f(h);
