@@ -4,6 +4,8 @@
 #include "common/READMOD_Fields.h"
 #include "model/junctions/CJctTransientData.h"
 
+#include <limits>
+
 namespace JctRecordFields {
 
 namespace {
@@ -123,8 +125,29 @@ bool Reader::Literal(std::int32_t count, std::string& value) {
   return true;
 }
 
+namespace {
+thread_local TypeFaults* g_typeFaults = nullptr;
+}  // namespace
+
+TypeFaults::TypeFaults() : outer_(g_typeFaults) { g_typeFaults = this; }
+
+TypeFaults::~TypeFaults() { g_typeFaults = outer_; }
+
+void TypeFaults::Add(std::int32_t start, const std::string& what) {
+  TypeFaults* faults = g_typeFaults;
+  if (faults == nullptr) return;
+  if (faults->count_ < std::numeric_limits<std::int32_t>::max()) ++faults->count_;
+  if (faults->entries_.size() < kMaxEntries) faults->entries_.push_back(Entry{start, what});
+}
+
 void NoteBadTypeField(int& errFlag, std::int32_t start) {
   if (errFlag == 0) errFlag = start > 1 ? start : 1;
+  TypeFaults::Add(start, std::string());
+}
+
+void NoteTypeFault(int& errFlag, std::int32_t start, const std::string& what) {
+  if (errFlag == 0) errFlag = 1;
+  TypeFaults::Add(start, what);
 }
 
 void FieldReader::Int(std::int16_t& value) {
@@ -167,7 +190,8 @@ void FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& tra
   int transientStatus = 0;
   transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus,
                                 ZeroPastEnd);
-  if (transientStatus == 2) NoteBadTypeField(errFlag_, start);
+  // The block's reader notes each of its fields that held no number.
+  if (transientStatus == 2 && errFlag_ == 0) errFlag_ = start > 1 ? start : 1;
 }
 
 }  // namespace JctRecordFields
