@@ -500,8 +500,26 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
-  // A database whose engineering database is not found and not chosen is not opened.
-  if (!kbase && !FindEngineeringDatabase(read)) return false;
+  // A database whose engineering database is not found and not chosen is not opened: the window
+  // shows the file's general data without its costs, and holds nothing a save could write over
+  // the file.
+  if (!kbase && !FindEngineeringDatabase(read)) {
+    header_ = read;
+    costs_ = std::make_unique<CCostManager>();
+    costFileName_ = path;
+    readOnly_ = true;
+    kbase_ = false;
+    TXT_Description.readOnly = true;
+    ShowDatabase();
+    for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
+                                 &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid, &BTN_Copy, &BTN_File}) {
+      b->setEnabled(false);
+    }
+    LBL_ReadOnly.setVisible(false);
+    databaseSaved_ = true;
+    databaseLoaded_ = false;
+    return false;
+  }
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;

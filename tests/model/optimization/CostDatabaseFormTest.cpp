@@ -465,8 +465,9 @@ TEST_F(CostDatabaseFormTest, AMissingEngineeringDatabaseIsReportedAndChosen) {
   f.unload();
 }
 
-// Cancelling the choice of a missing engineering database abandons the open: the database shown
-// before stays.
+// Cancelling the choice of a missing engineering database abandons the open: the window shows the
+// new file's general data with no costs, holds no database (nothing to save over either file) and
+// closes without a question.
 TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOpen) {
   std::string text = FileText(example_);
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"EngDataFileName=Rurevuv7.dat", "EngDataFileName=Gone.dat"},
@@ -483,13 +484,27 @@ TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOp
   ASSERT_TRUE(f.DatabaseLoaded());
   h.expectMessage(StartsWith("The parent engineering database cannot be found."), ui::MsgOK);
   h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) { du.click(d.BTN_Cancel); });
+  const std::string exampleText = FileText(example_);
   OpenAny(f, moved);
   h.verifyAllConsumed();
-  EXPECT_TRUE(f.DatabaseLoaded());
-  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
-  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
-  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
-  f.unload();
+  EXPECT_FALSE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), moved.string());
+  EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+  EXPECT_TRUE(f.TXT_Description.readOnly);
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), "Gone.dat");
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "GONE DATA");
+  EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
+  EXPECT_TRUE(f.TVW_Materials.roots().empty());
+  EXPECT_TRUE(f.TVW_Junctions.roots().empty());
+  EXPECT_EQ(f.LVW_ScaleTables.count(), 0);
+  EXPECT_FALSE(f.BTN_Save[0].enabled());
+  EXPECT_FALSE(f.BTN_Save[1].enabled());
+  EXPECT_FALSE(f.LBL_ReadOnly.visible());
+  // Closed, the window asks nothing and writes neither file.
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(moved), text);
+  EXPECT_EQ(FileText(example_), exampleText);
 }
 
 // The kind of a cost database is told from its path as written: ".mcd" a purchased database,
