@@ -6,6 +6,7 @@
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
@@ -92,17 +93,22 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
       return;
     }
     GRD_EnergyCosts.comboList = ListFor(r, c);
+    editText_ = GRD_EnergyCosts.textMatrix(r, c);
   };
   GRD_EnergyCosts.AfterEdit = [this](int r, int c) {
+    // A list closed on the entry it showed changes nothing.
+    if (!ListFor(r, c).empty() && GRD_EnergyCosts.textMatrix(r, c) == editText_) return;
     if (c == kPer) {
       GRD_EnergyCosts.setTextMatrix(r, kPerUnits,
                                     CostPreferredUnit(GRD_EnergyCosts.textMatrix(r, kPer) == "Time" ? Units::kTime : Units::kEnergy));
     }
+    MarkListCells(r);
     FitCostColumns();
     databaseSaved_ = false;
   };
 
   LVW_ScaleTables.ItemClick = [this](ui::ListView::Item&) { ShowScaleTable(LVW_ScaleTables.selectedIndex()); };
+  LVW_ScaleTables.ColumnClick = [this](int column) { LVW_ScaleTables.sortByColumn(column); };
   TAB_Specs.Click = [this](int) {
     if (TAB_Specs.tab() == kTablesTab && LVW_ScaleTables.count() > 0 && currentTable_ == 0) {
       LVW_ScaleTables.select(1);
@@ -213,10 +219,20 @@ int EnergyCostForm::AddCostRow() {
   g.setTextMatrix(r, kTable, "(None)");
   g.setTextMatrix(r, kTimeUnits, CostPreferredUnit(Units::kTime));
   g.setCell(ui::CellProp::BackColor, r, kStart, r, kStop, static_cast<std::int32_t>(kOptionalColor));
+  MarkListCells(r);
   databaseSaved_ = false;
   resultsAffected_ = true;
   FitCostColumns();
   return r;
+}
+
+void EnergyCostForm::MarkListCells(int row) {
+  ui::FlexGrid& g = GRD_EnergyCosts;
+  for (int c : {kPer, kPerUnits, kTable, kTimeUnits}) {
+    const bool na = g.textMatrix(row, c) == "NA";
+    g.setCell(ui::CellProp::Picture, row, c, std::string(na ? "" : CommonControls::kComboPicture));
+    g.setCell(ui::CellProp::PictureAlignment, row, c, static_cast<std::int32_t>(ui::AlignRightCenter));
+  }
 }
 
 std::string EnergyCostForm::ListFor(int row, int col) const {
@@ -319,6 +335,7 @@ void EnergyCostForm::OnNew() {
   BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
   ShowLoaded(true);
   TAB_Specs.setTab(kGeneralTab);
+  if (TXT_Description.effectivelyVisible() && TXT_Description.effectivelyEnabled()) TXT_Description.setFocus();
   costFileName_ = "None";
   databaseSaved_ = true;
   databaseLoaded_ = true;
@@ -344,7 +361,7 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;
-  LBL_CostFilename.setCaption(path);
+  LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
   TXT_Description.setText(header_.Description);
   TXT_Description.setEnabled(false);
   TXT_Association.setText(header_.Association);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
@@ -1128,6 +1130,62 @@ TEST_F(EnergyCostFormTest, ExampleTariffIsShownAndOpeningLeavesItSaved) {
   EXPECT_TRUE(f.DatabaseSaved());
   h.user().click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
+}
+
+// New puts the user in the description; a cost row's list cells carry the list marker; a list
+// closed on its entry changes nothing; the file name is shown shortened; the table list sorts by
+// the column heading clicked.
+TEST_F(EnergyCostFormTest, TheWindowMeetsTheUserAsItShould) {
+  EnergyCostForm f(h);
+  f.show();
+  User& u = h.user();
+  u.click(f.BTN_New);
+  EXPECT_EQ(f.activeControl(), &f.TXT_Description);
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+  u.click(f.BTN_NewCostItem);
+  for (int c = 0; c < EnergyCostForm::kColumns; ++c) {
+    const bool list = c == EnergyCostForm::kPer || c == EnergyCostForm::kPerUnits || c == EnergyCostForm::kTable ||
+                      c == EnergyCostForm::kTimeUnits;
+    EXPECT_EQ(ui::ToText(f.GRD_EnergyCosts.cell(ui::CellProp::Picture, 1, c)), list ? CommonControls::kComboPicture : "")
+        << c;
+  }
+  // Two tables, listed as added, then by name.
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kTablesTab);
+  for (const char* name : {"Winter", "Autumn"}) {
+    h.onModal<NameForm>([name](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, name);
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_AddScaleTable);
+  }
+  ASSERT_EQ(f.LVW_ScaleTables.count(), 2);
+  EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Winter");
+  u.clickColumnHeading(f.LVW_ScaleTables, "Table");
+  EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Autumn");
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+
+  // A database in a folder of a long name: the label shows the path shortened.
+  const auto folder = program_ / std::string(120, 'f');
+  std::filesystem::create_directories(folder);
+  const auto deep = folder / "ExampleEnergyCosts.ecd";
+  std::filesystem::copy_file(example_, deep);
+  OpenAny(f, deep);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(deep.string(), 100));
+  EXPECT_LT(f.LBL_CostFilename.caption().size(), deep.string().size());
+  ASSERT_TRUE(f.DatabaseSaved());
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+  EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPer, "Energy"));
+  EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kPerUnits), "kW-hr");
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPer, "Time"));
+  EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kPerUnits), "seconds");
+  EXPECT_FALSE(f.DatabaseSaved());
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  u.click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(deep), FileText(example_));
 }
 
 TEST_F(EnergyCostFormTest, FaultyRowsAreRefusedOnSave) {
