@@ -357,6 +357,32 @@ TEST_F(DamagedModelFile, TypeDataFieldsThatCannotBeReadKeepTheirDefaultsAndAreNa
   }
 }
 
+// A sibling product's file whose reading fails says so in the status bar and in its message, and
+// a new untitled model follows.
+TEST_F(DamagedModelFile, AnOtherProductsFileThatCannotBeReadIsNamedInTheStatusBar) {
+  const fs::path damaged = scratch / "Plant.mrv";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc)
+      << "VUD MORVO VERSION 3.0 INPUT FILE\r\n\r\n[WORKSPACE PREFERENCES]\r\n\r\n[PARAMETER PREFERENCES]\r\n\r\n"
+         "[UNIT PREFERENCES]\r\n\r\n[Font Preferences]\r\n \r\n[REFERENCE]\r\n";
+  const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
+  h.expectMessage(ui::test::StartsWith("You are trying to open a Morvo 3.0 file in "), ui::MsgYes);
+  std::string status;
+  h.expectMessage(ui::test::TextMatch("the read failure",
+                                      [&](const std::string& text) {
+                                        status = main->SBR_StatusBar.panel(9).text;
+                                        return text == failure +
+                                                           "\nReading Scenario Manager Parameters (Can't find "
+                                                           "[SCENARIO MANAGER] heading)\n\n" +
+                                                           damaged.string();
+                                      }),
+                  ui::MsgOK);
+  Open(damaged);
+  h.verifyAllConsumed();
+  EXPECT_EQ(status, failure);
+  EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+  EXPECT_EQ(GLOBAL::NumPipes, 0);
+}
+
 }  // namespace
 
 // A whole model file that lacks only its closing reference heading opens as any other: the
