@@ -588,7 +588,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
       JctRecordFields::TypeFaults typeFaults;
       readInto->ParseJctTypeData(typeLine, position, 0, false, typeVersion, errFlag,
                                  static_cast<std::int16_t>(convertFromVer));
-      if (errFlag != 0 && !g_readingOlderRecord) {
+      if ((errFlag != 0 || typeFaults.Count() > 0) && !g_readingOlderRecord) {
         // Every field the type reader read on past kept its default: each is named, and the
         // record is taken with them.
         const std::string part = readInto->JctTypeName + " data";

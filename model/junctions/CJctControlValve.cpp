@@ -239,7 +239,7 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   readInt(LossType);
   readSingle(FullOpenLoss);
   ClearAllOpenPctData(false);
-  openPct_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*openPct_, line, position, "open percentage table");
   if (!customJctDataOnly) {
     readInt(OptimizeLevel);
     std::string listName = CVListName;

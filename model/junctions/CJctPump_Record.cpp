@@ -315,8 +315,8 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readInt(ControlPressureStagnation);
   ClearAllMotorAndVFDEffData(false);
   if (full && position <= static_cast<std::int32_t>(line.size())) {
-    motorEff_->ParseDataSetData(line, position, true);
-    vfdEff_->ParseDataSetData(line, position, true);
+    JctRecordFields::ReadTypeDataSet(*motorEff_, line, position, "motor efficiency table");
+    JctRecordFields::ReadTypeDataSet(*vfdEff_, line, position, "drive efficiency table");
   }
   if (full && dataVersion == 0) {
     std::int16_t kind = -1;

@@ -687,7 +687,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   r.Text(TankAreaUnits);
   r.Single(PolytropicConstant);
   ClearAllTankVolumeData(false);
-  tankVolume_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*tankVolume_, line, position, "tank volume table");
   if (full) {
     r.Int(TransientModel);
     r.TransientBlock(*this, TransientSpecialCondition);

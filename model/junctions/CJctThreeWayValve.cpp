@@ -204,7 +204,7 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   readSingle(cv);
   SetCv2(cv);
   ClearAllOpenPctData(false);
-  openPct_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*openPct_, line, position, "open percentage table");
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
     {

@@ -217,13 +217,13 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
     ClearAllTransientData(i, false);
     if (position > static_cast<std::int32_t>(line.size())) continue;
     if (Table(k)) {
-      block_->tables[k]->ParseDataSetData(line, position, true);
+      JctRecordFields::ReadTypeDataSet(*block_->tables[k], line, position, "time table");
       continue;
     }
     // A table read as the empty table stays unmade.
     CRawDataSet read = EmptyTable(k);
     const std::string empty = read.BuildDataSetData(true);
-    read.ParseDataSetData(line, position, true);
+    JctRecordFields::ReadTypeDataSet(read, line, position, "time table");
     if (read.BuildDataSetData(true) != empty) {
       Block& block = Made();
       block.tables[k] = std::make_unique<CRawDataSet>(std::move(read));

@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctTransientData.h"
 
 #include <limits>
@@ -143,6 +144,21 @@ void TypeFaults::Add(std::int32_t start, const std::string& what) {
 void NoteBadTypeField(int& errFlag, std::int32_t start) {
   if (errFlag == 0) errFlag = start > 1 ? start : 1;
   TypeFaults::Add(start, std::string());
+}
+
+bool ReadTypeDataSet(CRawDataSet& set, const std::string& line, std::int32_t& position, const std::string& what) {
+  const std::int32_t start = position;
+  if (!set.ParseDataSetData(line, position, true)) {
+    std::string why = set.ReadError();
+    const std::size_t at = why.find("refused: ");
+    if (at != std::string::npos) why = why.substr(at + 9);
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    TypeFaults::Add(start, "the " + what + " is refused (" + why + "); the rest of the record kept its defaults");
+    return false;
+  }
+  if (set.BadFieldStart() == 0) return true;
+  TypeFaults::Add(set.BadFieldStart(), std::string());
+  return false;
 }
 
 void NoteTypeFault(int& errFlag, std::int32_t start, const std::string& what) {

@@ -10,6 +10,7 @@
 #include "common/SharedText.h"
 
 class CJctTransientData;
+class CRawDataSet;
 
 namespace JctRecordFields {
 
@@ -89,6 +90,11 @@ void NoteBadTypeField(int& errFlag, std::int32_t start);
 // a list that cannot be followed): sets the error flag to 1 unless it is set already. start is
 // where the field concerned begins in the line, 0 when it is not in the type part.
 void NoteTypeFault(int& errFlag, std::int32_t start, const std::string& what);
+
+// Reads a data set of a type part (what names it) at the position; false, with the fault noted,
+// when the set was refused for its counts (the rest of the line is then not read) or stopped at a
+// point field that holds no number.
+bool ReadTypeDataSet(CRawDataSet& set, const std::string& line, std::int32_t& position, const std::string& what);
 
 // Every fault a type reader notes while one of these is in force on the thread (the junction
 // reader puts one around the type part, to name each field it read on past): where its field

@@ -313,6 +313,14 @@ TEST_F(DamagedModelFile, TypeDataFieldsThatCannotBeReadKeepTheirDefaultsAndAreNa
        2,
        {"Junction 2 of scenario \"Base Scenario\", field 80 (Pump data): \"abc\" is not a number",
         "Junction 2 of scenario \"Base Scenario\", field 92 (Pump data): \"fast\" is not a number"}},
+      // A valve's open percentage table whose group count is beyond its limit: the table and the
+      // fields after it keep their defaults.
+      {"valve table count",
+       ReplaceAfter(FileText(pumped), "\r\n8,3,11,2,Throttle Valve,", ",None,2,0,None,None,None,0,0,0,None\r\n",
+                    ",None,200,0,None,None,None,0,0,0,None\r\n"),
+       3,
+       {"Junction 3 of scenario \"Base Scenario\", field 144 (Valve data): the open percentage table is refused (the "
+        "number of Y groups 200 is beyond the limit of 100); the rest of the record kept its defaults"}},
       // A branch whose pipe list is one short of the values its data holds for its pipes: the
       // field that moved into a number's place is named, and the pipes the list holds.
       {"branch list short of its data",
