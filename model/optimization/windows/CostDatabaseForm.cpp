@@ -19,6 +19,7 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
@@ -503,7 +504,8 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   // A database whose engineering database is not found and not chosen is not opened: the window
   // shows the file's general data without its costs, and holds nothing a save could write over
   // the file.
-  if (!kbase && !FindEngineeringDatabase(read)) {
+  bool referenceChanged = false;
+  if (!kbase && !FindEngineeringDatabase(read, referenceChanged)) {
     header_ = read;
     costs_ = std::make_unique<CCostManager>();
     costFileName_ = path;
@@ -527,21 +529,33 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   kbase_ = kbase;
   TXT_Description.readOnly = true;
   ShowDatabase();
-  databaseSaved_ = true;
+  // A reference replaced by the connected database's file is a change to save.
+  databaseSaved_ = !referenceChanged;
   databaseLoaded_ = true;
   return true;
 }
 
 // The engineering database a cost database names: its file, or the connected database of its
 // description. When neither is found the user is told and may choose it; false when the user
-// does not.
-bool CostDatabaseForm::FindEngineeringDatabase(CostDatabaseFile::Header& header) {
+// does not. A file named with its folder that is no longer there gives way to the connected
+// database's file and title (referenceChanged). A bare file name is kept: the engineering lists
+// find it through the connected database of its description whenever they are read.
+bool CostDatabaseForm::FindEngineeringDatabase(CostDatabaseFile::Header& header, bool& referenceChanged) {
+  referenceChanged = false;
   const std::string file = header.EngDataFileName;
   if (!Unspecified(file)) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) return true;
   }
-  if (COMPDATA::Connection(CUSTOM::FindCostDBIndex(header.EngDataDescription)) != nullptr) return true;
+  if (const CDatabaseObject* connected = COMPDATA::Connection(CUSTOM::FindCostDBIndex(header.EngDataDescription))) {
+    const bool bareName = !Unspecified(file) && std::filesystem::path(file).parent_path().empty();
+    if (!bareName && !Unspecified(connected->FileName)) {
+      header.EngDataFileName = connected->FileName;
+      header.EngDataDescription = CUSTOM::GetDatabaseTitle(connected->FileName, false);
+      referenceChanged = true;
+    }
+    return true;
+  }
   COMMON::ShowMessageBox("The parent engineering database cannot be found.\r\nFilename: " + file +
                              "\r\nDescription: " + header.EngDataDescription +
                              "\r\nPlease select the engineering database associated with this cost database.",

@@ -467,6 +467,45 @@ TEST_F(CostDatabaseFormTest, AMissingEngineeringDatabaseIsReportedAndChosen) {
   f.unload();
 }
 
+// An engineering database named with a folder that is no longer there is found among the
+// connected databases by its description: the window takes that database's file, which is a change
+// to save. The shipped example names its engineering database by the bare file name and opens
+// saved.
+TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsTakenFromTheConnectedOne) {
+  std::string text = FileText(example_);
+  const std::string from = "EngDataFileName=Rurevuv7.dat";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  const std::string gone = (program_ / "moved away" / "Rurevuv7.dat").string();
+  text.replace(at, from.size(), "EngDataFileName=" + gone);
+  const auto moved = program_ / "Moved costs.cst";
+  std::ofstream(moved, std::ios::binary) << text;
+  const CDatabaseObject* engineering = COMPDATA::Connection(CUSTOM::FindCostDBIndex("VUD DEFAULT INTERNAL DATABASE"));
+  ASSERT_NE(engineering, nullptr);
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), "Rurevuv7.dat");
+  OpenAny(f, moved);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_FALSE(f.DatabaseSaved());
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), engineering->FileName);
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
+  // Saved, the file names the connected database's file.
+  DeclineOffer();
+  h.user().click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_NE(FileText(moved).find("EngDataFileName=" + engineering->FileName + "\r\n"), std::string::npos);
+  DeclineOffer();
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+}
+
 // Cancelling the choice of a missing engineering database abandons the open: the window shows the
 // new file's general data with no costs, holds no database (nothing to save over either file) and
 // closes without a question.
