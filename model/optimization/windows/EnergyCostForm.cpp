@@ -331,8 +331,7 @@ void EnergyCostForm::OnNew() {
   currentTable_ = 0;
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(0, header_.MonetaryUnits);
   ShowLoaded(true);
   TAB_Specs.setTab(kGeneralTab);
   if (TXT_Description.effectivelyVisible() && TXT_Description.effectivelyEnabled()) TXT_Description.setFocus();
@@ -377,8 +376,7 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   currentTable_ = 0;
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(0, header_.MonetaryUnits);
   ShowLoaded(true);
   databaseLoaded_ = true;
   openedFromFile_ = true;
@@ -501,13 +499,19 @@ void EnergyCostForm::OnDeleteAll() {
   GRD_EnergyCosts.setRows(1);
 }
 
+// The scale table grid laid out for the table; without one the grid, its units and their label
+// and the Edit Table button are hidden.
+void EnergyCostForm::SetupScaleTableGrid(std::int32_t table, const std::string& monetaryUnit) {
+  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, table, monetaryUnit);
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+}
+
 void EnergyCostForm::ShowScaleTable(int listIndex) {
   if (!costs_ || listIndex < 1 || listIndex > LVW_ScaleTables.count()) return;
   if (tableGridChanged_) StoreScaleTableGrid();
   currentTable_ = costs_->GetScaleTableIndex("", LVW_ScaleTables.item(listIndex).text);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
-  LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(currentTable_, CMB_MonetaryUnit.text());
   CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
   tableGridChanged_ = false;
 }
@@ -579,8 +583,6 @@ void EnergyCostForm::OnDeleteTable() {
     LVW_ScaleTables.select(1);
     ShowScaleTable(1);
   } else {
-    CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, CMB_MonetaryUnit.text());
-    BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
-    LBL_ScaleTableUnits.setVisible(false);
+    SetupScaleTableGrid(0, CMB_MonetaryUnit.text());
   }
 }

@@ -96,6 +96,7 @@ class EnergyCostForm : public ui::Form {
   bool ValidateEnergyCosts();
   void StoreEnergyCostGrid(const std::string& description);
   void LoadEnergyCostGrid();
+  void SetupScaleTableGrid(std::int32_t table, const std::string& monetaryUnit);
   void ShowScaleTable(int listIndex);
   void StoreScaleTableGrid();
   void OnNew();

@@ -1188,8 +1188,11 @@ TEST_F(EnergyCostFormTest, TheWindowMeetsTheUserAsItShould) {
     EXPECT_EQ(ui::ToText(f.GRD_EnergyCosts.cell(ui::CellProp::Picture, 1, c)), list ? CommonControls::kComboPicture : "")
         << c;
   }
-  // Two tables, listed as added, then by name.
+  // Two tables, listed as added, then by name. Without a table its grid and units are hidden.
   u.selectTab(f.TAB_Specs, EnergyCostForm::kTablesTab);
+  EXPECT_FALSE(f.GRD_ScaleTable.visible());
+  EXPECT_FALSE(f.LBL_ScaleTableUnits.visible());
+  EXPECT_FALSE(f.BTN_EditTableGrid.visible());
   for (const char* name : {"Winter", "Autumn"}) {
     h.onModal<NameForm>([name](NameForm& n, User& nu) {
       nu.type(n.TXT_Name, name);
@@ -1198,6 +1201,7 @@ TEST_F(EnergyCostFormTest, TheWindowMeetsTheUserAsItShould) {
     u.click(f.BTN_AddScaleTable);
   }
   ASSERT_EQ(f.LVW_ScaleTables.count(), 2);
+  EXPECT_TRUE(f.LBL_ScaleTableUnits.visible());
   EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Winter");
   u.clickColumnHeading(f.LVW_ScaleTables, "Table");
   EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Autumn");
