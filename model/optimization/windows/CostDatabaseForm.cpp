@@ -10,6 +10,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
@@ -345,8 +346,11 @@ void CostDatabaseForm::SelectMonetaryUnit(const std::string& unit) {
 
 // Shows the database held: file names, general data, multipliers, the cost pages and tables.
 void CostDatabaseForm::ShowDatabase() {
-  LBL_CostFilename.setCaption(costFileName_);
-  LBL_EngineeringFilename.setCaption(Unspecified(header_.EngDataFileName) ? "None" : header_.EngDataFileName);
+  // Long paths are shown shortened to about 100 characters.
+  LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(costFileName_, 100));
+  LBL_EngineeringFilename.setCaption(Unspecified(header_.EngDataFileName)
+                                         ? std::string("None")
+                                         : CommonFiles::ShortenPathForDisplay(header_.EngDataFileName, 100));
   LBL_EngineeringDescription.setCaption(Unspecified(header_.EngDataDescription) ? "None" : header_.EngDataDescription);
   TXT_Description.setText(header_.Description);
   TXT_Notes.setText(header_.Notes);

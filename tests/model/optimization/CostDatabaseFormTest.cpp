@@ -99,7 +99,7 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_FALSE(f.LBL_NoDBMessage.visible());
   EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
-  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(example_.string(), 100));
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
   // The pages show the engineering database's items; choosing one shows its costs.
@@ -476,9 +476,11 @@ TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsTakenFromTheConnectedOne
   const std::string from = "EngDataFileName=Rurevuv7.dat";
   const std::size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos);
-  const std::string gone = (program_ / "moved away" / "Rurevuv7.dat").string();
+  // Its folder's name is long: the window shows the path shortened.
+  const std::string gone = (program_ / std::string(120, 'm') / "Rurevuv7.dat").string();
   text.replace(at, from.size(), "EngDataFileName=" + gone);
-  const auto moved = program_ / "Moved costs.cst";
+  std::filesystem::create_directories(program_ / std::string(120, 'c'));
+  const auto moved = program_ / std::string(120, 'c') / "Moved costs.cst";
   std::ofstream(moved, std::ios::binary) << text;
   const CDatabaseObject* engineering = COMPDATA::Connection(CUSTOM::FindCostDBIndex("VUD DEFAULT INTERNAL DATABASE"));
   ASSERT_NE(engineering, nullptr);
@@ -492,7 +494,9 @@ TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsTakenFromTheConnectedOne
   h.verifyAllConsumed();
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_FALSE(f.DatabaseSaved());
-  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), engineering->FileName);
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(moved.string(), 100));
+  EXPECT_LT(f.LBL_CostFilename.caption().size(), moved.string().size());
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), CommonFiles::ShortenPathForDisplay(engineering->FileName, 100));
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
   // Saved, the file names the connected database's file.
@@ -529,7 +533,7 @@ TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOp
   OpenAny(f, moved);
   h.verifyAllConsumed();
   EXPECT_FALSE(f.DatabaseLoaded());
-  EXPECT_EQ(f.LBL_CostFilename.caption(), moved.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(moved.string(), 100));
   EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
   EXPECT_TRUE(f.TXT_Description.readOnly);
   EXPECT_EQ(f.LBL_EngineeringFilename.caption(), "Gone.dat");
@@ -579,16 +583,16 @@ TEST_F(CostDatabaseFormTest, PurchasedAndNonMonetaryDatabasesOpenAsTheyAre) {
   h.verifyAllConsumed();
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_TRUE(f.ReadOnlyDatabase());
-  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(purchased.string(), 100));
   EXPECT_TRUE(f.OPT_CostType[0].value());
   EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
   // Capitals are not the purchased kind: read as a plain database, it is none.
   h.expectMessage("This is not a valid cost database.", ui::MsgOK);
   OpenAny(f, capitals);
   h.verifyAllConsumed();
-  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(purchased.string(), 100));
   OpenAny(f, counts);
-  ASSERT_EQ(f.LBL_CostFilename.caption(), counts.string());
+  ASSERT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(counts.string(), 100));
   EXPECT_FALSE(f.ReadOnlyDatabase());
   EXPECT_TRUE(f.OPT_CostType[1].value());
   EXPECT_FALSE(f.OPT_CostType[0].value());
