@@ -39,6 +39,9 @@ namespace {
 PrintJob g_printerJob;
 EngineSettings g_printerEngine;
 std::unique_ptr<ui::PrintDocument> g_printerLastDocument;
+// How to build again the document a window put into the preview; empty while the preview shows
+// the pages of a print job.
+std::function<std::unique_ptr<ui::PrintDocument>()> g_previewRebuild;
 
 std::string PrinterTrim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -987,6 +990,7 @@ std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
 }  // namespace
 
 void PrintOrPreview(bool showDialog) {
+  g_previewRebuild = nullptr;
   ui::Services* services = PrinterServices();
   // The hourglass while the pages are built and sent; the normal pointer for the dialogs and at
   // the end, however the job ends.
@@ -1100,6 +1104,33 @@ std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
   doc->marginBottom = g_printerEngine.MarginBottom;
   doc->printerName = g_printerEngine.DeviceName;
   return doc;
+}
+
+bool PreviewDocument(std::unique_ptr<ui::PrintDocument> doc,
+                     std::function<std::unique_ptr<ui::PrintDocument>()> rebuild) {
+  ui::Services* services = PrinterServices();
+  if (!doc || doc->pageCount() == 0 || !services || !ui::CurrentBackend()) return false;
+  if (g_printerEngine.DeviceName.empty()) g_printerEngine.DeviceName = services->defaultPrinter();
+  if (doc->printerName.empty()) doc->printerName = g_printerEngine.DeviceName;
+  g_printerLastDocument = std::move(doc);
+  g_previewRebuild = std::move(rebuild);
+  PrinterForm& preview = PrinterForm::Open(*ui::CurrentBackend());
+  preview.ShowDocument(*g_printerLastDocument);
+  if (CMainWindow* main = CMainWindow::Current()) main->hide();
+  preview.ShowInMainWindowPlace();
+  return true;
+}
+
+bool RebuildPreviewDocument() {
+  if (!g_previewRebuild) return false;
+  PrinterForm* preview = PrinterForm::Current();
+  if (preview == nullptr) return false;
+  std::unique_ptr<ui::PrintDocument> doc = g_previewRebuild();
+  if (!doc || doc->pageCount() == 0) return true;
+  if (doc->printerName.empty()) doc->printerName = g_printerEngine.DeviceName;
+  g_printerLastDocument = std::move(doc);
+  preview->ShowDocument(*g_printerLastDocument);
+  return true;
 }
 
 bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc) {

@@ -192,6 +192,14 @@ std::unique_ptr<ui::PrintDocument> NewEngineDocument();
 // Sends a finished document straight to the engine's printer, without a preview, and keeps it as
 // the last document; false when it has no page or could not be printed.
 bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc);
+// Shows a finished document in the print preview window, in the main window's place, and keeps
+// it as the last document; the preview prints it from there. rebuild builds it again when the
+// preview's page or print setup changes the engine's settings. False when it has no page.
+bool PreviewDocument(std::unique_ptr<ui::PrintDocument> doc,
+                     std::function<std::unique_ptr<ui::PrintDocument>()> rebuild);
+// Builds the document shown by PreviewDocument again into the open preview; false when the
+// preview shows the pages of a print job instead.
+bool RebuildPreviewDocument();
 
 // Builds the text report of the active window (2, or 3 with the Model Data first when the Output
 // window asks for it) into the document. Result 0 built, 3 aborted after a message.

@@ -10,6 +10,7 @@
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_OtherProducts.h"
@@ -34,10 +35,11 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     return;
   }
   auto fail = [&](const std::string& step) {
+    const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
+    ShowScenarioStatus(failure);
     COMMON::Beep();
-    COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step + "\n\n" +
-                            GLOBAL::ModelFilePath,
-                        COMMON::kMsgExclamation);
+    // The file is named, as the own reader names it: the model it was opened over is gone.
+    COMMON::ShowMessage(failure + "\n" + step + "\n\n" + GLOBAL::ModelFilePath, COMMON::kMsgExclamation);
     WORKMOD::ClearModel();
     file.Close();
     result = -1;

@@ -241,11 +241,23 @@ std::string CPumpConfiguration::BuildData(std::int16_t formatVersion) const {
 }
 
 void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& position, int separatorCode,
-                                   std::int16_t formatVersion, int& status) {
+                                   std::int16_t formatVersion, int& status, std::int32_t* firstBadStart) {
   using CommonStrings::TrimBlanks;
+  std::int32_t badStart = 0;
+  auto noteBad = [&](std::int32_t start) {
+    if (status == 2 && badStart == 0) badStart = start;
+  };
   auto readText = [&](std::string& target) { READMOD::ReadNextTextField(record, position, separatorCode, target, status, true); };
-  auto readSingle = [&](float& target) { READMOD::ReadCheckedSingleField(record, position, separatorCode, target, status); };
-  auto readInt = [&](std::int16_t& target) { READMOD::ReadCheckedIntegerField(record, position, separatorCode, target, status); };
+  auto readSingle = [&](float& target) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedSingleField(record, position, separatorCode, target, status);
+    noteBad(start);
+  };
+  auto readInt = [&](std::int16_t& target) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedIntegerField(record, position, separatorCode, target, status);
+    noteBad(start);
+  };
   // Constants beyond the five places are read past and dropped, so that the fields after them
   // stay in step. A negative count, or one no writer could have given, is refused: the record is
   // damaged (status 2 at the end).
@@ -311,7 +323,8 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
     if (table.size() < kUserPlaces) table.resize(kUserPlaces, 0.0f);
   }
   UpdateCheckForDataExist();
-  if (badCount) status = 2;
+  if (badCount || badStart != 0) status = 2;
+  if (firstBadStart != nullptr) *firstBadStart = badStart;
 }
 
 std::string CPumpConfiguration::BuildConfigScenarioData(int action, std::int32_t& ownPosition,

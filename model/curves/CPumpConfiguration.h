@@ -79,8 +79,10 @@ class CPumpConfiguration {
 
   // Record text (begins with ","); formatVersion above 0 adds the best-efficiency fields.
   std::string BuildData(std::int16_t formatVersion) const;
+  // A number field that holds no number keeps its value and goes on; status is 2 at the end
+  // when one did, and firstBadStart (when given) gets where the first one starts in the record.
   void ParseData(const std::string& record, std::int32_t& position, int separatorCode,
-                 std::int16_t formatVersion, int& status);
+                 std::int16_t formatVersion, int& status, std::int32_t* firstBadStart = nullptr);
   // The configuration's part of a scenario record merged from the scenario's own record and
   // its parent's (same-as-parent rules); dataSource becomes 1 when a field came from the own
   // record.

@@ -719,6 +719,7 @@ std::string CRawDataSet::BuildDataSetData(bool withKey) const {
 
 bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey) {
   readError_.clear();
+  badFieldStart_ = 0;
   int status = 0;
   const std::int32_t start = position;
   std::string key = "None";
@@ -760,18 +761,21 @@ bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& positi
     READMOD::ReadNextTextField(line, position, 0, units, status, true);
     yUnits_[static_cast<std::size_t>(g)] = units;
   }
+  // A point field that cannot be read ends the set there.
+  auto readPoint = [&](float& value) {
+    const std::int32_t fieldStart = position;
+    READMOD::ReadCheckedSingleField(line, position, 0, value, status);
+    if (status == 2) badFieldStart_ = fieldStart;
+    return status == 0;
+  };
   for (std::int32_t i = 1; i <= points; ++i) {
     float x = 0.0f;
     float y = 0.0f;
-    READMOD::ReadCheckedSingleField(line, position, 0, x, status);
-    if (status != 0) return true;
-    READMOD::ReadCheckedSingleField(line, position, 0, y, status);
-    if (status != 0) return true;
+    if (!readPoint(x) || !readPoint(y)) return true;
     std::int16_t point = AddXYData(x, y, 1, 0);
     for (std::int32_t g = 2; g <= numGroups_; ++g) {
       float yg = 0.0f;
-      READMOD::ReadCheckedSingleField(line, position, 0, yg, status);
-      if (status != 0) return true;
+      if (!readPoint(yg)) return true;
       AddXYData(x, yg, static_cast<std::int16_t>(g), point);
     }
   }

@@ -101,7 +101,10 @@ class CRawDataSet {
   // Reads a data set from the position of a record line. Counts beyond the limits below are
   // refused: the set keeps what it held, the position moves past the end of the line (the
   // rest of the record is not read as anything) and the result is false, ReadError() saying why.
+  // A point field that holds no number ends the reading there (the result stays true);
+  // BadFieldStart() then gives where that field starts in the line, else 0.
   bool ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey);
+  std::int32_t BadFieldStart() const { return badFieldStart_; }
   std::string BuildDataSetReference(bool includedScenariosOnly) const;
   void ParseDataSetReferences(const std::string& line, std::int32_t& position);
   const std::string& ReadError() const { return readError_; }
@@ -133,6 +136,7 @@ class CRawDataSet {
   std::int16_t numGroups_ = 1;
   std::int16_t numPoints_ = 0;
   std::string readError_;
+  std::int32_t badFieldStart_ = 0;
   std::vector<std::string> yUnits_;            // [group], slot 0 unused
   std::vector<float> x_;                       // [point]
   std::vector<std::vector<float>> y_;          // [group][point]

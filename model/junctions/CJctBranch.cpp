@@ -10,6 +10,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/optimization/CvrkManager.h"
@@ -256,7 +257,10 @@ void CJctBranch::ParseJctTypeData(const std::string& line, std::int32_t& positio
   if (!customJctDataOnly) {
     // The pipe count comes from the common part: a count beyond the pipe limit is an error,
     // its extra values are read past so that the fields after them stay in place.
-    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
+    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) {
+      JctRecordFields::NoteTypeFault(errFlag, 0,
+                                     "the pipe count " + std::to_string(NumJctTypePipes) + " is beyond the pipe limit");
+    }
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
       r.Single(kIn);

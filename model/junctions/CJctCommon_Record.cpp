@@ -585,9 +585,48 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
       std::string adapted;
       if (olderLayout && recordType == 10 && OlderCheckValvePart(dataString, position, adapted)) typeVersion = 1;
       const std::string& typeLine = adapted.empty() ? dataString : adapted;
+      JctRecordFields::TypeFaults typeFaults;
       readInto->ParseJctTypeData(typeLine, position, 0, false, typeVersion, errFlag,
                                  static_cast<std::int16_t>(convertFromVer));
-      if (errFlag != 0) {
+      if ((errFlag != 0 || typeFaults.Count() > 0) && !g_readingOlderRecord) {
+        // Every field the type reader read on past kept its default: each is named, and the
+        // record is taken with them.
+        const std::string part = readInto->JctTypeName + " data";
+        JctRecordFields::Reader at(typeLine);
+        std::int32_t named = 0;
+        for (const JctRecordFields::TypeFaults::Entry& fault : typeFaults.Entries()) {
+          if (fault.start < 1) {
+            notes.push_back(FieldNote{std::numeric_limits<std::int32_t>::max() - 1, part + ": " + fault.what});
+          } else {
+            const std::int32_t field = at.FieldNumberAt(fault.start);
+            std::string what = fault.what;
+            if (what.empty()) {
+              JctRecordFields::Reader text(typeLine, fault.start);
+              std::string held;
+              text.Text(held, false);
+              what = "\"" + CommonStrings::MessageExcerpt(held) + "\" is not a number";
+            }
+            NoteField(notes, field, part, what);
+          }
+          ++named;
+        }
+        if (typeFaults.Count() > named) {
+          notes.push_back(FieldNote{std::numeric_limits<std::int32_t>::max(),
+                                    std::to_string(typeFaults.Count() - named) + " further fields of the " + part +
+                                        " that cannot be read"});
+        } else if (named == 0) {
+          notes.push_back(FieldNote{std::numeric_limits<std::int32_t>::max(), "the " + part + " cannot be read whole"});
+        }
+        // Such data begins with values for each pipe of the record's list: a list that does not
+        // match them moves every field after them.
+        if (readInto->JctHasPipeValues) {
+          notes.push_back(FieldNote{std::numeric_limits<std::int32_t>::max(),
+                                    "the " + part + " begins with values for each of the " + std::to_string(f.pipes.size()) +
+                                        (f.pipes.size() == 1 ? " pipe" : " pipes") + " the record lists"});
+        }
+        std::stable_sort(notes.begin(), notes.end(),
+                         [](const FieldNote& a, const FieldNote& b) { return a.field < b.field; });
+      } else if (errFlag != 0) {
         std::string reason = "The " + readInto->JctTypeName + " data of the record cannot be read";
         if (errFlag > 1) {
           // The first field of the type part that held no number, by its place in the line.

@@ -16,6 +16,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/JctEventChecks.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/ValveOpenPct.h"
@@ -206,21 +207,24 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
                                         bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                         std::int16_t /*fromVersion*/) {
   int status = 0;
-  auto note = [&] {
-    if (status == 2 && errFlag == 0) errFlag = 1;
+  auto note = [&](std::int32_t start) {
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   };
   auto readInt = [&](std::int16_t& v) {
+    const std::int32_t start = position;
     READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
-    note();
+    note(start);
   };
   auto readSingle = [&](float& v) {
+    const std::int32_t start = position;
     READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
-    note();
+    note(start);
   };
   auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   auto readFlag = [&](bool& v) {
+    const std::int32_t start = position;
     READMOD::ReadNextBooleanField(line, position, separatorCode, v, status);
-    note();
+    note(start);
   };
 
   readInt(ValveType);
@@ -235,14 +239,19 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   readInt(LossType);
   readSingle(FullOpenLoss);
   ClearAllOpenPctData(false);
-  openPct_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*openPct_, line, position, "open percentage table");
   if (!customJctDataOnly) {
     readInt(OptimizeLevel);
     std::string listName = CVListName;
     readText(listName);
     CVListName = CommonStrings::DecodeCommas(listName, true);
     readInt(LinkDataValue);
-    if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
+    {
+      const std::int32_t start = position;
+      if (!Constraints.ParseNames(line, position, separatorCode)) {
+        JctRecordFields::NoteTypeFault(errFlag, start, "the constraint count is out of range; read as 0");
+      }
+    }
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);

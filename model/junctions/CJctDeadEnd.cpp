@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctGridRows.h"
@@ -68,8 +69,9 @@ void CJctDeadEnd::ParseJctTypeData(const std::string& line, std::int32_t& positi
                                    std::int16_t /*fromVersion*/) {
   if (customJctDataOnly) return;
   int status = 0;
+  const std::int32_t start = position;
   READMOD::ReadCheckedIntegerField(line, position, separatorCode, optimizeFlag_, status);
-  if (status == 2 && errFlag == 0) errFlag = 1;
+  if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   READMOD::ReadNextTextField(line, position, separatorCode, JctCostDBDesc, status, true);
   JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
 }

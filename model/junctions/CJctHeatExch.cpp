@@ -11,6 +11,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/LossCompRecord.h"
 #include "model/pipes/CPipe.h"
 
@@ -507,7 +508,9 @@ void CJctHeatExch::ParseJctTypeData(const std::string& line, std::int32_t& posit
       if (total >= INT32_MIN && total <= INT32_MAX) {
         TotalNumTubes = static_cast<std::int32_t>(total);
       } else {
-        if (errFlag == 0) errFlag = 1;
+        JctRecordFields::NoteTypeFault(errFlag, 0,
+                                       "the tubes per pass times the passes is out of range; the tube count kept its "
+                                       "default");
       }
       if (perPass != 0) PctBlockedTubes = static_cast<float>(static_cast<double>(blocked) / perPass * 100.0);
     } else {

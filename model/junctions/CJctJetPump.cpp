@@ -11,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "platform/ui/Controls.h"
 
@@ -90,11 +91,19 @@ void CJctJetPump::ParseJctTypeData(const std::string& line, std::int32_t& positi
                                    bool customJctDataOnly, std::int16_t /*dataVersion*/, int& errFlag,
                                    std::int16_t /*fromVersion*/) {
   int status = 0;
-  auto note = [&] {
-    if (status == 2 && errFlag == 0) errFlag = 1;
+  auto note = [&](std::int32_t start) {
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   };
-  auto readSingle = [&](float& v) { READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status); note(); };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status); note(); };
+  auto readSingle = [&](float& v) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
+    note(start);
+  };
+  auto readInt = [&](std::int16_t& v) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
+    note(start);
+  };
   auto readText = [&](auto& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   readSingle(PRatioZeroFlowRatio);
   readSingle(PRatioMaxFlowRatio);

@@ -17,6 +17,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/LossCompRecord.h"
 #include "model/junctions/OlderJctRecords.h"
@@ -264,7 +265,7 @@ void CJctLossComp::CopyLossMultipliersFrom(const CJctLossComp& other) {
 void CJctLossComp::ParseLossMultipliers(const std::string& line, std::int32_t& position) {
   ClearAllLossMultipliers(false);
   if (!lossMultipliers_) lossMultipliers_ = NewMultiplierTable();
-  lossMultipliers_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*lossMultipliers_, line, position, "loss multiplier table");
   SetLossMultDiamUnitFactor();
 }
 

@@ -13,6 +13,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/OlderJctRecords.h"
 
@@ -279,25 +280,32 @@ std::string CJctLossValve::BuildCurveFields() const {
 void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& position, int separatorCode,
                                      int& errFlag) {
   int status = 0;
+  std::int32_t start = position;
   auto note = [&] {
-    if (status == 2 && errFlag == 0) errFlag = 1;
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
+    start = position;
   };
   READMOD::ReadCheckedIntegerField(line, position, separatorCode, PressureType, status);
   note();
   READMOD::ReadNextTextField(line, position, separatorCode, PressureUnits, status, true);
+  start = position;
   READMOD::ReadCheckedIntegerField(line, position, separatorCode, FlowType, status);
   note();
   READMOD::ReadNextTextField(line, position, separatorCode, FlowUnits, status, true);
+  start = position;
   READMOD::ReadCheckedSingleField(line, position, separatorCode, MaxGraphX, status);
   note();
   READMOD::ReadCheckedIntegerField(line, position, separatorCode, CurveFitType, status);
+  const std::int32_t countStart = position;
   note();
   std::int16_t count = NumCurveFitConsts();
   READMOD::ReadCheckedIntegerField(line, position, separatorCode, count, status);
   note();
   if (count < 0 || count > kMaxCurveFitConsts) {
     // A count outside the limit cannot be followed: the constants keep their values.
-    if (errFlag == 0) errFlag = 1;
+    JctRecordFields::NoteTypeFault(errFlag, countStart,
+                                   "the curve constant count " + std::to_string(count) +
+                                       " is out of range; the constants kept their values");
     return;
   }
   SetNumCurveFitConsts(count);
@@ -348,7 +356,10 @@ std::string CJctLossValve::OptimizationFields() const {
 void CJctLossValve::ReadOptimizationFields(FieldReader& r, const std::string& line, std::int32_t& position,
                                            int separatorCode, int& errFlag) {
   r.Int(OptimizeLevel);
-  if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
+  const std::int32_t start = position;
+  if (!Constraints.ParseNames(line, position, separatorCode)) {
+    JctRecordFields::NoteTypeFault(errFlag, start, "the constraint count is out of range; read as 0");
+  }
   r.Decoded(JctCostDBDesc);
 }
 

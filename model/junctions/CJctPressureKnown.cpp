@@ -10,6 +10,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 
@@ -290,7 +291,10 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
   // Integers an older, shorter line no longer reaches read as 0.
   r.ZeroPastEnd = true;
   if (!customJctDataOnly) {
-    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
+    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) {
+      JctRecordFields::NoteTypeFault(errFlag, 0,
+                                     "the pipe count " + std::to_string(NumJctTypePipes) + " is beyond the pipe limit");
+    }
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
       r.Single(kIn);

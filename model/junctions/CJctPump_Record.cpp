@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 
 namespace {
@@ -124,11 +125,20 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   const bool savedLoad = LoadFlag;
   LoadFlag = true;
   int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2 && errFlag == 0) errFlag = 1;
+  // A field that holds no number keeps its value and is noted where it starts.
+  auto note = [&errFlag, &status](std::int32_t start) {
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status); note(); };
+  auto readInt = [&](std::int16_t& v) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
+    note(start);
+  };
+  auto readSingle = [&](float& v) {
+    const std::int32_t start = position;
+    READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
+    note(start);
+  };
   auto readText = [&](auto& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
   auto readFlag = [&](bool& v) {
     std::int16_t value = v ? -1 : 0;
@@ -164,9 +174,10 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     }
     return n;
   };
-  auto checkCount = [&](std::int16_t& n, std::int32_t limit, std::int32_t fieldsEach) {
+  auto checkCount = [&](std::int16_t& n, std::int32_t limit, std::int32_t fieldsEach, std::int32_t start, const char* what) {
     if (n < 0 || n > limit || static_cast<std::int32_t>(n) * fieldsEach > fieldsLeft()) {
-      if (errFlag == 0) errFlag = 1;
+      JctRecordFields::NoteTypeFault(errFlag, start,
+                                     std::string("the ") + what + " " + std::to_string(n) + " is out of range; read as 0");
       n = 0;
     }
   };
@@ -174,16 +185,28 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   ClearConfigs();
   std::int16_t current = 0;
   std::int16_t count = 0;
+  const std::int32_t currentStart = position;
   readInt(current);
+  std::int32_t countStart = position;
   readInt(count);
-  checkCount(count, kMaxPumpConfigs, kConfigFieldsAtLeast);
+  checkCount(count, kMaxPumpConfigs, kConfigFieldsAtLeast, countStart, "configuration count");
   for (std::int16_t i = 1; i <= count; ++i) {
     AddPumpConfig();
-    PumpConfig(i)->ParseData(line, position, separatorCode, dataVersion, status);
-    note();
+    const std::int32_t start = position;
+    std::int32_t badStart = 0;
+    PumpConfig(i)->ParseData(line, position, separatorCode, dataVersion, status, &badStart);
+    if (badStart != 0) {
+      JctRecordFields::NoteTypeFault(errFlag, badStart, std::string());
+    } else if (status == 2) {
+      JctRecordFields::NoteTypeFault(errFlag, start,
+                                     "a curve constant count of configuration " + std::to_string(i) +
+                                         " is out of range; its constants read as none");
+    }
   }
   if (current < 0 || current > count) {
-    if (errFlag == 0) errFlag = 1;
+    JctRecordFields::NoteTypeFault(errFlag, currentStart,
+                                   "the current configuration " + std::to_string(current) +
+                                       " is not one of the configurations; read as 0");
     current = 0;
   }
   CurrentConfig = current;
@@ -192,8 +215,9 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readInt(PumpState);
   readInt(CurrentSealDrag);
   std::int16_t drags = 0;
+  countStart = position;
   readInt(drags);
-  checkCount(drags, kMaxListEntries, 3);
+  checkCount(drags, kMaxListEntries, 3, countStart, "seal drag count");
   ClearSealDrags();
   for (std::int16_t i = 1; i <= drags; ++i) {
     std::string name, units;
@@ -250,8 +274,9 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     SetPumpListName(text);
     readInt(LinkDataValue);
     std::int16_t constraints = 0;
+    countStart = position;
     readInt(constraints);
-    checkCount(constraints, kMaxListEntries, 1);
+    checkCount(constraints, kMaxListEntries, 1, countStart, "constraint count");
     ClearConstraints();
     for (std::int16_t i = 1; i <= constraints; ++i) {
       readDecoded(text);
@@ -290,8 +315,8 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readInt(ControlPressureStagnation);
   ClearAllMotorAndVFDEffData(false);
   if (full && position <= static_cast<std::int32_t>(line.size())) {
-    motorEff_->ParseDataSetData(line, position, true);
-    vfdEff_->ParseDataSetData(line, position, true);
+    JctRecordFields::ReadTypeDataSet(*motorEff_, line, position, "motor efficiency table");
+    JctRecordFields::ReadTypeDataSet(*vfdEff_, line, position, "drive efficiency table");
   }
   if (full && dataVersion == 0) {
     std::int16_t kind = -1;
@@ -305,8 +330,9 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     float impeller = 1001.0f;
     readSingle(impeller);
     SetImpellerData(status == 0 ? impeller : 1001.0f);
+    // Its fields that hold no number are noted by the block's reader.
     ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, status);
-    note();
+    if (status == 2 && errFlag == 0) errFlag = 1;
     readFlag(IntegralCheckValve);
   }
   ThermalPercentageUnits = "None";

@@ -11,6 +11,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 
@@ -634,7 +635,10 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   if (full) {
     // The pipe count comes from the common part: beyond the pipe limit it is an error and the
     // extra values are read past so that the later fields stay in place.
-    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
+    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) {
+      JctRecordFields::NoteTypeFault(errFlag, 0,
+                                     "the pipe count " + std::to_string(NumJctTypePipes) + " is beyond the pipe limit");
+    }
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, rd = 0.0f, depth = 0.0f;
       std::int16_t lossType = 0;
@@ -683,7 +687,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   r.Text(TankAreaUnits);
   r.Single(PolytropicConstant);
   ClearAllTankVolumeData(false);
-  tankVolume_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*tankVolume_, line, position, "tank volume table");
   if (full) {
     r.Int(TransientModel);
     r.TransientBlock(*this, TransientSpecialCondition);

@@ -13,6 +13,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/OlderJctRecords.h"
@@ -488,7 +489,10 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   // Integers an older, shorter line no longer reaches read as 0.
   r.ZeroPastEnd = true;
   if (full) {
-    if ((NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) && errFlag == 0) errFlag = 1;
+    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) {
+      JctRecordFields::NoteTypeFault(errFlag, 0,
+                                     "the pipe count " + std::to_string(NumJctTypePipes) + " is beyond the pipe limit");
+    }
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
       r.Single(kIn);
@@ -510,10 +514,15 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   r.Single(MaxGraphX);
   r.Int(CurveFitType);
   std::int16_t count = NumCurveFitConsts;
+  const std::int32_t countStart = position;
   r.Int(count);
   // At most five constants are kept: a count beyond that is an error, and its extra fields are
   // read past so that the fields after them stay in place.
-  if ((count < 0 || count > kMaxCurveFitConsts) && errFlag == 0) errFlag = 1;
+  if (count < 0 || count > kMaxCurveFitConsts) {
+    JctRecordFields::NoteTypeFault(errFlag, countStart,
+                                   "the curve constant count " + std::to_string(count) + " is beyond " +
+                                       std::to_string(kMaxCurveFitConsts) + "; the constants beyond were passed over");
+  }
   NumCurveFitConsts = count < 0 ? std::int16_t{0} : std::min(count, kMaxCurveFitConsts);
   curveFitConstants_.assign(kMaxCurveFitConsts, 0.0f);
   // An older record carries all five constants; those beyond the count are read past.
@@ -538,8 +547,9 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   if (full) {
     r.Int(optimizeFlag_);
     std::int16_t names = 0;
+    const std::int32_t namesStart = position;
     r.Int(names);
-    if (names < 0 && errFlag == 0) errFlag = 1;
+    if (names < 0) JctRecordFields::NoteTypeFault(errFlag, namesStart, "the constraint count " + std::to_string(names) + " is negative; read as 0");
     ClearConstraints();
     for (std::int32_t i = 1; i <= names; ++i) {
       std::string name;

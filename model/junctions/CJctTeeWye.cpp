@@ -4,6 +4,7 @@
 #include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctScenarioMerge.h"
 
 CJctTeeWye::CJctTeeWye() {
@@ -67,8 +68,9 @@ void CJctTeeWye::ParseJctTypeData(const std::string& line, std::int32_t& positio
                                   std::int16_t /*fromVersion*/) {
   int status = 0;
   auto readInt = [&](std::int16_t& v) {
+    const std::int32_t start = position;
     READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, status);
-    if (status == 2 && errFlag == 0) errFlag = 1;
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   };
   readInt(TYType);
   readInt(Angle);

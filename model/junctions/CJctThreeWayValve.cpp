@@ -14,6 +14,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/JctEventChecks.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/optimization/CvrkManager.h"
@@ -191,8 +192,9 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
                                          std::int16_t /*fromVersion*/) {
   int status = 0;
   auto readSingle = [&](float& v) {
+    const std::int32_t start = position;
     READMOD::ReadCheckedSingleField(line, position, separatorCode, v, status);
-    if (status == 2 && errFlag == 0) errFlag = 1;
+    if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
   };
   readSingle(PctOpen);
   float cv = cv1_;
@@ -202,12 +204,20 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   readSingle(cv);
   SetCv2(cv);
   ClearAllOpenPctData(false);
-  openPct_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*openPct_, line, position, "open percentage table");
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
-    READMOD::ReadCheckedIntegerField(line, position, separatorCode, OptimizeLevel, status);
-    if (status == 2 && errFlag == 0) errFlag = 1;
-    if (!Constraints.ParseNames(line, position, separatorCode) && errFlag == 0) errFlag = 1;
+    {
+      const std::int32_t start = position;
+      READMOD::ReadCheckedIntegerField(line, position, separatorCode, OptimizeLevel, status);
+      if (status == 2) JctRecordFields::NoteTypeFault(errFlag, start, std::string());
+    }
+    {
+      const std::int32_t start = position;
+      if (!Constraints.ParseNames(line, position, separatorCode)) {
+        JctRecordFields::NoteTypeFault(errFlag, start, "the constraint count is out of range; read as 0");
+      }
+    }
     std::string cost = JctCostDBDesc;
     READMOD::ReadNextTextField(line, position, separatorCode, cost, status, true);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);

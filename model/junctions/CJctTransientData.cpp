@@ -8,6 +8,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctWindowNames.h"
 #include "model/pipes/PIPEMod.h"
@@ -166,12 +167,18 @@ std::string CJctTransientData::BuildTransientBlock(std::int16_t transientSpecial
 void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_t& position, int separatorCode,
                                             std::int16_t& transientSpecialCondition, int& status,
                                             bool zeroPastEnd) {
+  // A field that holds no number keeps its value and is noted for the junction reader.
   bool bad = false;
+  auto noteBad = [&bad](std::int32_t start) {
+    bad = true;
+    JctRecordFields::TypeFaults::Add(start, std::string());
+  };
   auto readInt = [&](std::int16_t& v) {
     int s = 0;
+    const std::int32_t start = position;
     READMOD::ReadCheckedIntegerField(line, position, separatorCode, v, s);
     if (s == 1 && zeroPastEnd) v = 0;  // past the end of an older, shorter line
-    if (s == 2) bad = true;
+    if (s == 2) noteBad(start);
   };
   // Read into a copy: a block that keeps its defaults is not made.
   EventData e = Events();
@@ -189,8 +196,9 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
     readInt(e.EventParameter[k]);
     readInt(e.EventOperator[k]);
     int s = 0;
+    const std::int32_t start = position;
     READMOD::ReadCheckedSingleField(line, position, separatorCode, e.EventValue[k], s);
-    if (s == 2) bad = true;
+    if (s == 2) noteBad(start);
     std::string units;
     READMOD::ReadNextTextField(line, position, separatorCode, units, s, true);
     if (s == 0 || s == -1) e.EventValueUnits[k] = units;
@@ -209,13 +217,13 @@ void CJctTransientData::ParseTransientBlock(const std::string& line, std::int32_
     ClearAllTransientData(i, false);
     if (position > static_cast<std::int32_t>(line.size())) continue;
     if (Table(k)) {
-      block_->tables[k]->ParseDataSetData(line, position, true);
+      JctRecordFields::ReadTypeDataSet(*block_->tables[k], line, position, "time table");
       continue;
     }
     // A table read as the empty table stays unmade.
     CRawDataSet read = EmptyTable(k);
     const std::string empty = read.BuildDataSetData(true);
-    read.ParseDataSetData(line, position, true);
+    JctRecordFields::ReadTypeDataSet(read, line, position, "time table");
     if (read.BuildDataSetData(true) != empty) {
       Block& block = Made();
       block.tables[k] = std::make_unique<CRawDataSet>(std::move(read));

@@ -7,6 +7,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctValve.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/JunctionFittings.h"
@@ -96,7 +97,7 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
     r.Int(CvType);
     r.Single(PctOpen);
     ClearAllOpenPctData(false);
-    openPct_->ParseDataSetData(line, position, true);
+    JctRecordFields::ReadTypeDataSet(*openPct_, line, position, "open percentage table");
   }
   ReadSizeFields(r);
   EndLoad(savedLoad);

@@ -2,7 +2,10 @@
 
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctTransientData.h"
+
+#include <limits>
 
 namespace JctRecordFields {
 
@@ -123,8 +126,44 @@ bool Reader::Literal(std::int32_t count, std::string& value) {
   return true;
 }
 
+namespace {
+thread_local TypeFaults* g_typeFaults = nullptr;
+}  // namespace
+
+TypeFaults::TypeFaults() : outer_(g_typeFaults) { g_typeFaults = this; }
+
+TypeFaults::~TypeFaults() { g_typeFaults = outer_; }
+
+void TypeFaults::Add(std::int32_t start, const std::string& what) {
+  TypeFaults* faults = g_typeFaults;
+  if (faults == nullptr) return;
+  if (faults->count_ < std::numeric_limits<std::int32_t>::max()) ++faults->count_;
+  if (faults->entries_.size() < kMaxEntries) faults->entries_.push_back(Entry{start, what});
+}
+
 void NoteBadTypeField(int& errFlag, std::int32_t start) {
   if (errFlag == 0) errFlag = start > 1 ? start : 1;
+  TypeFaults::Add(start, std::string());
+}
+
+bool ReadTypeDataSet(CRawDataSet& set, const std::string& line, std::int32_t& position, const std::string& what) {
+  const std::int32_t start = position;
+  if (!set.ParseDataSetData(line, position, true)) {
+    std::string why = set.ReadError();
+    const std::size_t at = why.find("refused: ");
+    if (at != std::string::npos) why = why.substr(at + 9);
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    TypeFaults::Add(start, "the " + what + " is refused (" + why + "); the rest of the record kept its defaults");
+    return false;
+  }
+  if (set.BadFieldStart() == 0) return true;
+  TypeFaults::Add(set.BadFieldStart(), std::string());
+  return false;
+}
+
+void NoteTypeFault(int& errFlag, std::int32_t start, const std::string& what) {
+  if (errFlag == 0) errFlag = 1;
+  TypeFaults::Add(start, what);
 }
 
 void FieldReader::Int(std::int16_t& value) {
@@ -167,7 +206,8 @@ void FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& tra
   int transientStatus = 0;
   transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus,
                                 ZeroPastEnd);
-  if (transientStatus == 2) NoteBadTypeField(errFlag_, start);
+  // The block's reader notes each of its fields that held no number.
+  if (transientStatus == 2 && errFlag_ == 0) errFlag_ = start > 1 ? start : 1;
 }
 
 }  // namespace JctRecordFields

@@ -10,6 +10,7 @@
 #include "common/SharedText.h"
 
 class CJctTransientData;
+class CRawDataSet;
 
 namespace JctRecordFields {
 
@@ -85,6 +86,40 @@ class Reader {
 // one field (a count beyond its limit). Position 1 is the record's first field, never in a type
 // part. NoteBadTypeField sets it for a field starting at start, unless it is set already.
 void NoteBadTypeField(int& errFlag, std::int32_t start);
+// A fault of a type part that is not a number field holding no number (a count beyond its limit,
+// a list that cannot be followed): sets the error flag to 1 unless it is set already. start is
+// where the field concerned begins in the line, 0 when it is not in the type part.
+void NoteTypeFault(int& errFlag, std::int32_t start, const std::string& what);
+
+// Reads a data set of a type part (what names it) at the position; false, with the fault noted,
+// when the set was refused for its counts (the rest of the line is then not read) or stopped at a
+// point field that holds no number.
+bool ReadTypeDataSet(CRawDataSet& set, const std::string& line, std::int32_t& position, const std::string& what);
+
+// Every fault a type reader notes while one of these is in force on the thread (the junction
+// reader puts one around the type part, to name each field it read on past): where its field
+// starts and, for a fault other than a number field holding no number, what is wrong. At most
+// kMaxEntries are kept; Count counts them all.
+class TypeFaults {
+ public:
+  struct Entry {
+    std::int32_t start = 0;
+    std::string what;  // empty: the field holds no number
+  };
+  static constexpr std::size_t kMaxEntries = 20;
+  TypeFaults();
+  ~TypeFaults();
+  TypeFaults(const TypeFaults&) = delete;
+  TypeFaults& operator=(const TypeFaults&) = delete;
+  const std::vector<Entry>& Entries() const { return entries_; }
+  std::int32_t Count() const { return count_; }
+  static void Add(std::int32_t start, const std::string& what);
+
+ private:
+  std::vector<Entry> entries_;
+  std::int32_t count_ = 0;
+  TypeFaults* outer_ = nullptr;
+};
 
 // The fields of a record's type part read one after another: a bad integer or real sets the
 // error flag; status holds the last field's status (0 read, -1 empty, 1 past the end, 2 error).

@@ -76,13 +76,18 @@ std::int32_t Reader::FieldsLeft(const std::string& line, std::int32_t position, 
 }
 
 int Reader::Count(std::int16_t& count, std::int16_t limit) {
+  const std::int32_t start = position_;
   const int status = Int(count);
   const std::int32_t left = FieldsLeft();
   std::int32_t bounded = count;
   if (bounded < 0) bounded = 0;
   if (bounded > limit) bounded = limit;
   if (bounded > left) bounded = left;
-  if (bounded != count && errFlag_ == 0) errFlag_ = 1;
+  if (bounded != count) {
+    JctRecordFields::NoteTypeFault(errFlag_, start,
+                                   "the count " + std::to_string(count) + " is out of range; read as " +
+                                       std::to_string(bounded));
+  }
   count = static_cast<std::int16_t>(bounded);
   return status;
 }

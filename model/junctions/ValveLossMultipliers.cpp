@@ -5,6 +5,7 @@
 #include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/JctRecordFields.h"
 
 ValveLossMultipliers::ValveLossMultipliers() : set_(NewValveDataSet(2)) {}
 ValveLossMultipliers::~ValveLossMultipliers() = default;
@@ -65,6 +66,6 @@ void ValveLossMultipliers::CopyFrom(const ValveLossMultipliers& other) {
 
 void ValveLossMultipliers::ParseFrom(const std::string& line, std::int32_t& position) {
   Clear(false);
-  set_->ParseDataSetData(line, position, true);
+  JctRecordFields::ReadTypeDataSet(*set_, line, position, "loss multiplier table");
   SetDiamUnitFactor();
 }

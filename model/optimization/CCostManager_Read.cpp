@@ -116,10 +116,18 @@ float CCostManager::ConversionFactor(const std::string& fileName, READMOD::Keywo
 namespace {
 
 // The checks every ordinary cost line passes: identifier and value are numbers and the kind has a
-// name. A line that fails them is left out (it would price its objects wrongly) and named.
-bool CheckLine(const std::string& heading, std::size_t lineNumber, bool idIsNumber, std::int32_t costID,
-               bool valueIsNumber, std::vector<std::string>& problems) {
+// name. A line that fails them is left out (it would price its objects wrongly, a missing value as
+// free) and named. A line that ends after its value is taken: the fields it lacks read as empty
+// texts and zeros.
+bool CheckLine(const std::string& heading, std::size_t lineNumber, const std::vector<std::string>& fields,
+               std::size_t idField, bool idIsNumber, std::int32_t costID, std::size_t valueField, bool valueIsNumber,
+               std::vector<std::string>& problems) {
   const std::string where = heading + " line " + std::to_string(lineNumber) + " left out: ";
+  if (fields.size() <= idField || fields.size() <= valueField) {
+    problems.push_back(where + "the line ends after field " + std::to_string(fields.size() == 0 ? 0 : fields.size() - 1) +
+                       ", before its cost " + (fields.size() <= idField ? "identifier." : "value."));
+    return false;
+  }
   const std::size_t before = problems.size();
   if (!idIsNumber) {
     problems.push_back(where + "the cost identifier is not a number.");
@@ -200,7 +208,7 @@ void CCostManager::ReadAllPipeMaterialCosts(const std::vector<std::unique_ptr<CP
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 6), id);
     const bool valueOk = NumberField(Field(f, 11), value);
-    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
+    if (!CheckLine(heading, n + 1, f, 6, idOk, ToLong(id), 11, valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 10), usage);
     AddPipeMaterialCost(materials, numMaterials, fileName, 2, Field(f, 2) + ", " + Field(f, 3) + ", " + Field(f, 4),
@@ -228,7 +236,7 @@ void CCostManager::ReadAllJctCosts(const std::string& fileName, READMOD::Keyword
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 8), id);
     const bool valueOk = NumberField(Field(f, 13), value);
-    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
+    if (!CheckLine(heading, n + 1, f, 8, idOk, ToLong(id), 13, valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 12), usage);
     AddJctCost(fileName, 1, Field(f, 2) + ", " + Field(f, 3), Decoded(Field(f, 7)), ToLong(id), Field(f, 4),
@@ -249,7 +257,7 @@ void CCostManager::ReadAllAddLossCosts(const std::string& fileName, READMOD::Key
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 7), id);
     const bool valueOk = NumberField(Field(f, 12), value);
-    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
+    if (!CheckLine(heading, n + 1, f, 7, idOk, ToLong(id), 12, valueOk, readProblems_)) continue;
     double usage = 0.0;
     NumberField(Field(f, 11), usage);
     AddAddLossCost(fileName, 5, Field(f, 2), Decoded(Field(f, 6)), ToLong(id), Field(f, 3), Field(f, 4), Field(f, 5),
@@ -270,7 +278,7 @@ void CCostManager::ReadAllEnergyCosts(const std::string& fileName, READMOD::Keyw
     double value = 0.0;
     const bool idOk = NumberField(Field(f, 6), id);
     const bool valueOk = NumberField(Field(f, 11), value);
-    if (!CheckLine(heading, n + 1, idOk, ToLong(id), valueOk, readProblems_)) continue;
+    if (!CheckLine(heading, n + 1, f, 6, idOk, ToLong(id), 11, valueOk, readProblems_)) continue;
     double format = 0.0;
     double usage = 0.0;
     double start = -9999.0;

@@ -163,6 +163,7 @@ void BillForm::OnPrint() {
     hide();
     doc = BuildPrintout();
   }
-  PrinterMod::PrintDocumentNow(std::move(doc));
   unload();
+  // The pages are printed from the print preview, which builds them again after a page setup.
+  PrinterMod::PreviewDocument(std::move(doc), [] { return BuildPrintout(); });
 }

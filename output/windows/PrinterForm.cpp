@@ -296,7 +296,7 @@ void PrinterForm::OnSetup(bool pageSetup) {
   PrinterMod::SavePrinterSettings(pageSetup);
   ui::HourglassGuard hourglass(backend().services());
   // The pages are built again with the new settings into this window.
-  PrinterMod::PrintOrPreview(false);
+  if (!PrinterMod::RebuildPreviewDocument()) PrinterMod::PrintOrPreview(false);
 }
 
 void PrinterForm::ClosePreview() {

@@ -15,7 +15,9 @@
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
@@ -158,11 +160,6 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
        "Reference Data (the file ends at line " +
            std::to_string(std::count(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(sound.size() / 2), '\n') + 1) +
            " without its [REFERENCE] heading: it was cut short)"},
-      // A branch whose pipe list is one short of the values its branch data holds for its pipes:
-      // the field that moved into a number's place is named, and the pipes the list holds.
-      {"branch list short of its data", ReplaceAfter(sound, "\r\n1,2,11,2,Split,", "Split,3,1,-2,-3,", "Split,2,1,-2,"),
-       "Junction 2 of scenario \"Base Scenario\" cannot be read. The Branch data of the record cannot be read: field "
-       "88 (\"None\") is not a number (it begins with values for each of the 2 pipes the record lists)."},
   };
   // The example is open when the first damaged file is chosen.
   const fs::path opened = scratch / "Gravity Fed Network.qrl";
@@ -314,6 +311,103 @@ TEST_F(DamagedModelFile, AJunctionFieldThatStartsWithANumberGivesThatNumber) {
     if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == 3) tank = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
   ASSERT_NE(tank, nullptr);
   EXPECT_FLOAT_EQ(tank->DesignFactor, 1.25f);
+}
+
+// A field of a junction's type data that holds no number keeps its default and is named with the
+// junction, as the main record's fields are; the model opens whole and saves numbers again.
+TEST_F(DamagedModelFile, TypeDataFieldsThatCannotBeReadKeepTheirDefaultsAndAreNamed) {
+  const fs::path pumped = GravityExample().parent_path() / "Pumped Loop With Valves.qrl";
+  const std::string pumpLine = "\r\n17,2,11,3,Circulation Pump,";
+  const std::string gravity = FileText(GravityExample());
+  const struct Case {
+    const char* what;
+    std::string text;
+    std::int16_t junction;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // The design flow and the first configuration's speed of the pump.
+      {"pump fields",
+       ReplaceAfter(ReplaceAfter(FileText(pumped), pumpLine, ",-999,0,0,0,None,", ",-999,0,0,abc,None,"), pumpLine,
+                    ",Default,1750,", ",Default,fast,"),
+       2,
+       {"Junction 2 of scenario \"Base Scenario\", field 80 (Pump data): \"abc\" is not a number",
+        "Junction 2 of scenario \"Base Scenario\", field 92 (Pump data): \"fast\" is not a number"}},
+      // A valve's open percentage table whose group count is beyond its limit: the table and the
+      // fields after it keep their defaults.
+      {"valve table count",
+       ReplaceAfter(FileText(pumped), "\r\n8,3,11,2,Throttle Valve,", ",None,2,0,None,None,None,0,0,0,None\r\n",
+                    ",None,200,0,None,None,None,0,0,0,None\r\n"),
+       3,
+       {"Junction 3 of scenario \"Base Scenario\", field 144 (Valve data): the open percentage table is refused (the "
+        "number of Y groups 200 is beyond the limit of 100); the rest of the record kept its defaults"}},
+      // A branch whose pipe list is one short of the values its data holds for its pipes: the
+      // field that moved into a number's place is named, and the pipes the list holds.
+      {"branch list short of its data",
+       ReplaceAfter(gravity, "\r\n1,2,11,2,Split,", "Split,3,1,-2,-3,", "Split,2,1,-2,"), 2,
+       {"Junction 2 of scenario \"Base Scenario\", field 88 (Branch data): \"None\" is not a number",
+        "Junction 2 of scenario \"Base Scenario\", the Branch data begins with values for each of the 2 pipes the "
+        "record lists"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.text.empty());
+    const fs::path damaged = scratch / "Damaged.qrl";
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.text;
+    std::vector<std::string> lines;
+    h.onModal<InfoForm>([&](InfoForm& form, ui::test::User& user) {
+      EXPECT_EQ(form.caption(), "Junction Data Read With Defaults");
+      for (int i = 0; i < form.LST_Info.listCount(); ++i) lines.push_back(form.LST_Info.list(i));
+      user.click(form.BTN_Close);
+    });
+    Open(damaged);
+    h.verifyAllConsumed();
+    EXPECT_EQ(GLOBAL::ModelFileName, "Damaged.qrl");
+    ASSERT_GE(lines.size(), c.lines.size());
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    const CJctCommon* jct = nullptr;
+    for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+      if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == c.junction) jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    ASSERT_NE(jct, nullptr);
+    if (const auto* pump = dynamic_cast<const CJctPump*>(jct->SpecificJunctionType())) {
+      EXPECT_FLOAT_EQ(pump->DesignFlowHead, 0.0f);
+      ASSERT_GE(pump->NumConfigs(), 1);
+      EXPECT_FLOAT_EQ(pump->PumpConfig(1)->RPM, -1.0f);  // not given: the configuration's default
+    }
+    // Saved, the junction holds numbers again and the model opens without a word.
+    main->Dispatch(1004);  // File > Save
+    h.verifyAllConsumed();
+    Open(damaged);
+    h.verifyAllConsumed();
+    EXPECT_EQ(GLOBAL::ModelFileName, "Damaged.qrl");
+  }
+}
+
+// A sibling product's file whose reading fails says so in the status bar and in its message, and
+// a new untitled model follows.
+TEST_F(DamagedModelFile, AnOtherProductsFileThatCannotBeReadIsNamedInTheStatusBar) {
+  const fs::path damaged = scratch / "Plant.mrv";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc)
+      << "VUD MORVO VERSION 3.0 INPUT FILE\r\n\r\n[WORKSPACE PREFERENCES]\r\n\r\n[PARAMETER PREFERENCES]\r\n\r\n"
+         "[UNIT PREFERENCES]\r\n\r\n[Font Preferences]\r\n \r\n[REFERENCE]\r\n";
+  const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
+  h.expectMessage(ui::test::StartsWith("You are trying to open a Morvo 3.0 file in "), ui::MsgYes);
+  std::string status;
+  h.expectMessage(ui::test::TextMatch("the read failure",
+                                      [&](const std::string& text) {
+                                        status = main->SBR_StatusBar.panel(9).text;
+                                        return text == failure +
+                                                           "\nReading Scenario Manager Parameters (Can't find "
+                                                           "[SCENARIO MANAGER] heading)\n\n" +
+                                                           damaged.string();
+                                      }),
+                  ui::MsgOK);
+  Open(damaged);
+  h.verifyAllConsumed();
+  EXPECT_EQ(status, failure);
+  EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+  EXPECT_EQ(GLOBAL::NumPipes, 0);
 }
 
 }  // namespace

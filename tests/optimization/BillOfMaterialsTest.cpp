@@ -32,6 +32,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "optimization/windows/BillForm.h"
 #include "output/PrinterMod.h"
+#include "output/windows/PrinterForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/PdfFile.h"
@@ -326,12 +327,31 @@ TEST_F(BillWindow, ExportToAPlaceThatCannotBeWrittenSaysSoAndKeepsTheWindow) {
   EXPECT_FALSE(fs::exists(out));
 }
 
-TEST_F(BillWindow, PrintsStraightToThePrinterWithHeadingsInBoldAndCountsInTheirColumn) {
+// Print shows the bill in the print preview window, which prints it; a page setup there builds
+// the bill again, not the pages of another window.
+TEST_F(BillWindow, PrintsThroughThePreviewWithHeadingsInBoldAndCountsInTheirColumn) {
   COMPDATA::OutputControl.AnalysisTitle = "Loop study";
   h.onModalNamed("BillForm", [&](ui::Form& f, ui::test::User& u) { u.click(static_cast<BillForm&>(f).BTN_Print); });
   main->Dispatch(1016);
   h.verifyAllConsumed();
+  EXPECT_TRUE(h.logOf("print").empty());
+  PrinterForm* preview = PrinterForm::Current();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->visible());
+  EXPECT_FALSE(main->visible());
+  EXPECT_EQ(preview->vsPrinter.document.title, "Bill of Materials");
+  EXPECT_EQ(preview->lblPage.caption(), "1  of  1");
+  h.onPageSetupDialog().accept();
+  PrinterMod::Engine().Orientation = 1 - PrinterMod::Engine().Orientation;
+  h.user().click(preview->BTN_PageSetup);
+  ASSERT_EQ(PrinterForm::Current(), preview);
+  EXPECT_EQ(preview->vsPrinter.document.title, "Bill of Materials");
+  h.onPopup("bndMain").choose(PrinterForm::kPrintAllTool);
+  h.user().click(preview->BTN_Print);
+  h.verifyAllConsumed();
   ASSERT_EQ(h.logOf("print").size(), 1u);
+  EXPECT_EQ(PrinterForm::Current(), nullptr);
+  EXPECT_TRUE(main->visible());
   const ui::PrintDocument* doc = PrinterMod::LastDocument();
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->title, "Bill of Materials");

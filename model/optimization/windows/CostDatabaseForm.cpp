@@ -10,6 +10,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
@@ -19,6 +20,7 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
@@ -344,8 +346,11 @@ void CostDatabaseForm::SelectMonetaryUnit(const std::string& unit) {
 
 // Shows the database held: file names, general data, multipliers, the cost pages and tables.
 void CostDatabaseForm::ShowDatabase() {
-  LBL_CostFilename.setCaption(costFileName_);
-  LBL_EngineeringFilename.setCaption(Unspecified(header_.EngDataFileName) ? "None" : header_.EngDataFileName);
+  // Long paths are shown shortened to about 100 characters.
+  LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(costFileName_, 100));
+  LBL_EngineeringFilename.setCaption(Unspecified(header_.EngDataFileName)
+                                         ? std::string("None")
+                                         : CommonFiles::ShortenPathForDisplay(header_.EngDataFileName, 100));
   LBL_EngineeringDescription.setCaption(Unspecified(header_.EngDataDescription) ? "None" : header_.EngDataDescription);
   TXT_Description.setText(header_.Description);
   TXT_Notes.setText(header_.Notes);
@@ -500,8 +505,27 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
-  // A database whose engineering database is not found and not chosen is not opened.
-  if (!kbase && !FindEngineeringDatabase(read)) return false;
+  // A database whose engineering database is not found and not chosen is not opened: the window
+  // shows the file's general data without its costs, and holds nothing a save could write over
+  // the file.
+  bool referenceChanged = false;
+  if (!kbase && !FindEngineeringDatabase(read, referenceChanged)) {
+    header_ = read;
+    costs_ = std::make_unique<CCostManager>();
+    costFileName_ = path;
+    readOnly_ = true;
+    kbase_ = false;
+    TXT_Description.readOnly = true;
+    ShowDatabase();
+    for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
+                                 &BTN_DeleteScaleTable, &BTN_NoneGlobal, &BTN_EditTableGrid, &BTN_Copy, &BTN_File}) {
+      b->setEnabled(false);
+    }
+    LBL_ReadOnly.setVisible(false);
+    databaseSaved_ = true;
+    databaseLoaded_ = false;
+    return false;
+  }
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;
@@ -509,21 +533,33 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   kbase_ = kbase;
   TXT_Description.readOnly = true;
   ShowDatabase();
-  databaseSaved_ = true;
+  // A reference replaced by the connected database's file is a change to save.
+  databaseSaved_ = !referenceChanged;
   databaseLoaded_ = true;
   return true;
 }
 
 // The engineering database a cost database names: its file, or the connected database of its
 // description. When neither is found the user is told and may choose it; false when the user
-// does not.
-bool CostDatabaseForm::FindEngineeringDatabase(CostDatabaseFile::Header& header) {
+// does not. A file named with its folder that is no longer there gives way to the connected
+// database's file and title (referenceChanged). A bare file name is kept: the engineering lists
+// find it through the connected database of its description whenever they are read.
+bool CostDatabaseForm::FindEngineeringDatabase(CostDatabaseFile::Header& header, bool& referenceChanged) {
+  referenceChanged = false;
   const std::string file = header.EngDataFileName;
   if (!Unspecified(file)) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) return true;
   }
-  if (COMPDATA::Connection(CUSTOM::FindCostDBIndex(header.EngDataDescription)) != nullptr) return true;
+  if (const CDatabaseObject* connected = COMPDATA::Connection(CUSTOM::FindCostDBIndex(header.EngDataDescription))) {
+    const bool bareName = !Unspecified(file) && std::filesystem::path(file).parent_path().empty();
+    if (!bareName && !Unspecified(connected->FileName)) {
+      header.EngDataFileName = connected->FileName;
+      header.EngDataDescription = CUSTOM::GetDatabaseTitle(connected->FileName, false);
+      referenceChanged = true;
+    }
+    return true;
+  }
   COMMON::ShowMessageBox("The parent engineering database cannot be found.\r\nFilename: " + file +
                              "\r\nDescription: " + header.EngDataDescription +
                              "\r\nPlease select the engineering database associated with this cost database.",

@@ -160,7 +160,7 @@ class CostDatabaseForm : public ui::Form {
   // Looks for the engineering database the opened file names; tells the user and lets them choose
   // one when it is neither on disk nor connected. False when the user chooses none: the open is
   // abandoned.
-  bool FindEngineeringDatabase(CostDatabaseFile::Header& header);
+  bool FindEngineeringDatabase(CostDatabaseFile::Header& header, bool& referenceChanged);
   // Save (asAs false) or Save As; false when nothing was written.
   bool Save(bool asAs);
   // Runs the close steps; false when the user cancelled and the window stays.

@@ -6,6 +6,7 @@
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
@@ -92,17 +93,22 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
       return;
     }
     GRD_EnergyCosts.comboList = ListFor(r, c);
+    editText_ = GRD_EnergyCosts.textMatrix(r, c);
   };
   GRD_EnergyCosts.AfterEdit = [this](int r, int c) {
+    // A list closed on the entry it showed changes nothing.
+    if (!ListFor(r, c).empty() && GRD_EnergyCosts.textMatrix(r, c) == editText_) return;
     if (c == kPer) {
       GRD_EnergyCosts.setTextMatrix(r, kPerUnits,
                                     CostPreferredUnit(GRD_EnergyCosts.textMatrix(r, kPer) == "Time" ? Units::kTime : Units::kEnergy));
     }
+    MarkListCells(r);
     FitCostColumns();
     databaseSaved_ = false;
   };
 
   LVW_ScaleTables.ItemClick = [this](ui::ListView::Item&) { ShowScaleTable(LVW_ScaleTables.selectedIndex()); };
+  LVW_ScaleTables.ColumnClick = [this](int column) { LVW_ScaleTables.sortByColumn(column); };
   TAB_Specs.Click = [this](int) {
     if (TAB_Specs.tab() == kTablesTab && LVW_ScaleTables.count() > 0 && currentTable_ == 0) {
       LVW_ScaleTables.select(1);
@@ -213,10 +219,20 @@ int EnergyCostForm::AddCostRow() {
   g.setTextMatrix(r, kTable, "(None)");
   g.setTextMatrix(r, kTimeUnits, CostPreferredUnit(Units::kTime));
   g.setCell(ui::CellProp::BackColor, r, kStart, r, kStop, static_cast<std::int32_t>(kOptionalColor));
+  MarkListCells(r);
   databaseSaved_ = false;
   resultsAffected_ = true;
   FitCostColumns();
   return r;
+}
+
+void EnergyCostForm::MarkListCells(int row) {
+  ui::FlexGrid& g = GRD_EnergyCosts;
+  for (int c : {kPer, kPerUnits, kTable, kTimeUnits}) {
+    const bool na = g.textMatrix(row, c) == "NA";
+    g.setCell(ui::CellProp::Picture, row, c, std::string(na ? "" : CommonControls::kComboPicture));
+    g.setCell(ui::CellProp::PictureAlignment, row, c, static_cast<std::int32_t>(ui::AlignRightCenter));
+  }
 }
 
 std::string EnergyCostForm::ListFor(int row, int col) const {
@@ -315,10 +331,10 @@ void EnergyCostForm::OnNew() {
   currentTable_ = 0;
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(0, header_.MonetaryUnits);
   ShowLoaded(true);
   TAB_Specs.setTab(kGeneralTab);
+  if (TXT_Description.effectivelyVisible() && TXT_Description.effectivelyEnabled()) TXT_Description.setFocus();
   costFileName_ = "None";
   databaseSaved_ = true;
   databaseLoaded_ = true;
@@ -344,7 +360,7 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   header_ = read;
   costs_ = std::move(costs);
   costFileName_ = path;
-  LBL_CostFilename.setCaption(path);
+  LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
   TXT_Description.setText(header_.Description);
   TXT_Description.setEnabled(false);
   TXT_Association.setText(header_.Association);
@@ -360,8 +376,7 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   currentTable_ = 0;
   tableGridChanged_ = false;
   CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, header_.MonetaryUnits);
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(0, header_.MonetaryUnits);
   ShowLoaded(true);
   databaseLoaded_ = true;
   openedFromFile_ = true;
@@ -484,13 +499,19 @@ void EnergyCostForm::OnDeleteAll() {
   GRD_EnergyCosts.setRows(1);
 }
 
+// The scale table grid laid out for the table; without one the grid, its units and their label
+// and the Edit Table button are hidden.
+void EnergyCostForm::SetupScaleTableGrid(std::int32_t table, const std::string& monetaryUnit) {
+  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, table, monetaryUnit);
+  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
+  LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+}
+
 void EnergyCostForm::ShowScaleTable(int listIndex) {
   if (!costs_ || listIndex < 1 || listIndex > LVW_ScaleTables.count()) return;
   if (tableGridChanged_) StoreScaleTableGrid();
   currentTable_ = costs_->GetScaleTableIndex("", LVW_ScaleTables.item(listIndex).text);
-  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
-  BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
-  LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+  SetupScaleTableGrid(currentTable_, CMB_MonetaryUnit.text());
   CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
   tableGridChanged_ = false;
 }
@@ -562,8 +583,6 @@ void EnergyCostForm::OnDeleteTable() {
     LVW_ScaleTables.select(1);
     ShowScaleTable(1);
   } else {
-    CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, 0, CMB_MonetaryUnit.text());
-    BTN_EditTableGrid.setVisible(GRD_ScaleTable.visible());
-    LBL_ScaleTableUnits.setVisible(false);
+    SetupScaleTableGrid(0, CMB_MonetaryUnit.text());
   }
 }

@@ -89,11 +89,14 @@ class EnergyCostForm : public ui::Form {
   void ShowLoaded(bool loaded);
   void SetupCostGrid();
   int AddCostRow();
+  // The drop-down marker on the row's list cells.
+  void MarkListCells(int row);
   void FitCostColumns();
   std::string ListFor(int row, int col) const;
   bool ValidateEnergyCosts();
   void StoreEnergyCostGrid(const std::string& description);
   void LoadEnergyCostGrid();
+  void SetupScaleTableGrid(std::int32_t table, const std::string& monetaryUnit);
   void ShowScaleTable(int listIndex);
   void StoreScaleTableGrid();
   void OnNew();
@@ -114,4 +117,6 @@ class EnergyCostForm : public ui::Form {
   bool resultsAffected_ = false;
   bool tableGridChanged_ = false;
   std::int32_t currentTable_ = 0;
+  // The text of the energy cost cell whose editing started, to tell a list closed on its entry.
+  std::string editText_;
 };

@@ -248,7 +248,6 @@ TEST_F(JctRecordTest, DamagedLinesAreRefusedAndChangeNothing) {
       {"Valve,1,11,2,Main", "is not a junction type"},
       {with(field(1), "23"), "is not a junction type"},
       {with(field(1), "8"), "junction type 8"},
-      {good.substr(0, good.find(",-999,")) + ",-999,many,x,NA", "data of the record cannot be read"},
   };
   CJctCommon& target = AddJunction(5, 20);
   JunctionTypes::Register(5, [] { return std::make_unique<CRecordType>(5); });
@@ -295,6 +294,8 @@ TEST_F(JctRecordTest, FieldsThatCannotBeReadKeepTheirValuesAndTheRestIsRead) {
         "field 58 (cost multiplier count): \"x\" is not a number"},
        12.5f, 2, 0},
       {good.substr(0, good.find(",3,a,b")), {"field 46 (notes length): the record ends before it"}, 12.5f, 2, 0},
+      // A type part its reader could not read whole: the rest of the record is taken.
+      {good.substr(0, good.find(",-999,")) + ",-999,many,x,NA", {"the Test Type data cannot be read whole"}, 12.5f, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -2,6 +2,7 @@
 // refused whole, scrambled files, and the loading of a model's connected databases into its cost
 // managers in U.S. Dollars.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -292,11 +293,21 @@ TEST_F(CostDatabaseFileTest, ADamagedConnectedDatabaseLoadsItsSoundLines) {
     if (line.rfind("5,100001,", 0) == 0) line.replace(line.find(",0,18,"), 6, ",0,x18,");
     if (line.rfind("1,Valve,", 0) == 0) line.replace(line.find("Valve sizes"), 11, "Valve steps");
   }
+  // The pipe line ends after its value (its scale tables read as empty texts); a second one ends
+  // before its value.
+  const auto pipes = std::find(lines.begin(), lines.end(), "[PIPE COST DATA]");
+  ASSERT_NE(pipes, lines.end());
+  ASSERT_EQ(pipes[1], "Number= 1");
+  pipes[1] = "Number= 2";
+  pipes[2] = "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,12.5";
+  lines.insert(pipes + 3, "2,Steel, 2 inch, all types,Pipe laying,10010301,U.S. Dollars,feet");
   const fs::path damaged = Write("broken.cst", lines);
   Connect(damaged, 2, "Broken costs");
   CostLoading::LoadAllCosts();
   ASSERT_EQ(COMPDATA::PipeMaterialCosts->NumberOfCostItems(), 1);
   EXPECT_FLOAT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->CostValue, 12.5f);
+  EXPECT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->SizeScaleTable, "");
+  EXPECT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->TimeScaleTable, "");
   ASSERT_EQ(COMPDATA::ComponentCosts->NumberOfCostItems(), 2);
   EXPECT_EQ(COMPDATA::ComponentCosts->CostItem(2)->Name, "Pump, complete");
   EXPECT_EQ(COMPDATA::AddLossCosts->NumberOfCostItems(), 0);
@@ -312,6 +323,7 @@ TEST_F(CostDatabaseFileTest, ADamagedConnectedDatabaseLoadsItsSoundLines) {
       << message;
   for (const char* named : {"[COMPONENT COST DATA] holds 2 of its 3 lines.",
                             "[ADDITIONAL LOSS COST DATA] line 1 left out: the cost value is not a number.",
+                            "[PIPE COST DATA] line 2 left out: the line ends after field 8, before its cost value.",
                             "names the scale table \"Valve steps\", which the database does not hold."}) {
     EXPECT_NE(message.find(named), std::string::npos) << named;
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
@@ -97,7 +99,7 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_FALSE(f.LBL_NoDBMessage.visible());
   EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
-  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(example_.string(), 100));
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
   // The pages show the engineering database's items; choosing one shows its costs.
@@ -465,8 +467,52 @@ TEST_F(CostDatabaseFormTest, AMissingEngineeringDatabaseIsReportedAndChosen) {
   f.unload();
 }
 
-// Cancelling the choice of a missing engineering database abandons the open: the database shown
-// before stays.
+// An engineering database named with a folder that is no longer there is found among the
+// connected databases by its description: the window takes that database's file, which is a change
+// to save. The shipped example names its engineering database by the bare file name and opens
+// saved.
+TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsTakenFromTheConnectedOne) {
+  std::string text = FileText(example_);
+  const std::string from = "EngDataFileName=Rurevuv7.dat";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  // Its folder's name is long: the window shows the path shortened.
+  const std::string gone = (program_ / std::string(120, 'm') / "Rurevuv7.dat").string();
+  text.replace(at, from.size(), "EngDataFileName=" + gone);
+  std::filesystem::create_directories(program_ / std::string(120, 'c'));
+  const auto moved = program_ / std::string(120, 'c') / "Moved costs.cst";
+  std::ofstream(moved, std::ios::binary) << text;
+  const CDatabaseObject* engineering = COMPDATA::Connection(CUSTOM::FindCostDBIndex("VUD DEFAULT INTERNAL DATABASE"));
+  ASSERT_NE(engineering, nullptr);
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), "Rurevuv7.dat");
+  OpenAny(f, moved);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_FALSE(f.DatabaseSaved());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(moved.string(), 100));
+  EXPECT_LT(f.LBL_CostFilename.caption().size(), moved.string().size());
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), CommonFiles::ShortenPathForDisplay(engineering->FileName, 100));
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
+  // Saved, the file names the connected database's file.
+  DeclineOffer();
+  h.user().click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_NE(FileText(moved).find("EngDataFileName=" + engineering->FileName + "\r\n"), std::string::npos);
+  DeclineOffer();
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+}
+
+// Cancelling the choice of a missing engineering database abandons the open: the window shows the
+// new file's general data with no costs, holds no database (nothing to save over either file) and
+// closes without a question.
 TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOpen) {
   std::string text = FileText(example_);
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"EngDataFileName=Rurevuv7.dat", "EngDataFileName=Gone.dat"},
@@ -483,13 +529,27 @@ TEST_F(CostDatabaseFormTest, CancellingTheEngineeringDatabaseChoiceAbandonsTheOp
   ASSERT_TRUE(f.DatabaseLoaded());
   h.expectMessage(StartsWith("The parent engineering database cannot be found."), ui::MsgOK);
   h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) { du.click(d.BTN_Cancel); });
+  const std::string exampleText = FileText(example_);
   OpenAny(f, moved);
   h.verifyAllConsumed();
-  EXPECT_TRUE(f.DatabaseLoaded());
-  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
-  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
-  EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
-  f.unload();
+  EXPECT_FALSE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(moved.string(), 100));
+  EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+  EXPECT_TRUE(f.TXT_Description.readOnly);
+  EXPECT_EQ(f.LBL_EngineeringFilename.caption(), "Gone.dat");
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "GONE DATA");
+  EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
+  EXPECT_TRUE(f.TVW_Materials.roots().empty());
+  EXPECT_TRUE(f.TVW_Junctions.roots().empty());
+  EXPECT_EQ(f.LVW_ScaleTables.count(), 0);
+  EXPECT_FALSE(f.BTN_Save[0].enabled());
+  EXPECT_FALSE(f.BTN_Save[1].enabled());
+  EXPECT_FALSE(f.LBL_ReadOnly.visible());
+  // Closed, the window asks nothing and writes neither file.
+  h.user().click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(moved), text);
+  EXPECT_EQ(FileText(example_), exampleText);
 }
 
 // The kind of a cost database is told from its path as written: ".mcd" a purchased database,
@@ -523,16 +583,16 @@ TEST_F(CostDatabaseFormTest, PurchasedAndNonMonetaryDatabasesOpenAsTheyAre) {
   h.verifyAllConsumed();
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_TRUE(f.ReadOnlyDatabase());
-  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(purchased.string(), 100));
   EXPECT_TRUE(f.OPT_CostType[0].value());
   EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
   // Capitals are not the purchased kind: read as a plain database, it is none.
   h.expectMessage("This is not a valid cost database.", ui::MsgOK);
   OpenAny(f, capitals);
   h.verifyAllConsumed();
-  EXPECT_EQ(f.LBL_CostFilename.caption(), purchased.string());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(purchased.string(), 100));
   OpenAny(f, counts);
-  ASSERT_EQ(f.LBL_CostFilename.caption(), counts.string());
+  ASSERT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(counts.string(), 100));
   EXPECT_FALSE(f.ReadOnlyDatabase());
   EXPECT_TRUE(f.OPT_CostType[1].value());
   EXPECT_FALSE(f.OPT_CostType[0].value());
@@ -1113,6 +1173,66 @@ TEST_F(EnergyCostFormTest, ExampleTariffIsShownAndOpeningLeavesItSaved) {
   EXPECT_TRUE(f.DatabaseSaved());
   h.user().click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
+}
+
+// New puts the user in the description; a cost row's list cells carry the list marker; a list
+// closed on its entry changes nothing; the file name is shown shortened; the table list sorts by
+// the column heading clicked.
+TEST_F(EnergyCostFormTest, TheWindowMeetsTheUserAsItShould) {
+  EnergyCostForm f(h);
+  f.show();
+  User& u = h.user();
+  u.click(f.BTN_New);
+  EXPECT_EQ(f.activeControl(), &f.TXT_Description);
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+  u.click(f.BTN_NewCostItem);
+  for (int c = 0; c < EnergyCostForm::kColumns; ++c) {
+    const bool list = c == EnergyCostForm::kPer || c == EnergyCostForm::kPerUnits || c == EnergyCostForm::kTable ||
+                      c == EnergyCostForm::kTimeUnits;
+    EXPECT_EQ(ui::ToText(f.GRD_EnergyCosts.cell(ui::CellProp::Picture, 1, c)), list ? CommonControls::kComboPicture : "")
+        << c;
+  }
+  // Two tables, listed as added, then by name. Without a table its grid and units are hidden.
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kTablesTab);
+  EXPECT_FALSE(f.GRD_ScaleTable.visible());
+  EXPECT_FALSE(f.LBL_ScaleTableUnits.visible());
+  EXPECT_FALSE(f.BTN_EditTableGrid.visible());
+  for (const char* name : {"Winter", "Autumn"}) {
+    h.onModal<NameForm>([name](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, name);
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_AddScaleTable);
+  }
+  ASSERT_EQ(f.LVW_ScaleTables.count(), 2);
+  EXPECT_TRUE(f.LBL_ScaleTableUnits.visible());
+  EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Winter");
+  u.clickColumnHeading(f.LVW_ScaleTables, "Table");
+  EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Autumn");
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+
+  // A database in a folder of a long name: the label shows the path shortened.
+  const auto folder = program_ / std::string(120, 'f');
+  std::filesystem::create_directories(folder);
+  const auto deep = folder / "ExampleEnergyCosts.ecd";
+  std::filesystem::copy_file(example_, deep);
+  OpenAny(f, deep);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.LBL_CostFilename.caption(), CommonFiles::ShortenPathForDisplay(deep.string(), 100));
+  EXPECT_LT(f.LBL_CostFilename.caption().size(), deep.string().size());
+  ASSERT_TRUE(f.DatabaseSaved());
+  u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+  EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPer, "Energy"));
+  EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kPerUnits), "kW-hr");
+  EXPECT_TRUE(f.DatabaseSaved());
+  EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPer, "Time"));
+  EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kPerUnits), "seconds");
+  EXPECT_FALSE(f.DatabaseSaved());
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  u.click(f.BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(FileText(deep), FileText(example_));
 }
 
 TEST_F(EnergyCostFormTest, FaultyRowsAreRefusedOnSave) {

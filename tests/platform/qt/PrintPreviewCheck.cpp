@@ -169,4 +169,55 @@ TEST(PrintPreviewUnderQt, PreviewStandsInForTheMainWindowAndGivesItsPlaceBackOnC
   COMMON::SetMessageBoxHandler(nullptr);
 }
 
+// The bill of materials' Print, pressed in its modal window, brings up the preview in the main
+// window's place; closed, the preview gives the main window back, and no other window is left.
+TEST(PrintPreviewUnderQt, BillOfMaterialsPrintsThroughThePreview) {
+  const fs::path model = fs::path(std::getenv("RUREVUV_HOME")) / "bill.qrl";
+  fs::copy_file(fs::path(DIALOG::ExampleModelsFolder()) / "Pumped Loop With Valves.qrl", model, fs::copy_options::overwrite_existing);
+  ui::qt::QtBackend q;
+  StartForm::RouteMessagesTo(q);
+  test_support::WriteSettingsWithoutStartupTip();
+  std::unique_ptr<MDI_Form> main = StartForm::Run(q, model.string());
+  ASSERT_TRUE(main);
+  QWidget* frame = q.windowOf(*main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  q.flush();
+  WaitUntilSettled(frame);
+  const QRect place = frame->geometry();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->windowTitle() != "Bill of Materials") return;
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->text() == "&Print" && b->isVisible()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+  });
+  poll.start(20);
+  QAction* command = EnabledMenuAction(frame, 1016);
+  ASSERT_NE(command, nullptr) << "no Bill of Materials command";
+  command->trigger();
+  poll.stop();
+  PrinterForm* form = PrinterForm::Current();
+  ASSERT_NE(form, nullptr) << "no preview came up";
+  QWidget* preview = q.windowOf(*form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+  static_cast<void>(QTest::qWaitFor([&] { return preview->geometry() == place; }, 2000));
+  EXPECT_EQ(form->vsPrinter.document.title, "Bill of Materials");
+  EXPECT_FALSE(frame->isVisible()) << "the preview stands in for the main window";
+  EXPECT_EQ(OtherWindowsShown(preview), "") << "windows left on screen beside the preview";
+  Picture(preview, "PrintPreview-bill");
+  PressButton(q, form->BTN_Close);
+  EXPECT_EQ(PrinterForm::Current(), nullptr);
+  static_cast<void>(QTest::qWaitFor([&] { return frame->isVisible() && frame->geometry() == place; }, 2000));
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(OtherWindowsShown(frame), "") << "windows left on screen";
+
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1025);
+  main.reset();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
 }  // namespace
