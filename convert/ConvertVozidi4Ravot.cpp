@@ -511,7 +511,9 @@ void Conversion::Run() {
   const std::string countLine = CS::Trim(head.substr(0, head.find(',')));
   if (countLine.compare(0, 17, "NumberOfJunctions") != 0) Stop();
   Line(countLine);
-  if (countLine.size() <= 18) throw RunError(kErrInputPastEnd, "the junction count is missing");
+  // The count stands after the item's first 18 characters: an item of 18 characters holds none
+  // (0 junctions); a shorter one cannot be cut there.
+  if (countLine.size() < 18) throw RunError(kErrInputPastEnd, "the junction count is missing");
   const auto count = CN::RoundToInteger(CN::LeadingValue(countLine.substr(18)));
   if (!count) throw RunError(kErrOverflow, "the junction count is out of range");
   for (std::int32_t i = 1; i <= *count; ++i) {
