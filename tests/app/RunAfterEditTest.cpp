@@ -8,12 +8,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
@@ -272,6 +275,44 @@ TEST_F(RunAfterEditTest, APumpSpeedSetInItsWindowIsTheOneTheNextRunSolvesWith) {
   const std::vector<double> edited = Results();
   // The pump's own pressure, in its list place.
   ExpectTheFreshRun(before, edited, "Pumped Loop With Valves.qrl", pump - 1, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The trace level 7 of the control file, read at start-up: every leg construction of a run
+// names its error number after the legs are recorded on the junctions and again at its end.
+TEST_F(RunAfterEditTest, LegConstructionTraceNamesItsErrorNumberTwice) {
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  main.reset();
+  std::ofstream(home / "Control.vud", std::ios::binary) << "[CONTROL FLAGS]\r\nGeneralDebugFlag= 7\r\n";
+  fs::remove(home / "GeneralDebugFile.txt");
+  main = StartForm::Run(h, "");
+  fs::remove(home / "Control.vud");
+  ASSERT_TRUE(main);
+  OpenGravityExample();
+  RunToOutput();
+  main.reset();
+  GLOBAL::DebugLevel = 0;
+  std::ifstream log(home / "GeneralDebugFile.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("SetupSolverLegObjects: ") != std::string::npos) lines.push_back(line);
+  }
+  const auto is = [](const std::string& line, const char* text) { return line.find(text) != std::string::npos; };
+  int builds = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!is(lines[i], "SetupSolverLegObjects: Setting leg info:")) continue;
+    ++builds;
+    ASSERT_LT(i + 5, lines.size());
+    EXPECT_TRUE(is(lines[i + 1], "SetupSolverLegObjects: Error = 0")) << lines[i + 1];
+    EXPECT_TRUE(is(lines[i + 2], "SetupSolverLegObjects: Number of Pipes = 3")) << lines[i + 2];
+    EXPECT_TRUE(is(lines[i + 3], "SetupSolverLegObjects: Number of Junctions = 4")) << lines[i + 3];
+    EXPECT_TRUE(is(lines[i + 4], "SetupSolverLegObjects: Number of Legs =")) << lines[i + 4];
+    EXPECT_TRUE(is(lines[i + 5], "SetupSolverLegObjects: Error = 0")) << lines[i + 5];
+  }
+  EXPECT_GT(builds, 0);
 }
 
 }  // namespace
