@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,15 +21,18 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -313,6 +317,73 @@ TEST_F(RunAfterEditTest, LegConstructionTraceNamesItsErrorNumberTwice) {
     EXPECT_TRUE(is(lines[i + 5], "SetupSolverLegObjects: Error = 0")) << lines[i + 5];
   }
   EXPECT_GT(builds, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An edit after a run clears the run's results: every junction's pressure and the flow of every
+// pipe the edit did not touch go with them, so nothing of the old run is left to show or to
+// start from.
+TEST_F(RunAfterEditTest, AnEditAfterARunErasesTheSolversResults) {
+  OpenGravityExample();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  ASSERT_TRUE(std::all_of(before.begin(), before.end(), [](double v) { return v != 0.0; }));
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
+                   [](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Length, "123"); });
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  std::vector<double> after = Results();
+  // The edited pipe's own values come back from its window's copy.
+  after.erase(after.begin() + static_cast<std::ptrdiff_t>(GLOBAL::JctList.size() - 1));
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; })) << testing::PrintToString(after);
+}
+
+// A valve closed in its window is drawn closed, with the pipes it closes off; a run and then the
+// clearing of its results by Analysis > Solution Control's OK, which draws the Workspace anew,
+// leave it drawn so, although the run's legs went with the results.
+TEST_F(RunAfterEditTest, AClosedValveStaysDrawnClosedWhenItsRunsResultsAreCleared) {
+  OpenPumpedExample();
+  const CJctCommon& valve = JctNumbered(4);
+  ASSERT_EQ(valve.Name(), "Hand Valve");
+  int opened = 0;
+  h.onModal<ValveForm>([&](ValveForm& f, ui::test::User& u) {
+    ++opened;
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, valve.ImageCenterX(), valve.ImageCenterY());
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(valve.SpecialCondition(), 1);
+  // What the Workspace draws closed: junctions and pipes of a closed model status.
+  const auto closedMarks = [] {
+    std::vector<std::string> marks;
+    const auto closed = [](std::int16_t status) { return status == 1 || status == 3 || status == 4; };
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j)
+      if (closed(GLOBAL::JctList[j]->ModelStatus)) marks.push_back("J" + std::to_string(GLOBAL::JctList[j]->Number()));
+    for (std::size_t p = 1; p < GLOBAL::PipeList.size(); ++p)
+      if (closed(GLOBAL::PipeList[p]->ModelStatus)) marks.push_back("P" + std::to_string(GLOBAL::PipeList[p]->Number()));
+    return marks;
+  };
+  const std::vector<std::string> drawn = closedMarks();
+  ASSERT_NE(std::find(drawn.begin(), drawn.end(), "J4"), drawn.end()) << testing::PrintToString(drawn);
+  RunToOutput();
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) {
+    u.click(f.BTN_OK);
+  });
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& v) {
+    EXPECT_EQ(box.caption(), "Confirmation");
+    v.click(box.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(closedMarks(), drawn);
 }
 
 }  // namespace
