@@ -508,7 +508,14 @@ void Conversion::Run() {
   Line();
   Line(junctions);
   const std::string head = InFile.ReadLine();
-  const std::string countLine = CS::Trim(head.substr(0, head.find(',')));
+  // The count item: up to the first comma, or a quoted item without its quotes.
+  std::string countLine = CS::Trim(head);
+  if (!countLine.empty() && countLine.front() == '"') {
+    const std::size_t close = countLine.find('"', 1);
+    countLine = CS::Trim(countLine.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  } else {
+    countLine = CS::Trim(countLine.substr(0, countLine.find(',')));
+  }
   if (countLine.compare(0, 17, "NumberOfJunctions") != 0) Stop();
   Line(countLine);
   // The count stands after the item's first 18 characters: an item of 18 characters holds none

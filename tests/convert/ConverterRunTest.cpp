@@ -1403,17 +1403,21 @@ TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
 }
 
 // The junction count stands after the count item's first 18 characters: "NumberOfJunctions="
-// alone and a blank before the "=" give no junctions and the rest of the model converts; the
-// item without its "=" cannot be cut there and the file is reported.
+// alone and a blank before the "=" give no junctions and the rest of the model converts; a quoted
+// item is read without its quotes; the item without its "=" cannot be cut there and the file is
+// reported.
 TEST_F(ConverterRun, Vozidi4JunctionCountIsReadAfterTheItemsFirst18Characters) {
   struct Case {
     const char* item;
     bool converted;
+    const char* written;  // the item the target holds
+    std::size_t junctions;
   };
-  const Case cases[] = {{"NumberOfJunctions= 5", true},
-                        {"NumberOfJunctions=", true},
-                        {"NumberOfJunctions = 5", true},
-                        {"NumberOfJunctions", false}};
+  const Case cases[] = {{"NumberOfJunctions= 5", true, "NumberOfJunctions= 5", 5},
+                        {"\"NumberOfJunctions= 5\"", true, "NumberOfJunctions= 5", 5},
+                        {"NumberOfJunctions=", true, "NumberOfJunctions=", 0},
+                        {"NumberOfJunctions = 5", true, "NumberOfJunctions = 5", 0},
+                        {"NumberOfJunctions", false, "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     const fs::path model = Copy("model4.tsd");
@@ -1431,8 +1435,8 @@ TEST_F(ConverterRun, Vozidi4JunctionCountIsReadAfterTheItemsFirst18Characters) {
     const std::string text = ReadText(work_ / "model4.rvt");
     const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Plant A]");
     ASSERT_FALSE(junctions.empty()) << text;
-    EXPECT_EQ(junctions[0], c.item);
-    EXPECT_EQ(junctions.size(), std::string(c.item) == "NumberOfJunctions= 5" ? 6u : 1u) << text;
+    EXPECT_EQ(junctions[0], c.written);
+    EXPECT_EQ(junctions.size(), c.junctions + 1) << text;
     EXPECT_NE(text.find("\r\n[PIPES -- SCENARIO #1 -- Plant A]\r\nNumberOfPipes =1\r\n1,Supply,"), std::string::npos)
         << text;
   }
