@@ -895,8 +895,9 @@ void MDI_Form::RunCommand(int toolId) {
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026:
       // The changed objects may open or close parts of the network: the drawing shows them.
+      // The import cleared the results and, with them, the legs: they are walked anew.
       if (COMPDATA::ImportExcelChanges()) {
-        SOLVMOD::SetModelStatus(false, false, false);
+        SOLVMOD::SetModelStatus(false, false, true);
         WORKMOD::RedrawWorkspace();
       }
       // The scenario panel showed the import's progress.

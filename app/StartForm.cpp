@@ -343,12 +343,13 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   // parts of the network again.
   // The linked-pipe colours stay as the linked-pipe tool shows them.
   GRAPHICS::SetResultClearingSteps({[] { SOLVMOD::ResetJunctionStates(true); },
-                                    [](std::int16_t) { SOLVMOD::SetModelStatus(false, false, false); },
+                                    [](std::int16_t mode) { SOLVMOD::SetModelStatus(mode != 0, false, true); },
                                     [] {
                                       WORKMOD::ApplyPipeLinks(false);
                                       if (PRIMARY::IsToolChecked(1407)) WORKMOD::ApplyPipeLinks(true);
                                     },
-                                    [] { WORKMOD::RedrawWorkspace(); }});
+                                    [] { WORKMOD::RedrawWorkspace(); },
+                                    [] { SOLVMOD::EraseSolverArrays(); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Loading app icons");
   Trace("Set MDI_Form.Icon");

@@ -508,10 +508,19 @@ void Conversion::Run() {
   Line();
   Line(junctions);
   const std::string head = InFile.ReadLine();
-  const std::string countLine = CS::Trim(head.substr(0, head.find(',')));
+  // The count item: up to the first comma, or a quoted item without its quotes.
+  std::string countLine = CS::Trim(head);
+  if (!countLine.empty() && countLine.front() == '"') {
+    const std::size_t close = countLine.find('"', 1);
+    countLine = CS::Trim(countLine.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  } else {
+    countLine = CS::Trim(countLine.substr(0, countLine.find(',')));
+  }
   if (countLine.compare(0, 17, "NumberOfJunctions") != 0) Stop();
   Line(countLine);
-  if (countLine.size() <= 18) throw RunError(kErrInputPastEnd, "the junction count is missing");
+  // The count stands after the item's first 18 characters: an item of 18 characters holds none
+  // (0 junctions); a shorter one cannot be cut there.
+  if (countLine.size() < 18) throw RunError(kErrInputPastEnd, "the junction count is missing");
   const auto count = CN::RoundToInteger(CN::LeadingValue(countLine.substr(18)));
   if (!count) throw RunError(kErrOverflow, "the junction count is out of range");
   for (std::int32_t i = 1; i <= *count; ++i) {

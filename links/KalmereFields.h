@@ -3,7 +3,8 @@
 // Each field is read into a working value of its kind that the next field of the same kind
 // starts from: an empty field (or one past the end of the line) passes the previous value on,
 // except that a 16-bit integer past the end of the line reads 0 and an empty text reads empty.
-// A count that promises more entries than the rest of the line holds marks the line damaged.
+// A count that promises more entries than the rest of the line holds marks the line damaged,
+// where its reader asks (CountFits); a loss curve's constant count reads on past the end.
 #include <cstdint>
 #include <string>
 

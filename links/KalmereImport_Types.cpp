@@ -66,7 +66,9 @@ bool ReadLossCurve(Reader& r, LossCurve& c) {
                std::to_string(kMaxCurveFitConsts));
     return false;
   }
-  if (!r.CountFits(c.numConsts, 1, "curve-fit constant")) return false;
+  // A count within its limit that the rest of the line cannot hold reads on past the end, where
+  // each constant finds nothing and takes the value before it; the junction is kept.
+  c.constants.reserve(static_cast<std::size_t>(c.numConsts > 0 ? c.numConsts : 0));
   for (std::int32_t i = 0; i < c.numConsts; ++i) c.constants.push_back(r.Single());
   return true;
 }

@@ -85,6 +85,10 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     if (cancelled) return;
   }
   const ResultClearingSteps& steps = ClearingSteps();
+  // Nothing of the solution stays behind: the legs go with the results. The closed parts of the
+  // network are found again from new legs where this clearing draws the Workspace (the redraw
+  // flag) and by every edit after its clearing.
+  if (steps.eraseSolverArrays) steps.eraseSolverArrays();
   if (steps.reapplyPipeLinks) steps.reapplyPipeLinks();
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {

@@ -16,7 +16,8 @@ void ResetOutputDisplays();
 
 // The steps of clearing that belong to the solver, installed at start-up by the main window:
 // the valves and pumps back to their starting states, and the closed parts of the network found
-// again (with the clearing mode). Without them clearing leaves both as they are.
+// again (with the clearing mode: the legs are walked anew, so that what is closed shows). Without
+// them clearing leaves both as they are.
 struct ResultClearingSteps {
   std::function<void()> resetJunctionStates;
   std::function<void(std::int16_t mode)> updateClosedStatus;
@@ -25,6 +26,9 @@ struct ResultClearingSteps {
   std::function<void()> reapplyPipeLinks;
   // Draws the whole Workspace anew.
   std::function<void()> redrawWorkspace;
+  // Drops the solver's work arrays: the legs, the sorted lists, the objects' results and solver
+  // states.
+  std::function<void()> eraseSolverArrays;
 };
 void SetResultClearingSteps(ResultClearingSteps steps);
 

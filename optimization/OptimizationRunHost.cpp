@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/SOLVMOD_Messages.h"
@@ -327,8 +328,9 @@ void ReportCall(bool first, std::int16_t stage) {
   const double diameterFactor = Units::GetUnitConversionFactor(Units::kDiameter, "feet", diameterUnit);
   std::vector<std::string> lines;
   if (first) {
+    // The cost column's header names the scale the first evaluation set: cost = objective x scale.
     lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, diameterUnit, diameterFactor,
-                                          Objective.ObjectiveUnits, delimiter);
+                                          CommonNumbers::NumberToText(control.ObjectiveScale), delimiter);
   }
   SOLVMOD::OptReportCall call;
   call.Stage = stage;

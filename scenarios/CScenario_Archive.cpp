@@ -391,7 +391,11 @@ void CScenario::UnarchiveVRKData(std::int16_t setNumber) {
                                            VRKVariableArchiveLines.end());
   const std::vector<std::string> goals(VRKGoalArchiveLines.begin() + (VRKGoalArchiveLines.empty() ? 0 : 1),
                                        VRKGoalArchiveLines.end());
-  GLOBAL::VrkManager.UnarchiveVariables(variables);
+  // Each junction a stored value went into derives its solver data from it again; the solver
+  // structures are left as the read-back sets them.
+  for (const std::int16_t j : GLOBAL::VrkManager.UnarchiveVariables(variables)) {
+    if (j >= 1 && j <= GLOBAL::NumJcts) SOLVMOD::UpdateJunctionBoundaryData(j, false, true);
+  }
   // The reached value of a goal is not kept: it is worked out again from the results just restored.
   for (const std::int16_t index : GLOBAL::VrkManager.UnarchiveGoals(goals)) {
     CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(index);

@@ -105,15 +105,17 @@ bool SetUpOptimizationRun();
 void RunOptimizationStages();
 // Goal seek and control after the initial solution: the continuous search adjusts the applied
 // junction inputs until the goals are met; a failed solution is discarded and the last good
-// results restored. Run status -40 when the set-up is refused, -3 on Cancel.
-void RunGoalSeek();
+// results restored. Run status -40 when the set-up is refused, -3 on Cancel. statesChanged: the
+// initial solution changed special junction states.
+void RunGoalSeek(bool statesChanged);
 // The same in three parts for a run that steps in time: the set-up and checks (false when the run
 // cannot seek goals: run status -40 when they refused it), the search at one step from the
 // solution in the model (mode as the solution takes it; the time in seconds sets the targets of
 // the goals with a table, negative in a steady run; false when the step ended the run), and the
-// goals' final values and the close.
+// goals' final values and the close. statesChanged: the solution in the model changed special
+// junction states; the next design starts from the users' conditions then.
 bool StartGoalSeek();
-bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds);
+bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds, bool statesChanged);
 void EndGoalSeek();
 
 }  // namespace SOLVMOD

@@ -408,7 +408,11 @@ void ResetJunctionStates(bool clearClosedBy);
 void SortPipesAndJunctionsByNumber();
 void SaveRecentOutput();
 void RestoreRecentOutput();
-// The steady solution of the model set up for the run; its status in RunStatus.
+// The steady solution of the model set up for the run; its status in RunStatus. statesChanged
+// tells whether a special junction state changed after a converged pass, so that the solution was
+// solved again on the rebuilt legs (true even when that repetition converged).
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step,
+                      bool& statesChanged);
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
 // The cancel window a graph shows while it solves the points of a curve: a point's solution (run
 // mode 3) looks at it after every flow pass and ends quietly once it is cancelled. nullptr when

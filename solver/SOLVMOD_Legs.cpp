@@ -314,6 +314,12 @@ void TraceFlag(const char* text, bool value) {
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(std::string(text) + (value ? "True" : "False"));
 }
 
+// The number of the last run-time error a walk of the build in hand met, 0 when none did.
+std::int16_t& LegBuildError() {
+  static std::int16_t number = 0;
+  return number;
+}
+
 // The walk's marks of the pipes and junctions taken, kept from build to build for their storage
 // only: each build sets them all anew.
 std::vector<bool>& PipeDoneMarks() {
@@ -1009,7 +1015,8 @@ void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vec
     }
   } catch (const std::exception& error) {
     RunStatus = -53;
-    if (!GLOBAL::ExeMode) COMMON::ShowMessage("CreateLegsRecursive error #" + std::to_string(RunTimeErrorNumber(error)) + "\n" + error.what(), 16);
+    LegBuildError() = RunTimeErrorNumber(error);
+    if (!GLOBAL::ExeMode) COMMON::ShowMessage("CreateLegsRecursive error #" + std::to_string(LegBuildError()) + "\n" + error.what(), 16);
   }
 }
 
@@ -1051,6 +1058,7 @@ void SetupSolverLegObjects(bool includeClosed) {
   }
   const bool faultBefore = RunStatus != 0;
   ClearLegObjects();
+  LegBuildError() = 0;
   Trace("SetupSolverLegObjects: Starting to setup legs:", GLOBAL::NumJcts);
 
   std::vector<bool>& pipeDone = PipeDoneMarks();
@@ -1148,6 +1156,7 @@ void SetupSolverLegObjects(bool includeClosed) {
   // Leg records on junctions and pipes.
   Trace("SetupSolverLegObjects: Setting leg info:", NumLegs);
   RecordLegsOnJctsAndPipes();
+  Trace("SetupSolverLegObjects: Error =", LegBuildError());
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
   LegMakeUp& last = LastMakeUp();
   if (last.Retake() && lastTaken) {
@@ -1162,6 +1171,7 @@ void SetupSolverLegObjects(bool includeClosed) {
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);
+  Trace("SetupSolverLegObjects: Error =", LegBuildError());
 }
 
 }  // namespace SOLVMOD

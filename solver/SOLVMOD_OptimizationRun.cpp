@@ -241,17 +241,20 @@ namespace {
 
 // Solves the goal-seek design in hand: the design into the junction inputs, the solver data of
 // the junctions it changed derived again, the relaxation and the set points reset; false when
-// the run was cancelled.
-bool SolveGoalSeekDesign(COptimizerHost& host, std::int16_t mode, std::int32_t step) {
+// the run was cancelled. statesChanged comes in as the previous solution's mark, whose changed
+// special states go back to the users' conditions before this design (the legs rebuilt), and
+// leaves as this solution's.
+bool SolveGoalSeekDesign(COptimizerHost& host, std::int16_t mode, std::int32_t step, bool& statesChanged) {
   host.ApplyDesign();
-  UpdateJunctionBoundaryData(0, false, false);
+  UpdateJunctionBoundaryData(0, statesChanged, false);
   SetupRelaxation(true);
   SetControlSetPointOutputs();
   FlowRetryCount = 0;
   RunStatus = 0;
   std::int16_t flag = 0;
   std::string text;
-  SolveSteadyState(mode, flag, text, step);
+  statesChanged = false;
+  SolveSteadyState(mode, flag, text, step, statesChanged);
   return RunStatus != -3;
 }
 
@@ -279,7 +282,7 @@ bool StartGoalSeek() {
   return true;
 }
 
-bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds) {
+bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds, bool statesChanged) {
   COptimizerHost& host = OptimizerHost();
   // The goals' targets at this time; the solution in the model is solution 0 of the step.
   host.SetGoalTargets(timeSeconds);
@@ -296,7 +299,7 @@ bool SeekGoals(std::int16_t mode, std::int32_t step, double timeSeconds) {
       break;
     }
     if (info < 1) break;
-    if (CancelAsked() || !SolveGoalSeekDesign(host, mode, step)) {
+    if (CancelAsked() || !SolveGoalSeekDesign(host, mode, step, statesChanged)) {
       RunStatus = -3;
       break;
     }
@@ -330,9 +333,9 @@ void EndGoalSeek() {
   host.Close();
 }
 
-void RunGoalSeek() {
+void RunGoalSeek(bool statesChanged) {
   if (!StartGoalSeek()) return;
-  SeekGoals(1, 0, -1.0);
+  SeekGoals(1, 0, -1.0, statesChanged);
   EndGoalSeek();
 }
 

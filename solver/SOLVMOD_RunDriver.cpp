@@ -449,15 +449,16 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         const bool optimization = !graphPoint && Optimization::OptControl.OptimizationLevel >= 4;
         // A set-up that cannot optimize has said why: the run ends at the error exit, not as a
         // solution that failed to converge.
+        bool statesChanged = false;
         if (optimization && !SetUpOptimizationRun()) {
           errorExit = true;
         } else {
-          SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+          SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0, statesChanged);
         }
         // An optimization searches from this initial solution; the model ends with its design.
         if (!graphPoint && RunStatus == 0) {
           if (OptimizerHost().GoalSeekActive()) {
-            RunGoalSeek();
+            RunGoalSeek(statesChanged);
           } else if (Optimization::OptControl.OptimizationLevel >= 4) {
             RunOptimizationStages();
           }

@@ -384,8 +384,15 @@ const CancelForm* curveCancelWindow = nullptr;
 void SetCurveCancelWindow(const CancelForm* window) { curveCancelWindow = window; }
 bool CurveCancelled() { return curveCancelWindow != nullptr && curveCancelWindow->Cancelled; }
 
-void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step) {
+  bool statesChanged = false;
+  SolveSteadyState(runMode, errorFlag, errorText, step, statesChanged);
+}
+
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/,
+                      bool& statesChanged) {
   RunStatus = 0;
+  statesChanged = false;
   if (!EveryOpenPartHasAReferencePressure()) {
     RunStatus = -56;
     return;
@@ -616,6 +623,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (!graphPoint && !goalSeek) AddProgressMessage("Checking for special junction states...");
   if (graphPoint && !GLOBAL::AllowValveStateChanges) break;
   if (CheckSpecialJunctionStates(runMode, -1)) break;
+  statesChanged = true;
   if (statePass >= maxStatePasses) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
     return;

@@ -464,10 +464,11 @@ bool SolveGoalSeekTimeStep(std::int32_t step, std::int16_t mode) {
   std::int16_t errorFlag = 0;
   std::string errorText;
   const std::int16_t solveMode = step > 0 ? std::int16_t{4} : mode;
-  SolveSteadyState(solveMode, errorFlag, errorText, step);
+  bool statesChanged = false;
+  SolveSteadyState(solveMode, errorFlag, errorText, step, statesChanged);
   if (RunStatus != 0) return false;
   const double time = static_cast<double>(TransientStartTime) + static_cast<double>(step) * TransientTimeStep;
-  if (!SeekGoals(solveMode, step, time)) return false;
+  if (!SeekGoals(solveMode, step, time, statesChanged)) return false;
   return SettleExtendedTimeStep(step);
 }
 

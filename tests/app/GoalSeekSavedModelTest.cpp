@@ -124,6 +124,24 @@ TEST_F(GoalSeekSavedModelTest, AppliedVariablesGoalsAndTheirValuesComeBackFromTh
   ExpectAppliedInTheManager();
 }
 
+// The pump speed the search found, read back with the stored results, is taken into the pump's
+// solver data at once: no junction is left marked for an update by a design.
+TEST_F(GoalSeekSavedModelTest, AStoredVariableValueReadBackIsTakenIntoItsJunction) {
+  const fs::path model = scratch / "Goal Seek Loop.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", model,
+                fs::copy_options::overwrite_existing);
+  Open(model);
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  int pumps = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != 17) continue;
+    ++pumps;
+    EXPECT_FALSE(jct.VRKDesignVariableDirty) << jct.Name();
+  }
+  EXPECT_EQ(pumps, 1);
+}
+
 // A goal left naming a pipe the model no longer has is dropped when a run starts.
 TEST_F(GoalSeekSavedModelTest, ARunDropsGoalsOnPipesTheModelNoLongerHas) {
   std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Goal Seek Loop.qrl", std::ios::binary);

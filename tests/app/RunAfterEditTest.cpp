@@ -7,25 +7,32 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -272,6 +279,111 @@ TEST_F(RunAfterEditTest, APumpSpeedSetInItsWindowIsTheOneTheNextRunSolvesWith) {
   const std::vector<double> edited = Results();
   // The pump's own pressure, in its list place.
   ExpectTheFreshRun(before, edited, "Pumped Loop With Valves.qrl", pump - 1, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The trace level 7 of the control file, read at start-up: every leg construction of a run
+// names its error number after the legs are recorded on the junctions and again at its end.
+TEST_F(RunAfterEditTest, LegConstructionTraceNamesItsErrorNumberTwice) {
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  main.reset();
+  std::ofstream(home / "Control.vud", std::ios::binary) << "[CONTROL FLAGS]\r\nGeneralDebugFlag= 7\r\n";
+  fs::remove(home / "GeneralDebugFile.txt");
+  main = StartForm::Run(h, "");
+  fs::remove(home / "Control.vud");
+  ASSERT_TRUE(main);
+  OpenGravityExample();
+  RunToOutput();
+  main.reset();
+  GLOBAL::DebugLevel = 0;
+  std::ifstream log(home / "GeneralDebugFile.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("SetupSolverLegObjects: ") != std::string::npos) lines.push_back(line);
+  }
+  const auto is = [](const std::string& line, const char* text) { return line.find(text) != std::string::npos; };
+  int builds = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!is(lines[i], "SetupSolverLegObjects: Setting leg info:")) continue;
+    ++builds;
+    ASSERT_LT(i + 5, lines.size());
+    EXPECT_TRUE(is(lines[i + 1], "SetupSolverLegObjects: Error = 0")) << lines[i + 1];
+    EXPECT_TRUE(is(lines[i + 2], "SetupSolverLegObjects: Number of Pipes = 3")) << lines[i + 2];
+    EXPECT_TRUE(is(lines[i + 3], "SetupSolverLegObjects: Number of Junctions = 4")) << lines[i + 3];
+    EXPECT_TRUE(is(lines[i + 4], "SetupSolverLegObjects: Number of Legs =")) << lines[i + 4];
+    EXPECT_TRUE(is(lines[i + 5], "SetupSolverLegObjects: Error = 0")) << lines[i + 5];
+  }
+  EXPECT_GT(builds, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An edit after a run clears the run's results: every junction's pressure and the flow of every
+// pipe the edit did not touch go with them, so nothing of the old run is left to show or to
+// start from.
+TEST_F(RunAfterEditTest, AnEditAfterARunErasesTheSolversResults) {
+  OpenGravityExample();
+  RunToOutput();
+  const std::vector<double> before = Results();
+  ASSERT_TRUE(std::all_of(before.begin(), before.end(), [](double v) { return v != 0.0; }));
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EditAt<PipeForm>((pipe.Xwksp(1) + pipe.Xwksp(2)) / 2, (pipe.Ywksp(1) + pipe.Ywksp(2)) / 2,
+                   [](PipeForm& f, ui::test::User& u) { u.type(f.TXT_Length, "123"); });
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  std::vector<double> after = Results();
+  // The edited pipe's own values come back from its window's copy.
+  after.erase(after.begin() + static_cast<std::ptrdiff_t>(GLOBAL::JctList.size() - 1));
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; })) << testing::PrintToString(after);
+}
+
+// A valve closed in its window is drawn closed, with the pipes it closes off; a run and then the
+// clearing of its results by Analysis > Solution Control's OK, which draws the Workspace anew,
+// leave it drawn so, although the run's legs went with the results.
+TEST_F(RunAfterEditTest, AClosedValveStaysDrawnClosedWhenItsRunsResultsAreCleared) {
+  OpenPumpedExample();
+  const CJctCommon& valve = JctNumbered(4);
+  ASSERT_EQ(valve.Name(), "Hand Valve");
+  int opened = 0;
+  h.onModal<ValveForm>([&](ValveForm& f, ui::test::User& u) {
+    ++opened;
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, valve.ImageCenterX(), valve.ImageCenterY());
+  h.advance(std::chrono::seconds(1));
+  h.verifyAllConsumed();
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(valve.SpecialCondition(), 1);
+  // What the Workspace draws closed: junctions and pipes of a closed model status.
+  const auto closedMarks = [] {
+    std::vector<std::string> marks;
+    const auto closed = [](std::int16_t status) { return status == 1 || status == 3 || status == 4; };
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j)
+      if (closed(GLOBAL::JctList[j]->ModelStatus)) marks.push_back("J" + std::to_string(GLOBAL::JctList[j]->Number()));
+    for (std::size_t p = 1; p < GLOBAL::PipeList.size(); ++p)
+      if (closed(GLOBAL::PipeList[p]->ModelStatus)) marks.push_back("P" + std::to_string(GLOBAL::PipeList[p]->Number()));
+    return marks;
+  };
+  const std::vector<std::string> drawn = closedMarks();
+  ASSERT_NE(std::find(drawn.begin(), drawn.end(), "J4"), drawn.end()) << testing::PrintToString(drawn);
+  RunToOutput();
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) {
+    u.click(f.BTN_OK);
+  });
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& box, ui::test::User& v) {
+    EXPECT_EQ(box.caption(), "Confirmation");
+    v.click(box.BTN_OK);
+  });
+  main->Dispatch(1301);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(closedMarks(), drawn);
 }
 
 }  // namespace

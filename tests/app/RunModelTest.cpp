@@ -812,15 +812,20 @@ TEST_F(RunModelTest, ChecklistNoteGoesWhenItsOpenItemIsCompletedFromIt) {
 TEST_F(RunModelTest, EscapeClosesTheFinishedRunAndTheKeyboardShortcuts) {
   OpenTwoPressureModel();
   bool closed = false;
+  double flow = 0.0;
   h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
     EXPECT_EQ(f.caption(), "Converged");
+    flow = PipeFlow(1);
     u.pressKey(ui::Key::Escape);
     closed = !f.visible();
   });
   main->Dispatch(1305);
   h.verifyAllConsumed();
   EXPECT_TRUE(closed);
-  EXPECT_GT(PipeFlow(1), 0.0);
+  EXPECT_GT(flow, 0.0);
+  // Closed without viewing its output, the run's results are cleared with the solver's arrays.
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(PipeFlow(1), 0.0);
   closed = false;
   h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
     EXPECT_EQ(f.caption(), "Keyboard Shortcuts");
@@ -885,8 +890,10 @@ TEST_F(RunModelTest, PausedRunWaitsAndItsPauseIsNotRunTime) {
     }
   });
   std::string iterationsAtPause;
+  double flow = 0.0;
   h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
     EXPECT_EQ(f.caption(), "Converged");
+    flow = PipeFlow(1);
     u.click(f.BTN_Cancel);  // after the run: closes without a question
   });
   main->Dispatch(1305);
@@ -899,7 +906,7 @@ TEST_F(RunModelTest, PausedRunWaitsAndItsPauseIsNotRunTime) {
   EXPECT_EQ(captions[3], "Iterating...");
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
   EXPECT_LT(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 1.0f);
-  EXPECT_GT(PipeFlow(1), 0.0);
+  EXPECT_GT(flow, 0.0);
 }
 
 }  // namespace

@@ -1402,6 +1402,46 @@ TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
   EXPECT_FLOAT_EQ(booster.CurveFitConstant[0], 180);
 }
 
+// The junction count stands after the count item's first 18 characters: "NumberOfJunctions="
+// alone and a blank before the "=" give no junctions and the rest of the model converts; a quoted
+// item is read without its quotes; the item without its "=" cannot be cut there and the file is
+// reported.
+TEST_F(ConverterRun, Vozidi4JunctionCountIsReadAfterTheItemsFirst18Characters) {
+  struct Case {
+    const char* item;
+    bool converted;
+    const char* written;  // the item the target holds
+    std::size_t junctions;
+  };
+  const Case cases[] = {{"NumberOfJunctions= 5", true, "NumberOfJunctions= 5", 5},
+                        {"\"NumberOfJunctions= 5\"", true, "NumberOfJunctions= 5", 5},
+                        {"NumberOfJunctions=", true, "NumberOfJunctions=", 0},
+                        {"NumberOfJunctions = 5", true, "NumberOfJunctions = 5", 0},
+                        {"NumberOfJunctions", false, "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const fs::path model = Copy("model4.tsd");
+    fs::remove(work_ / "model4.rvt");
+    Damage(model, "NumberOfJunctions= 5", c.item);
+    Choose("Vozidi 4.0", "Input File", "Ravot 2.0 format");
+    List(model);
+    if (!c.converted) {
+      const std::vector<std::string> shown = ConvertListed();
+      ASSERT_FALSE(shown.empty());
+      EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
+      continue;
+    }
+    u.click(w().cmdSaveFile);
+    const std::string text = ReadText(work_ / "model4.rvt");
+    const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Plant A]");
+    ASSERT_FALSE(junctions.empty()) << text;
+    EXPECT_EQ(junctions[0], c.written);
+    EXPECT_EQ(junctions.size(), c.junctions + 1) << text;
+    EXPECT_NE(text.find("\r\n[PIPES -- SCENARIO #1 -- Plant A]\r\nNumberOfPipes =1\r\n1,Supply,"), std::string::npos)
+        << text;
+  }
+}
+
 // A Vozidi 2.0 model: its one settings section is spread over the sections of the newer layout,
 // its pipes take their end elevations from their junctions, and its junctions pass through the
 // store into 5.0 records, which read back to the 2.0 line's values.

@@ -542,4 +542,25 @@ TEST_F(KalmereModelFile, OpensWithItsChildScenarioMergedAndDamagedLinesLeftOut) 
   }
 }
 
+// A loss curve whose constant count is more than the rest of its line holds: the reading goes on
+// past the end, where each constant finds nothing and takes the value before it, and the junction
+// is kept without a word.
+TEST_F(KalmereModelFile, ALossCurveCountBeyondItsLineKeepsTheJunction) {
+  const std::string pipe7 = Join(PipeItems());
+  const std::string tank = JctCommon(2, 1, {7}, 0, "Tank") + ",0,1,0,0,0,99,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,0,0," +
+                           kTimeGroup;
+  const std::string relief = JctCommon(21, 2, {-7}, 0, "Relief") + ",1,3,0,feet,0,gal/min,500,1,3,0.5";
+  ASSERT_EQ(Open({tank, relief}, {pipe7}, {}, {}), 0);
+  for (const std::string& text : Shown()) EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  const CJctReliefValve* valve = nullptr;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    if (GLOBAL::JctList[i]->Number() == 2) valve = dynamic_cast<CJctReliefValve*>(GLOBAL::JctList[i]->SpecificJunctionType());
+  }
+  ASSERT_NE(valve, nullptr);
+  EXPECT_EQ(valve->LossType, 5);
+  ASSERT_EQ(valve->NumCurveFitConsts(), 3);
+  for (std::int16_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(valve->CurveFitConstant(k), 0.5f) << k;
+}
+
 }  // namespace

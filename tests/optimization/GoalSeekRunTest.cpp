@@ -2,9 +2,14 @@
 // meets its goal, and a set-up whose goals and variables do not match is refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctPump.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
@@ -18,6 +23,12 @@ namespace {
 class GoalSeekHost : public Optimization::OptimizationRunHost {
  public:
   bool GoalSeekActive() const override { return true; }
+  void Evaluate(bool first, bool failed) override {
+    if (onEvaluate && !failed) onEvaluate();
+    OptimizationRunHost::Evaluate(first, failed);
+  }
+  // Called with each solution the search evaluates and keeps, the first one included.
+  std::function<void()> onEvaluate;
 };
 
 class GoalSeekRunTest : public SteadyNetworkFixture {
@@ -106,6 +117,42 @@ TEST_F(GoalSeekRunTest, GoalsWithoutAsManyVariablesStopTheRun) {
     warned = warned || m.find("The number of applied goals (1) and the number applied, unlinked variables (0) do "
                               "not match. This may not yield a valid, unique result.") != std::string::npos;
   EXPECT_TRUE(warned);
+}
+
+// Junction 3 also feeds a tank held at 30 psia through a check valve. At the pump's first speed
+// junction 3 stands below 30 psia, so the first solution closes the valve against the reverse
+// flow. Within one solution a closed check valve never opens again: each design after a solution
+// that changed such states starts from the junctions' own conditions, so that every later
+// solution with junction 3 above the tank's pressure has the valve open.
+TEST_F(GoalSeekRunTest, DesignsAfterASolutionThatClosedACheckValveStartWithItOpen) {
+  auto& tank = *Pressure(5, 30.0).TypedSlot<CJctPressureKnown>(kAssignedPressure);
+  tank.Pressure = 30.0f;
+  tank.PressureUnits = "psia";
+  CJctCheckValve& check = *Jct(kCheckValve, 6).TypedSlot<CJctCheckValve>(kCheckValve);
+  check.LossType = 1;
+  check.SetLossValueUser(1.0f);
+  Line(4, 3, 6, 0.5, 100.0);
+  Line(5, 6, 5, 0.5, 300.0);
+  // Junction 3's pressure and the valve's state of each solution of the search.
+  std::vector<std::pair<double, std::int16_t>> solutions;
+  host_.onEvaluate = [&solutions] {
+    solutions.emplace_back(JctByNumber(3)->OutputPressureStag, JctByNumber(6)->GetJctState());
+  };
+  PumpSpeedVariable();
+  PressureGoal(35.0f);
+  // Some designs with the valve open do not settle: a lower iteration limit lets them fail soon.
+  COMPDATA::SolutionControl.MaxIterations = 3000;
+  SOLVMOD::StartSolver();
+  ASSERT_GT(solutions.size(), 2u);
+  EXPECT_LT(solutions.front().first, 30.0);
+  EXPECT_EQ(solutions.front().second, 1) << "the first solution leaves the valve open";
+  int above = 0;
+  for (const auto& [pressure, state] : solutions) {
+    if (pressure < 30.5) continue;
+    ++above;
+    EXPECT_EQ(state, 0) << "closed at " << pressure << " psia";
+  }
+  EXPECT_GT(above, 0) << testing::PrintToString(solutions);
 }
 
 }  // namespace

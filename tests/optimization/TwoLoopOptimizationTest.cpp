@@ -265,8 +265,13 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   std::vector<std::string> lines;
   for (std::string line; std::getline(report, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(SOLVMOD::OptimizationCalls) + 2);
-  EXPECT_EQ(lines[0].rfind("Solver Call,Cost (U.S. Dollars),Objective,Constraints,Discrete?,1 (DV #1)", 0), 0u)
+  // The cost column is headed with the scale the first evaluation gave the objective.
+  const std::string head = "Solver Call,Cost (";
+  ASSERT_EQ(lines[0].rfind(head, 0), 0u) << lines[0];
+  EXPECT_NEAR(std::stod(lines[0].substr(head.size())), Optimization::OptControl.ObjectiveScale,
+              1e-6 * Optimization::OptControl.ObjectiveScale)
       << lines[0];
+  EXPECT_NE(lines[0].find("),Objective,Constraints,Discrete?,1 (DV #1)"), std::string::npos) << lines[0];
   // The optimizer's output beside the model: its set-up, one line per solution and the outcome.
   std::ifstream output(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder));
   std::vector<std::string> outputLines;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -689,6 +690,57 @@ TEST_F(TwoLoopRunTest, AConstraintUnitEditedBetweenRunsLimitsTheNextRun) {
   Run("Continuous Optimum Obtained");
   EXPECT_EQ(Sizes(), edited);
   EXPECT_EQ(Optimization::ComputeObjective(), editedCost);
+}
+
+}  // namespace two_loop_run
+
+namespace two_loop_run {
+
+// The text debug file asked for in the Advanced Optimization window, comma separated: the cost
+// column is headed with the scale the first evaluation gave the objective, and every solver
+// call's cost is its objective times that scale.
+TEST_F(TwoLoopRunTest, IterationReportHeadsTheCostColumnWithTheObjectiveScale) {
+  Open("Two Loop.qrl", true);
+  h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+    u.click(f.OPT_Optimize[2]);
+    u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(3, false));
+    u.click(f.BTN_Advanced);
+    u.click(f.BTN_OK);
+  });
+  h_.onModal<AdvancedOptControlForm>([&](AdvancedOptControlForm& f, ui::test::User& u) {
+    u.click(f.Debug.CHK_TextDebug);
+    u.select(f.Debug.CMB_DebugSeparator, "Comma Separated");
+    u.click(f.BTN_OK);
+  });
+  main_->Dispatch(1304);
+  h_.verifyAllConsumed();
+  Run("Continuous Optimum Obtained");
+  std::ifstream report(folder_ / "vad_aza.txt");
+  std::vector<std::vector<std::string>> calls;
+  std::string header;
+  for (std::string line; std::getline(report, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("Solver Call,", 0) == 0) header = line;
+    if (line.rfind("Continuous ", 0) == 0 || line.rfind("Normal ", 0) == 0) {
+      calls.emplace_back();
+      std::size_t start = 0;
+      for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+        calls.back().push_back(line.substr(start, comma - start));
+      calls.back().push_back(line.substr(start));
+    }
+  }
+  const std::string prefix = "Solver Call,Cost (";
+  ASSERT_EQ(header.rfind(prefix, 0), 0u) << header;
+  const std::size_t close = header.find(')', prefix.size());
+  ASSERT_NE(close, std::string::npos) << header;
+  const double scale = std::stod(header.substr(prefix.size(), close - prefix.size()));
+  // The first objective, some hundred thousand dollars, is scaled down to the desired 1000.
+  EXPECT_GT(scale, 100.0) << header;
+  ASSERT_GT(calls.size(), 2u);
+  for (const std::vector<std::string>& call : calls) {
+    ASSERT_GT(call.size(), 3u);
+    EXPECT_NEAR(std::stod(call[1]), std::stod(call[2]) * scale, 1e-5 * std::stod(call[1])) << call[0];
+  }
 }
 
 }  // namespace two_loop_run
