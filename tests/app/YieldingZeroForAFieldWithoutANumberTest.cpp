@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/GLOBAL.h"
+#include "model/VisualReportSettings.h"
+#include "output/VisualReport.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/RunningProgramFixture.h"
@@ -41,18 +43,23 @@ struct DamagedCase {
   const char* what;
   const char* from;  // a text of the saved model
   const char* to;    // the same with a number field damaged
-  bool pipeDiameter;
+  enum Check { kOpensWhole, kPipeDiameterZero, kBandValueTwelve } check;
 };
 
 class DamagedNumberField : public DamagedNumberFields, public ::testing::WithParamInterface<DamagedCase> {};
 
 // Pipe 1's inner diameter, reservoir 1's surface pressure in the type part of its record (the
 // first reservoir line holds the first "-999,...,feet,14.7,psia," of the file), and the value of
-// the input preferences' default elevation.
+// the input preferences' default elevation; and the band value of an output colour map, given
+// with a unit after its number (its leading number is the value).
 const DamagedCase kDamagedCases[] = {
-    {"PipeDiameter", ",None,-1,0,1,2,0.5,feet,", ",None,-1,0,1,2,abc,feet,", true},
-    {"ReservoirPressure", "-999,0,0,0,0,0,0,feet,14.7,psia,", "-999,0,0,0,0,0,0,feet,abc,psia,", false},
-    {"DefaultElevation", "Default Elevation= 0, None", "Default Elevation= abc, None", false},
+    {"PipeDiameter", ",None,-1,0,1,2,0.5,feet,", ",None,-1,0,1,2,abc,feet,", DamagedCase::kPipeDiameterZero},
+    {"ReservoirPressure", "-999,0,0,0,0,0,0,feet,14.7,psia,", "-999,0,0,0,0,0,0,feet,abc,psia,", DamagedCase::kOpensWhole},
+    {"DefaultElevation", "Default Elevation= 0, None", "Default Elevation= abc, None", DamagedCase::kOpensWhole},
+    {"ColourMapBandValue", "VRNumColorMaps1= 0\r\n",
+     "VRNumColorMaps1= 1\r\nVRColorMapParam1= 3, feet/sec\r\nVRColorMapAbsolute1= 0\r\nVRColorMapValue1= 12 ft\r\n"
+     "VRColorMapOperation1= 3\r\nVRColorMapColor1= 255\r\n",
+     DamagedCase::kBandValueTwelve},
 };
 
 TEST_P(DamagedNumberField, ReadsAsZeroAndTheModelOpensWhole) {
@@ -60,8 +67,12 @@ TEST_P(DamagedNumberField, ReadsAsZeroAndTheModelOpensWhole) {
   ASSERT_NO_FATAL_FAILURE(OpenTee(c.from, c.to));
   EXPECT_EQ(GLOBAL::NumPipes, 3);
   EXPECT_EQ(GLOBAL::NumJcts, 4);
-  if (c.pipeDiameter && GLOBAL::NumPipes >= 1) {
+  if (c.check == DamagedCase::kPipeDiameterZero && GLOBAL::NumPipes >= 1) {
     EXPECT_EQ(GLOBAL::PipeList[1]->ID(), 0.0f);
+  }
+  if (c.check == DamagedCase::kBandValueTwelve) {
+    ASSERT_EQ(GRAPHICS::VisualReportPrefs.NumColorMaps[1], 1);
+    EXPECT_EQ(GRAPHICS::VisualReportPrefs.ColorMapValue[1][1], 12.0f);
   }
 }
 
