@@ -509,14 +509,11 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
       }
     }
     height += m;
-    // Without a place of its own the legend stands at the picture's corner too; where the title
-    // stands there already, the legend goes under it rather than hiding it behind its white box.
+    // Without a place of its own the legend stands at the picture's corner too, as the title does;
+    // the user drags either away, and the place is kept.
     const bool stored = r.LegendX >= 0 && r.LegendY >= 0;
     const double left = stored ? r.LegendX : c.scaleLeft();
-    double top = stored ? r.LegendY : c.scaleTop();
-    if (!stored)
-      for (const VisualReportPiece& p : pieces)
-        if (p.kind == 1 && Overlap(left, top, width, height, p.left, p.top, p.width, p.height)) top = p.top + p.height + m;
+    const double top = stored ? r.LegendY : c.scaleTop();
     c.box(left, top, left + width, top + height, ui::kWhite, true);
     // On paper the frame takes the junction label colour, as the legend's texts do.
     c.box(left, top, left + width, top + height, view.printing ? ColorOf(GetJctLabelColor()) : ui::kBlack, false);
