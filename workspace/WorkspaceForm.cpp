@@ -181,6 +181,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     if (selectionTool_ <= 0 && pipeTool_ <= 0 && zoomTool_ <= 0 && annotationTool_ <= 0) LBL_Toolbox.setVisible(false);
   };
   IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
+  LBL_Toolbox.MouseMove = [hideLegend](int, int, ui::Twips, ui::Twips) { hideLegend(); };
   PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
     if (WorkspaceMode == 9) SetToolboxState(1);
     else hideLegend();
