@@ -341,6 +341,7 @@ class MDI_Form : public CMainWindow {
   void SetupToolbarCombo(int window);
   // The lists of the windows 1, 2, 3 and 5.
   void SetupAllToolbarCombos() override;
+  void LoadDevelopersBar() override;
   // Selects an entry of a list tool without a change event.
   void SetToolComboIndex(int toolId, int index);
   // A band of the bar drops down: a menu recomputes the tool states when they were last made for

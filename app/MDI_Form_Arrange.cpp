@@ -12,6 +12,8 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/CancelForm.h"
+#include "files/CommonFiles.h"
+#include "files/IOFILES.h"
 #include "links/Kbase.h"
 #include "links/KbaseBuildForm.h"
 #include "links/KbaseDeleteForm.h"
@@ -261,6 +263,17 @@ void MDI_Form::SetupToolbarCombo(int window) {
 
 void MDI_Form::SetupAllToolbarCombos() {
   for (int window : {kWorkspaceWindow, kModelDataWindow, kOutputWindow, kVisualReportWindow}) SetupToolbarCombo(window);
+}
+
+void MDI_Form::LoadDevelopersBar() {
+  if (!GLOBAL::ExeMode) return;
+  const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+  if (!CommonFiles::FileExists(path)) return;
+  ABR_Main.setToolVisible(2000, true);
+  ABR_Main.loadLayout(path);
+  SetupAllToolbarCombos();
+  IOFILES::ReadLastFilesList();
+  backend().services().setMousePointer(ui::MousePointer::Default);
 }
 
 void MDI_Form::SetToolComboIndex(int toolId, int index) {

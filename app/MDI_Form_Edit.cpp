@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "windows/junctions/GlobalJctForm.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 // Buttons of a message box and the answers it returns.
@@ -25,6 +28,19 @@ constexpr int kOkCancel = 1;
 constexpr int kYesNo = 4;
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerYes = 6;
+
+// The transfer the user chose after an optimization or a goal seek: the results become the
+// initial guesses whatever kind of run gave them, and the model is saved or marked as changed as
+// the output preferences say.
+void ChosenResultsToGuesses() {
+  SOLVMOD::SetInitialGuessesFromResults(true);
+  if (COMPDATA::OutputControl.SaveModelAfterTransfer != 0) {
+    std::int16_t result = 0;
+    DIALOG::SaveModel(result);
+  } else {
+    GLOBAL::DataSaved = false;
+  }
+}
 }  // namespace
 
 void MDI_Form::MNU_FilePrevious(std::int16_t n) {
@@ -94,12 +110,13 @@ void MDI_Form::MNU_EditTransfer() {
         if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetPipeSizeToOptimum(false);
       }
     }
-    if (option == 0 || option == 2) SOLVMOD::SetInitialGuessesFromResults(false);
+    if (option == 0 || option == 2) ChosenResultsToGuesses();
   } else if (COMMON::ShowMessageBox("Save the current results as the new initial guesses?",
                                     kOkCancel + COMMON::kMsgQuestion) == kAnswerOk) {
     SOLVMOD::SetInitialGuessesFromResults(false);
   }
   SOLVMOD::SetModelStatus(false, false, false);
+  WORKMOD::RedrawWorkspace();
 }
 
 void MDI_Form::MNU_EditClearInitial() {

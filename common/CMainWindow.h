@@ -58,6 +58,9 @@ class CMainWindow : public ui::MdiFrame {
   virtual void UpdateToolStates(int window) = 0;
   // Fills the list tools of the primary windows' bands.
   virtual void SetupAllToolbarCombos() = 0;
+  // The developer key (F10) over the Workspace or the Visual Report in normal use: the developer's
+  // bar file of the program folder, where there is one, becomes the bar.
+  virtual void LoadDevelopersBar() {}
   // The status bar's panels and its pipe and junction counts (of the selection, else the model).
   virtual void UpdateStatusBarObjectInfo() {}
   // The status bar's mark of a model file that could not be saved (its panel 10, hidden without

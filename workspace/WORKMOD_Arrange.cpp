@@ -186,7 +186,9 @@ void ApplyArrangeLock(bool lock) {
   for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i)
     if (CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i); a && a->Selected) a->Locked = lock;
   UpdateLockToolState(lock);
-  RefreshAfterEdit(true);
+  // The lock is kept with the model, but it moves nothing and leaves the results as they are.
+  GLOBAL::DataSaved = false;
+  RedrawWorkspace();
   // A lock is not an edit that Undo takes back: it ends what Undo and Redo held.
   ClearUndo();
 }

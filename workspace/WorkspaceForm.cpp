@@ -179,6 +179,7 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   IMG_Toolbox_ZoomSelect.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(2); };
   const auto hideLegend = [this] { HideToolboxLegend(); };
   IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
+  LBL_Toolbox.MouseMove = [hideLegend](int, int, ui::Twips, ui::Twips) { hideLegend(); };
   PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
     if (WorkspaceMode == 9) SetToolboxState(1);
     else hideLegend();

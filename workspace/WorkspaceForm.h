@@ -348,6 +348,9 @@ class WorkspaceForm : public ui::Form {
   float lastHsc_ = 0, lastVsc_ = 0, lastZoom_ = -1.0f, lastHPages_ = 1, lastVPages_ = 1;
   bool firstActivate_ = true;
   std::int16_t toolboxState_ = 0;
+  // The renumbering wizard's strip growing or shrinking to the target width, step by step.
+  void widenToolbox(bool wider, ui::Twips target);
+  bool wideningToolbox_ = false;
   // The wizard's press: on a label (its tag) or a junction icon (its index); 0 none.
   std::int16_t wizardLabelTag_ = 0, wizardJct_ = 0;
   bool wizardPressed_ = false;

@@ -233,6 +233,7 @@ bool AnnotationDblClick(WorkspaceForm& w) {
   drag = Drag{};
   // The window opens only for an annotation that is the whole selection (or with nothing selected).
   if (GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0 || SelectedAnnotationList().size() > 1) return true;
+  ResetToolboxButtons();
   const CAnnotation& a = *Mgr().Annotation(k);
   AnnotationForm form(w.backend());
   form.load();

@@ -77,6 +77,9 @@ void WorkspaceForm::WorkspaceKeyDown(int& key, int shift) {
     return;
   }
   switch (key) {
+    case ui::Key::F10:
+      if (main_) main_->LoadDevelopersBar();
+      break;
     case 33: page(VSC_Workspace, -VSC_Workspace.largeChange); break;
     case 34: page(VSC_Workspace, VSC_Workspace.largeChange); break;
     case 35:

@@ -288,18 +288,43 @@ void WorkspaceForm::SetToolboxState(std::int16_t state) {
     }
     return;
   }
+  // A strip already growing or shrinking goes on to its own end; the new state waits for the
+  // next move of the mouse.
   const ui::Twips target = state == 1 ? ToolboxDefaultWidthLarge : ToolboxDefaultWidthSmall;
-  if (PIC_ToolboxBckgrnd.width() != target) {
-    // Narrowed, the panel shows only its next number; widened, all of it.
-    LBL_RenumberInstructions.setVisible(state == 1);
-    PIC_ToolboxBckgrnd.move(0, 0, target, -1);
-    // Widened, the panel's button takes the focus; narrowed, the next number.
-    ui::Control& focus = state == 1 ? static_cast<ui::Control&>(BTN_CloseWizard) : static_cast<ui::Control&>(TXT_NextNumber);
-    if (focus.effectivelyVisible() && focus.effectivelyEnabled()) focus.setFocus();
-    WORKMOD::ArrangeWorkspace();
-    WORKMOD::RedrawWorkspace();
+  if (!wideningToolbox_ && PIC_ToolboxBckgrnd.width() != target) widenToolbox(state == 1, target);
+  if (WorkspaceMode == 9 && PIC_Workspace.pointer() != ui::MousePointer::Custom) setWizardPointer();
+}
+
+void WorkspaceForm::widenToolbox(bool wider, ui::Twips target) {
+  const auto focus = [](ui::Control& c) {
+    if (c.effectivelyVisible() && c.effectivelyEnabled()) c.setFocus();
+  };
+  // Narrowed, the panel shows only its next number, which takes the focus.
+  if (!wider) {
+    LBL_RenumberInstructions.setVisible(false);
+    focus(TXT_NextNumber);
   }
-  if (PIC_Workspace.pointer() != ui::MousePointer::Custom) setWizardPointer();
+  // Steps of 120 twips a millisecond apart, the windows answering in between; the wizard closed
+  // meanwhile leaves the strip as its closing made it.
+  constexpr ui::Twips kStep = 120;
+  ui::Services& services = backend().services();
+  wideningToolbox_ = true;
+  for (ui::Twips width = PIC_ToolboxBckgrnd.width(); WorkspaceMode == 9 && width != target;) {
+    width = wider ? std::min(width + kStep, target) : std::max(width - kStep, target);
+    PIC_ToolboxBckgrnd.move(0, 0, width, -1);
+    services.wait(0.001);
+    services.doEvents();
+  }
+  wideningToolbox_ = false;
+  if (WorkspaceMode != 9 || !FRM_RenumberTools.visible()) return;
+  // Widened, the panel shows all of it and its button takes the focus.
+  if (wider) {
+    LBL_RenumberInstructions.setVisible(true);
+    focus(BTN_CloseWizard);
+  }
+  PIC_ToolboxBckgrnd.move(0, 0, target, -1);
+  WORKMOD::ArrangeWorkspace();
+  WORKMOD::RedrawWorkspace();
 }
 
 void WorkspaceForm::setWizardPointer() {

@@ -15,8 +15,6 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "files/CommonFiles.h"
-#include "files/IOFILES.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
@@ -91,14 +89,8 @@ VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
       key = 0;
       return;
     }
-    if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
-      // The developer's bar file of the program folder, where there is one, becomes the bar.
-      const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
-      if (!CommonFiles::FileExists(path)) return;
-      main_->ABR_Main.setToolVisible(2000, true);
-      main_->ABR_Main.loadLayout(path);
-      main_->SetupAllToolbarCombos();
-      IOFILES::ReadLastFilesList();
+    if (key == ui::Key::F10) {
+      if (main_) main_->LoadDevelopersBar();
       return;
     }
     if (key == ui::Key::Return) {

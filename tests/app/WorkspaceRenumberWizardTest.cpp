@@ -3,6 +3,7 @@
 // closes back to the toolbox.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -151,6 +152,68 @@ TEST_F(RenumberWizardTest, ThePanelTakesTheToolboxUntilTheWizardCloses) {
   // The Workspace's gestures work again: a press on a pipe selects it.
   ClickPipe(1);
   EXPECT_TRUE(PipeOnLine(1).Selected);
+  h.verifyAllConsumed();
+}
+
+// The strip narrows and widens in steps of 120 twips with the windows answering between them; the
+// wizard closed while the strip grows leaves the toolbox at its normal width.
+TEST_F(RenumberWizardTest, TheToolboxNarrowsAndWidensInSteps) {
+  BuildLine();
+  const double narrow = ws->PIC_ToolboxBckgrnd.width();
+  main->Dispatch(kWizardTool);
+  ASSERT_EQ(ws->WorkspaceMode, 9);
+  const double wide = ws->PIC_ToolboxBckgrnd.width();
+  ASSERT_GT(wide - narrow, 3 * 120.0);
+  // The widths seen each time the program lets the windows answer, and whether the instructions
+  // showed then.
+  std::vector<double> widths;
+  std::vector<bool> instructions;
+  std::function<void()> during;
+  h.onDoEvents = [&] {
+    widths.push_back(ws->PIC_ToolboxBckgrnd.width());
+    instructions.push_back(ws->LBL_RenumberInstructions.visible());
+    if (during) during();
+  };
+  const auto steps = [](double from, double to) {
+    std::vector<double> out;
+    for (double w = from; w != to;) out.push_back(w = from < to ? std::min(w + 120, to) : std::max(w - 120, to));
+    return out;
+  };
+
+  h.user().mouseMove(ws->PIC_Workspace, 0, 2000, 3000);
+  EXPECT_EQ(widths, steps(wide, narrow));
+  EXPECT_EQ(std::count(instructions.begin(), instructions.end(), true), 0);
+  EXPECT_EQ(ws->PIC_ToolboxBckgrnd.width(), narrow);
+  EXPECT_EQ(ws->PIC_Workspace.left(), narrow);
+
+  widths.clear();
+  instructions.clear();
+  h.user().mouseMove(ws->TXT_NextNumber, 0, 10, 10);
+  EXPECT_EQ(widths, steps(narrow, wide));
+  EXPECT_EQ(std::count(instructions.begin(), instructions.end(), true), 0);
+  EXPECT_TRUE(ws->LBL_RenumberInstructions.visible());
+  EXPECT_EQ(ws->PIC_ToolboxBckgrnd.width(), wide);
+  EXPECT_EQ(ws->PIC_Workspace.left(), wide);
+  EXPECT_EQ(ws->activeControl(), &ws->BTN_CloseWizard);
+
+  // Back to narrow, then the wizard closed by its button two steps into the widening.
+  h.user().mouseMove(ws->PIC_Workspace, 0, 2000, 3000);
+  ASSERT_EQ(ws->PIC_ToolboxBckgrnd.width(), narrow);
+  widths.clear();
+  during = [&] {
+    if (widths.size() != 2) return;
+    h.user().click(ws->BTN_CloseWizard);
+  };
+  h.user().mouseMove(ws->TXT_NextNumber, 0, 10, 10);
+  h.onDoEvents = nullptr;
+  ASSERT_GE(widths.size(), 2u);
+  EXPECT_EQ(widths[0], narrow + 120);
+  EXPECT_EQ(widths[1], narrow + 240);
+  EXPECT_EQ(ws->WorkspaceMode, 0);
+  EXPECT_FALSE(ws->FRM_RenumberTools.visible());
+  EXPECT_EQ(ws->PIC_ToolboxBckgrnd.width(), narrow);
+  EXPECT_EQ(ws->PIC_Workspace.left(), narrow);
+  EXPECT_TRUE(ws->IMG_Toolbox_PipeTool[0].visible());
   h.verifyAllConsumed();
 }
 

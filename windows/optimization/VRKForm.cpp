@@ -207,6 +207,7 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
     Optimization::OptControlData defaults;
     Optimization::InitOptimizationControl(defaults, false, true);
     ShowSearchControl(defaults);
+    LBL_Description.setCaption("Description:");
   };
   BTN_SearchMethod.Click = [this] { OnSearchMethod(); };
   BTN_UserDefault.Click = [this] { OnUserDefault(); };
