@@ -1,4 +1,5 @@
-// The Workspace's selection, its one-level undo and its printed annotations, on saved models
+// The Workspace's selection, its one-level undo, its printed annotations and the Edit entries of
+// the Model Data window, on saved models
 // opened with File > Open and driven with the mouse, the keys and the menu commands.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/PrinterMod.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/PrintSpecialForm.h"
 #include "platform/ui/Drawing.h"
 #include "scenarios/CScenarioManager.h"
@@ -156,6 +158,25 @@ TEST_F(SelectionUndoRoadTest, UndoAndRedoMoveAfterSelectLastSelectionMoveTheDrag
   EXPECT_FLOAT_EQ(one.ImageLeft(), oneX);
   EXPECT_FLOAT_EQ(two.ImageLeft(), twoX);
   EXPECT_FLOAT_EQ(two.ImageTop(), twoY);
+}
+
+// The saved model in the Model Data window, nothing chosen on the Workspace: a click on a line of
+// the general list, then CTRL+C, copies that line; Edit > Copy stays on for the list.
+TEST_F(SelectionUndoRoadTest, CopyingALineOfTheModelDataGeneralListAfterAClick) {
+  ASSERT_NO_FATAL_FAILURE(OpenAnnotatedNetwork());
+  h.user().clickTool(main->ABR_Main, 1802);
+  InputForm& md = *main->ModelDataWindow();
+  ASSERT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+  ASSERT_GT(md.LST_GeneralInput.listCount(), 1);
+  ASSERT_FALSE(WORKMOD::IsAnythingSelected());
+  h.user().focus(md.LST_GeneralInput);
+  ASSERT_TRUE(main->ABR_Main.tool(1103)->enabled);
+  h.user().select(md.LST_GeneralInput, 1);
+  h.user().click(md.LST_GeneralInput);
+  EXPECT_TRUE(main->ABR_Main.tool(1103)->enabled) << "Edit > Copy is off after a click in the general list";
+  h.user().pressKey(md, 'C', ui::CtrlMask);
+  EXPECT_EQ(h.clipboardText(), md.LST_GeneralInput.list(1) + "\r");
+  h.verifyAllConsumed();
 }
 
 // An annotation drawn on the saved scenario tree and chosen, then another scenario loaded from the
