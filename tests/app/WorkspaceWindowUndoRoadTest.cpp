@@ -1,6 +1,6 @@
 // The Workspace's selection, its one-level undo, its printed annotations and the Edit entries of
-// the Model Data window, on saved models
-// opened with File > Open and driven with the mouse, the keys and the menu commands.
+// the Model Data window, on saved models opened with File > Open and driven with the mouse, the
+// keys and the menu commands.
 #include <gtest/gtest.h>
 
 #include <chrono>
