@@ -354,4 +354,17 @@ TEST_F(WindowSettings, AToolTakenOffABarStaysOffAfterARestart) {
   h.verifyAllConsumed();
 }
 
+
+// The developer's reset of every tool bar leaves the bar of the window in front shown, as the bar
+// was before: with the Model Data window in front, its bar and not the Workspace's.
+TEST_F(WindowSettings, ResettingEveryBarKeepsTheBarOfTheWindowInFront) {
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_EQ(main->PrimaryWindowActive, CMainWindow::kModelDataWindow);
+  ASSERT_TRUE(main->ABR_Main.band("ModelData")->visible);
+  main->Dispatch(2012);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(main->ABR_Main.band("ModelData")->visible);
+  EXPECT_FALSE(main->ABR_Main.band("Workspace")->visible);
+}
+
 }  // namespace
