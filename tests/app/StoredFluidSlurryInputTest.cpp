@@ -61,4 +61,33 @@ TEST_F(StoredFluidSlurryInput, SandAddedToAStoredFluidStoresTheSettlingSlurryMod
   EXPECT_EQ(sp.ViscosityModel->ViscosityModel(), 5) << "sand stored with a viscosity model other than the settling slurry";
 }
 
+
+// A new model that takes a plain library water in the advanced input, with no solids added: the
+// Slurry Model list shows the Newtonian model for no solids, and OK stores that model.
+TEST_F(StoredFluidSlurryInput, AdvancedInputWithoutSolidsStoresTheNewtonianModel) {
+  main->Dispatch(1001);
+  ASSERT_EQ(WORKMOD::GetSlurryModelMode(), 2);
+  int shownModel = -1;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_TRUE(f.OPT_SlurryType[1].value());
+    u.click(f.OPT_SlurryType[2]);
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    u.click(f.BTN_Add);
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.selectTab(f.SSTab, 1);
+    u.click(f.OPT_SolidSource[1]);
+    u.click(f.OPT_SolidSource[0]);
+    shownModel = static_cast<int>(f.CMB_SlurryModel.itemData(f.CMB_SlurryModel.listIndex()));
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(shownModel, 0);
+  const SysPropsData& sp = COMPDATA::SysProps;
+  ASSERT_EQ(sp.SlurryType, 3);
+  ASSERT_TRUE(sp.ViscosityModel);
+  EXPECT_EQ(sp.ViscosityModel->ViscosityModel(), 0) << "water without solids stored as a settling slurry";
+}
+
 }  // namespace
