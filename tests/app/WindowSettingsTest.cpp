@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
@@ -16,6 +18,8 @@
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/VisualForm.h"
+#include "platform/ui/BarCustomizeForm.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -321,6 +325,46 @@ TEST_F(WindowSettings, StartUpPlacesTheWindowsAndBandsAsTheSettingsFileSays) {
   EXPECT_TRUE(main->ABR_Main.band("Workspace")->visible);
   EXPECT_FALSE(main->ABR_Main.band("ModelData")->visible);
   h.verifyAllConsumed();
+}
+
+
+// A tool taken off a tool bar in Options > Customize Toolbars stays off after the program is
+// closed and started again.
+TEST_F(WindowSettings, AToolTakenOffABarStaysOffAfterARestart) {
+  const std::vector<int> standard = main->ABR_Main.band("Common")->tools;
+  ASSERT_FALSE(standard.empty());
+  const int first = standard.front();
+  h.onModal<ui::BarCustomizeForm>([&](ui::BarCustomizeForm& f, ui::test::User& u) {
+    u.select(f.CMB_Bands, "Standard");
+    u.select(f.LST_Tools, 0);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1709);
+  h.verifyAllConsumed();
+  ASSERT_EQ(std::find(main->ABR_Main.band("Common")->tools.begin(), main->ABR_Main.band("Common")->tools.end(), first),
+            main->ABR_Main.band("Common")->tools.end());
+  IOFILES::SaveSettingsOnExit();
+  main.reset();
+
+  main = StartForm::Run(h, {});
+  ASSERT_TRUE(main);
+  const std::vector<int>& kept = main->ABR_Main.band("Common")->tools;
+  EXPECT_EQ(std::find(kept.begin(), kept.end(), first), kept.end()) << "the tool is back after the restart";
+  EXPECT_EQ(kept.size(), standard.size() - 1);
+  h.verifyAllConsumed();
+}
+
+
+// The developer's reset of every tool bar leaves the bar of the window in front shown, as the bar
+// was before: with the Model Data window in front, its bar and not the Workspace's.
+TEST_F(WindowSettings, ResettingEveryBarKeepsTheBarOfTheWindowInFront) {
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_EQ(main->PrimaryWindowActive, CMainWindow::kModelDataWindow);
+  ASSERT_TRUE(main->ABR_Main.band("ModelData")->visible);
+  main->Dispatch(2012);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(main->ABR_Main.band("ModelData")->visible);
+  EXPECT_FALSE(main->ABR_Main.band("Workspace")->visible);
 }
 
 }  // namespace

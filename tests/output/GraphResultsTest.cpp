@@ -2340,6 +2340,29 @@ void UseSettlingSlurry() {
   WORKMOD::SlurryModulesAccess = 2;
 }
 
+
+// A pump without runout data ends its automatic range at 1.2 times the flow its item shows, in
+// any unit of the list: also where that flow runs into thousands (here in lbm/hr).
+TEST_F(GraphResultsTest, AutomaticPumpRangeFollowsAListedFlowOfThousands) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  SaveOpenAndRun("Automatic Thousands.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_FlowTypePumpMass);
+  u.select(f.CMB_XUnits0, "lbm/hr");
+  u.select(f.LST_SinglePumps, 0);
+  ASSERT_TRUE(f.OPT_FlowRangeAutomatic.value());
+  const double perHour = 3600.0 * PipeFlow(1);
+  ASSERT_GT(perHour, 1000.0);
+  const double end = 1.2 * perHour;
+  EXPECT_EQ(f.TXT_EndPumpSystemCurve.text(), COMPDATA::FormatNumberForOutput(end, end, end, 3))
+      << f.LST_SinglePumps.list(0);
+}
+
 }  // namespace
 
 // A settling slurry runs from a tank at 40 psia through pipes 1 and 2 (0.5 ft, 400 and 300 ft)
