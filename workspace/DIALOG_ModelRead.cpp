@@ -426,6 +426,10 @@ void ReadModelFile(std::int16_t& result) {
       if (!reference.empty()) COMPDATA::OutputControl.AnalysisReference = reference;
     }
   }
+  step("Setting Up Workspace Objects");
+  WORKMOD::UpdateAllObjectLabels(0, 0);
+  WORKMOD::ArrangeWorkspace();
+  WORKMOD::ConnectAllPipes();
   if (foreign) {
     const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
                                                   " format. Do you want to rename the file with .QRL extension?",
