@@ -111,10 +111,26 @@ TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKe
 // window, keeps the model's input type and offers neither the parent copy nor the solids
 // database; more sand in that pipe gives it a fluid entry of its own, and the model's fluid keeps
 // its sand.
-// The sand slurry's fractions come with the model as it opens: 3 % by volume of sand, and a
-// mixture denser than the water it is carried in, before any run.
+// The sand slurry's fractions come with the model as it opens, before any run: 3 % by volume of
+// sand, and a mixture denser than the water it is carried in. The model is the sand slurry line
+// with its stored results left out, as the program saves a model that was never run.
 TEST_F(ExampleSystemPropertiesTest, OpenedSlurryModelKnowsItsSolidFractions) {
-  OpenFixtureModel("output", "Sand Slurry Line.qrl");
+  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Sand Slurry Line.qrl", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t from = text.find("[ARCHIVE INFO -- SCENARIO #1");
+  const std::size_t to = text.find("[RAW DATA SETS]");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  text.replace(from, to - from,
+               "[ARCHIVE INFO -- SCENARIO #1 -- Base Scenario]" + eol + "NumberOfArchiveSets= 0" + eol + eol +
+                   "[ARCHIVE MESSAGES -- SCENARIO #1 -- Base Scenario]" + eol + "NumberOfMessages= 0" + eol + eol);
+  const fs::path model = scratch / "Sand Slurry Line Not Run.qrl";
+  std::ofstream(model, std::ios::binary) << text;
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_GT(GLOBAL::NumPipes, 0);
   const CFluid* fluid = COMPDATA::SysProps.Fluid(1);
   ASSERT_NE(fluid, nullptr);
   ASSERT_EQ(fluid->NumSolidsAdded, 1);
