@@ -2,6 +2,10 @@
 // working data set into the register.
 #include "model/COMPDATA.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/curves/CRawDataManager.h"
@@ -44,9 +48,37 @@ void RebuildRawDataReferences(std::int16_t jctIndex) {
     if (CJctCommon* jct = host.Jct(jctIndex)) RegisterJunction(*jct, scenario);
     return;
   }
-  RawDataManager().ClearAllReferences(scenario);
+  // Each set's references before, in their order: a reference made again keeps its place, so
+  // that rebuilding the same junctions' references leaves the lists (and the file) as they were.
+  CRawDataManager& manager = RawDataManager();
+  using Ref = std::pair<std::int16_t, std::int16_t>;  // object, scenario
+  const auto refsOf = [](const CRawDataSet& set) {
+    std::vector<Ref> refs;
+    for (std::int16_t r = 1; r <= set.NumRefObjects(); ++r) refs.emplace_back(set.RefObject(r), set.RefObjectScenarioNum(r));
+    return refs;
+  };
+  std::vector<std::vector<Ref>> before(static_cast<std::size_t>(manager.NumRawDataSets()) + 1);
+  for (std::int16_t s = 1; s <= manager.NumRawDataSets(); ++s) {
+    if (const CRawDataSet* set = manager.RawDataSet(s)) before[static_cast<std::size_t>(s)] = refsOf(*set);
+  }
+  manager.ClearAllReferences(scenario);
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     if (CJctCommon* jct = host.Jct(i)) RegisterJunction(*jct, scenario);
+  }
+  for (std::int16_t s = 1; s <= manager.NumRawDataSets() && static_cast<std::size_t>(s) < before.size(); ++s) {
+    CRawDataSet* set = manager.RawDataSet(s);
+    if (!set) continue;
+    const std::vector<Ref> now = refsOf(*set);
+    const std::vector<Ref>& was = before[static_cast<std::size_t>(s)];
+    std::vector<Ref> ordered;
+    for (const Ref& ref : was)
+      if (std::find(now.begin(), now.end(), ref) != now.end()) ordered.push_back(ref);
+    for (const Ref& ref : now)
+      if (std::find(was.begin(), was.end(), ref) == was.end()) ordered.push_back(ref);
+    if (ordered == now) continue;
+    const std::int16_t kind = set->RefObjType;
+    set->ClearAllReferences(0);
+    for (const Ref& ref : ordered) set->AddRefObj(ref.first, ref.second, kind);
   }
 }
 

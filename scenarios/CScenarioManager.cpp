@@ -17,6 +17,7 @@
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
 #include "links/KalmereImport.h"
+#include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"
 #include "model/ScenarioRawData.h"
@@ -242,6 +243,7 @@ void CScenarioManager::UpdateCurrentScenario() {
   ShowScenarioStatus("Updating Current Scenario -- Junctions");
   std::vector<std::string> pipes, jcts;
   WorkingModelLines(pipes, jcts);
+  ShowScenarioStatus("Updating Current Scenario -- Pipes");
   StoreFullLines(current_, pipes, jcts);
   // The user fittings the scenario's pipes carry, for the model file's record of them.
   if (COMPDATA::AddLossMgr) COMPDATA::AddLossMgr->UpdateUsedLosses(CurrentPathName());
@@ -341,6 +343,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
         return "Pipe " + std::to_string(COMPDATA::FindScenarioLineField(2, line)) + " of scenario \"" +
                scenario.FullPath() + "\" cannot be read. " + pipe->ReadError();
       }
+      ShowScenarioStatus("Loading Scenario -- Reading Pipe Data --" + std::to_string(i));
       pipe->ScenarioName = CurrentPathName();
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
@@ -395,6 +398,8 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
     if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ConvertReduceBaseArea();
   ShowScenarioStatus("Loading Scenario -- Setting Up Final Information");
+  // The junctions' curve-data keys register with their sets; a key naming no set becomes "None".
+  COMPDATA::RebuildRawDataReferences(0);
   // Where every pipe names its fluid, a pipe line may come from an ancestor whose fluid list is in
   // another order than this scenario's: each pipe finds its fluid again by name and kind.
   if (COMPDATA::SysProps.PropertyVariation == 1) {

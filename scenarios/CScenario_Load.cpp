@@ -95,6 +95,28 @@ std::string CScenario::LoadScenarioRecords() {
   if (const CFluid* fluid = COMPDATA::SysProps.Fluid(1); fluid && (fluid->FluidType == 2 || fluid->FluidType == 3)) {
     SOLVMOD::BuildModelFluidList(1, 1);
   }
+  // The system fluid's solids at the system's state: the property sources that depend on
+  // pressure take the system pressure (psia) and temperature (deg. R); the others the atmosphere
+  // and the temperature in the fluid's own unit.
+  if (CFluid* fluid = COMPDATA::SysProps.Fluid(1)) {
+    const SysPropsData& sys = COMPDATA::SysProps;
+    float pressure = sys.AtmPressurePsia;
+    float temperature = sys.FluidTemperature;
+    if (fluid->FluidType >= 2 && fluid->FluidType <= 4) {
+      if (CommonStrings::IsTextSpecified(sys.SystemPressureUnits)) {
+        pressure = Units::ConvertPressure(sys.SystemPressure, sys.SystemPressureUnits, "psia");
+      } else {
+        pressure = sys.SystemPressure;
+      }
+      if (CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits))
+        temperature = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, "deg. R");
+    } else if (sys.FluidTemperatureUnits != fluid->TemperatureUnits && fluid->IndependentVariableType == 0 &&
+               CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits) &&
+               CommonStrings::IsTextSpecified(fluid->TemperatureUnits)) {
+      temperature = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, fluid->TemperatureUnits);
+    }
+    fluid->SetSolidFractions(pressure, temperature);
+  }
   if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
   // The groups whose own fluid the scenario applies.
   COMPDATA::GroupManager.ApplyOnlyGroupsNamed(ScenarioFluidGroupsApplied);

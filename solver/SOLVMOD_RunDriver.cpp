@@ -85,9 +85,20 @@ std::function<void()>& ExtendedModelCheck() {
   return check;
 }
 
+std::function<void()>& WorkspaceRedraw() {
+  static std::function<void()> redraw;
+  return redraw;
+}
+
 }  // namespace
 
 void SetExtendedModelCheck(std::function<void()> check) { ExtendedModelCheck() = std::move(check); }
+
+void SetWorkspaceRedraw(std::function<void()> redraw) { WorkspaceRedraw() = std::move(redraw); }
+
+void RedrawWorkspace() {
+  if (WorkspaceRedraw()) WorkspaceRedraw()();
+}
 
 bool TakeSetupStepError(const std::exception& error) {
   if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {

@@ -14,4 +14,10 @@ std::string GeneralDateText(const std::tm& parts);
 // before it retries an attempt that failed on a list index. The main window installs it.
 void SetExtendedModelCheck(std::function<void()> check);
 
+// The Workspace's redraw once a steady run rebuilt the model's status and legs for changed
+// junction states, so that the picture shows the new states while the run goes on. The Workspace
+// installs it; without it nothing is drawn.
+void SetWorkspaceRedraw(std::function<void()> redraw);
+void RedrawWorkspace();
+
 }  // namespace SOLVMOD

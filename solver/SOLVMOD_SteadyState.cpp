@@ -19,6 +19,7 @@
 #include "solver/COptimizerHost.h"
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_RecordFetch.h"
+#include "solver/SOLVMOD_RunDriver.h"
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
 
@@ -277,6 +278,7 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   SetModelStatus(false, false, false);
   SetModelStatus(true, !quiet, true);
   SetLegTypesAndStatus(!quiet);
+  if (!quiet) RedrawWorkspace();
   bool shown = false;
   CheckFlowPaths(false);
   if (!EveryOpenPartHasAReferencePressure() || !CheckPressuresDefined(true, shown, false, true)) {

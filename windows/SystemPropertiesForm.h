@@ -119,7 +119,7 @@ class SystemPropertiesForm : public ui::Form {
   ui::TextBox TXT_SlurryDensityAdv{FRM_Constant, "TXT_SlurryDensityAdv"};
   ui::TextBox TXT_SlurryViscosityAdv{FRM_Constant, "TXT_SlurryViscosityAdv"};
   ui::TextBox TXT_SlurryVaporPressureAdv{FRM_Constant, "TXT_SlurryVaporPressureAdv"};
-  ui::CheckBox CHK_ViscosityOverrideAdv{FRM_Constant, "CHK_ViscosityOverrideAdv", "Override"};
+  ui::CheckBox CHK_ViscosityOverrideAdv{FRM_Constant, "CHK_ViscosityOverrideAdv", "Override Slurry Viscosity"};
   ui::ControlArray<ui::OptionButton> OPT_PropertyVariation{
       SSTab.page(0), "OPT_PropertyVariation",
       {"Constant &Fluid Properties", "Var&iable Fluid Properties", "Heat Transfer &With Energy Balance (Single Fluid)",

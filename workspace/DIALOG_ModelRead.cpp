@@ -426,6 +426,11 @@ void ReadModelFile(std::int16_t& result) {
       if (!reference.empty()) COMPDATA::OutputControl.AnalysisReference = reference;
     }
   }
+  // The pipe ends stay where the file draws them: the scenario's loading has bound each end to
+  // its recorded junction already.
+  step("Setting Up Workspace Objects");
+  WORKMOD::UpdateAllObjectLabels(0, 0);
+  WORKMOD::ArrangeWorkspace();
   if (foreign) {
     const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
                                                   " format. Do you want to rename the file with .QRL extension?",

@@ -25,6 +25,7 @@
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Drawing.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_RunDriver.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/JctIconPictures.h"
@@ -609,5 +610,15 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   // The Special Conditions tool from a single selected object, as after a refresh of the selection.
   if (updateTools) RefreshSelectedObjects();
 }
+
+namespace {
+
+// A steady run whose junction states changed shows the rebuilt model on the Workspace.
+[[maybe_unused]] const bool g_runRedrawInstalled = [] {
+  SOLVMOD::SetWorkspaceRedraw([] { RedrawWorkspace(false, 0, 0, true, false); });
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace WORKMOD

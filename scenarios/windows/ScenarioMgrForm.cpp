@@ -507,7 +507,17 @@ void ScenarioMgrForm::LoadScenarioAsCurrent(const std::string& path) {
   ForgetWorkspaceView();
   // While a model is read no scenario is in the working model yet: nothing is stored first.
   if (FormUsage == 1) {
-    if (!manager->SetScenario(path).empty()) manager->SetScenario(manager->Scenario(1)->FullPath());
+    // A scenario that does not load is told, and the model starts in the base scenario.
+    const std::string error = manager->SetScenario(path);
+    if (!error.empty()) {
+      COMMON::Beep();
+      COMMON::ShowMessage("An error occurred loading scenario into " + GLOBAL::AppTitle + ".\r\n" + error,
+                          COMMON::kMsgExclamation);
+      COMMON::ShowMessage("There has been an error loading a scenario. The Base Scenario will now be loaded.",
+                          COMMON::kMsgExclamation);
+      const std::string base = manager->Scenario(1)->FullPath();
+      if (base != path) manager->SetScenario(base);
+    }
   } else {
     manager->LoadNewScenario(path);
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/MDI_Form.h"
@@ -14,6 +16,8 @@
 #include "output/windows/InputForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "model/COMPDATA.h"
+#include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCommon.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/RunningProgramFixture.h"
 #include "tests/support/ScenarioSteps.h"
@@ -116,6 +120,60 @@ TEST_F(ExampleSystemPropertiesTest, NewModelsStartFromTheDefaultsAndOlderFilesKe
 // window, keeps the model's input type and offers neither the parent copy nor the solids
 // database; more sand in that pipe gives it a fluid entry of its own, and the model's fluid keeps
 // its sand.
+// The sand slurry's fractions come with the model as it opens, before any run: 3 % by volume of
+// sand, and a mixture denser than the water it is carried in. The model is the sand slurry line
+// with its stored results left out, as the program saves a model that was never run.
+TEST_F(ExampleSystemPropertiesTest, OpenedSlurryModelKnowsItsSolidFractions) {
+  std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "output" / "Sand Slurry Line.qrl", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t from = text.find("[ARCHIVE INFO -- SCENARIO #1");
+  const std::size_t to = text.find("[RAW DATA SETS]");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  text.replace(from, to - from,
+               "[ARCHIVE INFO -- SCENARIO #1 -- Base Scenario]" + eol + "NumberOfArchiveSets= 0" + eol + eol +
+                   "[ARCHIVE MESSAGES -- SCENARIO #1 -- Base Scenario]" + eol + "NumberOfMessages= 0" + eol + eol);
+  const fs::path model = scratch / "Sand Slurry Line Not Run.qrl";
+  std::ofstream(model, std::ios::binary) << text;
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  const CFluid* fluid = COMPDATA::SysProps.Fluid(1);
+  ASSERT_NE(fluid, nullptr);
+  ASSERT_EQ(fluid->NumSolidsAdded, 1);
+  EXPECT_NEAR(fluid->SolidVolFraction, 0.03f, 1e-4f);
+  EXPECT_GT(fluid->SolidMassFraction, fluid->SolidVolFraction);
+  EXPECT_GT(fluid->DensityMixture, fluid->DensityPureFluid);
+}
+
+// A junction whose curve-data key names no stored set (a damaged file) opens with no curve data
+// ("None"); the junction that names a stored set keeps it.
+TEST_F(ExampleSystemPropertiesTest, CurveDataKeyWithoutItsSetOpensAsNone) {
+  const fs::path from = fs::path(RUREVUV_FIXTURES_DIR) / "windows" / "Heat Exchanger Curves.qrl";
+  std::ifstream in(from, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string named = ",Heat Exchanger,";
+  const std::size_t line = text.find(named);
+  ASSERT_NE(line, std::string::npos);
+  const std::size_t key = text.find(",RDS2,", line);
+  ASSERT_NE(key, std::string::npos);
+  ASSERT_LT(key, text.find('\n', line));
+  text.replace(key, 6, ",RDS7,");
+  const fs::path model = scratch / "Lost Curve.qrl";
+  std::ofstream(model, std::ios::binary) << text;
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 3);
+  const CJctCommon* exchanger = nullptr;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == 2) exchanger = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+  ASSERT_NE(exchanger, nullptr);
+  EXPECT_EQ(static_cast<const std::string&>(exchanger->RawDataFileName), "None");
+}
+
 TEST_F(ExampleSystemPropertiesTest, OnePipesSlurryFluidTakesItsOwnSolids) {
   const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
   OpenFixtureModel("output", "Sand Slurry Line.qrl");

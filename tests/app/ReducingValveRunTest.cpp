@@ -3,9 +3,11 @@
 // takes to hold its set pressure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -13,10 +15,13 @@
 #include "model/COMPDATA.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/InputRouter.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "tests/support/RunningProgramFixture.h"
+#include "windows/junctions/ControlValveForm.h"
+#include "workspace/WorkspaceForm.h"
 
 
 namespace {
@@ -77,6 +82,52 @@ TEST_F(ReducingValveRunTest, PressureBelowAbsoluteZeroIsWarned) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("psia). Results are not physically possible."), std::string::npos) << text;
+}
+
+// The valve, in its window, set to 60 psia (above the supply's 50 psia) and left free to fail:
+// the run finds it cannot hold the pressure, changes its state and solves again, and the
+// Workspace is drawn anew for the rebuilt model before the repeated solution.
+TEST_F(ReducingValveRunTest, StateChangeRedrawsTheWorkspaceBeforeTheRerun) {
+  OpenFixtureModel("output", "Reducing Valve Line.qrl");
+  WorkspaceForm* workspace = WorkspaceForm::Instance();
+  ASSERT_NE(workspace, nullptr);
+  h.onModal<ControlValveForm>([](ControlValveForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CHK_AlwaysControl.value(), 1);
+    u.click(f.CHK_AlwaysControl);
+    u.type(f.TXT_Control, "60");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(workspace->PIC_Workspace, 3800, 1400);
+  h.verifyAllConsumed();
+
+  // Each redraw during the run notes the progress lines shown by then.
+  ui::Canvas& canvas = workspace->PIC_Workspace.canvas;
+  std::vector<std::vector<std::string>> linesAtRedraw;
+  auto shown = canvas.onChanged;
+  canvas.onChanged = [&] {
+    std::vector<std::string> lines;
+    if (const IterateForm* progress = SOLVMOD::ProgressForm)
+      for (int i = 0; i < progress->LST_Message.listCount(); ++i) lines.push_back(progress->LST_Message.list(i));
+    linesAtRedraw.push_back(lines);
+    if (shown) shown();
+  };
+  const std::string checking = "Checking for special junction states...";
+  const std::string rerun = "Re-running Solver because one or more special junction states changed...";
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    std::string messages;
+    for (int i = 0; i < f.LST_Message.listCount(); ++i) messages += f.LST_Message.list(i) + "\n";
+    EXPECT_NE(messages.find(rerun), std::string::npos) << messages;
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  canvas.onChanged = shown;
+  // A redraw after the states were checked and before the solver ran again.
+  const bool redrawnForTheRerun = std::any_of(linesAtRedraw.begin(), linesAtRedraw.end(), [&](const auto& lines) {
+    return std::find(lines.begin(), lines.end(), checking) != lines.end() &&
+           std::find(lines.begin(), lines.end(), rerun) == lines.end();
+  });
+  EXPECT_TRUE(redrawnForTheRerun) << linesAtRedraw.size() << " redraws";
 }
 
 // The run stops at an iteration limit of 1 set in Solution Control; in the progress window the

@@ -11,6 +11,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
@@ -86,6 +87,41 @@ TEST_F(ScenarioReadStatusTest, EachScenarioAndPartIsNamedAsItIsRead) {
     EXPECT_GT(i, last) << text << " out of order";
     last = i;
   }
+}
+
+// Loading the start scenario names each pipe as it is made and then the set-up of the Workspace
+// objects; saving names the pipes being stored in the scenario.
+TEST_F(ScenarioReadStatusTest, LoadingNamesEachPipeAndSavingNamesThePipesStored) {
+  const fs::path model = scratch / "Scenario Tree.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Scenario Tree.qrl", model,
+                fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  h.shown.clear();
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  ASSERT_GT(GLOBAL::NumPipes, 1);
+  const auto at = [&](const std::string& text) {
+    return std::find(h.shown.begin(), h.shown.end(), text) - h.shown.begin();
+  };
+  const auto end = static_cast<std::ptrdiff_t>(h.shown.size());
+  const std::vector<std::string> order = {
+      "Loading Scenario -- Setting Scenario Pipes", "Loading Scenario -- Reading Pipe Data --1",
+      "Loading Scenario -- Reading Pipe Data --" + std::to_string(GLOBAL::NumPipes),
+      "Loading Scenario -- Setting Up Final Information", "Setting Up Workspace Objects"};
+  std::ptrdiff_t last = -1;
+  for (const std::string& text : order) {
+    const std::ptrdiff_t i = at(text);
+    ASSERT_LT(i, end) << text << " was not shown";
+    EXPECT_GT(i, last) << text << " out of order";
+    last = i;
+  }
+
+  h.shown.clear();
+  main->Dispatch(1004);
+  h.verifyAllConsumed();
+  const auto junctions = at("Updating Current Scenario -- Junctions"), pipes = at("Updating Current Scenario -- Pipes");
+  ASSERT_LT(pipes, static_cast<std::ptrdiff_t>(h.shown.size())) << "the pipes being stored were not named";
+  EXPECT_GT(pipes, junctions);
 }
 
 }  // namespace

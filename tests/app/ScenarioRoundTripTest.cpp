@@ -483,6 +483,37 @@ TEST_F(ScenarioRoundTripTest, UndefinedMaterialsAndFittingsAreReportedAsTheScena
   }
 }
 
+// A model saved in a scenario whose loading the user stops, opened through the Scenario Manager:
+// the stop is told, and the model opens in the base scenario.
+TEST_F(ScenarioRoundTripTest, StartScenarioStoppedInTheScenarioManagerFallsBackToTheBaseWithItsMessages) {
+  Open(Fixture("Undefined Items.qrl"));
+  h.onModal<InfoForm>([](InfoForm& f, User& u) { u.click(f.BTN_No); });
+  SwitchTo(kBase + "/Lost Fittings");
+  main->Dispatch(1004);
+  h.verifyAllConsumed();
+
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Startup Scenario");
+    u.click(f.OPT_GeneralOptions[2]);
+    u.click(f.BTN_OK);
+  });
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, kBase + "/Lost Fittings");
+    h.onModal<InfoForm>([](InfoForm& info, User& v) {
+      EXPECT_EQ(info.caption(), "Undefined Custom Fittings & Losses");
+      v.click(info.BTN_Cancel);
+    });
+    h.expectMessage(ui::test::StartsWith("An error occurred loading scenario into"), ui::MsgOK);
+    h.expectMessage("There has been an error loading a scenario. The Base Scenario will now be loaded.", ui::MsgOK);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "Undefined Items.qrl").string());
+  main->Dispatch(1002);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Manager().CurrentPathName(), kBase);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+}
+
 // Analysis > Solution Control in a child scenario: "Same As Parent" shows the parent's values of
 // the chosen part; OK keeps them. In the base scenario there is no parent to copy from.
 TEST_F(ScenarioRoundTripTest, SolutionControlTakesAPartOfTheParentsSettings) {

@@ -491,6 +491,7 @@ TEST_F(SystemPropertiesSlurry, AdvancedSlurryColumnFollowsTheSolidsAndTheUnits) 
     u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
     u.click(f.BTN_Add);
     EXPECT_TRUE(f.OPT_SolidSource[0].value());
+    EXPECT_EQ(f.CHK_ViscosityOverrideAdv.caption(), "Override Slurry Viscosity");
     EXPECT_FALSE(f.CHK_ViscosityOverrideAdv.enabled());
     EXPECT_FALSE(f.TXT_SlurryDensityAdv.enabled());
     u.select(f.CMB_TemperatureUnits, "deg. F");
