@@ -116,11 +116,13 @@ class ModelFileTest : public ProjectFixture {
       jct.SetLoadFlagForObj(false);
       jct.SetName(names[i - 1]);
     }
+    // The supply's curve data: the junction names its set, which holds its reference.
+    GLOBAL::JctList[1]->RawDataFileName = "RDS1";
     CRawDataManager& curves = COMPDATA::RawDataManager();
     curves.CreateRawDataSet("RDS1");
     std::int32_t position = 1;
     curves.RawDataSet(1)->ParseDataSetData("RDS1,1,1,,,1.5,2.25", position, true);
-    curves.AddRawDataReference("RDS1", 2, 1, 1);
+    curves.AddRawDataReference("RDS1", 1, 1, 1);
     COMPDATA::InputPrefs.FlowRateType = 1;
     COMPDATA::InputPrefs.PipeDesign = 1.25f;
     test_support::DrawOnWorkspace();
@@ -211,7 +213,7 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   EXPECT_EQ(GLOBAL::JctTypeLists[2][1], GLOBAL::JctList[1].get());
   ASSERT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), 1);
   EXPECT_EQ(COMPDATA::RawDataManager().RawDataSet(1)->XValue(1), 1.5f);
-  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced("RDS1", 2));
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced("RDS1", 1));
   EXPECT_EQ(COMPDATA::InputPrefs.FlowRateType, 1);
   EXPECT_EQ(COMPDATA::InputPrefs.PipeDesign, 1.25f);
 
