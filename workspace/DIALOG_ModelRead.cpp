@@ -431,6 +431,7 @@ void ReadModelFile(std::int16_t& result) {
   step("Setting Up Workspace Objects");
   WORKMOD::UpdateAllObjectLabels(0, 0);
   WORKMOD::ArrangeWorkspace();
+  WORKMOD::ConnectAllPipes();
   if (foreign) {
     const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
                                                   " format. Do you want to rename the file with .QRL extension?",

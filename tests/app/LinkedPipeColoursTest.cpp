@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@
 #include "common/PRIMARY.h"
 #include "common/windows/InfoForm.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
@@ -20,6 +23,7 @@
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/LinkPipesForm.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace fs = std::filesystem;
 using ui::test::User;
@@ -96,7 +100,21 @@ TEST_F(LinkedPipeColoursTest, OwnColourGivesWayWhileLinkedPipesAreColoured) {
     u.click(f.BTN_SetColors);
     u.click(f.BTN_OK);
   });
-  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace, 1560, 720);  // pipe 1's middle
+  // The open connects every pipe end to the centre of its junction's icon.
+  const CPipe& first = *GLOBAL::PipeList[1];
+  for (const std::int16_t label : {first.UpstreamJctLabel, first.DownstreamJctLabel}) {
+    const std::int16_t j = WORKMOD::GetJctIndex(label);
+    ASSERT_GT(j, 0);
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    const float half = std::round(WORKMOD::GetJctIconSize(j, 1, false)) / 2;
+    const std::int16_t v = label == first.UpstreamJctLabel ? 1 : first.NumVerticies();
+    EXPECT_FLOAT_EQ(first.Xwksp(v), jct.ImageLeft() + half) << "junction " << label;
+    EXPECT_FLOAT_EQ(first.Ywksp(v), jct.ImageTop() + half) << "junction " << label;
+  }
+  // Pipe 1's middle, from its end points as the opened model has them.
+  h.router().dblClick(main->WorkspaceWindow()->PIC_Workspace,
+                      static_cast<int>((first.Xwksp(1) + first.Xwksp(first.NumVerticies())) / 2),
+                      static_cast<int>((first.Ywksp(1) + first.Ywksp(first.NumVerticies())) / 2));
   h.advance(std::chrono::seconds(1));
   h.verifyAllConsumed();
   // A click on an empty spot leaves nothing selected.

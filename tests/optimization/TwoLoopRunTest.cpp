@@ -16,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationNames.h"
+#include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
 #include "output/windows/OutputPreferenceForm.h"
@@ -444,9 +446,14 @@ namespace two_loop_run {
 TEST_F(TwoLoopRunTest, NoPipeToOptimizeStopsTheRunWithItsMessageOnly) {
   Open("Two Loop.qrl", true);
   WorkspaceForm& ws = *main_->WorkspaceWindow();
-  // The pipes' middles on the Workspace (twips), pipe 1 to 8, from the pipes' end points.
-  const int middles[8][2] = {{1560, 720}, {3240, 720}, {2400, 1560}, {3240, 2400},
-                             {2400, 3240}, {3240, 4080}, {4080, 1560}, {4080, 3240}};
+  // The pipes' middles on the Workspace (twips), from the pipes' end points as the opened model
+  // has them (the open connects each end to its junction's centre).
+  int middles[8][2] = {};
+  for (std::int16_t p = 1; p <= 8; ++p) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    middles[p - 1][0] = static_cast<int>((pipe.Xwksp(1) + pipe.Xwksp(pipe.NumVerticies())) / 2);
+    middles[p - 1][1] = static_cast<int>((pipe.Ywksp(1) + pipe.Ywksp(pipe.NumVerticies())) / 2);
+  }
   for (std::int16_t p = 1; p <= 8; ++p) {
     h_.onModal<PipeForm>([](PipeForm& f, ui::test::User& u) {
       u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
