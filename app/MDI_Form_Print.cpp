@@ -42,7 +42,7 @@ constexpr float kPrintPictureMargin = 120.0f;
 // A drawing of the area (left, top)-(right, bottom) of its own twips as the printing places it on
 // a page, in black and white when asked. The drawing is recorded for the print's scale, on which
 // the pipes' widths depend, once for all the tiles of a job. A text whose place falls left of or
-// above the page is left off that page.
+// above the page is left off that page; the lines of a block of text go with its first line.
 PrinterMod::PictureSource PlacedPicture(std::function<std::shared_ptr<ui::DisplayList>(double scale)> record, double left,
                                         double top, double right, double bottom, double zoom) {
   PrinterMod::PictureSource source;
@@ -58,10 +58,16 @@ PrinterMod::PictureSource PlacedPicture(std::function<std::shared_ptr<ui::Displa
                                                                          bool monochrome) {
     if (!recorded->second || recorded->first != t.ScaleRatio) *recorded = {t.ScaleRatio, record(t.ScaleRatio)};
     ui::DisplayList placed;
+    bool blockLeftOff = false;
     for (ui::DrawOp op : recorded->second->ops()) {
       if (op.kind == ui::DrawOp::Clear) continue;
       for (ui::Point& p : op.points) p = {t.X(p.x + originX), t.Y(p.y + originY)};
-      if (op.kind == ui::DrawOp::Text && !op.points.empty() && (op.points[0].x < 0 || op.points[0].y < 0)) continue;
+      if (op.kind == ui::DrawOp::Text) {
+        // The further lines of a block (an annotation's text) go with its first line.
+        if (op.blockLine && blockLeftOff) continue;
+        if (!op.blockLine) blockLeftOff = !op.points.empty() && (op.points[0].x < 0 || op.points[0].y < 0);
+        if (blockLeftOff) continue;
+      }
       op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
       op.radius *= t.ScaleRatio;
       if (monochrome) {

@@ -123,8 +123,11 @@ class Canvas;
 // withBoxAndText false only the line is drawn (annotations hidden by the settings keep their
 // lines). A black-and-white print (whiteFill) fills the box white and draws its text, border and
 // line black, so that the text stays legible.
-// A printed picture gives the print's scale (printScale above 0): solid borders and lines are then
-// as wide as their thickness in pixels times that scale, as the pipes are.
+// The box's pen, corner radius and text inset are in pixels of the unzoomed picture, so that they
+// grow with the zoom. A printed picture gives the print's scale (printScale above 0): solid
+// borders and lines are then as wide as their thickness in pixels times that scale, as the pipes
+// are, and the pen and the text's inset are taken times that scale before the page scales them.
+// The text's lines are one block (`ui::Canvas::printBlock`).
 void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom, bool withBoxAndText = true,
                     std::int16_t window = 1, bool whiteFill = false, float printScale = 0);
 

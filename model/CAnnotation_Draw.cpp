@@ -66,10 +66,11 @@ struct XorPen {
 
 float AnnotationHandleHalfSize(float zoom) { return 3.0f * Pixel(zoom); }
 
-bool AnnotationHandleCentre(const CAnnotation& a, int handle, float zoom, float& x, float& y) {
+bool AnnotationHandleCentre(const CAnnotation& a, int handle, float /*zoom*/, float& x, float& y) {
   if (handle >= 0 && handle <= 3) {
     if (!a.ShowsBox()) return false;
-    const float q = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * Pixel(zoom) / 2 : 0.0f;
+    // On the corner of the bordered box: half the box's pen (unzoomed pixels) outside the box.
+    const float q = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * static_cast<float>(ui::kTwipsPerPixel) / 2 : 0.0f;
     x = handle == 0 || handle == 3 ? a.TrueX1() - q : a.TrueX2() + q;
     y = handle <= 1 ? a.TrueY1() - q : a.TrueY2() + q;
     return true;
@@ -117,11 +118,15 @@ std::vector<std::pair<double, double>> RoundedRectangle(double left, double top,
 void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText, std::int16_t window, bool whiteFill,
                     float printScale) {
   const int style = c.drawStyle, width = c.drawWidth;
-  const float px = Pixel(zoom);
+  // The box's pen, its corners, the text's inset and the selection frame are measured in screen
+  // pixels of the unzoomed picture, so that they grow with the zoom as the box does.
+  const float px = static_cast<float>(ui::kTwipsPerPixel);
+  const bool printing = printScale > 0;
   const bool placed = a.ShowsBox();
   const float left = placed ? a.TrueX1() : 0, right = placed ? a.TrueX2() : 0;
   const float top = placed ? a.TrueY1() : 0, bottom = placed ? a.TrueY2() : 0;
-  const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px : 0.0f;
+  // On paper the pen is as wide as the print's scale makes it.
+  const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px * (printing ? printScale : 1.0f) : 0.0f;
   // A black-and-white print: black text, borders and lines on a white fill, whatever their colours
   // (a white text would vanish on the white box).
   DrawLine(c, a, zoom, printScale, whiteFill);
@@ -129,7 +134,7 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
   const ui::Color fill = whiteFill ? ui::kWhite : ColorOf(a.FillColor);
   if (withBoxAndText && placed && a.ShowTextBox) {
     c.drawStyle = a.BorderStyle;
-    c.drawWidth = a.BorderStyle != 0 ? 1 : printScale > 0 ? PenWidth(a.BorderThickness, printScale) : std::max<int>(1, a.BorderThickness);
+    c.drawWidth = a.BorderStyle != 0 ? 1 : PenWidth(a.BorderThickness, printing ? printScale : zoom);
     c.fillColor = fill;
     if (a.Shape == 1 || a.Shape == 2) {
       // An ellipse inside the box, or the box with its corners rounded by the corner radius (in
@@ -158,22 +163,23 @@ void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBo
   }
   if (withBoxAndText && placed && a.ShowText && !a.Text.empty()) {
     // On the screen the text is a tenth larger than its size and set in from the border by five
-    // pixels times the zoom, so that it keeps its place in the box as the zoom changes; on paper
-    // it has its size and the inset of the unzoomed picture.
-    const bool printing = printScale > 0;
-    const float inset = 5.0f * px * (printing ? 1.0f : zoom);
+    // pixels times the zoom; on paper it has its size and is set in by five pixels times the
+    // print's scale. The text's lines make one block: a page prints them all or none.
+    const float inset = 5.0f * px * (printing ? printScale : zoom);
     c.font = ui::Font{a.FontName, static_cast<float>(a.FontSize) * zoom * (printing ? 1.0f : 1.1f), a.FontBold,
                       a.FontItalic};
     c.foreColor = whiteFill ? ui::kBlack : ColorOf(a.TextColor);
+    c.currentX = left + pen / 2 + inset;
     c.currentY = top + pen / 2 + inset;
+    std::vector<std::string> lines;
     std::string rest = a.Text;
     while (true) {
       const auto at = rest.find('\x14');
-      c.currentX = left + pen / 2 + inset;
-      c.print(rest.substr(0, at));
+      lines.push_back(rest.substr(0, at));
       if (at == std::string::npos) break;
       rest.erase(0, at + 1);
     }
+    c.printBlock(lines);
   }
   if (a.Selected && window != 0 && a.OwnerForm == window) {
     const ui::Color select = ColorOf(COMPDATA::WorkspacePrefs.SelectColor);

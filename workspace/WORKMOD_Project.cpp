@@ -158,8 +158,8 @@ void ClearWorkspaceObjects() {
   GLOBAL::SelectedPipes.assign(1, 0);
   GLOBAL::NumSelectedJcts = 0;
   GLOBAL::SelectedJcts.assign(1, 0);
-  GLOBAL::NumSelectedAnnotations = 0;
-  GLOBAL::SelectedAnnotations.assign(1, 0);
+  // The annotations stay with the model: they lose their selection mark with the lists.
+  COMPDATA::AnnotateMgr.UnselectAll();
   for (std::size_t i = GLOBAL::PipeList.size(); i-- > 0;) GLOBAL::PipeList[i].reset();
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(2);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -109,8 +110,15 @@ std::string UndoCaption(std::int16_t kind, std::int16_t redo) {
 }
 
 void UpdateEditMenus() {
-  UpdateWindowToolStates(1);
-  if (PRIMARY::ActivePrimaryWindow() <= 1) {
+  const std::int16_t front = PRIMARY::ActivePrimaryWindow();
+  if (front == CMainWindow::kModelDataWindow) {
+    // The Model Data window copies from the control that has the focus.
+    CMainWindow* main = CMainWindow::Current();
+    const ui::Form* form = main ? main->PrimaryForm(CMainWindow::kModelDataWindow) : nullptr;
+    PRIMARY::SetToolEnabled(1103, form && form->activeControl());
+  }
+  if (front <= CMainWindow::kWorkspaceWindow) {
+    UpdateWindowToolStates(CMainWindow::kWorkspaceWindow);
     PRIMARY::SetToolCaption(1106, "Dupl&icate");
     const bool undoneDuplicate = UndoFlag() == kUndoDuplicate && RedoFlag() != 0;
     const bool any = IsAnythingSelected() && !undoneDuplicate;
@@ -186,15 +194,36 @@ std::vector<std::int16_t> ListOf(const std::vector<std::int16_t>& list, std::int
 
 }  // namespace
 
-std::string PositionRecordText(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+namespace {
+
+// The annotations whose records a position record text holds, in the order of its records, kept
+// with the text they were written into: the selection may change between the move and its undo
+// (Select Last Selection does), and the records go back to the annotations they were taken from.
+struct RecordedAnnotations {
+  std::string text;
+  std::vector<std::int16_t> notes;
+};
+RecordedAnnotations gRecordedAnnotations;
+
+std::string RecordText(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes,
+                       const std::vector<std::int16_t>& notes) {
   std::string text = "NumberOfJunctions= " + std::to_string(jcts.size()) + "\r\n";
   for (std::int16_t j : jcts) text += BuildJctPositionRecord(j) + "\r\n";
   text += "NumberOfPipes= " + std::to_string(pipes.size()) + "\r\n";
   for (std::int16_t p : pipes) text += BuildPipePositionRecord(p) + "\r\n";
-  const std::vector<std::int16_t> notes = SelectedAnnotationList();
-  text += "NumberOfAnnotations= " + std::to_string(notes.size()) + "\r\n";
-  for (std::int16_t a : notes) text += COMPDATA::AnnotateMgr.Annotation(a)->BuildData() + "\r\n";
+  std::vector<std::int16_t> kept;
+  for (std::int16_t a : notes)
+    if (COMPDATA::AnnotateMgr.Annotation(a)) kept.push_back(a);
+  text += "NumberOfAnnotations= " + std::to_string(kept.size()) + "\r\n";
+  for (std::int16_t a : kept) text += COMPDATA::AnnotateMgr.Annotation(a)->BuildData() + "\r\n";
+  gRecordedAnnotations = {text, kept};
   return text;
+}
+
+}  // namespace
+
+std::string PositionRecordText(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+  return RecordText(jcts, pipes, SelectedAnnotationList());
 }
 
 std::vector<std::int16_t> PipesMovingWithSelection() {
@@ -362,9 +391,12 @@ void UndoMove(std::int16_t kind) {
     pipes.push_back(r.index);
     pipeRecords.push_back(std::move(r));
   }
-  const std::vector<std::int16_t> notes = SelectedAnnotationList();
+  // The annotations the records were taken from; a text this session did not write (one taken
+  // from the clipboard) is read into the selected annotations in their order.
+  const std::vector<std::int16_t> notes =
+      gRecordedAnnotations.text == UndoText() ? gRecordedAnnotations.notes : SelectedAnnotationList();
   UndoFlag() = kind;
-  UndoText() = PositionRecordText(jcts, pipes);
+  UndoText() = RecordText(jcts, pipes, notes);
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->Selected = false;
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) JctAt(i)->Selected = false;
   for (const JctRecord& r : jctRecords) {
@@ -387,9 +419,14 @@ void UndoMove(std::int16_t kind) {
     pipe->Selected = true;
     pipe->UpdateLabel(true);
   }
+  // The annotations moved back become the selection, as the junctions do.
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) COMPDATA::AnnotateMgr.Annotation(i)->Selected = false;
   for (std::int32_t i = 0; i < noteCount && i < static_cast<std::int32_t>(notes.size()); ++i) {
     const std::size_t line = noteAt + 1 + static_cast<std::size_t>(i);
-    if (line < lines.size()) COMPDATA::AnnotateMgr.Annotation(notes[static_cast<std::size_t>(i)])->ParseData(lines[line]);
+    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(notes[static_cast<std::size_t>(i)]);
+    if (!note) continue;
+    if (line < lines.size()) note->ParseData(lines[line]);
+    note->Selected = true;
   }
   for (std::int16_t j : jcts) JctAt(j)->Selected = true;
   SelectAllShownObjects();

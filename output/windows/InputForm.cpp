@@ -6,7 +6,6 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
-#include "files/CommonFiles.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
@@ -379,17 +378,13 @@ void InputForm::OnKeyDown(int& key, int shift) {
     key = 0;
     return;
   }
-  if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
-    const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
-    if (!CommonFiles::FileExists(path)) return;
-    main_->ABR_Main.setToolVisible(2000, true);
-    main_->ABR_Main.loadLayout(path);
-    main_->SetupAllToolbarCombos();
-  }
+  // The developer's bar file of the program folder, as over the Workspace.
+  if (key == ui::Key::F10 && main_) main_->LoadDevelopersBar();
 }
 
-void InputForm::OnKeyUp(int& /*key*/, int /*shift*/) {
-  // The bar acts on key down; a key up carries no command of its own here.
+void InputForm::OnKeyUp(int& key, int shift) {
+  // The bar ran its command on the key down: the key up of its shortcut goes no further.
+  if (main_ && key != 0 && main_->ABR_Main.hasShortcut(key, shift)) key = 0;
 }
 
 // ---- double-click on a table row ----

@@ -156,6 +156,12 @@ bool ToolBar::forwardShortcut(int key, int shift) {
   return false;
 }
 
+bool ToolBar::hasShortcut(int key, int shift) const {
+  return std::any_of(tools_.begin(), tools_.end(), [&](const Tool& t) {
+    return t.shortcutKey != 0 && t.shortcutKey == key && t.shortcutShift == shift && t.enabled && t.visible;
+  });
+}
+
 bool ToolBar::clickTool(int id) {
   Tool* t = tool(id);
   if (!t || !t->enabled || !t->visible) return false;

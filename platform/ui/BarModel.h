@@ -73,6 +73,8 @@ class ToolBar : public Control {
   int popupMenu(const std::string& band, Twips x, Twips y);
   // Raises Click for the first enabled, visible tool with this shortcut; true when one took it.
   bool forwardShortcut(int key, int shift);
+  // Whether an enabled, visible tool has this shortcut (the key forwardShortcut would take).
+  bool hasShortcut(int key, int shift) const;
   // Raises Click for a tool when it is enabled and visible (what a user's click does).
   bool clickTool(int id);
   // The pointer rests on a menu item (the backend calls this; windows show its second text).

@@ -283,6 +283,19 @@ void Canvas::print(const std::string& text) {
   currentY += textHeight(text);
 }
 
+void Canvas::printBlock(const std::vector<std::string>& lines) {
+  const double x = currentX;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    DrawOp op = pen(DrawOp::Text);
+    op.text = lines[i];
+    op.points = {toTwips(x, currentY)};
+    op.blockLine = i > 0;
+    record(op);
+    currentY += textHeight(lines[i]);
+  }
+  currentX = x;
+}
+
 double Canvas::textWidth(const std::string& text) const {
   Twips w = DrawingTextWidth(font, text);
   return userScale_ ? w * std::fabs(scaleWidth_) / widthTwips : w;

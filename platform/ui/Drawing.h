@@ -35,6 +35,9 @@ struct DrawOp {
   // Text: turned this many degrees counter-clockwise about its point (90: read from the bottom
   // up, as a vertical axis title).
   double angle = 0;
+  // Text: a further line of the block of lines that the text before it begins; a page prints the
+  // block whole or not at all.
+  bool blockLine = false;
   bool operator==(const DrawOp&) const = default;
   bool isXor() const { return mode == DrawXorPen || mode == DrawNotXorPen || mode == DrawInvert; }
 };
@@ -122,6 +125,8 @@ class Canvas {
   void ellipse(double cx, double cy, double radius, Color c);
   // Text at the current position; the current position moves to the next line.
   void print(const std::string& text);
+  // Lines of one block of text, each from the current X, one below the other.
+  void printBlock(const std::vector<std::string>& lines);
   double textWidth(const std::string& text) const;   // scale units
   double textHeight(const std::string& text) const;  // scale units
   void paintPicture(const std::string& picture, double x, double y, double w = -1, double h = -1);

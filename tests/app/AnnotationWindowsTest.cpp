@@ -433,7 +433,7 @@ TEST_F(AnnotationWindowsTest, AnnotationTakenOutOfTheScenarioShownLeavesTheSelec
 }
 
 // The text of a box is a tenth larger than its size and keeps its place in the box as the user
-// zooms in: its inset from the box's corner grows with the zoom.
+// zooms in: its inset from the box's corner grows with the zoom, as the box does and once more.
 TEST_F(AnnotationWindowsTest, BoxTextIsATenthLargerAndItsInsetGrowsWithTheZoom) {
   WorkspaceForm& ws = *main->WorkspaceWindow();
   const float left = RightOfNetwork(), top = 1500;
@@ -472,9 +472,13 @@ TEST_F(AnnotationWindowsTest, BoxTextIsATenthLargerAndItsInsetGrowsWithTheZoom) 
   ASSERT_GT(ws.Zoom, 1.0f);
   const Drawn zoomed = drawn();
   EXPECT_NEAR(zoomed.size, a.FontSize * 1.1f * ws.Zoom, 0.01f);
-  // Five pixels at zoom 1, five pixels times the zoom after it, beside the border's half width.
-  EXPECT_NEAR(zoomed.insetX - one.insetX, 5.0 * ui::kTwipsPerPixel * (ws.Zoom - 1.0), 2.0);
-  EXPECT_NEAR(zoomed.insetY - one.insetY, 5.0 * ui::kTwipsPerPixel * (ws.Zoom - 1.0), 2.0);
+  // Half the border's pen and five pixels times the zoom, both in pixels of the unzoomed picture,
+  // which the zoom then enlarges with the box.
+  const double pen = a.ShowTextBox ? a.BorderThickness * ui::kTwipsPerPixel : 0.0;
+  EXPECT_NEAR(one.insetX, pen / 2 + 5.0 * ui::kTwipsPerPixel, 2.0);
+  EXPECT_NEAR(one.insetY, pen / 2 + 5.0 * ui::kTwipsPerPixel, 2.0);
+  EXPECT_NEAR(zoomed.insetX, ws.Zoom * (pen / 2 + 5.0 * ui::kTwipsPerPixel * ws.Zoom), 2.0);
+  EXPECT_NEAR(zoomed.insetY, ws.Zoom * (pen / 2 + 5.0 * ui::kTwipsPerPixel * ws.Zoom), 2.0);
 }
 
 // In a child scenario whose workspace has its own colour, a new box is filled with that colour,

@@ -21,6 +21,7 @@
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/VisualForm.h"
 
 namespace {
@@ -106,6 +107,36 @@ TEST_F(DeveloperKeyTest, F10OverTheWorkspaceLoadsTheDevelopersBarFile) {
   h.user().pressKey(*main->VisualReportWindow(), ui::Key::F10);
   ASSERT_NE(main->ABR_Main.tool(2030), nullptr);
   EXPECT_EQ(main->ABR_Main.tool(2030)->caption, "&Trace Run Steps");
+}
+
+// F10 over the Model Data window loads the developer's bar file as the Workspace does: the
+// loaded File menu shows the recent files again.
+TEST_F(DeveloperKeyTest, F10OverTheModelDataWindowLoadsTheDevelopersBarWithTheRecentFiles) {
+  const fs::path program = folder / "program";
+  fs::create_directories(program);
+  const fs::path data = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data";
+  fs::copy(data, program, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(program / "DEVELOPER.TB", std::ios::binary)
+      << "BAR LAYOUT 1\r\nBAND|MenuFile|&File|2|1|0|1021\r\nBAND|MenuDeveloper|&Developer|2|1|0|2030\r\n"
+         "TOOL|1021|0|||||1|0|0||0|0|\r\nTOOL|2030|0|&Trace Run Steps||||1|0|1||0|0|\r\n";
+  setenv("RUREVUV_SHARE", program.c_str(), 1);
+  test_support::WriteSettingsWithoutStartupTip();
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  const fs::path model = folder / "Annotated Network.qrl";
+  fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "windows" / model.filename(), model, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(model.string());
+  main->Dispatch(1002);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->Dispatch(1802);
+  ASSERT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+  h.user().pressKey(*main->ModelDataWindow(), ui::Key::F10);
+  ASSERT_NE(main->ABR_Main.tool(2030), nullptr) << "the developer's bar was not loaded";
+  const ui::Tool* recent = main->ABR_Main.tool(1021);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_TRUE(recent->visible) << "the recent-file entry is not shown";
+  EXPECT_NE(recent->caption.find("Annotated Network"), std::string::npos) << recent->caption;
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ TEST_F(SelectionUndoRoadTest, UndoMoveAfterSelectLastSelectionLeavesTheOtherAnno
   EXPECT_FLOAT_EQ(Note(1).X1, x1Before) << "Undo Move did not take the dragged annotation back";
 }
 
+// The same road on to Redo Move: "Supply from the hill" comes again to where the drag left it,
+// and "Farm branch" still keeps its own text and place.
+TEST_F(SelectionUndoRoadTest, RedoMoveAfterSelectLastSelectionMovesTheDraggedAnnotationAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenAnnotatedNetwork());
+  const float farmX1 = Note(2).X1, farmY1 = Note(2).Y1;
+  Click(5800, 3700);
+  Click(1600, 3700);
+  Drag(1600, 3700, 1600 + 960, 3700 + 960);
+  const float movedX1 = Note(1).X1, movedY1 = Note(1).Y1;
+  h.user().pressKey(*ws, 123);
+  ASSERT_TRUE(Note(2).Selected);
+  main->Dispatch(1101);
+  main->Dispatch(1101);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Note(1).Text, "Supply from the hill");
+  EXPECT_EQ(Note(2).Text, "Farm branch");
+  EXPECT_FLOAT_EQ(Note(1).X1, movedX1) << "Redo Move";
+  EXPECT_FLOAT_EQ(Note(1).Y1, movedY1) << "Redo Move";
+  EXPECT_FLOAT_EQ(Note(2).X1, farmX1);
+  EXPECT_FLOAT_EQ(Note(2).Y1, farmY1);
+}
+
 // Junction 2 chosen, then junction 1 chosen and dragged down; Select Last Selection (F12) gives
 // back junction 2, then Undo Move and Redo Move: junction 1 goes back and comes again to where
 // the drag left it, and junction 2 stays where it stands.
@@ -235,6 +257,63 @@ TEST_F(SelectionUndoRoadTest, APrintedAnnotationTextIsLeftOffEveryPageItDoesNotS
   ASSERT_FALSE(firstLinePages.empty());
   EXPECT_TRUE(strayPages.empty()) << "page " << strayPages.front()
                                   << " prints lines of a text whose first line starts above it";
+}
+
+// A boxed annotation at the window's 200 % zoom: on the Workspace its text is set in from the
+// box by half the box's pen and five pixels of the unzoomed picture times the zoom; on paper
+// the pen and the inset are taken times the print's scale, and the page scales them again.
+TEST_F(SelectionUndoRoadTest, ABoxedAnnotationTextIsSetInByUnzoomedPixelsOnTheWorkspaceAndOnPaper) {
+  ASSERT_NO_FATAL_FAILURE(OpenAnnotatedNetwork());
+  ws->SetToolboxAnnotationButtonState(1);
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.type(f.TXT_Text, "Valve pit");
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.CHK_ShowTextBox);
+    u.click(f.BTN_OK);
+  });
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 600, 5600);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 3600, 7200);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 3);
+  const CAnnotation& note = Note(3);
+  ASSERT_TRUE(note.ShowTextBox);
+  h.onModal<ZoomForm>([](ZoomForm& f, ui::test::User& u) {
+    u.type(f.CMB_Zoom, "200");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1235);
+  ASSERT_FLOAT_EQ(ws->Zoom, 2.0f);
+  const double pen = note.BorderThickness * 15.0, width = note.TrueX2() - note.TrueX1();
+  // The filled box drawn last before the text, and the text; the scale of the list from the box.
+  const auto inset = [width](const std::vector<ui::DrawOp>& ops, double& scale) {
+    const ui::DrawOp* box = nullptr;
+    for (const ui::DrawOp& op : ops) {
+      if (op.kind == ui::DrawOp::FilledBox && op.points.size() == 2) box = &op;
+      if (op.kind == ui::DrawOp::Text && op.text == "Valve pit" && box) {
+        scale = (box->points[1].x - box->points[0].x) / width;
+        return op.points[0].x - box->points[0].x;
+      }
+    }
+    scale = 0;
+    return -1.0;
+  };
+  double k = 0;
+  const double onScreen = inset(ws->PIC_Workspace.canvas.persistent().ops(), k);
+  ASSERT_GT(k, 0) << "the Workspace shows no boxed text";
+  EXPECT_NEAR(onScreen, (pen / 2 + 5 * 15.0 * 2) * k, 1.0) << "on the Workspace";
+
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    u.click(f.OPT_Type[0]);
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1013);
+  h.verifyAllConsumed();
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  double s = 0, onPaper = -1;
+  for (int page = 1; page <= doc->pageCount() && s <= 0; ++page) onPaper = inset(doc->page(page).ops(), s);
+  ASSERT_GT(s, 0) << "no page prints the boxed text";
+  EXPECT_NEAR(onPaper, (pen * s / 2 + 5 * 15.0 * s) * s, 1.0) << "on paper, at the print's scale " << s;
 }
 
 }  // namespace
