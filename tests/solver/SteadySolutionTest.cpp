@@ -1042,8 +1042,8 @@ TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) 
   }
 }
 
-// The Newton steps take each leg's resistance-flow exponent from its pipes' friction laws where
-// every part of the leg has one: it must be what costing the legs again a tenth of a percent above
+// The costing gives each leg's resistance-flow exponent from its pipes' friction laws where every
+// part of the leg has one: it must be what costing the legs again a tenth of a percent above
 // their flows shows, for legs in turbulent, laminar and Hazen-Williams flow; a leg through a
 // junction whose loss is not a fixed factor (an elbow) has none and is costed a second time instead.
 TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) {
@@ -1541,7 +1541,7 @@ TEST_F(SteadySolutionTest, HeldCostingGivesEachLegWhatItsRecordsGive) {
   }
 }
 
-// The pressure loop hands its linearized flows to the costing as a list: each leg must get exactly
+// The costing takes the legs' flows as a list: each leg must get exactly
 // what costing it with that flow in the leg gives (turbulent, laminar, Hazen-Williams, no flow,
 // both directions), and the legs keep their own flows. Where a junction's loss may follow the
 // flows of neighbouring legs (an elbow), the list is refused and the legs' flows are costed.
