@@ -887,14 +887,6 @@ void UpdateCurveResistances();
 // PrSet of control valves whose set pressure is static, from the present flows; with output also
 // the stagnation pressures of those valves, of static assigned pressures and of controlling pumps.
 void ApplyStaticSetPressures(bool output);
-// The stagnation pressures ApplyStaticSetPressures (True) gives the control valves and assigned
-// pressures that have no equation of their own, taken from the flows of the legs their pipes lie
-// in (FlowLeg) rather than from the pipes' flows; the junctions changed are added to changed.
-void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed);
-// True when the model has such a control valve or assigned pressure.
-bool AnyStaticSetPressureFollowsFlows();
-// The pipe whose flow the stagnation set pressure at junction j follows (0 when it follows none).
-std::int16_t SetPressureFollowsPipe(std::int16_t j);
 // An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
 bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
 // ApplyStaticSetPressures within a solution: only the junctions of the types that have a static
