@@ -57,6 +57,7 @@
 #include "platform/optimizer/ContinuousSearch.h"
 #include "platform/optimizer/DiscreteSearch.h"
 #include "platform/optimizer/SearchStepper.h"
+#include "solver/SOLVMOD.h"
 
 namespace Optimization {
 
@@ -1316,6 +1317,26 @@ optimizer::ContinuousMethod ContinuousMethodOfRun() {
   }
 }
 
+// How closely the solver gives a design's constraint values: a design solved again from another
+// start moves them by up to about its relative flow tolerance (its relative pressure tolerance
+// when only that is in force, else 1e-4).
+double SolutionPrecision() {
+  for (const float t : {SOLVMOD::FlowRelTolerance, SOLVMOD::PressureRelTolerance}) {
+    if (t > 0.0f && t < 0.01f) return static_cast<double>(t);
+  }
+  return 1e-4;
+}
+
+// The continuous search's test of a feasible design. Where the run tolerates less violation than
+// the solver resolves (a violated tolerance of 0), a design that only just meets a constraint may
+// break it when solved once more, as the end of the search solves the design it keeps: the search
+// then holds its designs that much inside the run's tolerance.
+double ContinuousFeasibleTolerance() {
+  const double tolerance = GetViolatedConstraintTolerance();
+  const double precision = SolutionPrecision();
+  return tolerance < precision ? tolerance - precision : tolerance;
+}
+
 std::int32_t StartContinuousSearch() {
   optimizer::ContinuousSettings s;
   s.Method = ContinuousMethodOfRun();
@@ -1328,7 +1349,7 @@ std::int32_t StartContinuousSearch() {
   s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
   s.DesignTolerance = 1e-6;
   s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
-  s.FeasibleTolerance = GetViolatedConstraintTolerance();
+  s.FeasibleTolerance = ContinuousFeasibleTolerance();
   // The sub-problem lines bound the sequential linear programming's linear programs and give
   // the steps in a row within the tolerances that end it.
   s.MaxIterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(3, 50.0)));
@@ -1374,7 +1395,7 @@ std::int32_t StartContinuousSearch() {
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;
   finalBestPending = false;
-  search->Start(optimizer::ContinuousSearch(std::move(s)), limit, GetViolatedConstraintTolerance());
+  search->Start(optimizer::ContinuousSearch(std::move(s)), limit, ContinuousFeasibleTolerance());
   // The start's values are known: its first request is the next design.
   if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
   if (search->Running()) {

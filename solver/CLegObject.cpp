@@ -31,7 +31,6 @@ void CLegObject::ReinitializeLeg() {
   places_.resize(1);
   StartingJctMissing = true;
   PumpDPArray = JetPumpDPArray = LegDP_Hydro = AddedTYPressureInLeg = 0.0;
-  PumpSlopeLeg = PumpSlopeFlow = 0.0;
   BackFlowAllowedInLeg = true;
   SmallFlow = 0.000001f;
 }
@@ -130,24 +129,3 @@ void CLegObject::ReverseLeg() {
   places_.resize(static_cast<std::size_t>(std::max<std::int16_t>(numJcts_, numPipes_)) + 1);
 }
 
-double CLegObject::FlowLaw(double d, double r, double a, double q0) {
-  if (r == 0.0) return 0.0;
-  if (!(a > 0.0) || r < 0.0) {
-    const double q = std::sqrt(std::fabs(d) / r);
-    return d < 0.0 ? -q : q;
-  }
-  // r Q|Q| + a Q = e: the root of the quadratic written so that it loses no digits for small e.
-  const double e = d + a * q0;
-  const double ae = std::fabs(e);
-  const double q = 2.0 * ae / (a + std::sqrt(a * a + 4.0 * r * ae));
-  return e < 0.0 ? -q : q;
-}
-
-double CLegObject::FlowLawDerivative(double q, double d, double r, double a) {
-  if (r == 0.0) return 0.0;
-  if (!(a > 0.0) || r < 0.0) {
-    const double ad = std::fabs(d);
-    return ad > 0.0 ? 0.5 * std::fabs(q) / ad : 0.0;
-  }
-  return 1.0 / (2.0 * r * std::fabs(q) + a);
-}

@@ -23,12 +23,6 @@ struct CLegValues {
   double JetPumpDPArray = 0.0;        // psi
   double LegDP_Hydro = 0.0;           // psi
   double AddedTYPressureInLeg = 0.0;  // psi
-  // How fast the pumps' rise in the leg falls as the flow grows (psi per lbm/s, 0 or more), taken
-  // at PumpSlopeFlow, the flow at which PumpDPArray was taken. The flow law then carries the rise
-  // along its curve: RLeg Q|Q| + PumpSlopeLeg (Q - PumpSlopeFlow) = driving pressure, the same law
-  // as RLeg Q|Q| = driving pressure once the flow settles at PumpSlopeFlow.
-  double PumpSlopeLeg = 0.0;
-  double PumpSlopeFlow = 0.0;
   std::int16_t FluidGroup = 0;
   std::int16_t FluidIndex = 0;
   std::int16_t FluidPipeIndex = 0;
@@ -74,21 +68,12 @@ class CLegObject : public CLegValues {
   void CheckBackFlowAllowed() { BackFlowAllowedInLeg = true; }
 
   // ---- reading ---------------------------------------------------------------------------------
-  // No pump rise and no pump slope: the state before the pumps' rises are added.
+  // No pump rise: the state before the pumps' rises are added.
   void ClearPumpPressures() {
     PumpDPArray = 0.0;
     JetPumpDPArray = 0.0;
-    PumpSlopeLeg = 0.0;
   }
   double dPAddLeg() const { return PumpDPArray + JetPumpDPArray + LegDP_Hydro + AddedTYPressureInLeg; }
-  // The flow a driving pressure d (end pressures and dPAddLeg, psi) sends through the leg, and the
-  // flow's derivative by d; 0 for a leg without resistance.
-  double FlowFromDrivingPressure(double d) const { return FlowLaw(d, RLeg, PumpSlopeLeg, PumpSlopeFlow); }
-  // The flow law of a leg of resistance r (psi per (lbm/s)^2) whose pumps' rise falls by a psi per
-  // lbm/s about the flow q0: r Q|Q| + a (Q - q0) = d. With a = 0 it is Q = sign(d) sqrt(|d| / r).
-  static double FlowLaw(double d, double r, double a, double q0);
-  // dQ/dd of the same law: 1 / (2 r |Q| + a); 0 where it is not defined (r = 0, or a = 0 and d = 0).
-  static double FlowLawDerivative(double q, double d, double r, double a);
   std::int16_t NumPipes() const { return numPipes_; }
   std::int16_t NumJcts() const { return numJcts_; }
   std::int16_t FirstJctIndex() const {

@@ -245,12 +245,6 @@ bool HeldPipeEnds(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& sec
 // Changes when a reading of the held values finds other ends (HeldPipeEnds) or another choice of
 // the pipes costed from the held values alone than the last reading did; 0 while none are held.
 std::uint32_t HeldPipeEndsStamp();
-// A leg's default first flow in the pipe (kDefaultGuessVelocity in it, see LegFlowIsTheDefaultGuess)
-// from the density and area the held values were read with; false when they are not held.
-bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow);
-// The same by pipe list index for every pipe of the list (0 at index 0 and where the list holds no
-// pipe), for a pass over many legs; empty when they are not held.
-const std::vector<double>& HeldDefaultGuessFlows();
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);
@@ -301,11 +295,6 @@ extern std::int32_t MaxIterations;
 extern float TempUpperLimit, TempLowerLimit;
 extern float FlowRelaxation, PressureRelaxation;
 extern bool UserRelaxation;
-// The flow relaxation applied in the present flow pass under automatic relaxation: raised toward
-// FlowRelaxation while passes move the flows the same way, lowered when they turn back.
-extern float AppliedFlowRelaxation;
-// Starts a steady solution's automatic flow relaxation at FlowRelaxation.
-void ResetAppliedFlowRelaxation();
 // Trackers of the automatic relaxation: smallest flow changes so far and iterations since the
 // last improvement.
 extern double BestFlowAbsChange, BestFlowRelChange;
@@ -585,51 +574,11 @@ bool AssembleJacobian(matrixlib::MatrixLib& lib);
 // sameFlowPass: a later pressure iteration of one flow pass, in which only the unknown pressures
 // have changed since the last assembly.
 bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b, bool sameFlowPass = false);
-// Starts the pressure loop of a flow pass. Under automatic relaxation every pressure iteration
-// is a Newton step on the leg flows and the pressures together: each variable leg's flow law is
-// linearized about a flow of its own, which starts at the leg's flow here and follows the law's
-// tangent after every correction, so that a leg near zero flow does not swing from side to side.
-// With carryOver the linearized flows go on from where the last pressure loop left them (see
-// LinearizedFlowsCarryOver).
-// On the first flow pass of a solution (firstPass), a leg that starts at the default guess (see
-// LegFlowIsTheDefaultGuess), carries no settling slurry and no pump slope takes its first step
-// along the chord of its law through zero flow instead of the tangent, 1 / (r |q|) for 1 / (2 r |q|):
-// the first solve is then a linear network's, whose flows are sized by the network rather than by
-// the guess. From the tangent a leg whose flow is far below its guess only halves it in every
-// step, and the flows that end near zero take several more iterations to settle. Every later
-// step, and every pass under a relaxation the user chose, follows the tangent.
-void StartPressureLoop(bool carryOver = false, bool firstPass = false);
-// True when the leg's flow is the guess the initialization gives a leg without one of the user's:
-// kDefaultGuessVelocity in its first pipe, doubled where settling slurries are modelled.
-bool LegFlowIsTheDefaultGuess(const CLegObject& leg);
-// Marks, by leg index, the variable legs without a pump slope whose flow is the default guess
-// (LegFlowIsTheDefaultGuess): marks holds NumLegs + 1 entries, 1 at those legs, when there is one
-// (true), and is left empty otherwise.
-bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks);
+// Starts the pressure loop of a flow pass: the junctions' pressures are the solution's own from
+// here.
+void StartPressureLoop();
 // The velocity of the default leg flow guess, ft/s.
 inline constexpr double kDefaultGuessVelocity = 5.0;
-// Whether the next flow pass can go on with the linearized flows of the last one: under automatic
-// relaxation at its full value, on the same legs. The Newton steps then carry on across passes
-// instead of starting again from flows worked out of the pressures, which for a leg with almost
-// no flow follow every last digit of its end pressures.
-bool LinearizedFlowsCarryOver();
-// Under automatic relaxation, between two pressure iterations of a flow pass: the variable legs'
-// resistances and gains at the flows of their linearized laws, so that the Newton steps follow
-// the friction of the flows they move to rather than of the flows the pass started from.
-// With withPumps, the rises and slopes of the pumps (AddPumpRisesToLegs) are taken at those flows
-// too, so that the steps follow the pumps' curves as well (see PumpRisesFollowLegFlowsOnly).
-// With withSetPressures, the dependent legs' flows and the stagnation set pressures that follow
-// flows (ApplyStaticSetPressuresAtLegFlows) are taken at those flows as well. With sameLoop, the
-// refresh follows another of the same pressure loop, and nothing else has changed the legs since:
-// what the last refresh read of them (besides their resistances and flows) still stands.
-void RefreshLinearizedLegResistances(bool withPumps = false, bool withSetPressures = false, bool sameLoop = false);
-// Whether the refresh with pumps or set pressures to follow costs the plain legs (SplitLegs) apart
-// from the others, as it does unless told otherwise: off, every leg is costed in full, the same to
-// the last bit (for comparing the two).
-void CostPlainLegsApart(bool apart);
-// Forgets how the legs' resistances were found to vary with their flows (at the start of a
-// solution, so that every solution from the same state does the same work).
-void ForgetLegLawSlopes();
 // Applies the relaxed corrections x (1-based) and tests pressure convergence. Within a pressure
 // loop the corrected pressures are held in the equations' own list; the junctions take them when
 // the loop converges or reaches its iteration limit, when the run is stopped, and before anything
@@ -638,9 +587,6 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
                              std::int32_t flowPass, bool display);
 // Gives the junctions the pressures the pressure loop holds for them, if they have not had them.
 void WriteBackJunctionPressures();
-// Whether the last pressure iteration moved every linearized leg flow by no more than the flow
-// tolerances allow (the flow test's own tolerance type); true when no leg flow is linearized.
-bool NewtonFlowsSettled();
 // Whether a test of tolerance type tolType (0 absolute, 1 relative, 2 either, 3 both) is met by
 // its absolute and relative parts; otherType answers for any other type.
 inline bool ToleranceTypeMet(std::int16_t tolType, bool absPassed, bool relPassed, bool otherType) {
@@ -652,17 +598,6 @@ inline bool ToleranceTypeMet(std::int16_t tolType, bool absPassed, bool relPasse
     default: return otherType;
   }
 }
-// Keeps the linearized leg flows before a pressure iteration's step, for NewtonFlowsSettleInOneStep.
-void NoteNewtonFlowsBeforeStep();
-// Whether the next step of the linearized leg flows is expected to be within the flow tolerances
-// (the flow test's own tolerance type): each step of the last two pressure iterations of the
-// pressure loop (or of loops carried over) measured as the flow test measures a change, the next
-// one estimated as Newton's method near its solution gives it, C times the square of the last with
-// C taken from the last two. True when fewer than two steps are known since the linearized flows
-// last started afresh.
-bool NewtonFlowsSettleInOneStep();
-// The linearized leg flows of the pressure loop under way (index = leg).
-const std::vector<double>& LinearizedLegFlows();
 
 // The flow the end pressures of a leg drive through it.
 double CalcLegFlowFromPressures(std::int16_t legIndex);
@@ -729,20 +664,13 @@ float GetPumpHeadRiseAtDensity(std::int16_t jctIndex, double massFlow, const dou
 // The same rise of the junction jct at jctIndex, whose pump is pump (null when it is none).
 float GetPumpHeadRiseAtDensity(const CJctCommon& jct, std::int16_t jctIndex, CJctPump* pump, double massFlow,
                                const double* density);
-// PumpDPArray of every leg from the pumps in it at the leg's flow, with their slopes.
+// PumpDPArray and JetPumpDPArray of every leg from the pumps in it at the leg's flow.
 void AddPumpRisesToLegs();
-// PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with
-// the flow about the leg's present flow (PumpSlopeFlow).
-void SetLegPumpSlopes();
 // The pump junctions of the model in index order, gathered once per leg build (as
 // ModelHasJunctionType finds the types).
 const std::vector<std::int16_t>& PumpJunctions();
 // True when each pump of the model is in a leg, and no two are in the same one.
 bool EveryPumpInALegOfItsOwn();
-// True when every pump's rise depends on nothing but its leg's flow: pumps running on their
-// curves, without a pressure control, a fixed flow, a special condition or a viscosity or slurry
-// correction, and no jet pump. Their rises may then follow the flows within a flow pass.
-bool PumpRisesFollowLegFlowsOnly();
 
 }  // namespace SOLVMOD
 
@@ -963,14 +891,6 @@ void UpdateCurveResistances();
 // PrSet of control valves whose set pressure is static, from the present flows; with output also
 // the stagnation pressures of those valves, of static assigned pressures and of controlling pumps.
 void ApplyStaticSetPressures(bool output);
-// The stagnation pressures ApplyStaticSetPressures (True) gives the control valves and assigned
-// pressures that have no equation of their own, taken from the flows of the legs their pipes lie
-// in (FlowLeg) rather than from the pipes' flows; the junctions changed are added to changed.
-void ApplyStaticSetPressuresAtLegFlows(std::vector<std::int16_t>& changed);
-// True when the model has such a control valve or assigned pressure.
-bool AnyStaticSetPressureFollowsFlows();
-// The pipe whose flow the stagnation set pressure at junction j follows (0 when it follows none).
-std::int16_t SetPressureFollowsPipe(std::int16_t j);
 // An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
 bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
 // ApplyStaticSetPressures within a solution: only the junctions of the types that have a static

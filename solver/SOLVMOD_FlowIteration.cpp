@@ -28,110 +28,17 @@ std::int32_t TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalFlowIt
 bool SolveAbandoned = false;
 float LoweredFlowRelaxation = 0.0f, LoweredFlowRelTolerance = 0.0f;
 
-float AppliedFlowRelaxation = 1.0f;
-
 namespace {
-
-// The automatic relaxation's memory of the last flow pass: each variable leg's unrelaxed step
-// relative to its flow, and that step vector's length.
-struct StepMemory {
-  std::vector<double> step;
-  double length = 0.0;
-  double largest = 0.0;  // the largest unrelaxed change of a leg's flow
-  bool started = false;
-};
-
-// The flow check's lists stand at namespace scope, set up before the program starts: every pass
-// takes them without asking whether they are made yet.
-constinit StepMemory g_lastStep;
-StepMemory& LastStep() { return g_lastStep; }
 
 // The flows of every leg before and after a flow pass (CheckFlowConvergence), kept between passes.
 struct PassFlows {
   std::vector<double> old;
   std::vector<double> newFlows;
-  std::vector<double> spareSteps;  // FlowRelaxationOfPass's working list
   std::vector<double> pressure;    // by junction index: the junctions' pressures, read once per pass
   std::int16_t absLeg = 0, relLeg = 0;  // the pass's legs of the largest changes, for its display
 };
 constinit PassFlows g_passFlows;
 PassFlows& PassFlowLists() { return g_passFlows; }
-
-// The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old
-// of the variable legs, taken two legs at a time in leg order (Take) as the flow check works them
-// out.
-// Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
-// step that turns back on the last one without shrinking much halves it: the flows overshoot.
-class FlowRelaxationOfPass {
- public:
-  // slots: the number of leg slots (slot 0 unused) and one more, which a last leg alone takes
-  // its pair's other lane from; step: a spare list, which trades places with the last pass's
-  // steps once they are compared.
-  FlowRelaxationOfPass(std::size_t slots, std::vector<double>& step)
-      : memory_(LastStep()), step_(step), comparable_(memory_.started && memory_.step.size() == slots) {
-    // Of the leg count already, but for the first passes of a solution. Slot 0, unused, holds the
-    // 0 the list was made with.
-    if (step_.size() != slots) step_.resize(slots);
-  }
-  // The steps of the legs l and l + 1, their flows in lanes 0 and 1; variable has every bit set in
-  // the lanes of variable legs and none in the others (nor in the lane after a last leg alone),
-  // which take no step. The sums take the steps in leg order; a lane without a step adds 0, which
-  // leaves them as they are (neither is ever -0).
-  [[gnu::always_inline]] void Take(std::size_t l, __m128d variable, __m128d old, __m128d newFlow) {
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
-    // The largest of |old|, |newFlow| and 1e-9 as std::max takes the three: a later one where
-    // it is greater.
-    const __m128d scale = _mm_max_pd(_mm_set1_pd(1.0e-9),
-                                     _mm_max_pd(_mm_and_pd(magnitude, newFlow), _mm_and_pd(magnitude, old)));
-    const __m128d change = _mm_sub_pd(newFlow, old);
-    const __m128d step = _mm_and_pd(variable, _mm_div_pd(change, scale));
-    _mm_storeu_pd(step_.data() + l, step);
-    largest_ = _mm_max_pd(_mm_and_pd(variable, _mm_and_pd(magnitude, change)), largest_);
-    const __m128d square = _mm_mul_pd(step, step);
-    length_ += _mm_cvtsd_f64(square);
-    length_ += _mm_cvtsd_f64(_mm_unpackhi_pd(square, square));
-    if (comparable_) {
-      const __m128d product = _mm_and_pd(variable, _mm_mul_pd(step, _mm_loadu_pd(memory_.step.data() + l)));
-      dot_ += _mm_cvtsd_f64(product);
-      dot_ += _mm_cvtsd_f64(_mm_unpackhi_pd(product, product));
-    }
-  }
-  // The pass's relaxation, once every leg is taken; the pass's steps become the memory.
-  // ceiling: FlowRelaxation, as the pass took it.
-  double Finish(double ceiling) {
-    const double floor = ceiling / 64.0;
-    const double length = std::sqrt(length_);
-    // Neither lane is NaN: their larger is the largest change of every step.
-    const double largest = std::max(_mm_cvtsd_f64(largest_), _mm_cvtsd_f64(_mm_unpackhi_pd(largest_, largest_)));
-    double w = AppliedFlowRelaxation;
-    if (!comparable_ || !(w > 0.0) || w > ceiling) {
-      w = ceiling;
-    } else if (length > 0.0 && memory_.length > 0.0) {
-      const double turn = dot_ / (length * memory_.length);
-      // A turn while the largest change falls fast is the small flows settling, not an overshoot.
-      const bool fallingFast = largest < 0.5 * memory_.largest;
-      if (turn < -0.2 && length > 0.25 * memory_.length && !fallingFast) {
-        w = std::max(0.5 * w, static_cast<double>(floor));
-      } else if (turn >= 0.0 || length < 0.5 * memory_.length) {
-        w = std::min(2.0 * w, static_cast<double>(ceiling));
-      }
-    }
-    memory_.step.swap(step_);
-    memory_.length = length;
-    memory_.largest = largest;
-    memory_.started = true;
-    AppliedFlowRelaxation = static_cast<float>(w);
-    return w;
-  }
-
- private:
-  StepMemory& memory_;
-  std::vector<double>& step_;
-  const bool comparable_;
-  double length_ = 0.0;  // of the squares, until Finish
-  __m128d largest_ = _mm_setzero_pd();  // of the steps taken in each lane
-  double dot_ = 0.0;
-};
 
 double PressureOf(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts) return 0.0;
@@ -147,21 +54,16 @@ template <class Pressure>
   if (leg.LegType != 0) return leg.FlowLeg;
   if (leg.RLeg == 0.0) return 0.0;
   const double d = pressureOf(first) - pressureOf(last) + leg.dPAddLeg();
-  // A leg without a falling pump rise: the square-root law, as FlowFromDrivingPressure takes it.
-  if (!(leg.PumpSlopeLeg > 0.0) || leg.RLeg < 0.0) {
-    const double q = std::sqrt(std::fabs(d) / leg.RLeg);
-    return d < 0.0 ? -q : q;
-  }
-  return leg.FlowFromDrivingPressure(d);
+  const double q = std::sqrt(std::fabs(d) / leg.RLeg);
+  return d < 0.0 ? -q : q;
 }
 
-// True when the leg's flow follows the plain square-root law of LegFlowFromPressures, its driving
-// pressure d: a variable leg with a resistance and without a falling pump rise.
+// True when the leg's flow follows the square-root law of LegFlowFromPressures, its driving
+// pressure d: a variable leg with a resistance.
 template <class Pressure>
 [[gnu::always_inline]] inline bool PlainLawLeg(const CLegObject& leg, std::int16_t first, std::int16_t last,
                                                Pressure&& pressureOf, double& d) {
   if (leg.LegType != 0 || leg.RLeg == 0.0) return false;
-  if (leg.PumpSlopeLeg > 0.0 && !(leg.RLeg < 0.0)) return false;
   d = pressureOf(first) - pressureOf(last) + leg.dPAddLeg();
   return true;
 }
@@ -323,17 +225,11 @@ namespace {
   // The ends are in the list or 0 (see LegEndList).
   const double* pressure = lists.pressure.data();
   auto pressureOf = [pressure](std::int16_t j) { return pressure[j]; };
-  // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
-  // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
-  // that a lowered pass never looks converged for moving the flows less. Each leg first takes the
-  // flow FlowRelaxation gives it, tested as it is made; a lowered pass takes its flows again.
-  const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
-  const double ceiling = FlowRelaxation;
-  const __m128d ceilingKeeps = _mm_set1_pd(1.0 - ceiling);
+  // Every leg's flow moves by the relaxation w from its flow before the pass to the law's flow.
+  const double w = FlowRelaxation;
+  const __m128d keeps = _mm_set1_pd(1.0 - w);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   ChangeTests tests;
-  // Its sums stay in registers through the loop when it is a plain local.
-  FlowRelaxationOfPass relaxationOfPass(slots, lists.spareSteps);
   // Every leg of 1..NumLegs is there (Legs[l] is Leg(l)); each is asked for a few legs ahead of
   // its turn. The lists are held in locals: the leg law's call would have them read again.
   const std::unique_ptr<CLegObject>* const legs = Legs.data();
@@ -353,22 +249,19 @@ namespace {
       alignas(16) double drive[kBlock + 1];
       alignas(16) double resistance[kBlock + 1];
       std::size_t lawLeg[kBlock];
-      // By place in the block: every bit set for a variable leg (its step is taken), none else.
-      alignas(16) std::uint64_t variable[kBlock + 1];
       std::size_t laws = 0;
       for (std::size_t at = start; at < end; ++at) {
-        // The leg's values run from its type to its pump slope, over two lines where the record
-        // straddles one; its flow and status are written.
+        // The leg's values run from its type to its added tee pressure, over two lines where the
+        // record straddles one; its flow and status are written.
         if (fetchAhead && at + kRecordsAhead < m) {
           const CLegObject* ahead = legs[at + kRecordsAhead].get();
           FetchLineToWrite(&ahead->LegType);
-          FetchLine(&ahead->PumpSlopeLeg);
+          FetchLine(&ahead->AddedTYPressureInLeg);
         }
         CLegObject& leg = *legs[at];
         const double previous = leg.FlowLeg;
         oldFlows[at] = previous;
         leg.LegDoneStatus = 0;
-        variable[at - start] = leg.LegType == 0 ? ~std::uint64_t{0} : 0;
         double d = 0.0;
         if (PlainLawLeg(leg, firstEnds[at], lastEnds[at], pressureOf, d)) {
           drive[laws] = d;
@@ -378,8 +271,6 @@ namespace {
           newFlowList[at] = LegFlowFromPressures(leg, firstEnds[at], lastEnds[at], pressureOf);
         }
       }
-      // The lane after a last leg alone takes no step.
-      variable[end - start] = 0;
       if (laws % 2 != 0) {
         // A spare lane, worked out and not used.
         drive[laws] = 0.0;
@@ -395,26 +286,16 @@ namespace {
         newFlowList[lawLeg[k]] = flows[0];
         if (k + 1 < laws) newFlowList[lawLeg[k + 1]] = flows[1];
       }
-      // The legs at and at + 1 (at alone where two is false) relaxed and tested, their steps
-      // taken for the automatic relaxation where stepped (adaptive, the same for every leg: a
-      // loop is made for each). The blocks start at odd legs: a pair's place is even.
-      const auto relaxAndTest = [&](std::size_t at, bool two, bool stepped) __attribute__((always_inline)) {
+      // The legs at and at + 1 (at alone where two is false) relaxed and tested. The blocks
+      // start at odd legs: a pair's place is even.
+      for (std::size_t at = start; at < end; at += 2) {
+        const bool two = at + 1 < end;
         const __m128d previous = _mm_loadu_pd(oldFlows + at);
-        const __m128d newFlow = _mm_loadu_pd(newFlowList + at);
-        if (stepped) {
-          const __m128d variableLanes = _mm_load_pd(reinterpret_cast<const double*>(variable + (at - start)));
-          relaxationOfPass.Take(at, variableLanes, previous, newFlow);
-        }
-        const __m128d relaxed = Relaxed(previous, newFlow, ceilingKeeps);
+        const __m128d relaxed = Relaxed(previous, _mm_loadu_pd(newFlowList + at), keeps);
         StoreFlows(legs, at, two, relaxed);
         const __m128 before = _mm_cvtpd_ps(previous);
         const __m128 change = _mm_and_ps(magnitude, _mm_sub_ps(_mm_cvtpd_ps(relaxed), before));
         tests.Take(ChangeOfPair(change, two), before);
-      };
-      if (adaptive) {
-        for (std::size_t at = start; at < end; at += 2) relaxAndTest(at, at + 1 < end, true);
-      } else {
-        for (std::size_t at = start; at < end; at += 2) relaxAndTest(at, at + 1 < end, false);
       }
     }
   };
@@ -422,30 +303,6 @@ namespace {
     passLegs(std::true_type{});
   } else {
     passLegs(std::false_type{});
-  }
-  const double w = adaptive ? relaxationOfPass.Finish(ceiling) : ceiling;
-  if (w < ceiling) {
-    // The pass's own relaxation is lower: every leg takes that one, still tested on the change at
-    // FlowRelaxation (a new flow of 0 is taken as it is).
-    tests = ChangeTests{};
-    const __m128d keeps = _mm_set1_pd(1.0 - w);
-    const __m128d flowMagnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
-    for (std::size_t at = 1; at < m; at += 2) {
-      const bool two = at + 1 < m;
-      const __m128d newFlow = _mm_loadu_pd(newFlowList + at);
-      const __m128d previous = _mm_loadu_pd(oldFlows + at);
-      const __m128d relaxed = Relaxed(previous, newFlow, keeps);
-      StoreFlows(legs, at, two, relaxed);
-      const __m128 before = _mm_cvtpd_ps(previous);
-      const __m128 relaxedChange = _mm_and_ps(magnitude, _mm_sub_ps(_mm_cvtpd_ps(relaxed), before));
-      const __m128 ceilingChange = _mm_cvtpd_ps(
-          _mm_and_pd(flowMagnitude, _mm_mul_pd(_mm_set1_pd(ceiling), _mm_sub_pd(newFlow, previous))));
-      // The lanes of the new flows of 0, as floats in lanes 0 and 1.
-      const __m128 zero = _mm_castpd_ps(_mm_cmpeq_pd(newFlow, _mm_setzero_pd()));
-      const __m128 zeroLanes = _mm_shuffle_ps(zero, zero, _MM_SHUFFLE(2, 2, 2, 0));
-      const __m128 change = _mm_or_ps(_mm_and_ps(zeroLanes, relaxedChange), _mm_andnot_ps(zeroLanes, ceilingChange));
-      tests.Take(ChangeOfPair(change, two), before);
-    }
   }
   tests.Finish();
   // Only the tests the tolerance type reads (ToleranceTypeMet) are made.
@@ -509,23 +366,9 @@ bool TakeAvx2FlowCheck(bool wanted) {
 #endif
 }
 
-void ResetAppliedFlowRelaxation() {
-  AppliedFlowRelaxation = FlowRelaxation;
-  // The steps' list keeps its size and values: a pass reads them only after one has started the
-  // memory (comparable), and the first pass's steps take their place. Kept at its size, it
-  // leaves the spare list it trades places with of that size too, which the passes then take as
-  // they are instead of sizing it again.
-  StepMemory& memory = LastStep();
-  memory.length = 0.0;
-  memory.largest = 0.0;
-  memory.started = false;
-}
-
 void ReleaseFlowCheckLists() {
   PassFlowLists() = PassFlows{};
   LegEnds() = LegEndList{};
-  // Forgotten at the start of every steady solution as well.
-  LastStep() = StepMemory{};
 }
 
 namespace {

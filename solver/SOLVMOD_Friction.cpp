@@ -632,9 +632,6 @@ struct HeldPipe {
   // The slurry outputs of the last turbulent costing, written to the pipe when the values are
   // given up, unless a costing without flow cleared them since.
   float slurryFactor = 0.0f, slurryReynolds = 0.0f;
-  // A leg's default first flow in the pipe, as the initialization works it out of the density
-  // and area read here (kDefaultGuessVelocity * rho * Area(3)).
-  double defaultFlow = 0.0;
   // The resistance of a pipe whose friction factor does not follow the flow (an explicit factor,
   // no friction, a resistance) and whose added losses do not either: one value at every flow.
   double flowFreeResistance = 0.0;
@@ -706,9 +703,6 @@ struct HeldPipes {
   // The ends of the last reading, by pipe list index, kept when the values are given up, and
   // their stamp: a reading that finds every pipe's ends as the last one did keeps it.
   std::vector<std::uint64_t> lastEnds;  // HeldEndsOf
-  // By pipe list index while held, the default first flows (HeldPipe::defaultFlow, 0 where the
-  // list holds no pipe), side by side for the pass over every leg that looks for them.
-  std::vector<double> defaultFlows;
   std::uint32_t endsStamp = 0;
   // The system's non-Newtonian corrections the entries were read under: they decide the laws
   // held, so a reading under others keeps no entry.
@@ -768,7 +762,6 @@ void ReadHeldPipe(std::int16_t p, HeldPipe& h, HeldCost& cost) {
   GetPipeEndJcts(p, h.first, h.second);
   const double rho = pipe->rho();
   const double area = pipe->Area(3);
-  h.defaultFlow = kDefaultGuessVelocity * rho * area;
   const double id = pipe->IDFeet(3);
   if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return;
   const std::int16_t friction = pipe->RoughnessTypeSelect(1);
@@ -874,8 +867,6 @@ void HoldPipeCostingValues(bool hold) {
   }
   bool sameEnds = held.lastEnds.size() == count && held.endsStamp != 0;
   held.lastEnds.resize(count, 0);
-  held.defaultFlows.resize(count);
-  double* const defaultFlows = held.defaultFlows.data();
   std::uint64_t* const last = held.lastEnds.data();
   std::uint64_t differ = 0;
   HeldPipe* const pipes = held.pipes.data();
@@ -893,8 +884,8 @@ void HoldPipeCostingValues(bool hold) {
     if (p < fetchEnd) FetchHeldPipeValues(lists.pipes[p + kAhead].get());
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (kept) {
-      // An entry kept is the one the last reading left: its ends and default flow are those that
-      // reading noted for it.
+      // An entry kept is the one the last reading left: its ends are those that reading noted
+      // for it.
       if (KeepsHeldValues(lists.pipes[p].get(), pipes[p], costs[p])) continue;
       pipes[p] = HeldPipe{};
       costs[p] = HeldCost{};
@@ -904,7 +895,6 @@ void HoldPipeCostingValues(bool hold) {
     const std::uint64_t ends = HeldEndsOf(pipes[p], costs[p]);
     differ |= last[p] ^ ends;
     last[p] = ends;
-    defaultFlows[p] = pipes[p].pipe ? pipes[p].defaultFlow : 0.0;
   }
   held.held = true;
   held.count = count;
@@ -919,25 +909,9 @@ void ReleaseHeldCostingValues() {
   if (held.held || (held.pipes.capacity() <= kKeptEntries && held.costs.capacity() <= kKeptEntries)) return;
   std::vector<HeldPipe>().swap(held.pipes);
   std::vector<HeldCost>().swap(held.costs);
-  std::vector<double>().swap(held.defaultFlows);
 }
 
 bool PipeCostingValuesHeld() { return Held().held; }
-
-bool HeldDefaultGuessFlow(std::int16_t pipeIndex, double& flow) {
-  const HeldPipes& held = Held();
-  if (!held.held || pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= held.pipes.size()) return false;
-  const HeldPipe& h = held.pipes[static_cast<std::size_t>(pipeIndex)];
-  if (!h.pipe || h.pipe != PipeAt(pipeIndex)) return false;
-  flow = h.defaultFlow;
-  return true;
-}
-
-const std::vector<double>& HeldDefaultGuessFlows() {
-  static const std::vector<double> none;
-  const HeldPipes& held = Held();
-  return held.held ? held.defaultFlows : none;
-}
 
 std::uint32_t PipeCostingValuesStamp() { return Held().stamp; }
 

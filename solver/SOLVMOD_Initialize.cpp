@@ -454,7 +454,7 @@ void SetInitialLegFlowsAndPumpRises() {
     for (std::size_t l = 1; l < m; ++l) {
       if (decltype(fetch)::value && l + kRecordsAhead < m) {
         FetchLineToWrite(&legs[l + kRecordsAhead]->FlowLeg);
-        FetchLineToWrite(&legs[l + kRecordsAhead]->PumpSlopeLeg);
+        FetchLineToWrite(&legs[l + kRecordsAhead]->JetPumpDPArray);
       }
       CLegObject& leg = *legs[l];
       // The flow is asked first: after the first guesses, most legs have one.
@@ -848,42 +848,6 @@ void ResolveKnownFlowLegs() {
   SetPipeFlowsFromLegs(0);
   if (ModelHasJunctionType(kVolumeBalance)) UpdateVolumeBalanceFlows();
   AssignJunctionEquations();
-}
-
-bool LegFlowIsTheDefaultGuess(const CLegObject& leg) {
-  if (leg.FlowLeg == 0.0) return false;
-  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
-  // While a solution holds its pipes' values (constant properties), the density and area held are
-  // the pipe's own: read from the compact held list instead of the pipe's record.
-  double flow = 0.0;
-  if (!HeldDefaultGuessFlow(leg.PipeIndex(1), flow)) flow = DefaultLegFlow(leg);
-  return leg.FlowLeg == slurryFactor * flow;
-}
-
-bool MarkVariableLegsAtTheDefaultGuess(std::vector<char>& marks) {
-  marks.clear();
-  const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
-  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
-  const std::unique_ptr<CLegObject>* const legs = Legs.data();
-  // The held flows, where held, as LegFlowIsTheDefaultGuess reads them; held in locals, as the
-  // marks written would have them read again for every leg.
-  const std::vector<double>& held = HeldDefaultGuessFlows();
-  const double* const heldFlows = held.data();
-  const std::size_t heldCount = held.size();
-  // The marks are sized at the first leg marked, and held in a local from there.
-  char* mark = nullptr;
-  for (std::size_t l = 1; l < m; ++l) {
-    const CLegObject& leg = *legs[l];
-    if (leg.LegType != 0 || leg.PumpSlopeLeg != 0.0 || leg.FlowLeg == 0.0) continue;
-    const std::size_t p = static_cast<std::size_t>(leg.PipeIndex(1));
-    if (leg.FlowLeg != slurryFactor * (p < heldCount ? heldFlows[p] : DefaultLegFlow(leg))) continue;
-    if (!mark) {
-      marks.assign(m, 0);
-      mark = marks.data();
-    }
-    mark[l] = 1;
-  }
-  return mark != nullptr;
 }
 
 void InitializeModel(bool display) {

@@ -170,7 +170,7 @@ void AddJetPumpRisesToLegs() {
 namespace {
 
 // The pumps and jet pumps of the model and the legs their rises go into, gathered once per leg
-// build. Only those legs ever hold a rise or a pump slope: the rises are added at a pump's own leg
+// build. Only those legs ever hold a rise: the rises are added at a pump's own leg
 // and at the leg of a jet pump's discharge pipe, and a rebuilt leg starts without any.
 struct PumpLegList {
   std::uint32_t generation = 0;
@@ -180,9 +180,6 @@ struct PumpLegList {
   std::vector<std::int16_t> jetPumps;    // junction indices, in index order
   std::vector<std::int16_t> pumpLegs;    // the pumps' own legs, each once
   std::vector<std::int16_t> risingLegs;  // those and the jet pumps' discharge legs, each once
-  std::vector<float> risesAtLegFlow;     // each pump's last rise added to its leg
-  std::vector<char> risesFromCurve;      // whether that rise came from the pump's curve
-  std::vector<CJctPump*> risePumps;      // the pump each rise was found for
 
   // The test inline, the gathering out of line.
   [[gnu::always_inline]] PumpLegList& Current() {
@@ -210,9 +207,6 @@ struct PumpLegList {
         if (discharge) addOnce(risingLegs, Magnitude(discharge->PipeInWhichLeg));
       }
     }
-    risesAtLegFlow.assign(pumps.size(), 0.0f);
-    risesFromCurve.assign(pumps.size(), 0);
-    risePumps.assign(pumps.size(), nullptr);
     generation = LegBuildGeneration;
     jcts = GLOBAL::NumJcts;
     legs = NumLegs;
@@ -225,60 +219,6 @@ struct PumpLegList {
 constinit PumpLegList g_pumpLegs;
 PumpLegList& PumpLegs() { return g_pumpLegs; }
 
-// The slopes of the pumps' legs; atLegFlow, where given, holds each pump's rise at its leg's
-// present flow (in the order of the list's pumps), as AddPumpRisesToLegs has just found it, and
-// fromCurve, where given, whether it found that rise on the pump's curve.
-void SetPumpSlopes(const PumpLegList& list, const std::vector<float>* atLegFlow,
-                   const std::vector<char>* fromCurve) {
-  // A leg without a pump has no slope, and where the slope is 0 the flow it is taken about does
-  // not enter the leg's law.
-  for (const std::int16_t l : list.pumpLegs) {
-    CLegObject& leg = *Leg(l);
-    leg.PumpSlopeLeg = 0.0;
-    leg.PumpSlopeFlow = leg.FlowLeg;
-  }
-  for (std::size_t i = 0; i < list.pumps.size(); ++i) {
-    const std::int16_t j = list.pumps[i];
-    CJctCommon& jct = JctRef(j);
-    // A rise found on the pump's curve tells that the pump has no special condition, neither
-    // controls nor sets a flow, has a control state below 4 and a leg: the tests below; the pump
-    // it was found for is the junction's. Since it was found, only the working curves of pumps and
-    // the rises of legs have been written.
-    if (fromCurve && !(*fromCurve)[i]) continue;
-    if (!fromCurve && jct.SpecialConditionSolver > 0) continue;
-    CJctPump* pump = fromCurve ? list.risePumps[i] : jct.TypedSlot<CJctPump>(kPump);
-    if (!fromCurve) {
-      if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4) continue;
-      // A pump that sets a flow has no slope.
-      if (IsFlowSetPump(jct, *pump)) continue;
-    }
-    CLegObject* leg = Leg(jct.JctInWhichLeg);
-    if (!leg) continue;
-    // The fall of the rise on the pump's curve about the leg's flow, by a difference wide enough
-    // for the single-precision rise: central, but one-sided where the curve ends within it (no
-    // change below zero flow, no rise beyond the run-out flow). The pump neither controls nor
-    // has a special condition, so its rise is that of its curve.
-    // Where AddPumpRisesToLegs has just found the rise, it has brought the curve up to date.
-    const PumpCurveRise curve = !atLegFlow                 ? CurveRiseOf(jct, *pump, false, 0.0f)
-                                : pump->IsFixedFlowPump() ? PumpCurveRise{}
-                                                          : PumpCurveRise{pump, &jct};
-    const double q = leg->FlowLeg;
-    const double h = std::max(0.002 * std::fabs(q), 0.0005);
-    auto rise = [&curve](double flow) { return static_cast<double>(curve.At(flow, false)); };
-    const double at = atLegFlow ? static_cast<double>((*atLegFlow)[i]) : rise(q);
-    const double above = rise(q + h);
-    double fall = 0.0;
-    if (q - h < 0.0) {
-      fall = (at - above) / h;
-    } else if (above <= 0.0 && at > 0.0) {
-      fall = (rise(q - h) - at) / h;
-    } else {
-      fall = (rise(q - h) - above) / (2.0 * h);
-    }
-    if (fall > 0.0) leg->PumpSlopeLeg += fall;
-  }
-}
-
 }  // namespace
 
 void AddPumpRisesToLegs() {
@@ -290,26 +230,15 @@ void AddPumpRisesToLegs() {
     CLegObject& leg = *Leg(l);
     leg.ClearPumpPressures();
   }
-  // A controlling pump's rise walks the pressures of its legs; without one, what is written from
-  // here to the slopes is the pumps' working curves and the legs' rises alone.
-  bool anyControl = false;
-  for (std::size_t i = 0; i < list.pumps.size(); ++i) {
-    const std::int16_t j = list.pumps[i];
+  for (const std::int16_t j : list.pumps) {
     const CJctCommon& jct = JctRef(j);
     // The pump is found once for the tests and the rise.
     CJctPump* pump = PumpAt(jct);
-    list.risePumps[i] = pump;
-    list.risesAtLegFlow[i] = 0.0f;
-    list.risesFromCurve[i] = 0;
     if (PUMPMod::GetPumpControlState(j) >= 4 || (pump && IsFlowSetPump(jct, *pump))) continue;
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (!leg) continue;
     RiseSource source = RiseSource::kNone;
-    const float rise = PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
-    list.risesAtLegFlow[i] = rise;
-    list.risesFromCurve[i] = source == RiseSource::kCurve;
-    anyControl = anyControl || source == RiseSource::kControl;
-    leg->PumpDPArray += rise;
+    leg->PumpDPArray += PumpHeadRise(jct, j, pump, leg->FlowLeg, false, false, 0.0f, false, source);
   }
   for (const std::int16_t j : list.jetPumps) {
     const CPipe* discharge = PipeAt(JctRef(j).PipeIndex(2));
@@ -317,33 +246,13 @@ void AddPumpRisesToLegs() {
       leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
     }
   }
-  SetPumpSlopes(list, &list.risesAtLegFlow, anyControl ? nullptr : &list.risesFromCurve);
 }
-
-void SetLegPumpSlopes() { SetPumpSlopes(PumpLegs().Current(), nullptr, nullptr); }
 
 const std::vector<std::int16_t>& PumpJunctions() { return PumpLegs().Current().pumps; }
 
 bool EveryPumpInALegOfItsOwn() {
   const PumpLegList& list = PumpLegs().Current();
   return list.pumpLegs.size() == list.pumps.size();
-}
-
-bool PumpRisesFollowLegFlowsOnly() {
-  const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
-  const PumpLegList& list = PumpLegs().Current();
-  if (!list.jetPumps.empty()) return false;
-  for (const std::int16_t j : list.pumps) {
-    const CJctCommon& jct = JctRef(j);
-    const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
-    // A pump that sets a flow (IsFlowSetPump) is one of fixed flow or flow control: the tests of
-    // those tell it already.
-    if (!pump || jct.SpecialConditionSolver > 0 || pump->IsPumpControlling() || pump->IsFixedFlowPump() ||
-        pump->IsControlFlowPump() || PUMPMod::GetPumpControlState(j) >= 4)
-      return false;
-    if (pump->ViscosityCorrection || (settlingSlurry && pump->SlurryDerateMethod != 0)) return false;
-  }
-  return true;
 }
 
 }  // namespace SOLVMOD

@@ -16,6 +16,7 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CRunHost.h"
+#include "solver/PUMPMod.h"
 
 #include <bit>
 #include <cstdint>
@@ -115,6 +116,20 @@ void SetupTemperatureLimits() {
 
 namespace {
 
+// True when a pump of the model runs on its curve: a control state of 3 or less, no special
+// condition in the solver, and neither a fixed flow nor a controlled flow.
+bool AnyPumpOnItsCurve() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != 17) continue;
+    const CJctPump* pump = jct.TypedSlot<CJctPump>(17);
+    if (!pump || PUMPMod::GetPumpControlState(jct) > 3 || jct.SpecialConditionSolver != 0) continue;
+    if (pump->IsFixedFlowPump() || pump->IsControlFlowPump()) continue;
+    return true;
+  }
+  return false;
+}
+
 // SetupRelaxation, told whether a jet pump may be in the model: without one no junction is looked
 // at for it. Inline: each of its two callers gives it a different answer, from what it has at hand.
 [[gnu::always_inline]] inline void SetupRelaxationWith(bool show, bool mayHaveJetPump) {
@@ -133,11 +148,14 @@ namespace {
     for (std::int16_t j = 1; mayHaveJetPump && j <= GLOBAL::NumJcts && !jetPump; ++j) {
       jetPump = GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == 18;
     }
-    // Pumps on their curves need no fixed low relaxation: their slope is in the flow law of their
-    // legs (SetLegPumpSlopes) and the applied relaxation adapts to the passes.
-    if (jetPump) FlowRelaxation = 0.02f;
+    if (jetPump) {
+      FlowRelaxation = 0.02f;
+    } else if (AnyPumpOnItsCurve()) {
+      // A pump's rise is held through a pass at the flow it was taken at: the flows move a fifth
+      // of the way at a time, or a steep curve throws them back and forth.
+      FlowRelaxation = 0.2f;
+    }
   }
-  ResetAppliedFlowRelaxation();
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
   if (show) ShowRelaxation();
 }

@@ -173,14 +173,11 @@ std::string LimitText(std::int32_t limit) {
 }
 
 // One pressure iteration: assembles, solves by the chosen matrix method and applies the
-// correction, in full under automatic relaxation (each iteration then a Newton step on the leg
-// flows and pressures together, StartPressureLoop), else relaxed by the user's pressure
-// relaxation. False when the linear solve fails.
+// correction, relaxed by the pressure relaxation, with every leg flow held. False when the linear
+// solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
-                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display, bool carryOver,
-                       bool pumpsFollowFlows, bool setPressuresFollowFlows, bool estimateFlowSteps) {
-  if (k == 1) StartPressureLoop(carryOver, j == 1);
-  if (estimateFlowSteps) NoteNewtonFlowsBeforeStep();
+                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display) {
+  if (k == 1) StartPressureLoop();
   bool solved = false;
   // An error while the system is solved or its corrections applied is a failed solve.
   try {
@@ -208,7 +205,6 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   } catch (const std::exception&) {
     return false;
   }
-  if (!UserRelaxation) RefreshLinearizedLegResistances(pumpsFollowFlows, setPressuresFollowFlows, k > 1);
   return true;
 }
 
@@ -244,27 +240,6 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
     return false;
   }
   return true;
-}
-
-// True when the legs' resistances depend on nothing but their flows between two flow passes:
-// constant fluid properties, no pipe carrying a settling slurry, and no junction whose loss
-// follows pressures, other pipes' flows or values updated pass by pass (tees, sprays, relief
-// valves, three-way valves, heat exchangers, general components).
-bool LegCostingFollowsFlowsOnly() {
-  constexpr std::int16_t kSettlingSlurryModel = 5;
-  const SysPropsData& sys = COMPDATA::SysProps;
-  if (sys.PropertyVariation != 0) return false;
-  // With constant properties every pipe has the system's viscosity model: only the settling
-  // slurry's leaves the pipes to look at.
-  if (sys.ViscosityModel && sys.ViscosityModel->ViscosityModel() == kSettlingSlurryModel) {
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      if (GetPipeViscosityModel(p) == kSettlingSlurryModel) return false;
-    }
-  }
-  constexpr std::uint32_t kFollowOtherValues = JunctionTypeBit(kTeeWye) | JunctionTypeBit(kHeatExchanger) |
-                                               JunctionTypeBit(kSpray) | JunctionTypeBit(kGeneralComponent) |
-                                               JunctionTypeBit(kReliefValve) | JunctionTypeBit(kThreeWayValve);
-  return JunctionsOfTypes(kFollowOtherValues).empty();
 }
 
 bool ModelHasControlValve() { return ModelHasJunctionType(kControlValve); }
@@ -496,15 +471,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
 
   const bool hasPumps = ModelHasJunctionType(kPump) || ModelHasJunctionType(kJetPump);
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
-  // Control valves set their legs' flows from their neighbours': under automatic relaxation that
-  // is done, and those legs costed, after every pressure iteration (RefreshLinearizedLegResistances).
-  const bool costingFollowsFlowsOnly = LegCostingFollowsFlowsOnly();
-  const float startRelaxation = FlowRelaxation;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
-  ResetAppliedFlowRelaxation();
-  ForgetLegLawSlopes();
-  if (hasPumps) SetLegPumpSlopes();
   // Special-state passes: a converged solution whose special junctions change state is solved
   // again on the rebuilt legs, from the present flows and pressures. Within one solution states
   // only move away from normal, so a few passes per junction suffice; states that keep changing
@@ -514,32 +482,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   try {
   for (std::int32_t statePass = 1;; ++statePass) {
   j = 0;
-  // Pumps on their curves follow the Newton flows within a pass like the legs' friction does.
-  const bool pumpsFollowFlows = hasPumps && PumpRisesFollowLegFlowsOnly();
-  // So do the dependent legs' flows and the set pressures that follow flows.
-  const bool setPressuresFollowFlows = ModelHasControlValve() || AnyStaticSetPressureFollowsFlows();
-  // With a pump, a control valve or a set pressure that follows a flow, a pass holds its
-  // pressure loop open while the Newton flows still move by more than the flow test allows, a
-  // few iterations at most: the pressures alone settle before the flows of legs that carry little
-  // flow through a low resistance, and every pass that ends there is one more pass for one more
-  // iteration.
-  const bool settleFlowsInPass = !UserRelaxation && (hasPumps || setPressuresFollowFlows);
-  // Without those, a pass holds its pressure loop open only while the Newton flows' next step is
-  // still expected to fail the flow test: the flow test of a pass measures the flows against
-  // those of the pass before, so a pass that ends on flows still moving by more than that needs
-  // a pass for every further step. The last step of the settling is left to the next pass, which
-  // takes one pressure iteration in any case.
-  const bool settleFlowsByEstimate = !UserRelaxation && !settleFlowsInPass;
   {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
       ++j;
-      // Passes after the first go on with the Newton flows of the last pressure loop, whose legs
-      // were costed at those flows after its last iteration, when nothing else the costing
-      // reads has moved since.
-      const bool carryOver = j > 1 && (!hasPumps || pumpsFollowFlows) && costingFollowsFlowsOnly &&
-                             FlowRelaxation >= startRelaxation && LinearizedFlowsCarryOver();
-      if (!carryOver) CalcLegResistances(false);
+      CalcLegResistances(false);
       if (j == 1 && (graphPoint ? HasZeroFrictionLegs() : CheckZeroFrictionLegs())) {
         // Told to the user already; the run ends as a failure, never as converged.
         RunStatus = -5;
@@ -549,24 +496,12 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       if (MatrixSize > 0) {
         bool pressureConverged = false;
         std::int32_t k = 0;
-        std::int32_t settling = 0;
         while (!pressureConverged && k <= MaxIterations) {
           ++k;
-          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display, carryOver,
-                                 pumpsFollowFlows, setPressuresFollowFlows, settleFlowsByEstimate)) {
+          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display)) {
             TotalPressureIterations += k;
             failOnError(-20, GetRunStatusText() + errorText);
             return;
-          }
-          // A pass is held only within the iteration limit: a converged pressure loop never fails
-          // for it. A hold on the estimate stands for a pass the next step is expected to need,
-          // which would cost that step and the pass's own work besides: such holds go on one
-          // iteration longer than those on the flows' movement alone.
-          const std::int32_t settlingLimit = settleFlowsByEstimate ? 4 : 3;
-          if (pressureConverged && settling < settlingLimit && k < MaxIterations && !NewtonFlowsSettled() &&
-              (settleFlowsInPass || (settleFlowsByEstimate && !NewtonFlowsSettleInOneStep()))) {
-            ++settling;
-            pressureConverged = false;
           }
           if (RunStatus != 0) {
             TotalPressureIterations += k;

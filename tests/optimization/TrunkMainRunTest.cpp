@@ -18,6 +18,7 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/OptimizationNames.h"
+#include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/optimization/SavedModelRun.h"
@@ -78,6 +79,10 @@ TEST_F(TrunkMainRunTest, EachContinuousSearchLeavesTheSolutionOfItsDesign) {
       EXPECT_NEAR(GLOBAL::JctList[static_cast<std::size_t>(j)]->OutputPressureStag, pressures[static_cast<std::size_t>(j - 1)],
                   0.05)
           << "junction " << GLOBAL::JctList[static_cast<std::size_t>(j)]->Number();
+    // Solved again, the design still meets every constraint: the search kept it inside them by
+    // more than the solver resolves.
+    Optimization::EvaluateConstraintStatus();
+    EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
   }
 }
 

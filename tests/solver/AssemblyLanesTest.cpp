@@ -1,7 +1,6 @@
-// The sparse assembly takes the linearized legs between two rows two at a time, and the legs it
-// cannot pair one at a time, whether or not the legs' exponents are known yet, and with a pump in
-// the model, where the lanes take the whole law with its slopes, or a leg of known flow off a row:
-// its equations are the dense rows' to the last bit in every case.
+// The sparse assembly takes the variable legs between two rows in its loop without calls, once for
+// both their ends, and the legs it leaves as their rows have them, with a pump in the model or a
+// leg of known flow off a row: its equations are the dense rows' to the last bit in every case.
 #include "tests/solver/DenseRowsCheck.h"
 #include "tests/solver/SteadyNetworkFixture.h"
 #include "tests/support/QuadraticPump.h"
@@ -15,7 +14,7 @@ class AssemblyLanesTest : public SteadyNetworkFixture {};
 
 // Tank 1 feeds branches 2, 3 and 4, which drain to tank 6: legs 1, 5 and 6 have a tank at one end
 // and go by their rows, and the legs among the branches (three, or four with a second pipe from 3
-// to 4) are linearized between two rows. With a pump, the leg from 2 to 3 runs through it; with an
+// to 4) lie between two rows. With a pump, the leg from 2 to 3 runs through it; with an
 // outflow, a leg of known flow runs from 3 to outflow 9, which takes no equation.
 TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
   struct Case {
@@ -72,17 +71,9 @@ TEST_F(AssemblyLanesTest, SparseRowsEqualTheDenseRowsForEveryRunOfLegs) {
       leg.FlowLeg = 3.0;
     }
     ASSERT_EQ(knownFlow, c.outflow);
-    for (const bool exponents : {false, true}) {
-      SCOPED_TRACE(exponents ? "with the legs' exponents" : "before the legs' exponents");
-      SOLVMOD::StartPressureLoop();
-      if (exponents) {
-        SOLVMOD::RefreshLinearizedLegResistances();
-      } else {
-        SOLVMOD::ForgetLegLawSlopes();
-      }
-      ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-      ExpectAssemblyEqualsDenseRows();
-    }
+    SOLVMOD::StartPressureLoop();
+    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
+    ExpectAssemblyEqualsDenseRows();
   }
 }
 

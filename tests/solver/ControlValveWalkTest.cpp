@@ -388,64 +388,6 @@ TEST_F(PumpWalkTest, FirstFlowOfALegOfTwoPumpsStartsBelowBothRunOuts) {
   EXPECT_NEAR(leg.PumpDPArray, 875.0 + 75.0, 1e-2);
 }
 
-// Two pumps side by side between the same tanks: the slopes the rises at the legs' flows leave on
-// the pumps' legs are those the slopes found on their own give, whatever the second pump does.
-TEST_F(PumpWalkTest, SlopesLeftByTheRisesAreThoseFoundOnTheirOwn) {
-  struct Case {
-    const char* name;
-    void (*apply)(CJctCommon& jct, CJctPump& pump);
-  };
-  const Case cases[] = {
-      {"on its curve", [](CJctCommon&, CJctPump&) {}},
-      {"with a special condition", [](CJctCommon& jct, CJctPump&) { jct.SpecialConditionSolver = 1; }},
-      {"controlling its discharge pressure",
-       [](CJctCommon&, CJctPump& pump) {
-         pump.SetControlType(4);
-         pump.SetControlIfExceeded(0);
-         pump.ControlPressureStagnation = 0;
-         pump.ControlPressureSetPoint = 40.0f;
-       }},
-      // A special condition the solution does not hold leaves the control state below 4: the
-      // rise is then the control's, found by walking the pump's legs.
-      {"controlling with a special condition the solution does not hold",
-       [](CJctCommon& jct, CJctPump& pump) {
-         pump.SetControlType(4);
-         pump.SetControlIfExceeded(0);
-         pump.ControlPressureStagnation = 0;
-         pump.ControlPressureSetPoint = 40.0f;
-         jct.SetSpecialCondition(1);
-         jct.SpecialConditionSolver = 0;
-       }},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    TearDown();
-    SetUp();
-    Pressure(1, 14.7);
-    CJctCommon& first = Jct(kPump, 2);
-    Pressure(3, 34.7);
-    CJctCommon& second = Jct(kPump, 4);
-    Line(1, 1, 2, 0.5, 100.0);
-    Line(2, 2, 3, 0.5, 900.0);
-    Line(3, 1, 4, 0.5, 100.0);
-    Line(4, 4, 3, 0.5, 900.0);
-    CurvePump(first, 100.0f);
-    CurvePump(second, 100.0f);
-    Solve();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    k.apply(second, *second.TypedSlot<CJctPump>(kPump));
-    CLegObject& a = *SOLVMOD::Leg(first.JctInWhichLeg);
-    CLegObject& b = *SOLVMOD::Leg(second.JctInWhichLeg);
-    ASSERT_NE(&a, &b);
-    SOLVMOD::AddPumpRisesToLegs();
-    const double slopeA = a.PumpSlopeLeg, slopeB = b.PumpSlopeLeg;
-    EXPECT_GT(slopeA, 0.0);
-    SOLVMOD::SetLegPumpSlopes();
-    EXPECT_EQ(a.PumpSlopeLeg, slopeA);
-    EXPECT_EQ(b.PumpSlopeLeg, slopeB);
-  }
-}
-
 }  // namespace
 
 // Legs between branches, one after another and with a closed one among them, are each walked

@@ -58,12 +58,12 @@ class FlowCheckCopiesTest : public SteadyNetworkFixture {
     }
   }
 
-  // The solution to the bit: the flow passes and pressure iterations, the applied relaxation,
-  // every pipe's flow and every junction's pressure.
+  // The solution to the bit: the flow passes and pressure iterations, the flow relaxation, every
+  // pipe's flow and every junction's pressure.
   static std::vector<std::uint64_t> SolutionBits() {
     std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(SOLVMOD::TotalFlowIterations),
                                     static_cast<std::uint64_t>(SOLVMOD::TotalPressureIterations),
-                                    std::bit_cast<std::uint32_t>(SOLVMOD::AppliedFlowRelaxation)};
+                                    std::bit_cast<std::uint32_t>(SOLVMOD::FlowRelaxation)};
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       bits.push_back(std::bit_cast<std::uint64_t>(PipeAt(p).OutputFlowPipe));
     }

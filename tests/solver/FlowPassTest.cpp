@@ -1,7 +1,5 @@
-// A flow pass (CheckFlowConvergence): its convergence under each tolerance type, its automatic
-// relaxation, which a pass whose step turns back on the last pass's step halves, and which a new
-// solution's passes find from their own solution's steps only, and the legs it names for its
-// largest changes.
+// A flow pass (CheckFlowConvergence): its convergence under each tolerance type, its relaxation,
+// which every pass applies as it stands, and the legs it names for its largest changes.
 #include <gtest/gtest.h>
 
 #include "tests/solver/SteadyNetworkFixture.h"
@@ -40,37 +38,41 @@ class FlowPassTest : public SteadyNetworkFixture {
 
   static CLegObject& Leg() { return *SOLVMOD::Legs[1]; }
 
-  // A pass from the leg's flow before to the flow the law gives for the driving pressure drive;
-  // the relaxation it applied.
-  static float Pass(double before, double drive) {
+  // A pass from the leg's flow before towards the flow the law gives for the driving pressure
+  // drive; the leg's flow after it.
+  static double Pass(double before, double drive) {
     CLegObject& leg = Leg();
     leg.FlowLeg = before;
     JctAt(leg.FirstJctIndex()).OutputPressureStag = 50.0 + drive;
     JctAt(leg.LastJctIndex()).OutputPressureStag = 50.0;
     bool converged = false;
     SOLVMOD::CheckFlowConvergence(converged, 1, false, false);
-    return SOLVMOD::AppliedFlowRelaxation;
+    return leg.FlowLeg;
   }
 };
 
-TEST_F(FlowPassTest, ANewSolutionComparesItsPassesWithItsOwnStepsOnly) {
-  // Each solution starts at the full relaxation: its set-up forgets the last one's passes.
-  SOLVMOD::SetupRelaxation(false);
-  ASSERT_EQ(SOLVMOD::FlowRelaxation, 1.0f);
-  EXPECT_EQ(Pass(0.0, 4.0), 1.0f);  // 0 -> 2
-  EXPECT_DOUBLE_EQ(Leg().FlowLeg, 2.0);
-  // Turned back without shrinking much: halved, the flow moved half way.
-  EXPECT_EQ(Pass(2.0, 0.25), 0.5f);  // 2 -> 0.5
-  EXPECT_DOUBLE_EQ(Leg().FlowLeg, 1.25);
-
-  SOLVMOD::SetupRelaxation(false);
-  // Against the last solution's last step, but the first of its own: the full relaxation.
-  EXPECT_EQ(Pass(0.5, 4.0), 1.0f);  // 0.5 -> 2
-  // The same way as its solution's first step (and against the last solution's last): kept.
-  EXPECT_EQ(Pass(2.0, 16.0), 1.0f);  // 2 -> 4
-  EXPECT_DOUBLE_EQ(Leg().FlowLeg, 4.0);
-  // And turned back on it: halved.
-  EXPECT_EQ(Pass(4.0, 1.0), 0.5f);  // 4 -> 1
+// Every pass moves the flow by the flow relaxation w from its flow before towards the law's flow,
+// (1 - w) (old - new) + new, whichever way the passes before it went; a law's flow of 0 is taken
+// as it is.
+TEST_F(FlowPassTest, EveryPassAppliesTheFlowRelaxationAsItStands) {
+  struct Case {
+    std::int16_t relaxationType;
+    float w;
+  } cases[] = {{0, 1.0f}, {1, 0.2f}, {1, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "relaxation " << c.w);
+    COMPDATA::SolutionControl.RelaxationType = c.relaxationType;
+    COMPDATA::SolutionControl.FlowRelaxation = c.w;
+    SOLVMOD::SetupRelaxation(false);
+    ASSERT_EQ(SOLVMOD::FlowRelaxation, c.w);
+    const double w = c.w;
+    EXPECT_DOUBLE_EQ(Pass(0.0, 4.0), w * 2.0);                          // towards 2
+    EXPECT_DOUBLE_EQ(Pass(2.0, 0.25), (1.0 - w) * (2.0 - 0.5) + 0.5);   // turned back, towards 0.5
+    EXPECT_DOUBLE_EQ(Pass(4.0, 1.0), (1.0 - w) * (4.0 - 1.0) + 1.0);    // and again, towards 1
+    EXPECT_EQ(Pass(3.0, 0.0), 0.0);
+    EXPECT_EQ(SOLVMOD::FlowRelaxation, c.w);
+  }
+  COMPDATA::SolutionControl.RelaxationType = 0;
 }
 
 // Each tolerance type reads its own tests; a change equal to its tolerance passes, and a tolerance

@@ -362,7 +362,7 @@ TEST(LegObjectTest, LegKeptFromItsWalkStartsItsValuesAfresh) {
   leg.AddPipe(7, -3);
   leg.AddJct(12, 4, 3);
   leg.FlowLeg = leg.RLeg = leg.PumpDPArray = leg.JetPumpDPArray = 2.0;
-  leg.LegDP_Hydro = leg.AddedTYPressureInLeg = leg.PumpSlopeLeg = leg.PumpSlopeFlow = 3.0;
+  leg.LegDP_Hydro = leg.AddedTYPressureInLeg = 3.0;
   leg.LegDoneStatus = leg.FluidGroup = leg.FluidIndex = leg.FluidPipeIndex = 5;
   leg.BackFlowAllowedInLeg = false;
   leg.SmallFlow = 1.0f;
@@ -375,7 +375,7 @@ TEST(LegObjectTest, LegKeptFromItsWalkStartsItsValuesAfresh) {
   const CLegObject fresh;
   const auto values = [](const CLegObject& l) {
     return std::vector<double>{l.FlowLeg, l.RLeg, l.PumpDPArray, l.JetPumpDPArray, l.LegDP_Hydro,
-                               l.AddedTYPressureInLeg, l.PumpSlopeLeg, l.PumpSlopeFlow,
+                               l.AddedTYPressureInLeg,
                                static_cast<double>(l.LegDoneStatus), static_cast<double>(l.FluidGroup),
                                static_cast<double>(l.FluidIndex), static_cast<double>(l.FluidPipeIndex),
                                static_cast<double>(l.BackFlowAllowedInLeg), static_cast<double>(l.SmallFlow)};

@@ -196,8 +196,8 @@ TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
 
 }  // namespace
 
-// The Newton steps take how a pipe's resistance follows its flow from the friction law's own
-// slope; it must be what costing the pipe again a tenth of a percent above its flow shows, in
+// The costing gives how a pipe's resistance follows its flow from the friction law's own slope;
+// it must be what costing the pipe again a tenth of a percent above its flow shows, in
 // every flow regime of both laws.
 TEST_F(PipeFrictionTest, ResistanceFlowExponentFollowsTheFrictionLaw) {
   const LawCase cases[] = {{"laminar", 0, 0.0001f, 800.0},
@@ -248,7 +248,7 @@ TEST_F(PipeFrictionTest, FlowFreeLawsHoldTheFullCostingsResistance) {
         ASSERT_TRUE(SOLVMOD::HeldPipeResistance(1, flows[i], r)) << c.name;
         EXPECT_EQ(r, full[i]) << c.name << " flow " << flows[i];
         EXPECT_EQ(SOLVMOD::CalcPipeResistance(1, flows[i]), full[i]) << c.name;
-        // The Newton steps' slope and a pipe without flow are left to the full costing.
+        // The law's slope and a pipe without flow are left to the full costing.
         EXPECT_FALSE(SOLVMOD::HeldPipeResistance(1, flows[i], r, &exponent)) << c.name;
       }
       double r = 0.0;

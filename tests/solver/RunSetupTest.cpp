@@ -8,6 +8,7 @@
 #include "model/CGroupManager.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
+#include "model/junctions/CJctPump.h"
 #include "solver/SOLVMOD_RunDriver.h"
 
 #include <cmath>
@@ -210,6 +211,47 @@ TEST_F(RunSetupTest, TolerancesAndRelaxation) {
   EXPECT_NEAR(SOLVMOD::TempUpperLimit, 659.67, 1e-3);
   EXPECT_FLOAT_EQ(SOLVMOD::TempLowerLimit, 0.00001f);
   EXPECT_NEAR(SOLVMOD::ClampTemperature(700.0), 659.67, 1e-3);
+}
+
+// The automatic relaxation of a model's pumps: a pump on its curve (control state 3 or less, no
+// special condition, neither a fixed flow nor a controlled flow) gives the flows 0.2, any of the
+// others leaves 1, a jet pump gives 0.02 whatever pumps the model also has, and the pressures
+// always take half their correction. A relaxation the user chose holds as chosen.
+TEST_F(RunSetupTest, AutomaticRelaxationFollowsThePumpsOfTheModel) {
+  struct Case {
+    const char* what;
+    std::function<void(CJctCommon&, CJctPump&)> make;
+    bool jetPump;
+    float flow;
+  };
+  const Case cases[] = {
+      {"a pump on its curve", [](CJctCommon&, CJctPump&) {}, false, 0.2f},
+      {"a pump with a special condition", [](CJctCommon& jct, CJctPump&) { jct.SpecialConditionSolver = 1; }, false,
+       1.0f},
+      {"a fixed-flow pump", [](CJctCommon&, CJctPump& pump) { pump.SetPumpType(1); }, false, 1.0f},
+      {"a pump controlling its flow", [](CJctCommon&, CJctPump& pump) { pump.SetControlType(1); }, false, 1.0f},
+      {"a pump on its curve and a jet pump", [](CJctCommon&, CJctPump&) {}, true, 0.02f},
+      {"a fixed-flow pump and a jet pump", [](CJctCommon&, CJctPump& pump) { pump.SetPumpType(1); }, true, 0.02f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    CJctCommon& jct = Jct(kPump, 1);
+    c.make(jct, *jct.TypedSlot<CJctPump>(kPump));
+    if (c.jetPump) Jct(kJetPump, 2);
+    SOLVMOD::SetupRelaxation(false);
+    EXPECT_FALSE(SOLVMOD::UserRelaxation);
+    EXPECT_EQ(SOLVMOD::FlowRelaxation, c.flow);
+    EXPECT_EQ(SOLVMOD::PressureRelaxation, 0.5f);
+    COMPDATA::SolutionControl.RelaxationType = 1;
+    COMPDATA::SolutionControl.FlowRelaxation = 0.7f;
+    COMPDATA::SolutionControl.PresRelaxation = 0.9f;
+    SOLVMOD::SetupRelaxation(false);
+    EXPECT_TRUE(SOLVMOD::UserRelaxation);
+    EXPECT_EQ(SOLVMOD::FlowRelaxation, 0.7f);
+    EXPECT_EQ(SOLVMOD::PressureRelaxation, 0.9f);
+  }
 }
 
 // A run's set-up looks for jet pumps only where the walk reading of its legs met one: the

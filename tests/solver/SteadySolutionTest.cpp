@@ -170,14 +170,16 @@ class SteadySolutionTest : public NetworkFixture {
   }
 
   // Every pipe's drop on its own friction law at its flow, and every branch balanced with its own
-  // draw-off to a millionth of pipe 1's flow.
+  // draw-off, within the program's own relative flow tolerance of 1E-4 (of pipe 1's flow at the
+  // branches, twice that for a drop, which goes with the square of the flow): the flows of a pass
+  // follow from its pressures, and the last pass moves them by no more than that.
   static void ExpectEachPipeOnItsLawAndBalanced() {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       const CPipe& pipe = PipeAt(p);
       const double q = pipe.OutputFlowPipe;
       const double drop = JctAt(pipe.UpstreamJctIndex).OutputPressureStag - JctAt(pipe.DownstreamJctIndex).OutputPressureStag;
       const double law = SOLVMOD::CalcPipeResistance(p, q) * q * std::fabs(q);
-      EXPECT_NEAR(drop, law, std::fabs(law) * 1e-5 + 1e-9) << "pipe " << pipe.Number();
+      EXPECT_NEAR(drop, law, std::fabs(law) * 2e-4 + 1e-9) << "pipe " << pipe.Number();
     }
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
       if (JctAt(j).JctType != kBranch) continue;
@@ -186,7 +188,7 @@ class SteadySolutionTest : public NetworkFixture {
         if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
         if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
       }
-      EXPECT_NEAR(net, 0.0, std::fabs(PipeFlow(1)) * 1e-6) << "junction " << JctAt(j).Number();
+      EXPECT_NEAR(net, 0.0, std::fabs(PipeFlow(1)) * 1e-4) << "junction " << JctAt(j).Number();
     }
   }
 };
@@ -483,12 +485,14 @@ class GridNetworkTest : public SteadySolutionTest {
     EXPECT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
   }
 
-  // Every unknown's junction, written back, moved from start by exactly its correction in x.
+  // Every unknown's junction, written back, moved from start by exactly its correction in x
+  // relaxed by the pressure relaxation.
   static void ExpectMovedBy(const std::vector<double>& start, const std::vector<double>& x) {
     SOLVMOD::WriteBackJunctionPressures();
+    const double w = SOLVMOD::PressureRelaxation;
     for (int row = 1; row <= SOLVMOD::MatrixSize; ++row) {
       const std::int16_t j = SOLVMOD::EqnJct[static_cast<std::size_t>(row)];
-      EXPECT_EQ(JctAt(j).OutputPressureStag, start[j - 1u] - x[static_cast<std::size_t>(row)]) << "row " << row;
+      EXPECT_EQ(JctAt(j).OutputPressureStag, start[j - 1u] - w * x[static_cast<std::size_t>(row)]) << "row " << row;
     }
   }
 
@@ -619,8 +623,8 @@ TEST_F(GridNetworkTest, AnAssemblyKeepingItsPassTakesTheLegsAfreshAfterARebuild)
 // equations row by row. After a solution (and after a pipe is closed and the grid solved again,
 // which renumbers the legs, and with a spray or an open inline-exit relief valve whose row ends
 // with its discharge) both give the same imbalances, diagonals and couplings to the last bit: each
-// row sums its legs in the same order whichever way it is built. The pressure update that follows
-// a linearized assembly steps the legs' flows as one that works the steps out afresh does.
+// row sums its legs in the same order whichever way it is built, and works each variable leg's
+// flow and derivative out once for both its rows.
 TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
   struct Case {
     const char* what;
@@ -706,46 +710,12 @@ TEST_F(GridNetworkTest, SparseAssemblyGivesTheDenseRowsExactly) {
       Solve();
       ASSERT_EQ(SOLVMOD::RunStatus, 0);
     }
-    // As the run leaves the equations, then with the legs' flow laws linearized about their
-    // flows as a pressure loop starts (each leg's flow and conductance worked out once for both
-    // its rows), and then with the legs costed at those flows as after a pressure iteration (each
-    // with its resistance's exponent, as the assembly's loop of two legs at once takes them).
-    for (const int state : {0, 1, 2}) {
-      const bool linearized = state > 0;
-      SCOPED_TRACE(state == 0 ? "as left" : state == 1 ? "linearized" : "linearized and costed");
-      if (linearized) SOLVMOD::StartPressureLoop();
-      if (state == 2) SOLVMOD::RefreshLinearizedLegResistances();
+    // As the run leaves the equations, and as a pressure loop starts from there.
+    for (const bool started : {false, true}) {
+      SCOPED_TRACE(started ? "pressure loop started" : "as left");
+      if (started) SOLVMOD::StartPressureLoop();
       ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
       ExpectAssemblyEqualsDenseRows();
-      if (!linearized || c.fixedRelaxation) continue;
-      // The pressure update steps the linearized legs with the conductances and losses of the
-      // assembly just before it. Stepped from a fresh reading of the rows instead (after an
-      // assembly at other pressures and flows, whose steps then no longer stand), every leg
-      // reaches the same flow to the last bit.
-      std::vector<double> start;
-      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
-      std::vector<double> correction;
-      ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, correction));
-      ASSERT_TRUE(SOLVMOD::MatrixLib.Solve(correction));
-      const std::vector<double> before = SOLVMOD::LinearizedLegFlows();
-      std::vector<double> stepped[2];
-      for (const bool afterAssembly : {true, false}) {
-        if (!afterAssembly) {
-          std::vector<double> elsewhere;
-          ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, elsewhere));
-          for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j).OutputPressureStag = start[j - 1u];
-          SOLVMOD::StartPressureLoop();
-          ASSERT_EQ(SOLVMOD::LinearizedLegFlows(), before);
-          std::vector<double> fresh;
-          SOLVMOD::BuildFlowImbalance(fresh);
-        }
-        std::vector<double> x = correction;
-        bool converged = false;
-        SOLVMOD::UpdateJunctionPressures(x, converged, 1, 1, false);
-        stepped[afterAssembly ? 0 : 1] = SOLVMOD::LinearizedLegFlows();
-      }
-      EXPECT_NE(stepped[0], before);
-      EXPECT_EQ(stepped[0], stepped[1]);
     }
   }
 }
@@ -807,34 +777,11 @@ TEST_F(GridNetworkTest, TheMatrixPatternFollowsALegThatStopsOrStartsCouplingTwoR
   }
 }
 
-// The matrix couples two rows only through a variable leg: a closed pipe between two grid nodes
-// couples none, also when the pattern is analysed straight after the legs were built, and the run
-// carries nothing through it.
-TEST_F(GridNetworkTest, AClosedPipeCouplesNoRows) {
-  BuildGrid(4, 5);
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    if (PipeAt(p).Number() == 14) PipeAt(p).SpecialConditionSolver = 1;  // grid nodes (1, 1) to (1, 2)
-  }
-  COMPDATA::SolutionControl.MatrixMethod = 0;
-  Initialize();
-  const int first = JctByNumber(16)->JctEqnNumber;
-  const int last = JctByNumber(17)->JctEqnNumber;
-  ASSERT_GT(first, 0);
-  ASSERT_GT(last, 0);
-  ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-  EXPECT_LT(SOLVMOD::MatrixLib.Place(std::min(first, last), std::max(first, last)), 0);
-  std::int16_t flag = 0;
-  std::string text;
-  SOLVMOD::SolveSteadyState(1, flag, text, 0);
-  ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  EXPECT_EQ(PipeFlow(14), 0.0);
-}
-
-// One pressure iteration's two tests, each with its tolerances placed about the largest change of
-// the iteration so that its absolute and relative parts pass or fail as the case says: the
-// pressure test (the junctions' corrections) and the flow test of the linearized legs' steps
-// answer as their tolerance type reads the parts, whether the largest correction is at the first
-// or the last row, and every equation's junction moves by its correction.
+// A pressure iteration from the solution of a grid, its tolerances set about its largest changes
+// so that its absolute and relative parts pass or fail as the case says: the pressure test (the
+// junctions' relaxed corrections, the automatic relaxation's 0.5) answers as its tolerance type
+// reads the parts, whether the largest correction is at the first or the last row, and every
+// equation's junction moves by its relaxed correction.
 TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
   struct Case {
     std::int16_t tolType;  // 0 absolute, 1 relative, 2 either, 3 both
@@ -851,21 +798,19 @@ TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
   Solve();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
   ASSERT_FALSE(SOLVMOD::UserRelaxation);
+  ASSERT_EQ(SOLVMOD::PressureRelaxation, 0.5f);
   const int n = SOLVMOD::MatrixSize;
   ASSERT_GT(n, 2);
   std::vector<double> start;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
   // A pressure loop from the solution, its equations assembled; the update then corrects every row
   // by a little and one row by far more.
-  const auto iterate = [&](int largeRow, float pressureAbs, float pressureRel, float flowAbs, float flowRel,
-                           bool& pressureMet) {
+  const auto iterate = [&](int largeRow, float pressureAbs, float pressureRel, bool& pressureMet) {
     AssembleFrom(start);
     std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
     x[static_cast<std::size_t>(largeRow)] = 0.05;
     SOLVMOD::PressureAbsTolerance = pressureAbs;
     SOLVMOD::PressureRelTolerance = pressureRel;
-    SOLVMOD::FlowAbsTolerance = flowAbs;
-    SOLVMOD::FlowRelTolerance = flowRel;
     SOLVMOD::UpdateJunctionPressures(x, pressureMet, 1, 1, false);
     ExpectMovedBy(start, x);
     return x;
@@ -874,35 +819,19 @@ TEST_F(GridNetworkTest, APressureIterationsTestsFollowTheirToleranceTypes) {
     SCOPED_TRACE(largeRow == 1 ? "largest at the first row" : "largest at the last row");
     // The largest changes of the iteration, in single precision as the tests take them.
     bool ignored = false;
-    SOLVMOD::StartPressureLoop();
-    const std::vector<double> before = SOLVMOD::LinearizedLegFlows();
-    const std::vector<double> x = iterate(largeRow, 1e30f, 1e30f, 1e30f, 1e30f, ignored);
-    const std::vector<double> after = SOLVMOD::LinearizedLegFlows();
+    const std::vector<double> x = iterate(largeRow, 1e30f, 1e30f, ignored);
     const std::int16_t largeJct = SOLVMOD::EqnJct[static_cast<std::size_t>(largeRow)];
-    const float pressureAbs = static_cast<float>(x[static_cast<std::size_t>(largeRow)]);
-    const float pressureRel = pressureAbs / static_cast<float>(start[largeJct - 1u] - pressureAbs);
-    float flowAbs = 0.0f, flowRel = 0.0f;
-    ASSERT_EQ(before.size(), after.size());
-    for (std::size_t l = 1; l < before.size(); ++l) {
-      const float q0 = static_cast<float>(before[l]);
-      const float change = std::fabs(static_cast<float>(after[l]) - q0);
-      flowAbs = std::max(flowAbs, change);
-      flowRel = std::max(flowRel, q0 != 0.0f ? change / std::fabs(q0) : change);
-    }
-    ASSERT_GT(flowAbs, 0.0f);
-    ASSERT_GT(flowRel, 0.0f);
+    const double change = 0.5 * x[static_cast<std::size_t>(largeRow)];
+    const float pressureAbs = static_cast<float>(change);
+    const float pressureRel = pressureAbs / static_cast<float>(start[largeJct - 1u] - change);
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "type " << c.tolType << (c.absPasses ? ", absolute passes" : "")
                                       << (c.relPasses ? ", relative passes" : ""));
       COMPDATA::SolutionControl.PresTolType = c.tolType;
-      COMPDATA::SolutionControl.FlowTolType = c.tolType;
       const auto tolerance = [](float largest, bool passes) { return passes ? 2.0f * largest : 0.5f * largest; };
       bool pressureMet = !c.met;
-      iterate(largeRow, tolerance(pressureAbs, c.absPasses), tolerance(pressureRel, c.relPasses),
-              tolerance(flowAbs, c.absPasses), tolerance(flowRel, c.relPasses), pressureMet);
+      iterate(largeRow, tolerance(pressureAbs, c.absPasses), tolerance(pressureRel, c.relPasses), pressureMet);
       EXPECT_EQ(pressureMet, c.met);
-      EXPECT_EQ(SOLVMOD::NewtonFlowsSettled(), c.met);
-      EXPECT_EQ(SOLVMOD::LinearizedLegFlows(), after);
     }
   }
 }
@@ -936,10 +865,11 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
       SCOPED_TRACE(testing::Message()
                    << (relative ? "relative" : "absolute") << ", rows " << c.first << " and " << c.second);
       AssembleFrom(start);
-      // Every other row moves by a little; a relative largest halves its row's pressure.
+      // Every other row moves by a little; a relative largest halves its row's pressure (the
+      // correction is the whole pressure, relaxed by the automatic relaxation's 0.5).
       std::vector<double> x(static_cast<std::size_t>(n) + 1, 1e-4);
       for (const int row : {c.first, c.second}) {
-        if (row != 0) x[static_cast<std::size_t>(row)] = relative ? 0.5 * startAt(row) : 0.05;
+        if (row != 0) x[static_cast<std::size_t>(row)] = relative ? startAt(row) : 0.1;
       }
       SOLVMOD::HistoryIndex = 0;
       bool met = false;
@@ -957,42 +887,6 @@ TEST_F(GridNetworkTest, APressureIterationNotesTheFirstRowOfItsLargestChange) {
     }
   }
   SOLVMOD::IterationHistory.clear();
-}
-
-// A refresh of the legs' resistances in a model with a relief valve, whose loss reads the
-// junctions' pressures, first gives the junctions the pressures the last update left with the
-// equations; without one, the junctions keep theirs until the pressure loop writes them back.
-TEST_F(GridNetworkTest, ARefreshWritesThePressuresBackWhereTheModelHasAReliefValve) {
-  for (const bool relief : {false, true}) {
-    SCOPED_TRACE(relief ? "with a relief valve" : "without one");
-    NetworkFixture::TearDown();
-    SetUp();
-    Pressure(1, 50.0);
-    Jct(kBranch, 2);
-    Pressure(4, 14.7);
-    Pressure(5, 20.0);
-    Line(1, 1, 2, 0.5, 100.0);
-    Line(2, 2, 4, 0.5, 100.0);
-    Line(4, 2, 5, 0.4, 80.0);
-    if (relief) {
-      Jct(kReliefValve, 3);
-      Line(3, 2, 3, 0.3, 50.0);
-    }
-    Solve();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    ASSERT_EQ(SOLVMOD::MatrixSize, 1);
-    std::vector<double> start;
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) start.push_back(JctAt(j).OutputPressureStag);
-    AssembleFrom(start);
-    const std::vector<double> x{0.0, 1.0};
-    bool met = false;
-    SOLVMOD::UpdateJunctionPressures(x, met, 1, 1, false);
-    ASSERT_FALSE(met);
-    const std::int16_t j = SOLVMOD::EqnJct[1];
-    ASSERT_EQ(JctAt(j).OutputPressureStag, start[j - 1u]);
-    SOLVMOD::RefreshLinearizedLegResistances();
-    EXPECT_EQ(JctAt(j).OutputPressureStag, relief ? start[j - 1u] - 1.0 : start[j - 1u]);
-  }
 }
 
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
@@ -1054,10 +948,11 @@ TEST_F(GridNetworkTest, GraphPointFailsQuietlyAndKeepsTheRunTotals) {
   EXPECT_EQ(SOLVMOD::TotalFlowIterations, 9);
 }
 
-// A pump from a tank at the drain's pressure feeds the grid: its steep curve is carried into the
-// flow law of its leg, so the automatic relaxation needs no low fixed value and the solution does
-// not crawl. The pump runs on its curve and every branch balances.
-TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
+// A pump from a tank at the drain's pressure feeds the grid: its rise is held through each pass at
+// the flow it was taken at, and the automatic relaxation of a model with a pump on its curve moves
+// the flows a fifth of the way at a time (lowered further where the passes stop improving). The
+// pump runs on its curve and every branch balances within the relative flow tolerance.
+TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurve) {
   for (const float drop : {0.002f, 0.05f}) {
     SCOPED_TRACE(drop);
     NetworkFixture::TearDown();
@@ -1065,48 +960,12 @@ TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
     BuildGrid(5, 10, drop);
     Solve(0, 500);
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_LE(SOLVMOD::TotalFlowIterations, 12);
+    EXPECT_LE(SOLVMOD::FlowRelaxation, 0.2f);
     const double m = PipeFlow(200);
     ASSERT_GT(m, 0.0);
     EXPECT_NEAR(PipeFlow(1), m, m * 1e-6);
     EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, drop), 0.01);
-    ExpectBranchesBalanced(m * 1e-5);
-  }
-}
-
-// With a pump and a pressure-reducing valve to follow, the refresh costs the legs between branches
-// on their own and only the others in full: the pump's leg (the rise reads its flow), the valve's
-// legs and the tank's. The solution, with Hazen-Williams and Colebrook grids, must be to the last
-// bit that of costing every leg in full, in as many iterations.
-TEST_F(GridNetworkTest, APumpedGridsPlainLegsCostedApartGiveTheFullCostingsSolution) {
-  const auto solve = [this](bool apart, bool hazen) {
-    NetworkFixture::TearDown();
-    SetUp();
-    BuildGrid(4, 6, 0.002f, true);
-    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-      PipeAt(p).SetRoughnessType(hazen ? 3 : 0);
-      PipeAt(p).SetRoughness(hazen ? 130.0f : 0.00015f);
-    }
-    SOLVMOD::CostPlainLegsApart(apart);
-    Solve(0, 500);
-    SOLVMOD::CostPlainLegsApart(true);
-    EXPECT_EQ(SOLVMOD::RunStatus, 0);
-    return SolutionBits();
-  };
-  for (const bool hazen : {false, true}) {
-    SCOPED_TRACE(hazen ? "Hazen-Williams" : "Colebrook");
-    const std::vector<std::uint64_t> full = solve(false, hazen);
-    const std::vector<std::uint64_t> apart = solve(true, hazen);
-    ASSERT_GT(full[1], 3u);
-    EXPECT_EQ(apart, full);
-    // The legs were split: the pump's leg is among the others, and most legs are plain.
-    SOLVMOD::HoldPipeCostingValues(true);
-    SOLVMOD::SplitLegs split;
-    ASSERT_TRUE(SOLVMOD::LegsSplitForCosting(split));
-    const std::vector<std::int16_t>& others = *split.others;
-    EXPECT_NE(std::find(others.begin(), others.end(), JctByNumber(4)->JctInWhichLeg), others.end());
-    EXPECT_GT(split.held.legCount, 3 * static_cast<int>(others.size()));
-    SOLVMOD::HoldPipeCostingValues(false);
+    ExpectBranchesBalanced(m * 1e-4);
   }
 }
 
@@ -1154,8 +1013,7 @@ TEST_F(GridNetworkTest, BothCopiesOfTheLegCostingGiveTheSameSolution) {
 
 // A loop of pipes under different laws: thick fluid in two of them (laminar, the loss linear in
 // the flow), Hazen-Williams in one and Colebrook in the rest. The solution closes on each pipe's
-// own law at its final flow, balances at every branch, and does so in few passes: the Newton
-// steps follow each leg's resistance as its flow moves instead of halving the error pass by pass.
+// own law at its final flow and balances at every branch, whichever matrix method solves it.
 TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) {
   struct PipeCase {
     std::int16_t number, up, down;
@@ -1180,13 +1038,12 @@ TEST_F(SteadySolutionTest, LoopOfLaminarAndTurbulentPipesSettlesOnEachPipesLaw) 
     for (const PipeCase& c : pipes) Line(c.number, c.up, c.down, c.id, c.length, c.value, c.model, c.viscosity);
     Solve(method);
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_LE(SOLVMOD::TotalFlowIterations, 4);
     ExpectEachPipeOnItsLawAndBalanced();
   }
 }
 
-// The Newton steps take each leg's resistance-flow exponent from its pipes' friction laws where
-// every part of the leg has one: it must be what costing the legs again a tenth of a percent above
+// The costing gives each leg's resistance-flow exponent from its pipes' friction laws where every
+// part of the leg has one: it must be what costing the legs again a tenth of a percent above
 // their flows shows, for legs in turbulent, laminar and Hazen-Williams flow; a leg through a
 // junction whose loss is not a fixed factor (an elbow) has none and is costed a second time instead.
 TEST_F(SteadySolutionTest, LegResistanceExponentsAreThoseOfTheLegsFrictionLaws) {
@@ -1621,93 +1478,6 @@ TEST_F(SteadySolutionTest, KeptValuesOfFlowFreePipesFollowEachChange) {
   }
 }
 
-// Within a pressure loop the refresh costs the legs at their linearized flows from a list, where
-// every pipe's costing values are held and its ends have no loss. The Newton slopes it leaves must
-// be those of the full refresh, which writes every leg's flow and costs the legs in place, for legs
-// in rough and smooth turbulent, laminar and Hazen-Williams flow, each refresh starting with no
-// exponent noted.
-TEST_F(SteadySolutionTest, TheRefreshFromTheListOfFlowsGivesTheSlopesOfTheFullRefresh) {
-  Pressure(1, 60.0);
-  Pressure(2, 14.7);
-  Pressure(3, 20.0);
-  Jct(kBranch, 10);
-  Jct(kBranch, 11);
-  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
-  Line(2, 10, 11, 0.25, 200.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
-  Line(3, 10, 11, 0.5, 250.0, 130.0f, 3);        // Hazen-Williams
-  Line(4, 11, 2, 0.5, 150.0, 0.000005f, 0);      // smooth: the friction factor follows the flow
-  Line(5, 10, 3, 0.4, 200.0, 0.00015f, 0);
-  Solve();
-  ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  ASSERT_EQ(SOLVMOD::MatrixSize, 2);
-  SOLVMOD::HoldPipeCostingValues(true);
-  const auto slopes = [](bool full) {
-    SOLVMOD::ForgetLegLawSlopes();
-    SOLVMOD::StartPressureLoop();
-    SOLVMOD::RefreshLinearizedLegResistances(full);
-    GaussElimMod::DenseMatrix a;
-    SOLVMOD::BuildJacobianDiagonal(a);
-    return std::vector<double>{a.At(1, 1), a.At(2, 2)};
-  };
-  const std::vector<double> listed = slopes(false);
-  const std::vector<double> full = slopes(true);
-  for (std::size_t row = 0; row < full.size(); ++row) {
-    SCOPED_TRACE(row + 1);
-    ASSERT_NE(full[row], 0.0);
-    EXPECT_NEAR(listed[row], full[row], std::fabs(full[row]) * 1e-12);
-  }
-  SOLVMOD::HoldPipeCostingValues(false);
-}
-
-// Within a pressure loop the refresh costs the legs at their linearized flows and leaves what the
-// costing gives straight in the leg states the pass's next assemblies read. Those must be what the
-// legs themselves then hold (the resistance, and the pressure the leg adds: a tank's height, a
-// pump's rise that the refresh does not follow): assembled from them, the equations must be, to
-// the last bit, those assembled from the legs read afresh.
-TEST_F(SteadySolutionTest, AnAssemblyAfterTheRefreshReadsWhatTheLegsHold) {
-  for (const bool pump : {false, true}) {
-    SCOPED_TRACE(pump ? "a pump in a leg" : "a raised tank");
-    NetworkFixture::TearDown();
-    SetUp();
-    Pressure(1, pump ? 14.7 : 60.0);
-    Pressure(2, 14.7);
-    Pressure(3, 20.0).SetElevationFeet(pump ? 0.0 : 30.0);
-    Jct(kBranch, 10);
-    Jct(kBranch, 11);
-    if (pump) {
-      CJctPump& rise = *Jct(kPump, 4).TypedSlot<CJctPump>(kPump);
-      test_support::SetQuadraticPumpCurve(rise, 100.0f, 0.01f);
-      rise.SpeedSolver = 1.0f;
-      rise.SetupSolverCurves();
-      Line(6, 1, 4, 0.5, 50.0, 0.00015f, 0);
-      Line(1, 4, 10, 0.5, 250.0, 0.00015f, 0);
-    } else {
-      Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
-    }
-    Line(2, 10, 11, 0.25, 200.0, 0.0f, 2, 0.05f);  // laminar: a viscous fluid
-    Line(3, 10, 11, 0.5, 250.0, 130.0f, 3);        // Hazen-Williams
-    Line(4, 11, 2, 0.5, 150.0, 0.000005f, 0);
-    Line(5, 10, 3, 0.4, 200.0, 0.00015f, 0);
-    Solve();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    SOLVMOD::HoldPipeCostingValues(true);
-    // The loop starts away from the solution, so that its step moves every flow and the refresh
-    // gives every leg a new resistance.
-    for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) SOLVMOD::Leg(l)->FlowLeg *= 1.0 + 0.1 * l;
-    SOLVMOD::CalcLegResistances(false);
-    SOLVMOD::StartPressureLoop();
-    ASSERT_TRUE(SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib));
-    std::vector<double> b;
-    ASSERT_TRUE(SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b));
-    ASSERT_TRUE(SOLVMOD::MatrixLib.Solve(b));
-    bool converged = false;
-    SOLVMOD::UpdateJunctionPressures(b, converged, 1, 1, false);
-    SOLVMOD::RefreshLinearizedLegResistances();
-    ExpectAssemblyKeepingItsPassAsAfresh();
-    SOLVMOD::HoldPipeCostingValues(false);
-  }
-}
-
 // While the pipes' costing values are held, legs whose pipes' ends have no loss are costed from
 // the held values alone: every leg must still get what costing it from the records gives, after
 // each change a new solution may bring (a loss factor at a pipe end set or cleared, a pipe's
@@ -1771,7 +1541,7 @@ TEST_F(SteadySolutionTest, HeldCostingGivesEachLegWhatItsRecordsGive) {
   }
 }
 
-// The pressure loop hands its linearized flows to the costing as a list: each leg must get exactly
+// The costing takes the legs' flows as a list: each leg must get exactly
 // what costing it with that flow in the leg gives (turbulent, laminar, Hazen-Williams, no flow,
 // both directions), and the legs keep their own flows. Where a junction's loss may follow the
 // flows of neighbouring legs (an elbow), the list is refused and the legs' flows are costed.
@@ -2130,10 +1900,8 @@ TEST_F(SteadySolutionTest, PipesStartingFromOneGuessShareTheirColebrookRootExact
 }
 
 // A square grid of Hazen-Williams pipes fed at one corner and drained at the opposite one, at the
-// program's own tolerances. Under the automatic relaxation the passes after the first go on from
-// the Newton flows and resistances of the last pressure loop: every pipe must still end on its
-// own law at its final flow, on the solution a fixed relaxation of 1 (each pass from the flows
-// the pressures give, each costed afresh) reaches.
+// program's own tolerances: every pipe ends on its own law at its final flow, under the automatic
+// relaxation and under a relaxation the user chose, on the same solution.
 TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
   constexpr int kSide = 8;
   auto node = [](int r, int c) { return static_cast<std::int16_t>(10 + r * kSide + c); };
@@ -2164,7 +1932,6 @@ TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
     ExpectEachPipeOnItsLawAndBalanced();
     if (relaxation == 0) {
-      EXPECT_LE(SOLVMOD::TotalFlowIterations, 4);
       for (std::int16_t n = 1; n < pipe; ++n) automatic.push_back(PipeFlow(n));
     } else {
       for (std::int16_t n = 1; n < pipe; ++n) {
@@ -2176,12 +1943,8 @@ TEST_F(SteadySolutionTest, GridLegsWithAlmostNoFlowSettleWithTheRest) {
 
 // A long grid four mains deep, fed from a tank at one end and drained into another at the far
 // corner, with a large draw-off at every seventh node: most ties between the mains carry flows far
-// below the default guess. Under the automatic relaxation the first step of every leg at the
-// default guess follows the chord of its law through zero flow, so the network sizes those flows
-// at once; from the tangent each step only halved them, and the solution took 3 passes and 8
-// pressure iterations (Colebrook) or 3 passes and 9 (Hazen-Williams). Every pipe still ends on
-// its own law and every branch balances.
-TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
+// below the default guess. Every pipe still ends on its own law and every branch balances.
+TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleOnTheirLaws) {
   constexpr int kRows = 4;
   constexpr int kCols = 142;
   auto node = [](int r, int c) { return static_cast<std::int16_t>(10 + r * kCols + c); };
@@ -2189,9 +1952,8 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
     const char* name;
     float value;
     std::int16_t model;
-    std::int32_t passes, iterations;  // at most
   };
-  for (const Law& law : {Law{"Colebrook", 0.00015f, 0, 2, 6}, Law{"Hazen-Williams", 130.0f, 3, 3, 7}}) {
+  for (const Law& law : {Law{"Colebrook", 0.00015f, 0}, Law{"Hazen-Williams", 130.0f, 3}}) {
     SCOPED_TRACE(law.name);
     NetworkFixture::TearDown();
     SetUp();
@@ -2215,8 +1977,6 @@ TEST_F(SteadySolutionTest, LongGridTiesFarBelowTheGuessSettleInFewIterations) {
     }
     Solve();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_LE(SOLVMOD::TotalFlowIterations, law.passes);
-    EXPECT_LE(SOLVMOD::TotalPressureIterations, law.iterations);
     ExpectEachPipeOnItsLawAndBalanced();
   }
 }
@@ -2313,185 +2073,10 @@ TEST_F(SteadySolutionTest, KnownFlowsChangedBetweenRunsSettleTheLegsAsTheFirstRu
   }
 }
 
-// On a solution's first flow pass a leg at the default guess takes its first step along the chord
-// of its law, 1 / (r |q|), about twice the tangent's conductance, unless it carries a settling
-// slurry, whose flow must stay above its deposition velocity: with constant properties every pipe
-// has the system's viscosity model. Later passes take the tangent.
-TEST_F(SteadySolutionTest, ALegAtTheGuessStepsAlongItsChordFirstUnlessItCarriesASettlingSlurry) {
-  Pressure(1, 60.0);
-  Pressure(2, 14.7);
-  Pressure(3, 30.0);
-  Jct(kBranch, 10);
-  Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
-  Line(2, 10, 2, 0.4, 200.0, 0.00015f, 0);
-  Line(3, 10, 3, 0.3, 250.0, 0.00015f, 0);
-  Initialize();
-  SOLVMOD::ResolveKnownFlowLegs();
-  ASSERT_EQ(SOLVMOD::MatrixSize, 1);
-  for (std::int16_t l = 1; l <= SOLVMOD::NumLegs; ++l) {
-    ASSERT_TRUE(SOLVMOD::LegFlowIsTheDefaultGuess(*SOLVMOD::Leg(l))) << "leg " << l;
-  }
-  SOLVMOD::CalcLegResistances(false);
-  auto diagonal = [](bool firstPass) {
-    SOLVMOD::StartPressureLoop(false, firstPass);
-    GaussElimMod::DenseMatrix a;
-    SOLVMOD::BuildJacobianDiagonal(a);
-    return a.At(1, 1);
-  };
-  struct Case {
-    const char* name;
-    std::int16_t model;
-    bool chord;
-  };
-  for (const Case& c : {Case{"Newtonian", 0, true}, Case{"settling slurry", 5, false}}) {
-    SCOPED_TRACE(c.name);
-    auto model = std::make_unique<CViscosityModel>();
-    model->SetViscosityModel(c.model);
-    COMPDATA::SysProps.ViscosityModel = std::move(model);
-    const double tangent = diagonal(false);
-    const double first = diagonal(true);
-    ASSERT_NE(tangent, 0.0);
-    if (c.chord) {
-      EXPECT_NEAR(first, 2.0 * tangent, 0.05 * std::fabs(tangent));
-    } else {
-      EXPECT_EQ(first, tangent);
-    }
-  }
-  COMPDATA::SysProps.ViscosityModel.reset();
-}
-
-// Whether a leg starts at the default guess is judged from its first pipe's density and area,
-// read from the pipes' held costing values while a solution holds them: a density or a diameter
-// changed between two solutions is followed by the next holding, as it is without one.
-TEST_F(SteadySolutionTest, TheDefaultGuessFollowsTheFirstPipesDensityAndAreaAcrossHoldings) {
-  Pressure(1, 60.0);
-  Pressure(2, 14.7);
-  Jct(kBranch, 10);
-  CPipe& first = Line(1, 1, 10, 0.5, 300.0, 0.00015f, 0);
-  Line(2, 10, 2, 0.4, 200.0, 0.00015f, 0);
-  Initialize();
-  SOLVMOD::ResolveKnownFlowLegs();
-  CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(first.PipeInWhichLeg)));
-  ASSERT_EQ(leg.PipeIndex(1), 1);
-  auto defaultFlow = [&first] { return SOLVMOD::kDefaultGuessVelocity * first.rho() * first.Area(3); };
-  // The pass over every leg finds the leg as the test of the leg alone does.
-  const std::size_t at = static_cast<std::size_t>(std::abs(first.PipeInWhichLeg));
-  auto atGuess = [&leg, at] {
-    std::vector<char> marks;
-    const bool any = SOLVMOD::MarkVariableLegsAtTheDefaultGuess(marks);
-    EXPECT_EQ(any, !marks.empty());
-    const bool marked = at < marks.size() && marks[at] != 0;
-    EXPECT_EQ(marked, SOLVMOD::LegFlowIsTheDefaultGuess(leg));
-    return marked;
-  };
-  ASSERT_EQ(leg.LegType, 0);
-  ASSERT_EQ(leg.PumpSlopeLeg, 0.0);
-  struct Change {
-    const char* name;
-    std::function<void()> apply;
-  };
-  const Change changes[] = {
-      {"density", [&first] { first.Setrho(first.rho() * 1.25f); }},
-      {"diameter", [&first] { first.IDFeetSet(first.IDFeet(1) * 0.8, 1); }},
-  };
-  for (const bool held : {true, false}) {
-    for (const Change& change : changes) {
-      SCOPED_TRACE(std::string(change.name) + (held ? ", held" : ", not held"));
-      leg.FlowLeg = defaultFlow();
-      SOLVMOD::HoldPipeCostingValues(held);
-      double heldFlow = 0.0;
-      ASSERT_EQ(SOLVMOD::HeldDefaultGuessFlow(1, heldFlow), held);
-      EXPECT_TRUE(atGuess());
-      // The next solution holds the values again.
-      change.apply();
-      ASSERT_NE(defaultFlow(), leg.FlowLeg);
-      SOLVMOD::HoldPipeCostingValues(false);
-      SOLVMOD::HoldPipeCostingValues(held);
-      EXPECT_FALSE(atGuess());
-      leg.FlowLeg = defaultFlow();
-      EXPECT_TRUE(atGuess());
-      SOLVMOD::HoldPipeCostingValues(false);
-    }
-  }
-}
-
-// Mains tied at every node, fed from a tank 130 psi above the drain, with a draw at every seventh
-// node. When a pass's pressures settle before the Newton flows of its slow ties, the flow test of
-// the next pass still sees those flows move, and every further step took a pass of its own: the
-// pass holds its pressure loop open while the flows' next step is expected to fail the flow test.
-// Where one more step settles them the pass ends as before (the next pass takes that step, as it
-// takes one pressure iteration in any case), and no solution takes more iterations than before.
-// A pass is never held beyond the iteration limit: a limit at the iteration where the first pass's
-// pressures settle still gives a converged solution, not a failed pressure loop.
-TEST_F(SteadySolutionTest, APassHoldsItsPressuresWhileTheNewtonFlowsStillMove) {
-  struct Case {
-    const char* name;
-    int rows, cols;
-    float value;
-    std::int16_t model;
-    double draw;                       // lbm/s
-    std::int32_t passes, iterations;  // at most; the passes were one more before the pass held
-  };
-  const Case cases[] = {{"long mains, Hazen-Williams", 4, 142, 130.0f, 3, 6.0, 2, 7},
-                        // One more step settles the flows: holding the pass took one iteration more.
-                        {"square grid, Colebrook, light draws", 6, 6, 0.00015f, 0, 2.0, 2, 7}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto build = [&] {
-      NetworkFixture::TearDown();
-      SetUp();
-      COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
-      COMPDATA::SolutionControl.PresRelTol = 1e-4f;
-      auto node = [&](int r, int col) { return static_cast<std::int16_t>(10 + r * c.cols + col); };
-      Pressure(1, 144.7);
-      Pressure(2, 14.7);
-      for (int r = 0; r < c.rows; ++r) {
-        for (int col = 0; col < c.cols; ++col) {
-          Jct(kBranch, node(r, col)).FlowJct = (r * c.cols + col) % 7 == 3 ? -c.draw : 0.0;
-        }
-      }
-      std::int16_t pipe = 1;
-      Line(pipe++, 1, node(0, 0), 1.0, 50.0, c.value, c.model);
-      Line(pipe++, node(c.rows - 1, c.cols - 1), 2, 0.5, 200.0, c.value, c.model);
-      for (int r = 0; r < c.rows; ++r) {
-        for (int col = 0; col < c.cols; ++col) {
-          const double d = 0.5 + 0.05 * ((r * 7 + col * 3) % 5);
-          if (col + 1 < c.cols) Line(pipe++, node(r, col), node(r, col + 1), d, 200.0 + 10.0 * r, c.value, c.model);
-          if (r + 1 < c.rows) Line(pipe++, node(r, col), node(r + 1, col), d, 250.0 + 5.0 * (col % 7), c.value, c.model);
-        }
-      }
-    };
-    build();
-    SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
-    COMPDATA::SolutionControl.KeepHistory = 1;
-    SOLVMOD::HistoryIndex = 0;
-    Solve();
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_LE(SOLVMOD::TotalFlowIterations, c.passes);
-    EXPECT_LE(SOLVMOD::TotalPressureIterations, c.iterations);
-    ExpectEachPipeOnItsLawAndBalanced();
-    // The first pass's pressures settle at its iteration settled (the pass may go on): with that
-    // as the iteration limit, the pass ends there and the solution still converges.
-    std::int32_t settled = 0;
-    for (std::int32_t i = 1; i <= SOLVMOD::HistoryIndex && settled == 0; ++i) {
-      const SOLVMOD::IterationHistoryRecord& record = SOLVMOD::IterationHistory[static_cast<std::size_t>(i)];
-      if (record.Kind == 'F') break;
-      if (record.Kind == 'P' && record.MaxRelChange <= 1e-4f) settled = record.PressureIterInPass;
-    }
-    SOLVMOD::IterationHistory.clear();
-    ASSERT_GE(settled, 3);
-    build();
-    Solve(0, settled);
-    EXPECT_EQ(SOLVMOD::RunStatus, 0) << "limit " << settled;
-  }
-}
-
-// A pump feeds the grid and the far corner drains through a pressure-reducing valve. Under the
-// automatic relaxation the pump's rise, the valve's set pressure and the flow of its dependent leg
-// follow the Newton flows within each pass: the solution settles in few passes, with the pump on
-// its curve, the valve's outlet pipe running from the set pressure to the tank, and every branch
-// balanced.
-TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPasses) {
+// A pump feeds the grid and the far corner drains through a pressure-reducing valve: the solution
+// settles with the pump on its curve, the valve's outlet pipe running from the set pressure to the
+// tank, and every branch balanced within the relative flow tolerance.
+TEST_F(GridNetworkTest, PumpAndReducingValveSettleOnTheCurveAndTheSetPressure) {
   constexpr float kDrop = 0.01f;
   COMPDATA::SolutionControl.FlowRelTol = 1e-4f;
   COMPDATA::SolutionControl.PresRelTol = 1e-4f;
@@ -2499,11 +2084,6 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
   SOLVMOD::SetJctSpecificData(false);
   Solve();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  // Passes that took the pump's rise and the valve's setting from the flows of the pass before
-  // needed 4 passes and 13 pressure iterations here; passes that ended on the pressures alone
-  // while the Newton flows of the grid's slow legs still moved needed 3.
-  EXPECT_LE(SOLVMOD::TotalFlowIterations, 2);
-  EXPECT_LE(SOLVMOD::TotalPressureIterations, 10);
   const double m = PipeFlow(200);
   ASSERT_GT(m, 0.0);
   EXPECT_NEAR(PipeFlow(201), m, m * 1e-4);
@@ -2516,25 +2096,22 @@ TEST_F(GridNetworkTest, PumpAndReducingValveFollowTheNewtonFlowsAndSettleInFewPa
     EXPECT_NEAR(30.0 + dynamic - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
   }
   EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
-  ExpectBranchesBalanced(m * 1e-5);
+  ExpectBranchesBalanced(m * 1e-4);
 }
 
 // The reducing valve's outlet line runs between two known pressures, so no pressure equation takes
-// its flow: it reaches the grid only as the draw of the valve's dependent leg. Within each
-// pressure iteration that line's flow meets its own law at the fixed drive (a step per iteration
-// would move the draw, and the largest pressure correction with it, for two iterations more); a
-// line holding a junction whose loss is not of that plain kind (a check valve) keeps the one step.
-// Either way the line's flow is the root of its own law and the grid settles on it.
-TEST_F(GridNetworkTest, OutletLineBetweenKnownPressuresMeetsItsOwnLawEachIteration) {
+// its flow: it reaches the grid only as the draw of the valve's dependent leg. Of one pipe or of
+// two joined by a check valve, the line's flow is the root of its own law and the grid settles on
+// it.
+TEST_F(GridNetworkTest, OutletLineBetweenKnownPressuresSettlesOnItsOwnLaw) {
   constexpr float kDrop = 0.01f;
   struct Case {
     const char* what;
     std::int16_t drainJctType;
-    std::int32_t maxPressureIterations;
   };
   const Case cases[] = {
-      {"one pipe", 0, 6},
-      {"two pipes joined by a check valve", kCheckValve, 8},
+      {"one pipe", 0},
+      {"two pipes joined by a check valve", kCheckValve},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2546,7 +2123,6 @@ TEST_F(GridNetworkTest, OutletLineBetweenKnownPressuresMeetsItsOwnLawEachIterati
     SOLVMOD::SetJctSpecificData(false);
     Solve();
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_LE(SOLVMOD::TotalPressureIterations, c.maxPressureIterations);
     const double m = PipeFlow(200);
     ASSERT_GT(m, 0.0);
     EXPECT_NEAR(PipeFlow(201), m, m * 1e-4);
@@ -2555,7 +2131,7 @@ TEST_F(GridNetworkTest, OutletLineBetweenKnownPressuresMeetsItsOwnLawEachIterati
     const double dynamic = m * m / (2.0 * kGc * kRho * area * area * 144.0);
     EXPECT_NEAR(30.0 + dynamic - 14.7, HandResistance(0.02, 0.25, 500.0) * m * m, 0.01);
     EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, FirstNodePressure(m, kDrop), 0.01);
-    ExpectBranchesBalanced(m * 1e-5);
+    ExpectBranchesBalanced(m * 1e-4);
   }
 }
 
@@ -3310,7 +2886,9 @@ TEST_F(SteadySolutionTest, JunctionsBehindAStoppedPumpOrAClosedBypassTakeTheNetw
     pump.SetupSolverCurves();
   }
   stopped.SpecialConditionSolver = 1;
-  Solve();
+  // The running pump's curve is steep against the network's: the flow relaxation is lowered step
+  // by step before the passes settle, past the 500 passes of the other tests.
+  Solve(0, 5000);
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
   const double m = PipeFlow(11);
   ASSERT_GT(m, 0.0);

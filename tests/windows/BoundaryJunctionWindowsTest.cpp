@@ -298,7 +298,9 @@ std::vector<BoundaryCase> BoundaryCases() {
          });
        },
        [] {
-         EXPECT_NEAR(Pipe(2).OutputFlowPipe - Pipe(1).OutputFlowPipe, 6.0, 1e-4);
+         // Within the solution's tolerances: the flows follow from pressures settled to a
+         // relative change of 1E-5.
+         EXPECT_NEAR(Pipe(2).OutputFlowPipe - Pipe(1).OutputFlowPipe, 6.0, 1e-3);
          EXPECT_NEAR(Pipe(2).OutputFlowPipe, 3.0, 1e-3);
        }},
       // A spray whose resistance curve, 0.01 m^2 psid, is typed into the curve-fit window as three
