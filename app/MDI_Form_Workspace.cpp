@@ -246,12 +246,21 @@ void MDI_Form::MNU_Developer(int toolId) {
       std::vector<int> checked;
       for (const ui::Tool& tool : ABR_Main.tools())
         if (tool.checked) checked.push_back(tool.id);
-      if (ABR_Main.loadLayout(BuiltInBarLayoutFile())) {
+      // No list event follows while the lists are filled again.
+      SuppressToolbarComboEvent = true;
+      const std::string path = BuiltInBarLayoutFile();
+      if (ABR_Main.loadLayout(path)) {
         for (const ui::Tool& tool : ABR_Main.tools()) ABR_Main.setChecked(tool.id, false);
         for (int id : checked) ABR_Main.setChecked(id, true);
         SetupAllToolbarCombos();
-        ABR_Main.recalcLayout();
+      } else {
+        COMMON::ShowMessageBox("Could not reset. Default toolbar file '" + path + "' was not found.",
+                               COMMON::kMsgExclamation);
       }
+      // The reloaded layout shows the bands it was saved with: the window in front gets its own again.
+      PRIMARY::ShowPrimaryWindowBands();
+      ABR_Main.recalcLayout();
+      SuppressToolbarComboEvent = false;
       break;
     }
     case 2021: PRIMARY::ShowAllWindowTools(); break;

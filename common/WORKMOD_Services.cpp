@@ -34,6 +34,8 @@ void RunWindowsCalculator() {
       return;
     }
     g_calculator = 0;
+    // A calculator the user opened comes to the front as well.
+    if (services.raiseWindowTitled("Calculator")) return;
     // The window layer's calculator first, then others a desktop may carry.
     const std::vector<std::string> calculators = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
     for (const std::string& program : calculators) {

@@ -973,10 +973,13 @@ void SystemPropertiesForm::ArrangeLayout() {
            &LBL_SlurryHeaderPure, &LBL_SlurryHeaderSlurry, &LBL_SlurryDensity, &TXT_PureFluidDensity, &TXT_SlurryDensity,
            &CMB_SlurryDensityUnits, &LBL_SlurryViscosity, &TXT_PureFluidViscosity, &TXT_SlurryViscosity,
            &CMB_SlurryViscosityUnits, &CHK_SlurryViscosityOverride, &LBL_SlurryVP, &TXT_PureFluidVP, &TXT_SlurryVP,
-           &CMB_SlurryVPUnits, &LBL_SlurryModel, &CMB_SlurryModel, &LBL_SlurryAlias,
-           &TXT_SlurryAlias, &BTN_SlurryResetAlias}) {
+           &CMB_SlurryVPUnits, &LBL_SlurryAlias, &TXT_SlurryAlias, &BTN_SlurryResetAlias}) {
     c->setVisible(basic);
   }
+  // The slurry model is chosen on the Slurry Data page in both water-slurry layouts; the
+  // Bayer-liquor slurry takes its model from the Viscosity Model page.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_SlurryModel, &CMB_SlurryModel})
+    c->setVisible(basic || advanced);
   // The advanced layout calculates its slurry on the Fluid Data page: the button stays in view, disabled.
   BTN_CalcSlurryProps.setVisible(basic || LayoutState == 2);
   BTN_CalcSlurryProps.setEnabled(basic);

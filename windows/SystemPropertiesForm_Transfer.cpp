@@ -300,6 +300,11 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (CMB_ViscModel.listCount() > 0) CMB_ViscModel.setListIndex(position);
   const std::int16_t shownCode = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
   ArrangeViscosityModelPage(shownCode);
+  // The advanced water-slurry input shows its model in the Slurry Data page's list.
+  if (sp.SlurryType == 3 && !WORKMOD::EnableZavuzFeatures && CMB_SlurryModel.listCount() > 0) {
+    const int slurryPosition = CommonControls::FindComboIndexByItemData(CMB_SlurryModel, code);
+    CMB_SlurryModel.setListIndex(slurryPosition < 0 ? 0 : slurryPosition);
+  }
   if (vm && (shownCode == 1 || shownCode == 2)) {
     if (vm->PulpType >= 0 && vm->PulpType < CMB_PulpModel.listCount()) CMB_PulpModel.setListIndex(vm->PulpType);
     TXT_Dryness.setText(ShownNumber(vm->ViscosityConstant(1)));
@@ -455,7 +460,9 @@ bool SystemPropertiesForm::XferDataFromForm() {
 
   // The viscosity model.
   auto model = std::make_unique<CViscosityModel>();
-  const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
+  // The water-slurry input chooses its model on the Slurry Data page.
+  const ui::ComboBox& modelList = WORKMOD::GetSlurryModelMode() == 2 ? CMB_SlurryModel : CMB_ViscModel;
+  const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(modelList));
   model->SetViscosityModel(code);
   fluid->RJBScaleDataUsed = false;
   switch (code) {

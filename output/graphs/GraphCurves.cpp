@@ -932,7 +932,8 @@ bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settin
                                  : massFlow / Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
     return end > 0.0;
   }
-  end = 1.2 * std::abs(listedFlow);
+  // The flow the list shows, which is the pump's through-flow (a pump run backwards lists it too).
+  end = 1.2 * listedFlow;
   return end > 0.0;
 }
 

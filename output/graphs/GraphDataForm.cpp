@@ -3038,14 +3038,15 @@ void GraphDataForm::OnSlurryXUnits() {
   UseDefaultXTitle = true;
   const std::string unit = CMB_XUnits6.text();
   const std::string parameter = CMB_SlurryFlowParameter.text();
+  // The range of 8V/D is in the inverse of the time unit; the two points beside it name the unit alone.
   const std::string shown = unit + (ui::EqualNoCase(parameter, "8V/D") ? "^-1" : "");
   LBL_StartSlurrySystemCurveUnits.setCaption(shown);
   LBL_EndSlurrySystemCurveUnits.setCaption(shown);
   double operating = 0.0, vsm = 0.0;
   GRAPHS::SlurryOperatingValues(parameter, unit, SlurryPoint, operating, vsm);
   const auto text = [](double v) { return COMPDATA::FormatNumberForOutput(v, v, v, 4); };
-  LBL_SlurryOperatingPoint.setCaption(text(operating) + " " + shown);
-  LBL_SlurryVsm.setCaption(text(vsm) + " " + shown);
+  LBL_SlurryOperatingPoint.setCaption(text(operating) + " " + unit);
+  LBL_SlurryVsm.setCaption(text(vsm) + " " + unit);
   double start = 0.0, end = 0.0;
   GRAPHS::SlurryAutomaticRange(operating, vsm, start, end);
   TXT_StartSlurrySystemCurve.setText(text(start));

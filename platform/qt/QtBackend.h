@@ -97,6 +97,7 @@ class QtBackend : public Backend, public Services {
   // On an X11 desktop: asks the window manager to activate the program's window, found by its
   // process id; elsewhere (Wayland) a program may not raise another's window.
   bool raiseProgram(int id) override;
+  bool raiseWindowTitled(const std::string& title) override;
   void showHelp(int contextId) override;
   std::vector<std::string> printers() override;
   std::string defaultPrinter() override;

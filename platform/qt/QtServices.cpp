@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #if defined(RUREVUV_HAVE_XCB)
@@ -503,24 +504,38 @@ std::vector<std::uint32_t> PropertyValues(xcb_connection_t* c, xcb_window_t w, x
   return values;
 }
 
-}  // namespace
-#endif
+// The text of a window property, at most `most` bytes of it; empty when it has none of that type.
+std::string PropertyText(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type, std::uint32_t most) {
+  std::string text;
+  // The length is asked for in 32-bit units.
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, (most + 3) / 4), nullptr);
+  if (reply && reply->format == 8) {
+    const int length = xcb_get_property_value_length(reply);
+    const auto* data = static_cast<const char*>(xcb_get_property_value(reply));
+    text.assign(data, std::min<std::size_t>(length > 0 ? static_cast<std::size_t>(length) : 0, most));
+  }
+  std::free(reply);
+  return text;
+}
 
-bool QtBackend::raiseProgram(int id) {
-  if (!Shell::ProgramRunning(id)) return false;
-#if defined(RUREVUV_HAVE_XCB)
+// The connection to the X11 display; none on other desktops.
+xcb_connection_t* X11Connection() {
   auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (c == nullptr) return false;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// Asks the window manager to activate the first of its top-level windows that `matches` takes;
+// false when the window manager lists no windows or none matches.
+template <typename Match>
+bool ActivateClientWindow(xcb_connection_t* c, Match matches) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (screen == nullptr) return false;
-  const xcb_atom_t clients = InternAtom(c, "_NET_CLIENT_LIST"), pidAtom = InternAtom(c, "_NET_WM_PID"),
-                   active = InternAtom(c, "_NET_ACTIVE_WINDOW");
-  if (clients == XCB_ATOM_NONE || pidAtom == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
+  const xcb_atom_t clients = InternAtom(c, "_NET_CLIENT_LIST"), active = InternAtom(c, "_NET_ACTIVE_WINDOW");
+  if (clients == XCB_ATOM_NONE || active == XCB_ATOM_NONE) return false;
   // The window manager's list of top-level windows; a desktop holds far fewer than 4096.
   for (std::uint32_t window : PropertyValues(c, screen->root, clients, XCB_ATOM_WINDOW, 4096)) {
-    const std::vector<std::uint32_t> pid = PropertyValues(c, window, pidAtom, XCB_ATOM_CARDINAL, 1);
-    if (pid.empty() || pid[0] != static_cast<std::uint32_t>(id)) continue;
+    if (!matches(window)) continue;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -533,8 +548,50 @@ bool QtBackend::raiseProgram(int id) {
     xcb_flush(c);
     return true;
   }
-#endif
   return false;
+}
+
+}  // namespace
+#endif
+
+bool QtBackend::raiseProgram(int id) {
+  if (!Shell::ProgramRunning(id)) return false;
+#if defined(RUREVUV_HAVE_XCB)
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return false;
+  const xcb_atom_t pidAtom = InternAtom(c, "_NET_WM_PID");
+  if (pidAtom == XCB_ATOM_NONE) return false;
+  return ActivateClientWindow(c, [&](xcb_window_t window) {
+    const std::vector<std::uint32_t> pid = PropertyValues(c, window, pidAtom, XCB_ATOM_CARDINAL, 1);
+    return !pid.empty() && pid[0] == static_cast<std::uint32_t>(id);
+  });
+#else
+  return false;
+#endif
+}
+
+bool QtBackend::raiseWindowTitled(const std::string& title) {
+#if defined(RUREVUV_HAVE_XCB)
+  if (title.empty()) return false;
+  // The title as the window manager shows it (UTF-8), else the older Latin-1 name.
+  const QByteArray utf8 = FromCp1252(title).toUtf8();
+  const std::string wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return false;
+  const xcb_atom_t netName = InternAtom(c, "_NET_WM_NAME"), utf8Type = InternAtom(c, "UTF8_STRING");
+  // A byte more than the title, so that a longer name does not match.
+  const std::uint32_t most = static_cast<std::uint32_t>(std::max(wanted.size(), title.size())) + 1;
+  return ActivateClientWindow(c, [&](xcb_window_t window) {
+    if (netName != XCB_ATOM_NONE && utf8Type != XCB_ATOM_NONE) {
+      const std::string name = PropertyText(c, window, netName, utf8Type, most);
+      if (!name.empty()) return name == wanted;
+    }
+    return PropertyText(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, most) == title;
+  });
+#else
+  (void)title;
+  return false;
+#endif
 }
 
 void QtBackend::showHelp(int contextId) {

@@ -608,6 +608,12 @@ bool Harness::raiseProgram(int id) {
   return true;
 }
 
+bool Harness::raiseWindowTitled(const std::string& title) {
+  if (std::find(desktopWindows.begin(), desktopWindows.end(), title) == desktopWindows.end()) return false;
+  note("raise", title, 0);
+  return true;
+}
+
 void Harness::endProgram(int id) {
   if (id >= 1 && static_cast<std::size_t>(id) <= watchedPrograms.size())
     watchedPrograms[static_cast<std::size_t>(id) - 1].second = false;

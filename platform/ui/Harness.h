@@ -289,12 +289,16 @@ class Harness : public Backend, public Services {
   int startWatchedProgram(const std::string& program, const std::vector<std::string>& args) override;
   bool programRunning(int id) override;
   bool raiseProgram(int id) override;
+  // A window of desktopWindows of that title is raised, noted as "raise" with the title.
+  bool raiseWindowTitled(const std::string& title) override;
   // The watched program of that id ends (the user closed it).
   void endProgram(int id);
   // Watched programs of these names do not start (a desktop without them).
   std::vector<std::string> missingPrograms;
   // The watched programs started, by id (1, 2, ...), and whether each runs.
   std::vector<std::pair<std::string, bool>> watchedPrograms;
+  // Titles of the top-level windows other programs show, ones the user opened (a calculator).
+  std::vector<std::string> desktopWindows;
   void showHelp(int contextId) override;
   std::vector<std::string> printers() override { return {"Headless Printer"}; }
   std::string defaultPrinter() override { return "Headless Printer"; }

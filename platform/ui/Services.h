@@ -161,6 +161,9 @@ class Services {
   // Brings the program's window to the front; false when it has no window the desktop lets this
   // program raise.
   virtual bool raiseProgram(int id) = 0;
+  // Brings to the front a top-level window of any program whose title is `title`; false when
+  // there is none the desktop lets this program raise.
+  virtual bool raiseWindowTitled(const std::string& title) = 0;
   virtual void showHelp(int contextId) = 0;
 
   // ---- Printing ----

@@ -295,6 +295,12 @@ TEST_F(MainWindowRoad, CalculatorComesToTheFrontWhileItRuns) {
   main->Dispatch(1216);
   EXPECT_EQ(h.logOf("program").size(), 2u);
   h.endProgram(2);
+  // A calculator the user opened is brought to the front; none is started beside it.
+  h.desktopWindows = {"Calculator"};
+  main->Dispatch(1216);
+  EXPECT_EQ(h.logOf("program").size(), 2u);
+  EXPECT_EQ(h.logOf("raise").back(), "Calculator");
+  h.desktopWindows.clear();
   h.missingPrograms = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
   h.expectMessage("Could not find the Windows calculator executable in your path.", ui::MsgOK);
   main->Dispatch(1216);

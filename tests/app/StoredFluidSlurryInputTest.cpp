@@ -59,6 +59,17 @@ TEST_F(StoredFluidSlurryInput, SandAddedToAStoredFluidStoresTheSettlingSlurryMod
   ASSERT_EQ(sp.SlurryType, 3);
   ASSERT_TRUE(sp.ViscosityModel);
   EXPECT_EQ(sp.ViscosityModel->ViscosityModel(), 5) << "sand stored with a viscosity model other than the settling slurry";
+
+  // Opened again, the list shows the stored model, and OK without a change keeps it.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    shownModel = static_cast<int>(f.CMB_SlurryModel.itemData(f.CMB_SlurryModel.listIndex()));
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(shownModel, 5);
+  ASSERT_TRUE(COMPDATA::SysProps.ViscosityModel);
+  EXPECT_EQ(COMPDATA::SysProps.ViscosityModel->ViscosityModel(), 5);
 }
 
 

@@ -367,4 +367,21 @@ TEST_F(WindowSettings, ResettingEveryBarKeepsTheBarOfTheWindowInFront) {
   EXPECT_FALSE(main->ABR_Main.band("Workspace")->visible);
 }
 
+// Without the built-in layout file the reset of every bar says so and keeps the bar as it was,
+// the bar of the window in front still shown.
+TEST_F(WindowSettings, ResettingEveryBarWithoutTheBuiltInLayoutSaysSo) {
+  h.user().clickTool(main->ABR_Main, 1802);
+  const std::size_t bands = main->ABR_Main.bands().size();
+  ASSERT_GT(GLOBAL::SearchPaths.size(), 12u);
+  ASSERT_TRUE(GLOBAL::SearchPaths[12]);
+  GLOBAL::SearchPaths[12]->FileName = "NoSuchLayout.tb";
+  h.expectMessage(ui::test::StartsWith("Could not reset. Default toolbar file '"), ui::MsgOK);
+  main->Dispatch(2012);
+  h.verifyAllConsumed();
+  EXPECT_EQ(main->ABR_Main.bands().size(), bands);
+  EXPECT_TRUE(main->ABR_Main.band("ModelData")->visible);
+  EXPECT_FALSE(main->ABR_Main.band("Workspace")->visible);
+  EXPECT_FALSE(main->SuppressToolbarComboEvent);
+}
+
 }  // namespace

@@ -2409,6 +2409,21 @@ TEST_F(GraphResultsTest, SlurrySystemCurvePassesThroughTheRunsOperatingPoint) {
   u.click(f.CMB_XUnits6);
   EXPECT_EQ(f.LBL_StartSlurrySystemCurveUnits.caption(), "feet/sec");
   EXPECT_NE(f.LBL_SlurryOperatingPoint.caption().find("feet/sec"), std::string::npos);
+  // 8V/D: the range is in inverse seconds; the operating point and Vsm give the number, a blank
+  // and the unit.
+  u.select(f.CMB_SlurryFlowParameter, "8V/D");
+  f.CMB_XUnits6.setText("seconds");
+  u.click(f.CMB_XUnits6);
+  EXPECT_EQ(f.LBL_StartSlurrySystemCurveUnits.caption(), "seconds^-1");
+  EXPECT_EQ(f.LBL_EndSlurrySystemCurveUnits.caption(), "seconds^-1");
+  const double perSecond = 8.0 * f.SlurryPoint.Velocity / f.SlurryPoint.PipeID;
+  EXPECT_NEAR(perSecond, 8.0 * velocity / 0.5, 1e-3 * perSecond);
+  EXPECT_EQ(f.LBL_SlurryOperatingPoint.caption(),
+            COMPDATA::FormatNumberForOutput(perSecond, perSecond, perSecond, 4) + " seconds");
+  EXPECT_TRUE(f.LBL_SlurryVsm.caption().ends_with(" seconds")) << f.LBL_SlurryVsm.caption();
+  u.select(f.CMB_SlurryFlowParameter, "Velocity");
+  f.CMB_XUnits6.setText("feet/sec");
+  u.click(f.CMB_XUnits6);
   // Five points from half to one and a half times the run's velocity: the middle one is the run.
   u.type(f.TXT_StartSlurrySystemCurve, CommonNumbers::NumberToText(0.5 * velocity));
   u.type(f.TXT_EndSlurrySystemCurve, CommonNumbers::NumberToText(1.5 * velocity));

@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QHeaderView>
+#include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -813,6 +814,31 @@ TEST(DesktopUseUnderQt, ConfirmationKeepsItsDialogAboveTheMainWindow) {
   });
   EXPECT_TRUE(asked);
   EXPECT_TRUE(Program::Boxes().empty()) << Program::Boxes().front();
+}
+
+// A window titled "Calculator" that the program did not start, as one the user opened, is found
+// among the window manager's windows by its title and brought to the front; a title no window has
+// raises nothing.
+TEST(DesktopUseUnderQt, WindowOfAnotherProgramIsRaisedByItsTitle) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "no window manager lists windows here";
+  ui::qt::QtBackend q;
+  QWidget calculator, front;
+  calculator.setWindowTitle(QStringLiteral("Calculator"));
+  front.setWindowTitle(QStringLiteral("In Front"));
+  for (QWidget* w : {&calculator, &front}) {
+    w->resize(240, 120);
+    w->show();
+  }
+  front.activateWindow();
+  const auto waitFor = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) QTest::qWait(30);
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &front; }));
+  EXPECT_FALSE(q.raiseWindowTitled("No Such Window"));
+  EXPECT_TRUE(q.raiseWindowTitled("Calculator"));
+  EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &calculator; }))
+      << "the window titled Calculator did not come to the front";
 }
 
 // Where each shown control of a window lies in it, by name, with the choices of a list (a list

@@ -99,6 +99,13 @@ std::unique_ptr<ui::Form> Slurry(ui::Backend& b, bool advanced, int solidsSource
   return f;
 }
 
+// The advanced input's Slurry Data page, where the slurry model is chosen.
+std::unique_ptr<ui::Form> AdvancedSlurryData(ui::Backend& b) {
+  std::unique_ptr<ui::Form> f = Slurry(b, true, 1);
+  static_cast<SystemPropertiesForm&>(*f).SSTab.setTab(1);
+  return f;
+}
+
 std::unique_ptr<ui::Form> FluidDatabase(ui::Backend& b) {
   FluidDatabasesReady();
   auto f = std::make_unique<FluidEditListForm>(b);
@@ -188,6 +195,7 @@ const WindowRegistration kFluidWindows{{
     {"SystemPropertiesForm-WaterSlurry", [](ui::Backend& b) { return Slurry(b, false, 1); }},
     {"SystemPropertiesForm-SlurryDatabaseSolid", [](ui::Backend& b) { return Slurry(b, false, 2); }},
     {"SystemPropertiesForm-AdvancedSlurry", [](ui::Backend& b) { return Slurry(b, true, 1); }},
+    {"SystemPropertiesForm-AdvancedSlurryData", AdvancedSlurryData},
     {"FluidEditListForm", FluidDatabase},
     {"QuickGraphForm-FluidProperty", PropertyGraph},
     {"CreateMixtureForm", MixtureBuilder},
