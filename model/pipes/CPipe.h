@@ -703,6 +703,9 @@ class alignas(64) CPipe {
   // new pipe (without writing out the record it held first).
   bool ParseNewData(const std::string& dataString);
   const std::string& ReadError() const;
+  // The number fields of the line read last that held no number and were read as 0, each as
+  // "field N: what it held" in line order; empty when every field was read.
+  const std::vector<std::string>& ReadNotes() const;
   static constexpr std::int16_t kMaxVertices = 101;
   static constexpr std::int16_t kMaxHTLayers = 6;
   // Separates coincident vertices of a path read from a record (a pipe of one vertex gets a
@@ -962,6 +965,7 @@ class alignas(64) CPipe {
   // (entry 0 unused): made by the first message.
   struct Messages {
     std::string readError, pendingError;
+    std::vector<std::string> readNotes;
     std::vector<std::string> errors{""};
   };
   std::unique_ptr<Messages> messages_;
