@@ -696,8 +696,9 @@ class alignas(64) CPipe {
 
   // ---- record line ----
   std::string BuildData() const;
-  // Reads the record line. A line whose counts lie beyond the pipe's limits is refused: the
-  // pipe keeps what it held, the result is false and ReadError() tells why.
+  // Reads the record line. A line whose counts lie beyond the pipe's limits or hold no number
+  // is refused: the pipe keeps what it held, the result is false and ReadError() tells why. Any
+  // other number field that holds no number is read as 0 and named in ReadNotes().
   bool ParseData(const std::string& dataString);
   // The same for a pipe just made, which holds nothing to keep: a refused line leaves it as a
   // new pipe (without writing out the record it held first).
