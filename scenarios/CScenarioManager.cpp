@@ -354,12 +354,13 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
         return "Pipe " + std::to_string(COMPDATA::FindScenarioLineField(2, line)) + " of scenario \"" +
                scenario.FullPath() + "\" cannot be read. " + pipe->ReadError();
       }
-      for (const std::string& note : pipe->ReadNotes()) {
-        pipeFieldsReadAsZero.push_back("Pipe " + std::to_string(pipe->Number()) + " of scenario \"" + scenario.FullPath() +
-                                       "\", " + note);
-      }
       pipe->ScenarioName = CurrentPathName();
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
+      const CPipe& read = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      for (const std::string& note : read.ReadNotes()) {
+        pipeFieldsReadAsZero.push_back("Pipe " + std::to_string(read.Number()) + " of scenario \"" + scenario.FullPath() +
+                                       "\", " + note);
+      }
     }
   }
   // The pipes hold their lines now (the scenario keeps its own).
