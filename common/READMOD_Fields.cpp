@@ -180,6 +180,8 @@ void ReadCheckedNumber(const std::string& line, std::int32_t& position, int deli
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
   ReadNumber(line, position, delimiterCode, value, status);
+  // An integer the line no longer reaches (a shorter, older record) reads as 0.
+  if (status == 1) value = 0;
 }
 
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
@@ -276,22 +278,16 @@ void ReadNextBooleanField(const std::string& line, std::int32_t& position, int d
 
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status) {
-  const std::int32_t before = position;
   std::string field;
   ReadNumberText(line, position, delimiterCode, field, status);
   if (status != 0) return;
-  // A field of blanks counts as empty: a refusal would leave the position on it, and a reader
-  // that reads on would take every later field one place early.
-  if (field.empty()) {
-    status = -1;
-    return;
-  }
+  // A field that converts to no whole number, a field of blanks included, is an error; the
+  // position has moved past it already, so a reader that reads on takes the next field.
   char* end = nullptr;
-  const double number = std::strtod(field.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(number) || number > 2147483647.0 ||
+  const double number = field.empty() ? 0.0 : std::strtod(field.c_str(), &end);
+  if (field.empty() || end == nullptr || *end != '\0' || !std::isfinite(number) || number > 2147483647.0 ||
       number < -2147483648.0) {
     status = 2;
-    position = before;
     return;
   }
   value = CommonNumbers::ParseLongValue(field);

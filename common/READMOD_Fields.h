@@ -33,7 +33,8 @@ inline void ReadNextTextField(const std::string& line, std::int32_t& position, i
 // clean number gives its leading number ("12 ft" gives 12), a field without one, a field of
 // blanks or a number beyond the target's range gives 0, all with status 0; an integer is
 // rounded to the nearest whole number, halves to the even neighbour (1.5 gives 2). An empty
-// field or one outside the line leaves the value as it was.
+// field leaves the value as it was; so does a position outside the line, except that the
+// integer reader then gives 0 (status 1).
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status);
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
@@ -77,8 +78,8 @@ void ReadNextBooleanField(const std::string& line, std::int32_t& position, int d
                           bool& value, int& status);
 
 // The field protocol of ReadNextTextField for a 32-bit integer: a field that is no whole number
-// ("abc", "12 ft") gives status 2 with the value and the position unchanged; a field of blanks
-// counts as empty (status -1).
+// ("abc", "12 ft", a field of blanks) gives status 2 with the value unchanged and the position
+// past the field.
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status);
 

@@ -43,21 +43,12 @@ bool LayoutLoad(READMOD::KeywordFile& file, const char* heading) {
   return file.Open(LayoutSettingsFile()) && READMOD::LoadSection(file, heading) > 0;
 }
 
-// A long field that is not a number leaves the position on it: step past it, so the next field
-// reads next.
-void LayoutSkipField(const std::string& line, std::int32_t& position, int status) {
-  if (status != 2) return;
-  std::string skipped;
-  int again = 0;
-  READMOD::ReadNextTextField(line, position, 0, skipped, again, false);
-}
-
 // The next field of a line as a long integer; false when it does not read.
 bool LayoutLongField(const std::string& line, std::int32_t& position, long& value) {
   std::int32_t read = 0;
   int status = 0;
+  // A field that is not a number has been passed over: the next field reads next.
   READMOD::ReadNextLongField(line, position, 0, read, status);
-  LayoutSkipField(line, position, status);
   if (status != 0) return false;
   value = read;
   return true;

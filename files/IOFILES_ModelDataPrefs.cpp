@@ -99,13 +99,8 @@ bool ReadModelDataPreferences(std::int16_t strictness, std::string& text) {
       for (std::int32_t i = 1; i <= count && status != 1; ++i) {
         std::int32_t colour = 0;
         READMOD::ReadNextLongField(value, position, 0, colour, status);
-        if (status == 0) {
-          colours.push_back(colour);
-        } else if (status == 2) {
-          std::string skipped;
-          READMOD::ReadNextTextField(value, position, 0, skipped, status, true);
-          if (status != 1) status = 2;
-        }
+        // A colour that is no whole number has been passed over already.
+        if (status == 0) colours.push_back(colour);
       }
       p.MDScenarioColors = colours;
     }

@@ -41,6 +41,8 @@ void ReadXYValues(const std::string& record, float& x, float& y, std::string& la
 // data for " + label; a field that does not convert sets status 1 and "Parsing " + label.
 void ParseLongArray(const std::string& data, int firstIndex, int& count,
                     std::vector<std::int32_t>& array, int& status, std::string& label);
+// Reals go through the number parser: a field gives its leading number ("12 ft" gives 12) or 0,
+// and only a number beyond the range of a single does not convert.
 void ParseSingleArray(const std::string& data, int firstIndex, int& count,
                       std::vector<float>& array, int& status, std::string& label);
 // 16-bit integers; with allowEmpty an empty field leaves its element unchanged.

@@ -157,8 +157,11 @@ void ParseSingleArray(const std::string& data, int firstIndex, int& count,
                       std::vector<float>& array, int& status, std::string& label) {
   ParseArray(data, firstIndex, count, array, status, label, false,
              [](const std::string& field, float& element) {
-               if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) return false;
-               element = CommonNumbers::ParseSingleValue(field, true);
+               // A field is read by the number parser: "12 ft" gives 12 and a field without a
+               // number 0; only a number beyond the range of a single fails.
+               const float value = CommonNumbers::ParseSingleValue(field, true);
+               if (CommonNumbers::ParseErrorPending()) return false;
+               element = value;
                return true;
              });
 }

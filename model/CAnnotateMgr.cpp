@@ -31,7 +31,7 @@ std::int16_t CAnnotateMgr::NumSelectedAnnotations() const {
 }
 
 void CAnnotateMgr::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
-  for (const auto& annotation : annotations_) annotation->RenameScenario(oldPath, newPath);
+  for (const auto& annotation : annotations_) annotation->ChangeScenarioName(oldPath, newPath);
 }
 
 void CAnnotateMgr::RemoveAllReferenceToScenario(const std::string& path) {

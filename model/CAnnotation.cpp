@@ -28,10 +28,11 @@ std::string CAnnotation::ScenarioPathName(int position) const {
   return scenarios_[static_cast<std::size_t>(position) - 1];
 }
 
-void CAnnotation::RenameScenario(const std::string& oldPath, const std::string& newPath) {
-  for (std::string& path : scenarios_) {
-    if (path == oldPath) path = newPath;
-  }
+void CAnnotation::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
+  // An annotation shown in every scenario keeps the list it holds as it is.
+  if (ShowInAllScenarios) return;
+  const auto it = std::find(scenarios_.begin(), scenarios_.end(), oldPath);
+  if (it != scenarios_.end()) *it = newPath;
 }
 
 void CAnnotation::RemoveScenario(const std::string& path) {

@@ -83,8 +83,9 @@ class CAnnotation {
   std::string ScenarioPathName(int position) const;
   void AddScenario(const std::string& path) { scenarios_.push_back(path); }
   void ClearAllScenarios() { scenarios_.clear(); }
-  // The scenario of a path now goes by another path; a path it no longer has is dropped.
-  void RenameScenario(const std::string& oldPath, const std::string& newPath);
+  // The scenario of a path now goes by another path: its first entry in the list of an
+  // annotation shown only in listed scenarios takes the new path (compared exactly).
+  void ChangeScenarioName(const std::string& oldPath, const std::string& newPath);
   void RemoveScenario(const std::string& path);
   // Shown on the window (1 Workspace, 2 Visual Report) in the scenario of that path.
   bool IsAnnotationInScenario(std::int16_t window, const std::string& path) const;

@@ -270,13 +270,11 @@ void SetScenarioTrace(std::string_view text) {
   if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string(text));
 }
 
-// The junction fields of the scenario's records that kept their defaults, shown in the
-// information window (in a batch run, as a message for the batch log).
-void ReportFieldsReadAsDefaults(const std::vector<std::string>& lines) {
+// The fields of the scenario's records that could not be read (junction fields keep their
+// defaults, pipe fields are read as 0), shown in the information window (in a batch run, as a
+// message for the batch log).
+void ReportFieldsNotRead(const std::string& caption, const std::string& header, const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  const std::string header =
-      "These junction fields of the model file could not be read and were given their default values. Check the "
-      "junctions before running.";
   ui::Backend* backend = ui::CurrentBackend();
   if (GLOBAL::BatchMode || !backend) {
     std::string text = header;
@@ -286,11 +284,25 @@ void ReportFieldsReadAsDefaults(const std::vector<std::string>& lines) {
   }
   InfoForm form(*backend);
   form.load();
-  form.setCaption("Junction Data Read With Defaults");
+  form.setCaption(caption);
   form.LBL_Header.setCaption(header);
   for (const std::string& line : lines) CommonControls::FillListWithLines(form.LST_Info, line, true);
   form.ShowData();
   form.unload();
+}
+
+void ReportFieldsReadAsDefaults(const std::vector<std::string>& lines) {
+  ReportFieldsNotRead("Junction Data Read With Defaults",
+                      "These junction fields of the model file could not be read and were given their default values. "
+                      "Check the junctions before running.",
+                      lines);
+}
+
+void ReportPipeFieldsReadAsZero(const std::vector<std::string>& lines) {
+  ReportFieldsNotRead("Pipe Data Read As Zero",
+                      "These pipe fields of the model file held no number and were read as 0. Check the pipes before "
+                      "running.",
+                      lines);
 }
 
 }  // namespace
@@ -330,6 +342,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
   GLOBAL::PipeList[0] = std::make_unique<CPipe>();
   GLOBAL::NumPipes = numPipes;
+  std::vector<std::string> pipeFieldsReadAsZero;
   {
     const PIPEMod::DiameterRangeHold range;  // the model's diameter range once, after the pipes
     for (std::int16_t i = 1; i <= numPipes; ++i) {
@@ -346,6 +359,11 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
       ShowScenarioStatus("Loading Scenario -- Reading Pipe Data --" + std::to_string(i));
       pipe->ScenarioName = CurrentPathName();
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
+      const CPipe& read = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+      for (const std::string& note : read.ReadNotes()) {
+        pipeFieldsReadAsZero.push_back("Pipe " + std::to_string(read.Number()) + " of scenario \"" + scenario.FullPath() +
+                                       "\", " + note);
+      }
     }
   }
   // The pipes hold their lines now (the scenario keeps its own).
@@ -378,6 +396,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
     }
   }
   std::vector<std::string>().swap(jctLines);
+  ReportPipeFieldsReadAsZero(pipeFieldsReadAsZero);
   ReportFieldsReadAsDefaults(fieldsReadAsDefaults);
   GLOBAL::InputChanged = true;
   // Pipe materials, library components, undefined fittings and valves, database fluids.

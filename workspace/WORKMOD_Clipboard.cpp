@@ -417,13 +417,15 @@ void ParseClipboardData(std::string& text, std::int16_t& status, std::string* pr
     const auto index = static_cast<std::int16_t>(GLOBAL::NumPipes + 1);
     pipe->PipeIndex = index;
     pipe->ScenarioName = ScenarioPath();
-    const bool read = pipe->ParseData(line);
+    // A pasted pipe takes every field as written: one that holds no number refuses the paste.
+    const bool read = pipe->ParseData(line) && pipe->ReadNotes().empty();
+    const std::string note = pipe->ReadNotes().empty() ? std::string() : pipe->ReadNotes().front();
     if (GLOBAL::PipeList.size() <= static_cast<std::size_t>(index)) GLOBAL::PipeList.resize(static_cast<std::size_t>(index) + 1);
     GLOBAL::PipeList[static_cast<std::size_t>(index)] = std::move(pipe);
     GLOBAL::NumPipes = index;
     if (!read) {
       DropAddedObjects(jctsBefore, pipesBefore, notesBefore);
-      refuse("Pipe record " + std::to_string(index - pipesBefore) + " does not read.");
+      refuse("Pipe record " + std::to_string(index - pipesBefore) + " does not read" + (note.empty() ? "." : ": " + note));
       return;
     }
     GLOBAL::PipeList[static_cast<std::size_t>(index)]->Selected = false;

@@ -47,7 +47,14 @@ void Trace(const std::string& text) {
   if (GLOBAL::DebugLevel == 1) CommonFiles::WriteDebugLog(text);
 }
 
-void NotBuilt() { COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation); }
+void SetPointer(ui::MousePointer pointer) {
+  if (WorkspaceForm* ws = WorkspaceForm::Instance()) ws->backend().services().setMousePointer(pointer);
+}
+
+void NotBuilt() {
+  SetPointer(ui::MousePointer::Default);
+  COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+}
 
 struct TypeRule {
   float width, height;
@@ -306,6 +313,8 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
       else Jumps().toJct = true;
     }
     first = false;
+    // The hourglass while the next window loads; the window puts the pointer back once loaded.
+    SetPointer(ui::MousePointer::Hourglass);
     if (ws->WorkspaceJctIndex <= 0 && ws->WorkspacePipeIndex > 0) {
       const std::int16_t p = ws->WorkspacePipeIndex;
       if (workspaceActive) SelectSingleObject(static_cast<std::int16_t>(-p));
@@ -343,6 +352,7 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
     }
     Trace("  Checking loop -- J" + std::to_string(ws->WorkspaceJctIndex) + " -- P" + std::to_string(ws->WorkspacePipeIndex));
   }
+  SetPointer(ui::MousePointer::Default);
 }
 
 }  // namespace WORKMOD

@@ -291,6 +291,8 @@ void PumpCatalogueSearchForm::OnGo() {
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return;
   }
+  // Without error trapping (the developer's switch) the address is shown before it is opened.
+  if (!GLOBAL::ExeMode) COMMON::ShowMessageBox(address, COMMON::kMsgOkOnly);
   if (!GLOBAL::ModelFilePath.empty()) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(GLOBAL::ModelFilePath).parent_path();

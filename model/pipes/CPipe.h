@@ -696,13 +696,17 @@ class alignas(64) CPipe {
 
   // ---- record line ----
   std::string BuildData() const;
-  // Reads the record line. A line whose counts lie beyond the pipe's limits is refused: the
-  // pipe keeps what it held, the result is false and ReadError() tells why.
+  // Reads the record line. A line whose counts lie beyond the pipe's limits or hold no number
+  // is refused: the pipe keeps what it held, the result is false and ReadError() tells why. Any
+  // other number field that holds no number is read as 0 and named in ReadNotes().
   bool ParseData(const std::string& dataString);
   // The same for a pipe just made, which holds nothing to keep: a refused line leaves it as a
   // new pipe (without writing out the record it held first).
   bool ParseNewData(const std::string& dataString);
   const std::string& ReadError() const;
+  // The number fields of the line read last that held no number and were read as 0, each as
+  // "field N: what it held" in line order; empty when every field was read.
+  const std::vector<std::string>& ReadNotes() const;
   static constexpr std::int16_t kMaxVertices = 101;
   static constexpr std::int16_t kMaxHTLayers = 6;
   // Separates coincident vertices of a path read from a record (a pipe of one vertex gets a
@@ -962,6 +966,7 @@ class alignas(64) CPipe {
   // (entry 0 unused): made by the first message.
   struct Messages {
     std::string readError, pendingError;
+    std::vector<std::string> readNotes;
     std::vector<std::string> errors{""};
   };
   std::unique_ptr<Messages> messages_;

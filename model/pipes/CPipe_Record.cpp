@@ -3,6 +3,7 @@
 // and by missing trailing fields.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
@@ -31,7 +33,9 @@ const std::string kLossVersion05 = "05 ";
 std::string NoneIfEmpty(const std::string& text) { return text.empty() ? "None" : text; }
 
 // Field readers of the record: status 1 (beyond the end of the line) leaves a value as it was,
-// except that an integer read there becomes 0.
+// except that an integer read there becomes 0. A number field that holds no number (or one
+// beyond its type's range) is read as 0, as the general readers take it, and named in Notes();
+// the next field is read on from the next comma.
 class RecordReader {
  public:
   explicit RecordReader(const std::string& line) : line_(line) {}
@@ -40,22 +44,38 @@ class RecordReader {
   bool Missing() const { return status_ == 1; }
 
   std::int16_t Int(std::int16_t& value) {
+    const std::int32_t at = position_;
     READMOD::ReadCheckedIntegerField(line_, position_, 0, value, status_);
     if (status_ == 1) value = 0;
+    if (status_ == 2) ReadAsZero(at, value);
     return value;
   }
   // The integer and the reader's status, with nothing changed beyond the end of the line.
   int RawInt(std::int16_t& value) {
+    const std::int32_t at = position_;
     READMOD::ReadCheckedIntegerField(line_, position_, 0, value, status_);
+    if (status_ == 2) ReadAsZero(at, value);
     return status_;
   }
   std::int16_t Int() {
     std::int16_t value = 0;
     return Int(value);
   }
-  void Long(std::int32_t& value) { READMOD::ReadNextLongField(line_, position_, 0, value, status_); }
-  void Single(float& value) { READMOD::ReadCheckedSingleField(line_, position_, 0, value, status_); }
-  void Double(double& value) { READMOD::ReadCheckedDoubleField(line_, position_, 0, value, status_); }
+  void Long(std::int32_t& value) {
+    const std::int32_t at = position_;
+    READMOD::ReadNextLongField(line_, position_, 0, value, status_);
+    if (status_ == 2) ReadAsZero(at, value);
+  }
+  void Single(float& value) {
+    const std::int32_t at = position_;
+    READMOD::ReadCheckedSingleField(line_, position_, 0, value, status_);
+    if (status_ == 2) ReadAsZero(at, value);
+  }
+  void Double(double& value) {
+    const std::int32_t at = position_;
+    READMOD::ReadCheckedDoubleField(line_, position_, 0, value, status_);
+    if (status_ == 2) ReadAsZero(at, value);
+  }
   void Flag(bool& value) { READMOD::ReadNextBooleanField(line_, position_, 0, value, status_); }
   void Text(std::string& value, bool trim = true) {
     READMOD::ReadNextTextField(line_, position_, 0, value, status_, trim);
@@ -72,18 +92,49 @@ class RecordReader {
   bool AtEnd() const { return position_ > static_cast<std::int32_t>(line_.size()); }
   const std::string& Line() const { return line_; }
 
-  // A length, diameter or elevation: a field that holds no number, a number no single holds
-  // or a negative size refuses the record (the general readers would take 0 or keep the old
-  // value, and the pipe would go on with a size it was never given).
+  // A length, diameter or elevation: a field that holds no number or a number no single holds
+  // is read as 0, and a negative size as 0 too; each is named in Notes(). False only then.
   enum class Bound { Finite, NotNegative };
-  bool Measure(float& value, Bound bound, std::string& why) {
-    return READMOD::ReadNextMeasureField(line_, position_, 0, value, bound == Bound::NotNegative, status_, why);
+  bool Measure(float& value, Bound bound) {
+    const std::int32_t at = position_;
+    std::string why;
+    if (READMOD::ReadNextMeasureField(line_, position_, 0, value, bound == Bound::NotNegative, status_, why)) return true;
+    value = 0.0f;
+    status_ = 0;
+    Note(at, why);
+    return false;
+  }
+
+  // The fields read as 0, each as "field N: what it held", in line order.
+  std::vector<std::string>& Notes() { return notes_; }
+  // Names the field that starts at position `at` with what it held.
+  void Note(std::int32_t at, const std::string& what) {
+    const std::size_t start = at < 1 ? 0 : std::min(static_cast<std::size_t>(at) - 1, line_.size());
+    const auto field = 1 + std::count(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(start), ',');
+    notes_.push_back("field " + std::to_string(field) + ": " + what);
+  }
+
+ private:
+  // The field at `at` held no number the value's type takes: the value is 0 and the field named.
+  template <class T>
+  void ReadAsZero(std::int32_t at, T& value) {
+    value = 0;
+    status_ = 0;
+    std::int32_t from = at;
+    std::string held;
+    int textStatus = 0;
+    READMOD::ReadNextTextField(line_, from, 0, held, textStatus, true);
+    char* end = nullptr;
+    std::strtod(held.c_str(), &end);
+    const bool number = !held.empty() && end && end != held.c_str();
+    Note(at, "\"" + CommonStrings::MessageExcerpt(held) + (number ? "\" is out of range" : "\" is not a number"));
   }
 
  private:
   const std::string& line_;
   std::int32_t position_ = 1;
   int status_ = 0;
+  std::vector<std::string> notes_;
 };
 
 
@@ -270,8 +321,16 @@ const std::string& CPipe::ReadError() const {
   return messages_ ? messages_->readError : none;
 }
 
+const std::vector<std::string>& CPipe::ReadNotes() const {
+  static const std::vector<std::string> none;
+  return messages_ ? messages_->readNotes : none;
+}
+
 bool CPipe::ParseRecord(const std::string& dataString) {
-  if (messages_) messages_->readError.clear();
+  if (messages_) {
+    messages_->readError.clear();
+    messages_->readNotes.clear();
+  }
   const bool savedLoadFlag = loadFlag_;
   // A count beyond its limit ends the reading; the caller restores the pipe.
   auto refuse = [&](const std::string& what, std::int32_t count, std::int32_t limit) {
@@ -289,47 +348,57 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (r.Text(text, name_)) name_ = text;
   if (r.Text(text, lengthUnits_)) SetLengthUnits(text);
   if (r.Text(text, elevationUnits_)) SetElevationUnits(text);
-  std::string why;
-  const auto refuseMeasure = [&](const std::string& what) {
-    EditMessages().readError = "Pipe record refused: " + what + " " + why + ".";
-    loadFlag_ = savedLoadFlag;
-    return false;
-  };
   single = beginElevation_;
-  if (!r.Measure(single, RecordReader::Bound::Finite, why)) return refuseMeasure("the inlet elevation");
+  r.Measure(single, RecordReader::Bound::Finite);
   SetBeginElevation(single);
   ClearAllLengthSegments();
   // Lists counted in 16 bits hold at most 32766 entries, so that 16-bit loops over them end.
   constexpr std::int32_t kMaxListCount = 32766;
-  // A count that is given but no 16-bit integer refuses the record: taken as none, the list's
-  // fields would be read as the fields after it. (A record of changes leaves it empty.)
-  const auto readCount = [&](std::int16_t& count) {
+  // A count beyond the range of a 16-bit integer is beyond its limit and refuses the record. So
+  // does a count that holds no number: taken as none, the list's fields would be read as the
+  // fields after it, and every later field of the pipe would take the value of another. (A
+  // record of changes leaves it empty.)
+  const auto readCount = [&](std::int16_t& count, const std::string& what, std::int32_t limit) {
     const std::int32_t countAt = r.Position();
     std::string countText;
     r.Text(countText);
     r.Position() = countAt;
-    count = r.Int();
-    if (r.Status() != 2 || countText.empty()) return true;
     char* end = nullptr;
-    std::strtod(countText.c_str(), &end);
-    why = "\"" + countText + (end && *end == '\0' ? "\" is out of range" : "\" is not a number");
-    return false;
+    const double number = countText.empty() ? 0.0 : std::strtod(countText.c_str(), &end);
+    if (!countText.empty() && (!end || end == countText.c_str())) {
+      EditMessages().readError =
+          "Pipe record refused: " + what + " \"" + CommonStrings::MessageExcerpt(countText) + "\" is not a number.";
+      return false;
+    }
+    if (end && end != countText.c_str() && std::fabs(number) > 32767.0) {
+      EditMessages().readError = "Pipe record refused: " + what + " \"" + CommonStrings::MessageExcerpt(countText) +
+                                 "\" is beyond the limit of " + std::to_string(limit) + ".";
+      return false;
+    }
+    count = r.Int();
+    if (count > limit) {
+      refuse(what, count, limit);
+      return false;
+    }
+    return true;
   };
   std::int16_t numSegments = 0;
-  if (!readCount(numSegments)) return refuseMeasure("the number of length segments");
-  if (numSegments > kMaxListCount) return refuse("the number of length segments", numSegments, kMaxListCount);
+  if (!readCount(numSegments, "the number of length segments", kMaxListCount)) {
+    loadFlag_ = savedLoadFlag;
+    return false;
+  }
   for (std::int32_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
     float length = 0.0f, elevation = 0.0f;
-    if (!r.Measure(length, RecordReader::Bound::NotNegative, why))
-      return refuseMeasure("the length of length segment " + std::to_string(i));
-    if (!r.Measure(elevation, RecordReader::Bound::Finite, why))
-      return refuseMeasure("the end elevation of length segment " + std::to_string(i));
+    r.Measure(length, RecordReader::Bound::NotNegative);
+    r.Measure(elevation, RecordReader::Bound::Finite);
     AddLengthSegment(length, elevation);
   }
   r.Int(VertexType);
   std::int16_t numVertices = 0;
-  if (!readCount(numVertices)) return refuseMeasure("the number of vertices");
-  if (numVertices > kMaxVertices) return refuse("the number of vertices", numVertices, kMaxVertices);
+  if (!readCount(numVertices, "the number of vertices", kMaxVertices)) {
+    loadFlag_ = savedLoadFlag;
+    return false;
+  }
   SetNumVerticies(numVertices < 0 ? 0 : numVertices);
   if (VertexType == 1 && !actual_)
     actual_ = std::make_unique<std::vector<std::array<float, 3>>>(static_cast<std::size_t>(numVerticies_) + 1,
@@ -349,15 +418,15 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   r.Int(UpstreamJctLabel);
   r.Int(DownstreamJctLabel);
   single = id_;
-  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the inner diameter");
+  r.Measure(single, RecordReader::Bound::NotNegative);
   if (!r.Missing()) SetID(single);
   if (r.Text(text, idUnits_)) SetIDUnits(text);
   single = dim1_;
-  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the first cross-section dimension");
+  r.Measure(single, RecordReader::Bound::NotNegative);
   if (!r.Missing()) SetNonCylinderDimension1(single);
   if (r.Text(text, dim1Units_)) SetNonCylinderDimension1Units(text);
   single = dim2_;
-  if (!r.Measure(single, RecordReader::Bound::NotNegative, why)) return refuseMeasure("the second cross-section dimension");
+  r.Measure(single, RecordReader::Bound::NotNegative);
   if (!r.Missing()) SetNonCylinderDimension2(single);
   if (r.Text(text, dim2Units_)) SetNonCylinderDimension2Units(text);
   if (r.Text(text, roughnessDB_)) SetRoughnessDB(text);
@@ -622,6 +691,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   ZeroCostIfOptIsInitial = r.Int() != 0;
   r.Int(FluidIndex);
 
+  if (!r.Notes().empty()) EditMessages().readNotes = std::move(r.Notes());
   loadFlag_ = false;
   if (!ThisIsATempObj && COMPDATA::PipeTagRegister)
     COMPDATA::PipeTagRegister->UpdateTagIndexMap(number_, PipeIndex);

@@ -88,7 +88,10 @@ void CPipe::UnarchiveOutput(const std::string& line) {
   READMOD::ReadNextSingleField(line, at, 0, vp_[1], status);
   READMOD::ReadNextSingleField(line, at, 0, cp, status);
   READMOD::ReadNextSingleField(line, at, 0, kt, status);
-  READMOD::ReadNextIntegerField(line, at, 0, ModelStatus, status);
+  // A shorter line leaves the status as it was (the integer reader gives 0 past the end).
+  std::int16_t modelStatus = ModelStatus;
+  READMOD::ReadNextIntegerField(line, at, 0, modelStatus, status);
+  if (status != 1) ModelStatus = modelStatus;
   PipeWallHT().UnarchiveOutput(line, at);
 }
 

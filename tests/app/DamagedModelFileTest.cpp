@@ -96,23 +96,12 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
        "(Number of Scenarios= 0 is not a number of scenarios from 1 to 32000)"},
       {"scenario count no number", ReplaceAfter(sound, "[SCENARIO MANAGER]", "Number of Scenarios= 1", "Number of Scenarios= x"),
        "(Number of Scenarios= x is not a number of scenarios from 1 to 32000)"},
-      {"length nan", ReplaceAfter(sound, pipe2, ",1500,", ",nan,"),
-       "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the length of length segment 1 "
-       "\"nan\" is not a number."},
-      {"length inf", ReplaceAfter(sound, pipe2, ",1500,", ",inf,"), "the length of length segment 1 \"inf\" is not a number."},
-      {"length 1e999", ReplaceAfter(sound, pipe2, ",1500,", ",1e999,"),
-       "the length of length segment 1 \"1e999\" is out of range."},
-      {"length 1e39", ReplaceAfter(sound, pipe2, ",1500,", ",1e39,"), "the length of length segment 1 \"1e39\" is out of range."},
-      {"length negative", ReplaceAfter(sound, pipe2, ",1500,", ",-2000,"),
-       "the length of length segment 1 \"-2000\" is negative."},
+      // A count beyond the range of 16 bits is beyond its limit; one that holds no number would
+      // move every later field of the pipe.
       {"segment count beyond 16 bits", ReplaceAfter(sound, pipe2, ",0,1,1500,", ",0,99999,1500,"),
-       "Pipe record refused: the number of length segments \"99999\" is out of range."},
+       "Pipe record refused: the number of length segments \"99999\" is beyond the limit of 32766."},
       {"segment count no number", ReplaceAfter(sound, pipe2, ",0,1,1500,", ",0,one,1500,"),
        "Pipe record refused: the number of length segments \"one\" is not a number."},
-      {"segment elevation", ReplaceAfter(sound, pipe2, ",1500,0,", ",1500,nan,"),
-       "the end elevation of length segment 1 \"nan\" is not a number."},
-      {"inner diameter", ReplaceAfter(sound, pipe2, ",2,3,4,inches,", ",2,3,-4,inches,"),
-       "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the inner diameter \"-4\" is negative."},
       {"duplicate pipe", ReplaceAfter(sound, pipe2, "\r\n2,Pipe,", "\r\n1,Pipe,"),
        "Reading Scenario #1 -- Pipe Data: pipe number 1 is given to two pipes, \"Pipe\" (line 1) and \"Pipe\" (line 2)"},
       {"pipe number above the windows' range", ReplaceAfter(sound, pipe2, "\r\n2,Pipe,", "\r\n30001,Pipe,"),
@@ -128,7 +117,7 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
       // The vertex count beyond 16 bits is named, not a field after the vertices it would move.
       {"vertex count 2^31", ReplaceAfter(sound, pipe2, ",1500,0,0,3,", ",1500,0,0,2147483648,"),
        "Pipe 2 of scenario \"Base Scenario\" cannot be read. Pipe record refused: the number of vertices "
-       "\"2147483648\" is out of range."},
+       "\"2147483648\" is beyond the limit of 101."},
       {"vertex count no number", ReplaceAfter(sound, pipe2, ",1500,0,0,3,", ",1500,0,0,three,"),
        "Pipe record refused: the number of vertices \"three\" is not a number."},
       // Counts of the sections name their line of the file and the limit.
@@ -193,6 +182,53 @@ TEST_F(DamagedModelFile, IsNamedWithWhatIsWrongAndOpensNothing) {
   Open(opened);
   ASSERT_EQ(GLOBAL::NumPipes, 3);
   EXPECT_FLOAT_EQ(GLOBAL::PipeList[2]->LengthTotal(), 1500.0f);
+}
+
+// A pipe field that holds no number, or a size no pipe can have, is read as 0 and named in the
+// information window; the model opens whole.
+TEST_F(DamagedModelFile, APipeFieldWithoutANumberIsReadAsZeroAndNamed) {
+  const std::string sound = FileText(GravityExample());
+  ASSERT_FALSE(sound.empty());
+  const std::string pipe2 = "\r\n2,Pipe,feet,None,0,1,1500,";
+  const std::string lead = "Pipe 2 of scenario \"Base Scenario\", ";
+  const struct Case {
+    const char* what;
+    std::string text;
+    std::string line;
+    float length;  // pipe 2's length as read
+  } cases[] = {
+      {"length nan", ReplaceAfter(sound, pipe2, ",1500,", ",nan,"), lead + "field 7: \"nan\" is not a number", 0.0f},
+      {"length inf", ReplaceAfter(sound, pipe2, ",1500,", ",inf,"), lead + "field 7: \"inf\" is not a number", 0.0f},
+      {"length 1e999", ReplaceAfter(sound, pipe2, ",1500,", ",1e999,"), lead + "field 7: \"1e999\" is out of range", 0.0f},
+      {"length negative", ReplaceAfter(sound, pipe2, ",1500,", ",-2000,"), lead + "field 7: \"-2000\" is negative", 0.0f},
+      {"segment elevation", ReplaceAfter(sound, pipe2, ",1500,0,", ",1500,nan,"),
+       lead + "field 8: \"nan\" is not a number", 1500.0f},
+      {"inner diameter", ReplaceAfter(sound, pipe2, ",2,3,4,inches,", ",2,3,-4,inches,"),
+       lead + "field 25: \"-4\" is negative", 1500.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.text.empty());
+    const fs::path damaged = scratch / "Damaged.qrl";
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.text;
+    std::vector<std::string> lines;
+    h.onModal<InfoForm>([&](InfoForm& form, ui::test::User& user) {
+      EXPECT_EQ(form.caption(), "Pipe Data Read As Zero");
+      for (int i = 0; i < form.LST_Info.listCount(); ++i) lines.push_back(form.LST_Info.list(i));
+      user.click(form.BTN_Close);
+    });
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    Open(damaged);
+    h.verifyAllConsumed();
+    EXPECT_EQ(GLOBAL::ModelFileName, "Damaged.qrl");
+    EXPECT_EQ(GLOBAL::NumPipes, 3);
+    EXPECT_EQ(GLOBAL::NumJcts, 4);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.line);
+    if (GLOBAL::NumPipes >= 2) {
+      EXPECT_FLOAT_EQ(GLOBAL::PipeList[2]->LengthTotal(), c.length);
+    }
+  }
 }
 
 // A settings section whose heading cannot be read is named as the other sections are: the model

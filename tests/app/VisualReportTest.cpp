@@ -848,12 +848,13 @@ TEST_F(VisualReportTest, OptionsFileRoundTripsAndADamagedFileGivesWhatReadsBefor
   EXPECT_EQ(loaded.ColorMapColor[0][2], 65280);
   EXPECT_EQ(loaded.ColorMapUnits[0], "feet");
 
-  // A damaged band list ends the reading there: the settings before it are taken, quietly.
+  // A damaged band list (one value for two bands) ends the reading there: the settings before
+  // it are taken, quietly.
   const fs::path damaged = scratch / "damaged.qvs";
   {
     std::ofstream out(damaged, std::ios::binary);
     out << "Visual Preferences\r\n[VISUAL PREFERENCES]\r\nVRNumDigits= 7\r\nVRNumColorMaps0= 2\r\n"
-           "VRColorMapParam0= 102, feet\r\nVRColorMapValue0= 1,abc\r\n";
+           "VRColorMapParam0= 102, feet\r\nVRColorMapValue0= 1\r\n";
   }
   VisualReportPrefsData kept = loaded;
   EXPECT_TRUE(GRAPHICS::LoadVisualReportOptions(damaged.string(), kept, error));

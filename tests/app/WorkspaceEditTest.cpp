@@ -338,8 +338,13 @@ TEST_F(WorkspaceEditTest, TextThatIsNoNetworkPieceIsRefusedAndChangesNothing) {
   tooFew.replace(0, 20, "NumberOfJunctions= 1");
   std::string badRecord = good;
   badRecord.replace(badRecord.find("\r\n") + 2, 2, "x,");
+  // A pipe whose length holds no number (its seventh field).
+  std::string badPipe = good;
+  std::size_t at = badPipe.find("\r\n", badPipe.find("NumberOfPipes")) + 2;
+  for (int comma = 0; comma < 6; ++comma) at = badPipe.find(',', at) + 1;
+  badPipe.replace(at, badPipe.find(',', at) - at, "abc");
   const std::string hugeCount = "NumberOfJunctions= 99999999\r\nNumberOfPipes= 0\r\nNumberOfAnnotations= 0\r\n";
-  for (const std::string& text : {truncated, tooMany, tooFew, badRecord, hugeCount,
+  for (const std::string& text : {truncated, tooMany, tooFew, badRecord, badPipe, hugeCount,
                                   std::string("NumberOfJunctions= garbage\r\n")}) {
     SCOPED_TRACE(text.substr(0, 60));
     const std::string before = ModelText();

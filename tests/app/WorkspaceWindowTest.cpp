@@ -356,6 +356,7 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
   ASSERT_LT(mid.y, main->backend().services().screenHeight() / 2);
   h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
     shownPipe = f.CurrentPipeIndex;
+    EXPECT_EQ(main->backend().services().mousePointer(), ui::MousePointer::Default);  // loaded: no hourglass
     const double screenW = main->backend().services().screenWidth(), screenH = main->backend().services().screenHeight();
     EXPECT_NEAR(f.left(), std::clamp(mid.x - 11985 / 2.0, 0.0, screenW - 11985), 1.0);
     const double below = mid.y + WORKMOD::GetJctIconSize(0, 1, true);
@@ -368,20 +369,25 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
   EXPECT_TRUE(GLOBAL::PipeList[1]->Selected);
 
   // A window that exists opens with the junction's index; its jump to the pipe opens the next.
+  // Each window loads under the hourglass, and the pointer is the default one afterwards.
   std::vector<std::string> opened;
+  const auto pointer = [&] {
+    return main->backend().services().mousePointer() == ui::MousePointer::Hourglass ? " hourglass" : "";
+  };
   WORKMOD::SetSpecWindowOpener(2, [&](std::int16_t index, std::int32_t usage, float, float) {
-    opened.push_back("J" + std::to_string(index) + "/" + std::to_string(usage));
+    opened.push_back("J" + std::to_string(index) + "/" + std::to_string(usage) + pointer());
     WORKMOD::SpecWindowResult r;
     r.JumpToPipeIndex = 1;
     return r;
   });
   WORKMOD::SetSpecWindowOpener(0, [&](std::int16_t index, std::int32_t, float, float) {
-    opened.push_back("P" + std::to_string(index));
+    opened.push_back("P" + std::to_string(index) + pointer());
     return WORKMOD::SpecWindowResult{};
   });
   const auto reservoir = std::find(types.begin(), types.end(), 2) - types.begin();
   h.router().dblClick(ws->PIC_Workspace, 960 + 960 * static_cast<double>(reservoir), 2400);
-  EXPECT_EQ(opened, (std::vector<std::string>{"J" + std::to_string(WORKMOD::GetJctIndex(2)) + "/0", "P1"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"J" + std::to_string(WORKMOD::GetJctIndex(2)) + "/0 hourglass", "P1 hourglass"}));
+  EXPECT_EQ(main->backend().services().mousePointer(), ui::MousePointer::Default);
   EXPECT_EQ(ws->WorkspaceJctIndex, 0);
   EXPECT_EQ(ws->WorkspacePipeIndex, 0);
   h.verifyAllConsumed();

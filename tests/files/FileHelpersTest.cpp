@@ -174,6 +174,12 @@ TEST(KeywordPrimitives, NumericArrayParsers) {
   READMOD::ParseSingleArray("0.5,1.25", 1, count, reals, status, label);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(reals[2], 1.25f);
+  // Reals by the number parser: a unit after the number is passed over, letters read as 0.
+  count = 2;
+  READMOD::ParseSingleArray("12 ft,abc", 1, count, reals, status, label);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(reals[1], 12.0f);
+  EXPECT_EQ(reals[2], 0.0f);
 }
 
 TEST(PathTexts, ComponentsFoldersAndRelativePaths) {

@@ -295,13 +295,17 @@ TEST(READMOD, AFieldOfBlanksIsReadAndOnlyADelimiterMakesAnEmptyField) {
   READMOD::ReadNextDoubleField(line, at, 0, real, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(real, 0.0);
-  for (const auto& [field, expected] : std::vector<std::pair<std::string, int>>{{"  ", -1}, {"abc", 2}, {"12 ft", 2}}) {
+  // The long reader takes only a whole number; the field is passed over either way, so that the
+  // next read takes the next field.
+  for (const std::string field : {"  ", "abc", "12 ft"}) {
     at = 1;
     std::int32_t whole = 7;
     READMOD::ReadNextLongField(field + ",1", at, 0, whole, status);
-    EXPECT_EQ(status, expected) << field;
+    EXPECT_EQ(status, 2) << field;
     EXPECT_EQ(whole, 7) << field;
-    EXPECT_EQ(at, expected == 2 ? 1 : static_cast<std::int32_t>(field.size()) + 2) << field;
+    EXPECT_EQ(at, static_cast<std::int32_t>(field.size()) + 2) << field;
+    READMOD::ReadNextLongField(field + ",1", at, 0, whole, status);
+    EXPECT_EQ(whole, 1) << field;
   }
 }
 

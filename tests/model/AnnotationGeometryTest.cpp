@@ -136,10 +136,22 @@ TEST_F(AnnotationGeometryTest, ScenarioListRulesOfRemoveRenameAndDuplicate) {
   EXPECT_EQ(a.NumScenariosShown(), 2);
   EXPECT_EQ(a.ScenarioPathName(1), "Base/Child");
   EXPECT_FALSE(a.IsAnnotationInScenario(1, "Base"));
-  // Shown everywhere: removing a scenario it does not list changes nothing.
+  // Renaming compares exactly and changes the first entry of the name only.
+  a.AddScenario("Base/Child");
+  a.ChangeScenarioName("base/child", "Base/Renamed");
+  a.ChangeScenarioName("Base/Child", "Base/Renamed");
+  EXPECT_EQ(a.ScenarioPathName(1), "Base/Renamed");
+  EXPECT_EQ(a.ScenarioPathName(2), "Base/Other");
+  EXPECT_EQ(a.ScenarioPathName(3), "Base/Child");
+  // Shown everywhere: removing a scenario it does not list changes nothing, and a rename
+  // leaves the list it keeps as it is.
   CAnnotation& b = Boxed();
   b.RemoveScenario("Base");
   EXPECT_TRUE(b.ShowInAllScenarios);
+  b.AddScenario("Base");
+  b.ChangeScenarioName("Base", "Renamed");
+  EXPECT_EQ(b.ScenarioPathName(1), "Base");
+  b.ClearAllScenarios();
   // A copy takes everything but its own Hidden.
   b.Hidden = true;
   b.CopyMeFrom(a);

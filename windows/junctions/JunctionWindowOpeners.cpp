@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/CheckValveForm.h"
@@ -44,6 +45,7 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
   window.CurrentJctIndex = index;
   window.SetFormUsage(usage);
   window.load();
+  backend->services().setMousePointer(ui::MousePointer::Default);  // the opener's hourglass ends
   window.PositionForm(left, top);
   // A library component is edited over the component editor, with the component applied first.
   if (usage == 2) window.ShowCustomJctEdit(WORKMOD::CurrentCustomEdit().Owner, WORKMOD::CurrentCustomEdit().CustomIndex);

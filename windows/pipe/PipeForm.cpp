@@ -900,6 +900,7 @@ void PipeForm::InstallOpener(ui::Backend& backend) {
     window.SetFormUsage(usage);
     window.CurrentPipeIndex = index;
     window.load();
+    backend.services().setMousePointer(ui::MousePointer::Default);
     window.PositionForm(left, top);
     window.show(ui::Modal, CMainWindow::Current());
     result.Cancelled = window.Cancelled;
