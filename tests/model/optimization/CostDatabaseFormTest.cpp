@@ -231,11 +231,12 @@ TEST_F(CostDatabaseFormTest, DamagedLinesAreLeftOutAndOtherKindsRefused) {
     std::vector<std::string> section;
     const char* named;
     std::int16_t items;  // the costs the window holds
+    bool lineLeftOut;    // a save writes the file without the damage
   };
   const std::vector<Case> cases = {
-      {"count beyond the lines", {"[PIPE COST DATA]", "Number= 3", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,9.5,None,None"}, "holds 1 of its 3 lines", 1},
-      {"value no number", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,cheap,None,None"}, "the cost value is not a number", 0},
-      {"missing table", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,1,9.5,Lost table,None"}, "Lost table", 1},
+      {"count beyond the lines", {"[PIPE COST DATA]", "Number= 3", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,9.5,None,None"}, "holds 1 of its 3 lines", 1, true},
+      {"value no number", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,cheap,None,None"}, "the cost value is not a number", 0, true},
+      {"missing table", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,1,9.5,Lost table,None"}, "Lost table", 1, false},
   };
   CostDatabaseForm f(h);
   f.show();
@@ -263,6 +264,12 @@ TEST_F(CostDatabaseFormTest, DamagedLinesAreLeftOutAndOtherKindsRefused) {
     EXPECT_EQ(f.TXT_Description.text(), "Damaged costs");
     EXPECT_EQ(f.CostFileName(), damaged.string());
     EXPECT_EQ(f.Costs()->NumberOfCostItems(), c.items);
+    if (c.lineLeftOut) {
+      h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+      h.user().click(f.BTN_Save[0]);
+      h.verifyAllConsumed();
+      EXPECT_EQ(CostDatabaseFile::Check(damaged.string(), CostDatabaseFile::Kind::Cost, false), std::vector<std::string>{});
+    }
   }
   OpenAny(f, example_);
   ASSERT_EQ(f.CostFileName(), example_.string());
