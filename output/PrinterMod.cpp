@@ -42,6 +42,8 @@ std::unique_ptr<ui::PrintDocument> g_printerLastDocument;
 // How to build again the document a window put into the preview; empty while the preview shows
 // the pages of a print job.
 std::function<std::unique_ptr<ui::PrintDocument>()> g_previewRebuild;
+// The preview shows a document a window built (with its own title) rather than a print job's pages.
+bool g_previewWindowDocument = false;
 
 std::string PrinterTrim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -991,6 +993,7 @@ std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
 
 void PrintOrPreview(bool showDialog) {
   g_previewRebuild = nullptr;
+  g_previewWindowDocument = false;
   ui::Services* services = PrinterServices();
   // The hourglass while the pages are built and sent; the normal pointer for the dialogs and at
   // the end, however the job ends.
@@ -1114,12 +1117,15 @@ bool PreviewDocument(std::unique_ptr<ui::PrintDocument> doc,
   if (doc->printerName.empty()) doc->printerName = g_printerEngine.DeviceName;
   g_printerLastDocument = std::move(doc);
   g_previewRebuild = std::move(rebuild);
+  g_previewWindowDocument = true;
   PrinterForm& preview = PrinterForm::Open(*ui::CurrentBackend());
   preview.ShowDocument(*g_printerLastDocument);
   if (CMainWindow* main = CMainWindow::Current()) main->hide();
   preview.ShowInMainWindowPlace();
   return true;
 }
+
+bool PreviewShowsWindowDocument() { return g_previewWindowDocument; }
 
 bool RebuildPreviewDocument() {
   if (!g_previewRebuild) return false;

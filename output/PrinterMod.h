@@ -197,6 +197,9 @@ bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc);
 // preview's page or print setup changes the engine's settings. False when it has no page.
 bool PreviewDocument(std::unique_ptr<ui::PrintDocument> doc,
                      std::function<std::unique_ptr<ui::PrintDocument>()> rebuild);
+// True while the preview shows a document given to PreviewDocument: it keeps its own title when
+// printed; a print job's pages are printed under the print title.
+bool PreviewShowsWindowDocument();
 // Builds the document shown by PreviewDocument again into the open preview; false when the
 // preview shows the pages of a print job instead.
 bool RebuildPreviewDocument();

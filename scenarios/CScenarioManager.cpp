@@ -211,6 +211,7 @@ void CScenarioManager::ClearAllScenarios() {
   msOutputOrder_.assign(1, 0);
   msOutputErrors_.assign(1, 0);
   msOutputColors_.assign(1, 0);
+  olderFieldNotes_.clear();
 }
 
 bool CScenarioManager::AddScenario(const std::string& name, const std::string& parent,
@@ -371,6 +372,7 @@ std::string CScenarioManager::SetScenario(const std::string& requested) {
   ShowScenarioStatus("Loading Scenario -- Setting Scenario Junctions");
   const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
   std::vector<std::string> fieldsReadAsDefaults;
+  fieldsReadAsDefaults.swap(olderFieldNotes_);
   for (std::int16_t i = 1; i <= numJcts; ++i) {
     GLOBAL::NumJcts = i;
     std::int16_t type = 0;
@@ -917,6 +919,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
   // The sibling product's record lines become this program's lines before anything reads them.
   if (productCode == 9) KalmereImport::ImportModelScenarios(*this);
   // Own files of version 5 and earlier have the older junction record layout.
+  olderFieldNotes_.clear();
   if ((productCode == 1 || productCode == 11) && OlderJctRecords::IsOlderLayout(fileVersion)) {
     for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
       // The pipes' ends sign the junctions' pipes: the scenario's own pipe lines over its
@@ -938,10 +941,16 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       PackedLines& lines = Scenario(i)->ScenarioJctLines;
       for (std::size_t k = 1; k < lines.size(); ++k) {
         std::string present, reason;
-        if (!OlderJctRecords::UpgradeRecord(lines[k], fileVersion, present, &reason, &ends)) {
+        std::vector<std::string> notes;
+        if (!OlderJctRecords::UpgradeRecord(lines[k], fileVersion, present, &reason, &ends, &notes)) {
           message = "Reading Scenario #" + std::to_string(i) + " -- Junction line " + std::to_string(k) +
                     (reason.empty() ? std::string() : ": " + reason);
           return -1;
+        }
+        // Fields that kept their defaults are named as those of a present record are.
+        for (const std::string& note : notes) {
+          olderFieldNotes_.push_back("Junction " + std::to_string(COMPDATA::FindScenarioLineField(1, present)) +
+                                     " of scenario \"" + Scenario(i)->FullPath() + "\", " + note);
         }
         lines.set(k, std::move(present));
       }

@@ -275,6 +275,9 @@ class CScenarioManager {
   std::vector<std::int32_t> msOutputErrors_{0};
   std::vector<std::int32_t> msOutputColors_{0};
   std::int16_t current_ = 1;
+  // The junction fields of an older model file that kept their defaults when its records were
+  // rewritten in the present layout; shown with the next scenario loaded.
+  std::vector<std::string> olderFieldNotes_;
 };
 
 namespace COMPDATA {

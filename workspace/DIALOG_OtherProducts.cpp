@@ -1,5 +1,9 @@
 // Model files of the sibling products: the sections they share with this program's files are
 // read, their scenarios taken over, and the model opens on its base scenario.
+#include <exception>
+#include <functional>
+#include <string>
+
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -19,6 +23,17 @@
 
 namespace DIALOG {
 
+namespace {
+
+// Reports a failed read (the step, and a run-time error's description) and clears the model.
+using FailureReport = std::function<void(const std::string&, const std::string&)>;
+
+// The sections after the question, in file order; a failure is reported and ends the read.
+void ReadOtherProductSections(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion,
+                              const FailureReport& failWith);
+
+}  // namespace
+
 std::string OtherProductQuestion(std::int32_t productCode, float fileVersion) {
   const std::string article = (productCode == 6 || productCode == 9) ? "You are trying to open an "
                                                                       : "You are trying to open a ";
@@ -34,16 +49,29 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     result = 1;
     return;
   }
-  auto fail = [&](const std::string& step) {
+  // A run-time error gives its description before the step.
+  auto fail = [&](const std::string& step, const std::string& error) {
     const std::string failure = "An error occurred reading file into " + GLOBAL::AppTitle + ".";
     ShowScenarioStatus(failure);
     COMMON::Beep();
-    // The file is named, as the own reader names it: the model it was opened over is gone.
-    COMMON::ShowMessage(failure + "\n" + step + "\n\n" + GLOBAL::ModelFilePath, COMMON::kMsgExclamation);
+    COMMON::ShowMessage(failure + (error.empty() ? std::string() : "\n\n" + error + "\n") + "\n" + step,
+                        COMMON::kMsgExclamation);
     WORKMOD::ClearModel();
     file.Close();
     result = -1;
   };
+  try {
+    ReadOtherProductSections(file, productCode, fileVersion, fail);
+  } catch (const std::exception& error) {
+    fail(ReadStepText, error.what());
+  }
+}
+
+namespace {
+
+void ReadOtherProductSections(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion,
+                              const FailureReport& failWith) {
+  auto fail = [&failWith](const std::string& step) { failWith(step, std::string()); };
   std::string message;
   ReadStepText = "Reading Raw Data Sets";
   COMPDATA::RawDataManager().ReadAllRawDataSets(file);
@@ -131,5 +159,7 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
   }
   COMPDATA::OutputControl.ConvertedModel = true;
 }
+
+}  // namespace
 
 }  // namespace DIALOG

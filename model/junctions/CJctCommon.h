@@ -717,8 +717,8 @@ class CJctCommon {
   // reads the common part alone; convertFromVer is the file version of a converted file, 0 for
   // the present format. A field of the common part that holds no number, a pipe or list count
   // out of range or an elevation that is no finite number keeps its default and is named in
-  // ReadNotes(); the rest of the line is read on (a record of an older model file being converted
-  // is refused with the first of them instead). A line that cannot be a record of this junction
+  // ReadNotes(); the rest of the line is read on (a record of an older model file converted for
+  // the file converter is refused with the first of them instead). A line that cannot be a record of this junction
   // (another type code, a type part its type object cannot read) is refused: false, the reason
   // in errorText, and nothing of the junction changed.
   bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,

@@ -135,6 +135,9 @@ namespace {
 bool g_readingOlderRecord = false;
 // Set with it for files older than version 5, whose loss curves always carry five constants.
 bool g_fiveCurveConstants = false;
+// Set with it when the caller has no place for notes (the file converter): a field that cannot be
+// read refuses the record instead of keeping its default.
+bool g_olderRecordRefusesFaults = false;
 
 // The check valve's type part of the older layout in the order of the first present one: the
 // older part begins with the valve's kind, and keeps its re-open option and value (and a second
@@ -299,8 +302,8 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
   if (errorText) errorText->clear();
   readNotes_.clear();
   FieldNotes notes;
-  // A record of an older model file is converted whole or refused with the first fault (the
-  // converter names the records it could not take).
+  // A record of an older model file read for the converter is converted whole or refused with
+  // the first fault (the converter names the records it could not take).
   std::string olderRefusal;
 
   JctRecordFields::Reader in(dataString);
@@ -550,7 +553,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
                                   " further fields that are not numbers"});
   }
   std::stable_sort(notes.begin(), notes.end(), [](const FieldNote& a, const FieldNote& b) { return a.field < b.field; });
-  if (g_readingOlderRecord) {
+  if (g_readingOlderRecord && g_olderRecordRefusesFaults) {
     if (olderRefusal.empty() && in.BadField() != 0) {
       olderRefusal = "Field " + std::to_string(in.BadField()) + " (\"" + in.BadText() + "\") is not a number";
     }
@@ -588,7 +591,7 @@ bool CJctCommon::ReadRecord(const std::string& dataString, bool commonJctDataOnl
       JctRecordFields::TypeFaults typeFaults;
       readInto->ParseJctTypeData(typeLine, position, 0, false, typeVersion, errFlag,
                                  static_cast<std::int16_t>(convertFromVer));
-      if ((errFlag != 0 || typeFaults.Count() > 0) && !g_readingOlderRecord) {
+      if ((errFlag != 0 || typeFaults.Count() > 0) && !(g_readingOlderRecord && g_olderRecordRefusesFaults)) {
         // Every field the type reader read on past kept its default: each is named, and the
         // record is taken with them.
         const std::string part = readInto->JctTypeName + " data";
@@ -861,8 +864,9 @@ std::string SignedPipes(const std::string& record, const OlderJctRecords::PipeEn
 bool OlderJctRecords::CurveConstantsFixedAtFive() { return g_fiveCurveConstants; }
 
 bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVersion, std::string& presentLine,
-                                    std::string* errorText, const PipeEnds* ends) {
+                                    std::string* errorText, const PipeEnds* ends, std::vector<std::string>* notes) {
   presentLine.clear();
+  if (notes) notes->clear();
   if (CommonStrings::ToUpper(olderLine.substr(0, 7)) == "DELETED") {
     presentLine = olderLine;
     return true;
@@ -883,10 +887,13 @@ bool OlderJctRecords::UpgradeRecord(const std::string& olderLine, float fileVers
   scratch.InitializeJctType(type);
   g_readingOlderRecord = true;
   g_fiveCurveConstants = fileVersion < 5.0f;
+  g_olderRecordRefusesFaults = notes == nullptr;
   const bool read = scratch.ParseData(record, false, fileVersion, errorText);
   g_readingOlderRecord = false;
   g_fiveCurveConstants = false;
+  g_olderRecordRefusesFaults = false;
   if (!read) return false;
+  if (notes) *notes = scratch.ReadNotes();
   // The older records leave a pump's efficiency units unnamed when it has no efficiency data; an
   // efficiency is a percentage.
   if (CJctPump* pump = type == 17 ? scratch.TypedSlot<CJctPump>(17) : nullptr) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace OlderJctRecords {
 
@@ -24,8 +25,10 @@ using PipeEnds = std::map<std::int16_t, std::pair<std::int16_t, std::int16_t>>;
 // that touches the junction: a pipe whose ends are known is signed by them (its downstream end at
 // the junction positive, its upstream end negative). A line marked deleted is only ever read for
 // its number, which both layouts keep in field 2: it is kept as it is. False, with the reason, for
-// a line that cannot be read.
+// a line that cannot be read. With notes, a field that cannot be read keeps its default and is
+// named there, as in a record of the present layout; without, it refuses the record.
 bool UpgradeRecord(const std::string& olderLine, float fileVersion, std::string& presentLine,
-                   std::string* errorText = nullptr, const PipeEnds* ends = nullptr);
+                   std::string* errorText = nullptr, const PipeEnds* ends = nullptr,
+                   std::vector<std::string>* notes = nullptr);
 
 }  // namespace OlderJctRecords

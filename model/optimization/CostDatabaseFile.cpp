@@ -13,10 +13,6 @@ namespace CostDatabaseFile {
 
 namespace {
 
-const char* NotValidMessage(Kind kind) {
-  return kind == Kind::Energy ? "This is not a valid energy cost database." : "This is not a valid cost database.";
-}
-
 // The description line: trimmed, each CR, LF and comma a blank.
 std::string DescriptionLine(const std::string& description) {
   std::string line = CommonStrings::TrimBlanks(description);
@@ -126,6 +122,10 @@ bool ReadInto(const std::string& path, Kind kind, bool enciphered, Header& heade
 
 }  // namespace
 
+const char* NotValidMessage(Kind kind) {
+  return kind == Kind::Energy ? "This is not a valid energy cost database." : "This is not a valid cost database.";
+}
+
 std::string Text(Kind kind, const Header& header, const CCostManager& costs) {
   std::ostringstream out;
   out << DescriptionLine(header.Description) << "\r\n\r\n[GENERAL]\r\n";
@@ -178,9 +178,9 @@ bool Read(const std::string& path, Kind kind, bool enciphered, Header& header, s
   std::vector<std::string> problems;
   if (!ReadInto(path, kind, enciphered, read, filled, problems, message)) return false;
   if (!problems.empty()) {
-    message = "The following database is damaged and was not read:\r\n" + path;
+    message = "The following database holds damaged lines; it was read without the lines left out:\r\n" + path;
     for (const std::string& problem : problems) message += "\r\n" + problem;
-    return false;
+    message += "\r\nSaving the database writes it without the lines left out.";
   }
   header = read;
   costs = std::move(filled);

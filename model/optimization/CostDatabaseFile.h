@@ -1,8 +1,7 @@
 #pragma once
 // Cost database files (".cst", database type 2) and energy cost database files (".ecd", type 5):
 // a description line, the "[GENERAL]" section, then the cost sections and the scale tables of a
-// cost manager. Reading checks the whole file first and hands over a filled manager only when
-// nothing in it is damaged.
+// cost manager. Reading hands over a manager filled with the sound lines and names the others.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +29,9 @@ struct Header {
   Header() { Multipliers.fill(1.0f); }
 };
 
+// "This is not a valid cost database." or "This is not a valid energy cost database."
+const char* NotValidMessage(Kind kind);
+
 // The text of the whole file, CR LF line ends.
 std::string Text(Kind kind, const Header& header, const CCostManager& costs);
 // Writes the file whole; false with a message when it cannot be written (a KBase file is never
@@ -39,11 +41,12 @@ bool Write(const std::string& path, Kind kind, const Header& header, const CCost
 
 // Reads a file without converting its costs: pipe costs are resolved against the model's pipe
 // material list. A cost database's "DatabaseType" is 2, or 3 for an enciphered one (bought from
-// outside, ".mcd"). A file that is not of the kind is refused with "This is not a valid cost
-// database." or "This is not a valid energy cost database."; a damaged one (a section shorter
-// than its count, a cost identifier or value that is no number, a cost kind without a name, a
-// scale table named by an item but not held) with a message naming each fault. Refused files
-// leave header and costs unchanged.
+// outside, ".mcd"). A file that is not of the kind is refused with NotValidMessage(kind), one that
+// cannot be opened with a message naming it; refused files leave header and costs unchanged and
+// give false. A file with damaged lines (a section shorter than its count, a cost identifier or
+// value that is no number, a cost kind without a name, a scale table named by an item but not
+// held) is read with its sound lines: true, and message names the file and each fault (empty for
+// a sound file).
 bool Read(const std::string& path, Kind kind, bool enciphered, Header& header, std::unique_ptr<CCostManager>& costs,
           std::string& message);
 

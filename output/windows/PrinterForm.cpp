@@ -221,9 +221,14 @@ void PrinterForm::UpdateControlBar() {
   cmdZoom[3].setEnabled(zoom < kMaxZoom);
 }
 
+// A print job's pages go out under the print title; a document a window built keeps its own.
+void PrinterForm::KeepJobTitle(ui::PrintDocument& doc) {
+  if (!PrinterMod::PreviewShowsWindowDocument()) doc.title = PrinterMod::GetPrintTitle();
+}
+
 std::string PrinterForm::AskPdfFile() {
   PrinterMod::SetPDFProperties();
-  vsPrinter.document.title = PrinterMod::GetPrintTitle();
+  KeepJobTitle(vsPrinter.document);
   vsPrinter.document.subject = PrinterMod::Job().Title;
   vsPrinter.document.author = PrinterMod::Job().Author;
   vsPrinter.document.creator = PrinterMod::Job().Subject;
@@ -244,7 +249,7 @@ void PrinterForm::RunPrintTool(int tool) {
         PrinterMod::WritePdfPages(doc, file);
       } else {
         ui::HourglassGuard hourglass(services);
-        doc.title = PrinterMod::GetPrintTitle();
+        KeepJobTitle(doc);
         PrinterMod::PrintPages(doc);
       }
       ClosePreview();
@@ -267,7 +272,7 @@ void PrinterForm::RunPrintTool(int tool) {
         PrinterMod::WritePdfPages(doc, file, from, to);
       } else {
         ui::HourglassGuard hourglass(services);
-        doc.title = PrinterMod::GetPrintTitle();
+        KeepJobTitle(doc);
         PrinterMod::PrintPages(doc, from, to);
         vsPrinter.showPage(shown);
       }
@@ -281,7 +286,7 @@ void PrinterForm::RunPrintTool(int tool) {
         PrinterMod::WritePdfPages(doc, file, shown, shown);
       } else {
         ui::HourglassGuard hourglass(services);
-        doc.title = PrinterMod::GetPrintTitle();
+        KeepJobTitle(doc);
         PrinterMod::PrintPages(doc, shown, shown);
       }
       return;

@@ -73,4 +73,5 @@ class PrinterForm : public ui::Form {
   void OnSetup(bool pageSetup);
   // The file for a PDF from the preview; "" when the user cancelled.
   std::string AskPdfFile();
+  static void KeepJobTitle(ui::PrintDocument& doc);
 };

@@ -435,8 +435,7 @@ TEST_F(DamagedModelFile, AnOtherProductsFileThatCannotBeReadIsNamedInTheStatusBa
                                         status = main->SBR_StatusBar.panel(9).text;
                                         return text == failure +
                                                            "\nReading Scenario Manager Parameters (Can't find "
-                                                           "[SCENARIO MANAGER] heading)\n\n" +
-                                                           damaged.string();
+                                                           "[SCENARIO MANAGER] heading)";
                                       }),
                   ui::MsgOK);
   Open(damaged);

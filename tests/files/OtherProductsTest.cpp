@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
@@ -33,6 +34,7 @@ std::vector<std::pair<std::string, int>>& OtherAnswers() {
   static std::vector<std::pair<std::string, int>> answers;
   return answers;
 }
+constexpr int kFailsAtRunTime = -99;
 std::vector<std::string>& OtherShown() {
   static std::vector<std::string> shown;
   return shown;
@@ -48,7 +50,10 @@ class OtherProducts : public ProjectFixture {
     COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
       OtherShown().push_back(text);
       for (const auto& [part, answer] : OtherAnswers()) {
-        if (text.find(part) != std::string::npos) return answer;
+        if (text.find(part) == std::string::npos) continue;
+        // A run-time error while the reader waits for the answer.
+        if (answer == kFailsAtRunTime) throw std::runtime_error("The box could not be shown");
+        return answer;
       }
       return 1;
     });
@@ -165,8 +170,16 @@ TEST_F(OtherProducts, DeclinedOrDamagedFilesLeaveNoModel) {
   EXPECT_EQ(Read(WriteSample("Cut.mrv", "VUD MORVO VERSION 3.0 INPUT FILE", false)), -1);
   EXPECT_EQ(GLOBAL::NumPipes, 0);
   ASSERT_EQ(OtherShown().size(), 2u);
-  EXPECT_EQ(OtherShown()[1],
-            "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters\n\n" + GLOBAL::ModelFilePath);
+  EXPECT_EQ(OtherShown()[1], "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters");
+
+  // A run-time error is reported with its description and the step, and clears the model.
+  OtherShown().clear();
+  OtherAnswers() = {{"Do you want to continue?", 6}, {"rename the file with .QRL", kFailsAtRunTime}};
+  EXPECT_EQ(Read(WriteSample("Plant.rvt", "VUD RAVOT VERSION 2.0 INPUT FILE")), -1);
+  EXPECT_EQ(GLOBAL::NumPipes, 0);
+  ASSERT_EQ(OtherShown().size(), 3u);
+  EXPECT_EQ(OtherShown()[2],
+            "An error occurred reading file into VUD Rurevuv.\n\nThe box could not be shown\n\nReference Data");
 }
 
 // A junction line written by another product keeps its icon in that product's numbering: the

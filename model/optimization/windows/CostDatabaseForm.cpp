@@ -367,6 +367,10 @@ void CostDatabaseForm::ShowDatabase() {
   FillScaleTableList();
   SetupScaleTableGrid();
   ShowLoaded(true);
+  // A purchased database's multipliers are its seller's: they are not shown.
+  LBL_GlobalMultipliers.setVisible(!purchased_);
+  GRD_GlobalMultipliers.setVisible(!purchased_);
+  BTN_NoneGlobal.setVisible(!purchased_);
   if (kbase_)
     for (int tab : {kPipeTab, kJunctionTab, kFittingTab}) TAB_Specs.setTabVisible(tab, false);
 }
@@ -473,6 +477,7 @@ void CostDatabaseForm::OnNew() {
   costFileName_ = "None";
   readOnly_ = false;
   kbase_ = false;
+  purchased_ = false;
   TXT_Description.readOnly = false;
   ShowDatabase();
   databaseSaved_ = true;
@@ -487,6 +492,9 @@ void CostDatabaseForm::OnOpen(int index) {
     if (answer == kAnswerYes && !Save(false)) return;
   }
   tableGridChanged_ = false;
+  // Choosing among the available databases drops the changes the user declined to save, even when
+  // the choice is then cancelled.
+  if (index == 0) databaseSaved_ = true;
   const std::string path = AskCostDatabaseToOpen(*this, kCostFiles, index);
   if (path.empty()) return;
   OpenFile(path);
@@ -502,9 +510,12 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   const bool scrambled = kind == 3;
   if (!CostDatabaseFile::Read(path, kbase ? CostDatabaseFile::Kind::KBase : CostDatabaseFile::Kind::Cost, scrambled,
                               read, costs, message)) {
+    if (message == CostDatabaseFile::NotValidMessage(CostDatabaseFile::Kind::Cost)) COMMON::Beep();
     COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
     return false;
   }
+  // The lines the readers left out are named; the database is shown without them.
+  const std::string leftOut = message;
   // A database whose engineering database is not found and not chosen is not opened: the window
   // shows the file's general data without its costs, and holds nothing a save could write over
   // the file.
@@ -515,6 +526,7 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
     costFileName_ = path;
     readOnly_ = true;
     kbase_ = false;
+    purchased_ = scrambled;
     TXT_Description.readOnly = true;
     ShowDatabase();
     for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
@@ -531,11 +543,13 @@ bool CostDatabaseForm::OpenFile(const std::string& path) {
   costFileName_ = path;
   readOnly_ = kbase || scrambled;
   kbase_ = kbase;
+  purchased_ = scrambled;
   TXT_Description.readOnly = true;
   ShowDatabase();
   // A reference replaced by the connected database's file is a change to save.
   databaseSaved_ = !referenceChanged;
   databaseLoaded_ = true;
+  if (!leftOut.empty()) COMMON::ShowMessageBox(leftOut, COMMON::kMsgExclamation);
   return true;
 }
 

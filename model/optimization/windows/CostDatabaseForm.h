@@ -262,6 +262,7 @@ class CostDatabaseForm : public ui::Form {
   bool resultsAffected_ = false;
   bool readOnly_ = false;
   bool kbase_ = false;  // the cost-estimating link's local cost file
+  bool purchased_ = false;  // an enciphered database bought from outside: no global multipliers shown
   bool tableGridChanged_ = false;
   bool loadingTable_ = false;
   bool refusedEdit_ = false;

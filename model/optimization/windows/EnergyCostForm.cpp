@@ -380,6 +380,8 @@ bool EnergyCostForm::OpenFile(const std::string& path) {
   ShowLoaded(true);
   databaseLoaded_ = true;
   openedFromFile_ = true;
+  // The lines the reader left out are named; the database is shown without them.
+  if (!message.empty()) Warn(message);
   return true;
 }
 

@@ -182,12 +182,13 @@ TEST_F(CostDatabaseFileTest, WriterCleansDescriptionAndMultipliers) {
   EXPECT_EQ(text, Joined(expected));
 }
 
-TEST_F(CostDatabaseFileTest, DamagedFilesAreRefusedWhole) {
+TEST_F(CostDatabaseFileTest, FilesOfAnotherKindAreRefusedAndDamagedLinesLeftOut) {
   struct Damage {
     const char* what;
     Kind kind;
     std::vector<std::string> lines;
     const char* message;
+    bool refused;  // else read with its sound lines, the damage named
   };
   std::vector<std::string> noGeneral = PlantLines("U.S. Dollars");
   noGeneral[2] = "[GENERALS]";
@@ -200,18 +201,18 @@ TEST_F(CostDatabaseFileTest, DamagedFilesAreRefusedWhole) {
   std::vector<std::string> shortSection = PlantLines("U.S. Dollars");
   shortSection[21] = "Number= 3";
   const std::vector<Damage> damages = {
-      {"no general section", Kind::Cost, noGeneral, "This is not a valid cost database."},
+      {"no general section", Kind::Cost, noGeneral, "This is not a valid cost database.", true},
       {"an energy cost database opened as a cost database", Kind::Cost, energyType,
-       "This is not a valid cost database."},
+       "This is not a valid cost database.", true},
       {"a cost database opened as an energy cost database", Kind::Energy, PlantLines("U.S. Dollars"),
-       "This is not a valid energy cost database."},
+       "This is not a valid energy cost database.", true},
       {"a price that is no number", Kind::Cost, PlantLines("U.S. Dollars", "Plant piping costs", "12.5x"),
-       "[PIPE COST DATA] line 1 left out: the cost value is not a number."},
-      {"a cost kind without a name", Kind::Cost, badKind, "the cost identifier 10050301 names no cost kind."},
+       "[PIPE COST DATA] line 1 left out: the cost value is not a number.", false},
+      {"a cost kind without a name", Kind::Cost, badKind, "the cost identifier 10050301 names no cost kind.", false},
       {"a scale table named but absent", Kind::Cost, noTable,
        "The cost \"Valve body\" of Valve, Gate DN100 names the scale table \"Valve sizes\", which the database does "
-       "not hold."},
-      {"a section shorter than its count", Kind::Cost, shortSection, "[COMPONENT COST DATA] holds 2 of its 3 lines."},
+       "not hold.", false},
+      {"a section shorter than its count", Kind::Cost, shortSection, "[COMPONENT COST DATA] holds 2 of its 3 lines.", false},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
@@ -221,10 +222,16 @@ TEST_F(CostDatabaseFileTest, DamagedFilesAreRefusedWhole) {
     auto kept = std::make_unique<CCostManager>();
     const CCostManager* before = kept.get();
     std::string message;
-    EXPECT_FALSE(CostDatabaseFile::Read(path.string(), d.kind, false, header, kept, message));
+    EXPECT_EQ(CostDatabaseFile::Read(path.string(), d.kind, false, header, kept, message), !d.refused);
     EXPECT_NE(message.find(d.message), std::string::npos) << message;
-    EXPECT_EQ(kept.get(), before);
-    EXPECT_EQ(header.Description, "before");
+    if (d.refused) {
+      EXPECT_EQ(kept.get(), before);
+      EXPECT_EQ(header.Description, "before");
+    } else {
+      ASSERT_NE(kept.get(), before);
+      EXPECT_EQ(header.Description, "Plant piping costs");
+      EXPECT_EQ(message.rfind("The following database holds damaged lines", 0), 0u) << message;
+    }
   }
 }
 

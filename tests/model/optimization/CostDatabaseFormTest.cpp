@@ -223,16 +223,20 @@ TEST_F(CostDatabaseFormTest, EditedMultipliersAreSavedAsAndOpenAgain) {
   again.unload();
 }
 
-TEST_F(CostDatabaseFormTest, DamagedFilesAreRefusedAndTheShownDatabaseStays) {
+// A damaged line is left out and named; the database opens with its other lines. A file of
+// another kind is refused and the database shown stays.
+TEST_F(CostDatabaseFormTest, DamagedLinesAreLeftOutAndOtherKindsRefused) {
   struct Case {
     const char* fault;
     std::vector<std::string> section;
     const char* named;
+    std::int16_t items;  // the costs the window holds
+    bool lineLeftOut;    // a save writes the file without the damage
   };
   const std::vector<Case> cases = {
-      {"count beyond the lines", {"[PIPE COST DATA]", "Number= 3", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,9.5,None,None"}, ""},
-      {"value no number", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,cheap,None,None"}, ""},
-      {"missing table", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,1,9.5,Lost table,None"}, "Lost table"},
+      {"count beyond the lines", {"[PIPE COST DATA]", "Number= 3", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,9.5,None,None"}, "holds 1 of its 3 lines", 1, true},
+      {"value no number", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,cheap,None,None"}, "the cost value is not a number", 0, true},
+      {"missing table", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,1,9.5,Lost table,None"}, "Lost table", 1, false},
   };
   CostDatabaseForm f(h);
   f.show();
@@ -241,15 +245,34 @@ TEST_F(CostDatabaseFormTest, DamagedFilesAreRefusedAndTheShownDatabaseStays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     std::vector<std::string> lines = cost_test::CostHeader("Damaged costs", "U.S. Dollars");
+    // Tied to the engineering database the example uses.
+    lines[6] = "EngDataFileName=Rurevuv7.dat";
+    lines[7] = "EngDataDescription=VUD DEFAULT INTERNAL DATABASE";
     lines.insert(lines.end(), c.section.begin(), c.section.end());
     const auto damaged = cost_test::WriteLines(program_ / "Damaged.cst", lines);
-    h.expectMessage(StartsWith("The following database is damaged and was not read:"), ui::MsgOK);
+    std::string note;
+    h.expectMessage(ui::test::TextMatch("the note of the lines left out",
+                                        [&note](const std::string& text) {
+                                          note = text;
+                                          return text.rfind("The following database holds damaged lines", 0) == 0;
+                                        }),
+                    ui::MsgOK);
     OpenAny(f, damaged);
     h.verifyAllConsumed();
-    EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
-    EXPECT_EQ(f.CostFileName(), example_.string());
-    EXPECT_EQ(f.Costs()->NumberOfCostItems(), 10);
+    EXPECT_NE(note.find(c.named), std::string::npos) << note;
+    EXPECT_TRUE(f.DatabaseLoaded());
+    EXPECT_EQ(f.TXT_Description.text(), "Damaged costs");
+    EXPECT_EQ(f.CostFileName(), damaged.string());
+    EXPECT_EQ(f.Costs()->NumberOfCostItems(), c.items);
+    if (c.lineLeftOut) {
+      h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+      h.user().click(f.BTN_Save[0]);
+      h.verifyAllConsumed();
+      EXPECT_EQ(CostDatabaseFile::Check(damaged.string(), CostDatabaseFile::Kind::Cost, false), std::vector<std::string>{});
+    }
   }
+  OpenAny(f, example_);
+  ASSERT_EQ(f.CostFileName(), example_.string());
   // A file of another kind.
   const auto energy = cost_test::WriteLines(program_ / "Tariff.cst", {"Tariff", "", "[GENERAL]", "DatabaseType=5"});
   h.expectMessage("This is not a valid cost database.", ui::MsgOK);
