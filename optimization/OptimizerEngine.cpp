@@ -1327,14 +1327,14 @@ double SolutionPrecision() {
   return 1e-4;
 }
 
-// The continuous search's test of a feasible design. Where the run tolerates less violation than
-// the solver resolves (a violated tolerance of 0), a design that only just meets a constraint may
-// break it when solved once more, as the end of the search solves the design it keeps: the search
-// then holds its designs that much inside the run's tolerance.
+// The continuous search's test of a feasible design: the violated tolerance as the user typed it.
+// A run that tolerates no violation at all (0) asks more than the solver resolves: a design that
+// only just meets a constraint may break it when solved once more, as the end of the search solves
+// the design it keeps. Such a search holds its designs inside the constraints by the solver's
+// precision. A tolerance above 0 is never turned into a margin of the other sign.
 double ContinuousFeasibleTolerance() {
   const double tolerance = GetViolatedConstraintTolerance();
-  const double precision = SolutionPrecision();
-  return tolerance < precision ? tolerance - precision : tolerance;
+  return tolerance > 0.0 ? tolerance : tolerance - SolutionPrecision();
 }
 
 std::int32_t StartContinuousSearch() {
