@@ -564,3 +564,30 @@ TEST_F(KalmereModelFile, ALossCurveCountBeyondItsLineKeepsTheJunction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A relief valve whose loss curve holds 120 constants, each on the line, followed by its valve
+// state: the sibling's count is a 16-bit integer, and every constant present is read past so
+// that the fields after them stay in place; the junction is kept without a word.
+TEST_F(KalmereModelFile, ALossCurveOfMoreThanAHundredConstantsKeepsTheJunction) {
+  const std::string pipe7 = Join(PipeItems());
+  const std::string tank = JctCommon(2, 1, {7}, 0, "Tank") + ",0,1,0,0,0,99,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,0,0," +
+                           kTimeGroup;
+  std::string relief = JctCommon(21, 2, {-7}, 0, "Relief") + ",1,3,0,feet,0,gal/min,500,1,120";
+  for (int k = 0; k < 120; ++k) relief += ",0.5";
+  relief += ",1,2,25,psig";
+  ASSERT_EQ(Open({tank, relief}, {pipe7}, {}, {}), 0);
+  for (const std::string& text : Shown()) EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  const CJctReliefValve* valve = nullptr;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    if (GLOBAL::JctList[i]->Number() == 2) valve = dynamic_cast<CJctReliefValve*>(GLOBAL::JctList[i]->SpecificJunctionType());
+  }
+  ASSERT_NE(valve, nullptr);
+  EXPECT_EQ(valve->LossType, 5);
+  EXPECT_FLOAT_EQ(valve->CurveFitConstant(0), 0.5f);
+  EXPECT_FLOAT_EQ(valve->CrackPressure, 25.0f);
+}
+
+}  // namespace
