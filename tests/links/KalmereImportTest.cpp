@@ -235,17 +235,39 @@ TEST_F(KalmereImportTest, DamagedLinesAreRefusedWithTheirReason) {
   const JctCase cases[] = {
       {"pipe count beyond the type", 17, "17,4,9,0,Pump,40,1,2", "connected pipe count 40"},
       {"no junction number", 2, "2,,9,0,Tank", "junction number"},
-      {"curve-fit count beyond its limit", 21, JctCommon(21, 5, {1, 2}) + ",1,3,0,feet,0,gal/min,0,1,5000,1,2",
-       "curve-fit constant count 5000"},
-      {"table too large", 17, JctCommon(17, 6, {1, 2}) + ",0,0,0,None,0,feet,0,gal/min,0,percent,0,0,100,0,0,0,0,"
-                                                         "None,0,0,0,0,gal/min,3,1,0,0,0,psia,0,0,0,0,0,0,0,0,0,None,"
-                                                         "-1,-1,0,None,-1,-1,-1,-1,-1,-1,0,None,-1,-1,-1,-1,T0,500,"
-                                                         "2,seconds,percent",
-       "number of Y groups 500"},
   };
   for (const JctCase& c : cases) {
     ReadJct j(c.type, c.line);
     EXPECT_NE(j.error.find(c.reason), std::string::npos) << c.what << ": " << j.error;
+  }
+  // Counts of curve-fit constants and of Y groups beyond what the type holds are read past, the
+  // first of them kept: the line is not damaged.
+  {
+    ReadJct relief(21, JctCommon(21, 5, {1, 2}) + ",1,3,0,feet,0,gal/min,0,1,5000,1,2");
+    EXPECT_EQ(relief.error, "");
+    const auto* valve = dynamic_cast<CJctReliefValve*>(relief.jct.SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    EXPECT_EQ(valve->NumCurveFitConsts(), 100);
+    EXPECT_FLOAT_EQ(valve->CurveFitConstant(0), 1.0f);
+    EXPECT_FLOAT_EQ(valve->CurveFitConstant(1), 2.0f);
+    std::string wide;
+    for (int g = 0; g < 120; ++g) wide += ",percent";
+    for (int p = 1; p <= 2; ++p) {
+      wide += "," + std::to_string(p);
+      for (int g = 1; g <= 120; ++g) wide += "," + std::to_string(10 * p + g);
+    }
+    ReadJct pump(17, JctCommon(17, 6, {1, 2}) + ",0,0,0,None,0,feet,0,gal/min,0,percent,0,0,100,0,0,0,0,"
+                                               "None,0,0,0,0,gal/min,3,1,0,0,0,psia,0,0,0,0,0,0,0,0,0,None,"
+                                               "-1,-1,0,None,-1,-1,-1,-1,-1,-1,0,None,-1,-1,-1,-1,T0,120,2,seconds" +
+                                               wide);
+    EXPECT_EQ(pump.error, "");
+    auto* pumped = dynamic_cast<CJctPump*>(pump.jct.SpecificJunctionType());
+    ASSERT_NE(pumped, nullptr);
+    const CRawDataSet* set = pumped->TransientData(0);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->NumYGroups(), 100);
+    ASSERT_EQ(set->NumDataPoints(), 2);
+    EXPECT_FLOAT_EQ(set->YValue(2, 100), 120.0f);
   }
   // A code that names no junction kind has no program type; a kind this program lacks is a branch.
   EXPECT_EQ(KalmereImport::ProgramJctType(99), 0);
