@@ -117,4 +117,22 @@ TEST_F(ClearingAndLegTraceTest, ClearedResultsTakeTheGraphDataWindowAndMinimizeT
   EXPECT_EQ(main->VisualReportWindow()->windowState(), ui::WindowState::Minimized);
 }
 
+// The Select Graph Data window that clearing closed opens again, with its choices, after the
+// next run.
+TEST_F(ClearingAndLegTraceTest, SelectGraphDataOpensAgainAfterTheNextRun) {
+  OpenGravityExample();
+  RunToOutput();
+  main->Dispatch(1204);
+  h.verifyAllConsumed();
+  ASSERT_NE(main->GraphDataWindow(), nullptr);
+  EditPipeOne("0.03");
+  ASSERT_FALSE(main->GraphDataWindow()->loaded());
+  RunToOutput();
+  main->Dispatch(1204);
+  h.verifyAllConsumed();
+  ASSERT_NE(main->GraphDataWindow(), nullptr);
+  EXPECT_TRUE(main->GraphDataWindow()->loaded());
+  EXPECT_TRUE(main->GraphDataWindow()->visible());
+}
+
 }  // namespace
