@@ -255,6 +255,10 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
   InstallPrintPictures();
   // A run that fails on a list index retries after the extended model check, which says nothing.
   SOLVMOD::SetExtendedModelCheck([this] { MNU_ViewExtended(false); });
+  // Clearing the results closes the choice of graph data; the next Select Graph Data opens it anew.
+  GRAPHICS::SetGraphDataWindowCloser([this] {
+    if (graphDataForm_ && graphDataForm_->loaded()) graphDataForm_->unload(ui::FromCode);
+  });
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -338,6 +342,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
 MDI_Form::~MDI_Form() {
   PrinterForm::DiscardAll();
   SOLVMOD::SetExtendedModelCheck(nullptr);
+  GRAPHICS::SetGraphDataWindowCloser(nullptr);
   ReleaseCurrent();
   if (workspaceForm_) {
     workspaceForm_->unload(ui::FromMdiParent);

@@ -1,5 +1,6 @@
 // The type parts of the sibling product's junction lines. What the sibling keeps and this program
 // has no place for is read and dropped; what it lacks keeps the type object's value.
+#include <algorithm>
 #include <memory>
 
 #include "links/KalmereTypeReaders.h"
@@ -61,15 +62,17 @@ bool ReadLossCurve(Reader& r, LossCurve& c) {
   c.maxGraphX = r.Single();
   c.curveFitType = r.Int();
   c.numConsts = r.Int();
-  if (c.numConsts > kMaxCurveFitConsts) {
-    r.SetError("the curve-fit constant count " + std::to_string(c.numConsts) + " is beyond the limit of " +
-               std::to_string(kMaxCurveFitConsts));
-    return false;
+  // Every constant the count names is read past, so that the fields after them stay in place;
+  // the type keeps the first of them up to its limit. A count the rest of the line cannot hold
+  // reads on past the end, where each constant finds nothing and takes the value before it.
+  const std::int32_t count = c.numConsts;
+  const std::int32_t kept = std::min<std::int32_t>(count, kMaxCurveFitConsts);
+  c.constants.reserve(static_cast<std::size_t>(kept > 0 ? kept : 0));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const float value = r.Single();
+    if (i < kept) c.constants.push_back(value);
   }
-  // A count within its limit that the rest of the line cannot hold reads on past the end, where
-  // each constant finds nothing and takes the value before it; the junction is kept.
-  c.constants.reserve(static_cast<std::size_t>(c.numConsts > 0 ? c.numConsts : 0));
-  for (std::int32_t i = 0; i < c.numConsts; ++i) c.constants.push_back(r.Single());
+  if (count > kept) c.numConsts = static_cast<std::int16_t>(kept);
   return true;
 }
 
@@ -110,8 +113,49 @@ void ReadEvent(Reader& r, CJctTransientData& d, std::size_t i) {
   d.EditEvents().EventSecondObject[i] = r.Int();
 }
 
-// A data set whose counts are beyond their limits marks the line damaged.
+// A data set of more Y groups than a data set holds: every group's units and values are read
+// past, so that the fields after the set stay in place, and the set keeps the first groups up to
+// its limit. A point field that cannot be read ends the set there.
+void ReadWideDataSet(Reader& r, CRawDataSet& set) {
+  const std::string key = r.Text();
+  const std::int32_t groups = r.Int();
+  // A set holds at most its limit of points; what lies beyond is not read.
+  const std::int32_t points = std::min<std::int32_t>(r.Int(), CRawDataSet::kMaxDataPoints);
+  const std::int32_t kept = std::min<std::int32_t>(groups, CRawDataSet::kMaxYGroups);
+  if (set.RefKey == "None") set.RefKey = key;
+  set.ResetNumYGroups(static_cast<std::int16_t>(kept));
+  set.XUnits = r.Text();
+  for (std::int32_t g = 1; g <= groups; ++g) {
+    const std::string units = r.Text();
+    if (g <= kept) set.SetYUnits(static_cast<std::int16_t>(g), units);
+  }
+  for (std::int32_t i = 1; i <= points; ++i) {
+    const float x = r.Single();
+    if (r.Status() != 0) return;
+    const float y = r.Single();
+    if (r.Status() != 0) return;
+    const std::int16_t point = set.AddXYData(x, y, 1, 0);
+    for (std::int32_t g = 2; g <= groups; ++g) {
+      const float value = r.Single();
+      if (r.Status() != 0) return;
+      if (g <= kept) set.AddXYData(x, value, static_cast<std::int16_t>(g), point);
+    }
+  }
+}
+
+// A data set whose point count is beyond its limit marks the line damaged.
 void ReadDataSet(Reader& r, CRawDataSet& set) {
+  Reader peek(r.Line(), r.Position());
+  peek.Text();
+  const bool keyRead = peek.Status() == 0;
+  const std::int16_t groups = peek.Int();
+  if (keyRead && peek.Status() == 0 && groups > CRawDataSet::kMaxYGroups) {
+    peek.Int();
+    if (peek.Status() == 0) {
+      ReadWideDataSet(r, set);
+      return;
+    }
+  }
   if (!set.ParseDataSetData(r.Line(), r.Position(), true)) r.SetError(set.ReadError());
 }
 

@@ -26,9 +26,14 @@ void ClearOutputWindow(bool tables) {
   if (const std::function<void(bool)>& clearer = OutputWindowClearer()) clearer(tables);
 }
 
-std::function<void()>& VisualReportClearer() {
-  static std::function<void()> clearer;
+std::function<void(bool)>& VisualReportClearer() {
+  static std::function<void(bool)> clearer;
   return clearer;
+}
+
+std::function<void()>& GraphDataWindowCloser() {
+  static std::function<void()> closer;
+  return closer;
 }
 
 std::function<void(bool)>& ResultGraphClearer() {
@@ -47,7 +52,9 @@ void SetResultClearingSteps(ResultClearingSteps steps) { ClearingSteps() = std::
 
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
 
-void SetVisualReportClearer(std::function<void()> clearer) { VisualReportClearer() = std::move(clearer); }
+void SetVisualReportClearer(std::function<void(bool minimize)> clearer) { VisualReportClearer() = std::move(clearer); }
+
+void SetGraphDataWindowCloser(std::function<void()> closer) { GraphDataWindowCloser() = std::move(closer); }
 
 void SetResultGraphClearer(std::function<void(bool minimize)> clearer) { ResultGraphClearer() = std::move(clearer); }
 
@@ -93,7 +100,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
     // Nothing is shown, yet the visual report may still hold a picture of the model as it was.
-    if (VisualReportClearer()) VisualReportClearer()();
+    if (VisualReportClearer()) VisualReportClearer()(false);
     if (output.ArchiveLoaded && clearArchive) {
       COMPDATA::ScenarioHost().ClearCurrentArchive(true);
       output.ArchiveLoaded = false;
@@ -138,13 +145,14 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
 
 void ResetOutputDisplays() {
   // Without results there is no graph data to choose or graph to customize, and the visual
-  // report is emptied. The graph window itself is not built.
+  // report is emptied and minimized. The graph window itself is not built.
+  if (VisualReportClearer()) VisualReportClearer()(true);
   PRIMARY::SetToolEnabled(1204, false);
   PRIMARY::SetToolEnabled(1705, false);
-  if (VisualReportClearer()) VisualReportClearer()();
   // The graph of results that are gone goes with them (an animation stops and its panel goes);
-  // the window shows its directions, minimized.
+  // the window shows its directions, minimized, and the choice of data to graph closes.
   ClearResultGraph(true);
+  if (GraphDataWindowCloser()) GraphDataWindowCloser()();
 }
 
 }  // namespace GRAPHICS

@@ -36,8 +36,12 @@ void SetResultClearingSteps(ResultClearingSteps steps);
 // shows the window's directions (nothing was shown), with tables true its tables go too. Without
 // an installed routine there is no Output window to change.
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer);
-// What clearing does to the Visual Report window (it empties the report), installed by the window.
-void SetVisualReportClearer(std::function<void()> clearer);
+// What clearing does to the Visual Report window, installed by the window: it empties the report;
+// with minimize its pictures and scroll bars are hidden as well and the window is minimized.
+void SetVisualReportClearer(std::function<void(bool minimize)> clearer);
+// Closes the Select Graph Data window (its choices are of results that are gone), installed by
+// the main window that owns it.
+void SetGraphDataWindowCloser(std::function<void()> closer);
 // What clearing does to the Graph Results window, installed by the window: its animation ends,
 // its graph is emptied and its directions show; with minimize it is minimized as well, so that it
 // never comes to the front by itself.

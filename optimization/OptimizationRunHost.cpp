@@ -339,8 +339,9 @@ void ReportCall(bool first, std::int16_t stage) {
   call.SolverCall = SOLVMOD::OptimizationCalls;
   call.Iteration = IterationCount;
   call.NewIteration = control.NewIteration;
-  call.Cost = ObjectiveValue * control.ObjectiveScale;
-  call.Objective = ObjectiveValue;
+  // A call whose solution failed (no objective known) or gave none above 0 reports 0.
+  call.Cost = GetObjectiveValue(2, false);
+  call.Objective = GetObjectiveValue(3, false);
   call.Infeasible = IsDesignInfeasible(call.LargestConstraint);
   call.Discrete = IsDiscreteDesign(0);
   lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, diameterFactor, delimiter));
@@ -376,7 +377,7 @@ void GoalSeekReportCall(bool first) {
   std::vector<std::string> lines;
   if (first) lines = SOLVMOD::VrkReportHeaderLines(variables, goals, delimiter);
   lines.push_back(SOLVMOD::VrkReportCallLine(SOLVMOD::OptimizationCalls, IterationCount, control.NewIteration,
-                                             ObjectiveValue, variables, goals, delimiter));
+                                             GetObjectiveValue(3, false), variables, goals, delimiter));
   SOLVMOD::WriteOptIterationReportLines(lines, first);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "common/CMainWindow.h"
@@ -47,9 +48,14 @@ VisualReportPrefsData& Prefs() { return GRAPHICS::VisualReportPrefs; }
 std::string StepTimeCaption(const std::string& time) { return COMMON::OutputLanguageText("Time") + ": " + time; }
 
 // Clearing the results empties the report; it keeps its display mode, so that a report shown in
-// output mode comes back after the next run.
+// output mode comes back after the next run. Where the result windows are reset the window goes
+// to its minimized state as well.
 [[maybe_unused]] const bool g_clearerInstalled = [] {
-  GRAPHICS::SetVisualReportClearer([] { GRAPHICS::ClearVisualReport(true); });
+  GRAPHICS::SetVisualReportClearer([](bool minimize) {
+    GRAPHICS::ClearVisualReport(true);
+    if (!minimize) return;
+    if (VisualForm* w = VisualForm::Instance(); w && w->loaded()) w->MinimizeEmpty();
+  });
   return true;
 }();
 
@@ -154,9 +160,18 @@ void VisualForm::OnLoad() {
 }
 
 void VisualForm::OnResize() {
-  if (windowState() == ui::WindowState::Minimized) return;
+  if (suppressResize_ || windowState() == ui::WindowState::Minimized) return;
   ArrangeVisualReport();
   Repaint();
+}
+
+void VisualForm::MinimizeEmpty() {
+  if (const WorkspaceForm* ws = WorkspaceForm::Instance()) PIC_Visual.setBackColor(ws->PIC_Workspace.backColor());
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&PIC_Visual, &PIC_Corner, &PIC_TimeStep, &HSC_Visual, &VSC_Visual})
+    c->setVisible(false);
+  suppressResize_ = true;
+  setWindowState(ui::WindowState::Minimized);
+  suppressResize_ = false;
 }
 
 void VisualForm::SetContentExists(bool value) {

@@ -69,6 +69,9 @@ class VisualForm : public ui::Form {
   void SetupSlider(std::int32_t step);
   // Lays out the picture, the scroll bars and the time-step panel.
   void ArrangeVisualReport();
+  // After the results were cleared: the pictures and scroll bars are hidden, the picture takes
+  // the Workspace's background colour and the window is minimized without being laid out.
+  void MinimizeEmpty();
   // Repaints the picture (only while ReadyToUpdate).
   void Repaint(std::int32_t step = -1);
   // The draggable pieces as last drawn.
@@ -98,6 +101,7 @@ class VisualForm : public ui::Form {
   CMainWindow* main_ = nullptr;
   bool contentExists_ = false;
   bool suppressSlider_ = false;
+  bool suppressResize_ = false;  // the window is being minimized by clearing: no layout
   std::vector<GRAPHICS::VisualReportPiece> pieces_;
   // Dragging: 0 none, 1 title, 3 legend, 4 a text block, 5 an annotation, 6 a new annotation's
   // box, 7 a handle of the selected annotation (handle_).

@@ -414,7 +414,7 @@ TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
 }
 
 // A report last shown in input mode, with results chosen for its output mode, shows the results
-// of the next run as soon as the run's output is shown.
+// of the next run once the window is brought up after the run.
 TEST_F(VisualReportTest, NextRunBringsTheReportBackToItsResults) {
   OpenAndRun("Gravity Fed Network.qrl");
   h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
@@ -447,6 +447,11 @@ TEST_F(VisualReportTest, NextRunBringsTheReportBackToItsResults) {
   main->Dispatch(1305);
   h.verifyAllConsumed();
   EXPECT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 1);
+  // The run cleared the last results and minimized the report; brought up from the Window menu
+  // it draws the new ones.
+  EXPECT_EQ(main->VisualReportWindow()->windowState(), ui::WindowState::Minimized);
+  main->Dispatch(1805);
+  h.verifyAllConsumed();
   EXPECT_TRUE(main->VisualReportWindow()->ContentExists());
   EXPECT_EQ(starting("V="), velocities);
   EXPECT_TRUE(starting("Length=").empty());

@@ -235,17 +235,39 @@ TEST_F(KalmereImportTest, DamagedLinesAreRefusedWithTheirReason) {
   const JctCase cases[] = {
       {"pipe count beyond the type", 17, "17,4,9,0,Pump,40,1,2", "connected pipe count 40"},
       {"no junction number", 2, "2,,9,0,Tank", "junction number"},
-      {"curve-fit count beyond its limit", 21, JctCommon(21, 5, {1, 2}) + ",1,3,0,feet,0,gal/min,0,1,5000,1,2",
-       "curve-fit constant count 5000"},
-      {"table too large", 17, JctCommon(17, 6, {1, 2}) + ",0,0,0,None,0,feet,0,gal/min,0,percent,0,0,100,0,0,0,0,"
-                                                         "None,0,0,0,0,gal/min,3,1,0,0,0,psia,0,0,0,0,0,0,0,0,0,None,"
-                                                         "-1,-1,0,None,-1,-1,-1,-1,-1,-1,0,None,-1,-1,-1,-1,T0,500,"
-                                                         "2,seconds,percent",
-       "number of Y groups 500"},
   };
   for (const JctCase& c : cases) {
     ReadJct j(c.type, c.line);
     EXPECT_NE(j.error.find(c.reason), std::string::npos) << c.what << ": " << j.error;
+  }
+  // Counts of curve-fit constants and of Y groups beyond what the type holds are read past, the
+  // first of them kept: the line is not damaged.
+  {
+    ReadJct relief(21, JctCommon(21, 5, {1, 2}) + ",1,3,0,feet,0,gal/min,0,1,5000,1,2");
+    EXPECT_EQ(relief.error, "");
+    const auto* valve = dynamic_cast<CJctReliefValve*>(relief.jct.SpecificJunctionType());
+    ASSERT_NE(valve, nullptr);
+    EXPECT_EQ(valve->NumCurveFitConsts(), 100);
+    EXPECT_FLOAT_EQ(valve->CurveFitConstant(0), 1.0f);
+    EXPECT_FLOAT_EQ(valve->CurveFitConstant(1), 2.0f);
+    std::string wide;
+    for (int g = 0; g < 120; ++g) wide += ",percent";
+    for (int p = 1; p <= 2; ++p) {
+      wide += "," + std::to_string(p);
+      for (int g = 1; g <= 120; ++g) wide += "," + std::to_string(10 * p + g);
+    }
+    ReadJct pump(17, JctCommon(17, 6, {1, 2}) + ",0,0,0,None,0,feet,0,gal/min,0,percent,0,0,100,0,0,0,0,"
+                                               "None,0,0,0,0,gal/min,3,1,0,0,0,psia,0,0,0,0,0,0,0,0,0,None,"
+                                               "-1,-1,0,None,-1,-1,-1,-1,-1,-1,0,None,-1,-1,-1,-1,T0,120,2,seconds" +
+                                               wide);
+    EXPECT_EQ(pump.error, "");
+    auto* pumped = dynamic_cast<CJctPump*>(pump.jct.SpecificJunctionType());
+    ASSERT_NE(pumped, nullptr);
+    const CRawDataSet* set = pumped->TransientData(0);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->NumYGroups(), 100);
+    ASSERT_EQ(set->NumDataPoints(), 2);
+    EXPECT_FLOAT_EQ(set->YValue(2, 100), 120.0f);
   }
   // A code that names no junction kind has no program type; a kind this program lacks is a branch.
   EXPECT_EQ(KalmereImport::ProgramJctType(99), 0);
@@ -561,6 +583,33 @@ TEST_F(KalmereModelFile, ALossCurveCountBeyondItsLineKeepsTheJunction) {
   EXPECT_EQ(valve->LossType, 5);
   ASSERT_EQ(valve->NumCurveFitConsts(), 3);
   for (std::int16_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(valve->CurveFitConstant(k), 0.5f) << k;
+}
+
+}  // namespace
+
+namespace {
+
+// A relief valve whose loss curve holds 120 constants, each on the line, followed by its valve
+// state: the sibling's count is a 16-bit integer, and every constant present is read past so
+// that the fields after them stay in place; the junction is kept without a word.
+TEST_F(KalmereModelFile, ALossCurveOfMoreThanAHundredConstantsKeepsTheJunction) {
+  const std::string pipe7 = Join(PipeItems());
+  const std::string tank = JctCommon(2, 1, {7}, 0, "Tank") + ",0,1,0,0,0,99,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,0,0," +
+                           kTimeGroup;
+  std::string relief = JctCommon(21, 2, {-7}, 0, "Relief") + ",1,3,0,feet,0,gal/min,500,1,120";
+  for (int k = 0; k < 120; ++k) relief += ",0.5";
+  relief += ",1,2,25,psig";
+  ASSERT_EQ(Open({tank, relief}, {pipe7}, {}, {}), 0);
+  for (const std::string& text : Shown()) EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  const CJctReliefValve* valve = nullptr;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    if (GLOBAL::JctList[i]->Number() == 2) valve = dynamic_cast<CJctReliefValve*>(GLOBAL::JctList[i]->SpecificJunctionType());
+  }
+  ASSERT_NE(valve, nullptr);
+  EXPECT_EQ(valve->LossType, 5);
+  EXPECT_FLOAT_EQ(valve->CurveFitConstant(0), 0.5f);
+  EXPECT_FLOAT_EQ(valve->CrackPressure, 25.0f);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/GoalSeekSetup.h"
+#include "optimization/OptimizationRunHost.h"
+#include "solver/COptimizerHost.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
@@ -458,6 +460,45 @@ TEST_F(GoalSeekGoalsTest, IterationReportListsEachSolutionWithVariablesAndGoals)
   EXPECT_EQ(std::count(last.begin(), last.end(), ','), 4) << last;
   const double flow = std::stod(last.substr(last.rfind(',') + 1));
   EXPECT_NEAR(flow, 150.0 / 448.831, 0.01 * 150.0 / 448.831);
+}
+
+// The run's host with the solution of its second solver call failing, as a solution that does
+// not converge fails.
+class SecondCallFailsHost : public Optimization::OptimizationRunHost {
+ public:
+  void Evaluate(bool first, bool failed) override {
+    ++calls;
+    OptimizationRunHost::Evaluate(first, failed || calls == 2);
+  }
+  int calls = 0;
+};
+
+// A solver call whose solution failed has no objective: its line reports 0, not the search's
+// stand-in for the worst design.
+TEST_F(GoalSeekGoalsTest, IterationReportGivesAFailedCallAnObjectiveOfZero) {
+  OpenWithGoalSeek(PumpSpeedAnd({"7,0,0,2,None,0,0,0,2,150,gal/min,None,1"}));
+  ApplyAll();
+  Optimization::OptControlData& control = Optimization::VrkSearchControl;
+  ASSERT_GE(control.NumGradientInfo, 19);
+  control.GradientInfo[19].Value = 1.0;  // comma-delimited report
+  SecondCallFailsHost host;
+  SOLVMOD::SetOptimizerHost(&host);
+  main->vrkAccess = 1;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->Dispatch(1305);
+  SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+  h.verifyAllConsumed();
+  ASSERT_GE(host.calls, 2);
+  std::istringstream report(FileText(folder / "vad_aza.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(report, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 4u);
+  const auto objective = [](const std::string& line) {
+    const std::size_t comma = line.find(',');
+    return line.substr(comma + 1, line.find(',', comma + 1) - comma - 1);
+  };
+  EXPECT_GT(std::stod(objective(lines[2])), 0.0) << lines[2];
+  EXPECT_EQ(objective(lines[3]), "0") << lines[3];
 }
 
 }  // namespace

@@ -1723,8 +1723,14 @@ TEST_F(GraphResultsTest, ProfileOverTimeShowsTheLargestAndSmallestOfTheRun) {
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
   EXPECT_FALSE(g.FRM_Animation.visible());
   EXPECT_EQ(g.AnimationMode(), GraphForm::kAnimNone);
+  // The choice of graph data went with the results: after the next run it is made again.
+  EXPECT_FALSE(f.loaded());
   Run();
-  main->Dispatch(1204);
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kProfile);
+  ASSERT_EQ(&again, &f);
+  for (int i = 0; i < f.LST_PipesProfile.listCount(); ++i) f.LST_PipesProfile.setSelected(i, true);
+  u.select(f.LST_ParametersProfile, f.LST_ParametersProfile.findItem("Mass Flow Rate"));
+  f.CMB_YUnits2.setText("lbm/sec");
   u.click(f.OPT_ParameterProfile4);
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
