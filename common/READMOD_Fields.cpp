@@ -253,8 +253,9 @@ void ReadValueAndUnits(const std::string& record, float& value, std::string& uni
   std::int32_t position = 1;
   int status = 0;
   float number = value;
-  // A value with units that holds no number is refused (a quantity read as 0 would be used).
-  ReadCheckedSingleField(record, position, 0, number, status);
+  // The value takes the field's leading number (none reads as 0); only a value that is missing or
+  // empty, or units that are missing, cannot be read.
+  ReadNextSingleField(record, position, 0, number, status);
   if (status == 0) {
     std::string text;
     ReadNextTextField(record, position, 0, text, status, true);

@@ -81,8 +81,10 @@ void ReadXYValues(const std::string& record, float& x, float& y, std::string& la
   int status = 0;
   float first = x;
   float second = y;
-  ReadCheckedSingleField(record, position, 0, first, status);
-  if (status == 0) ReadCheckedSingleField(record, position, 0, second, status);
+  // Each value takes its field's leading number (none reads as 0); a missing or empty one cannot be
+  // read.
+  ReadNextSingleField(record, position, 0, first, status);
+  if (status == 0) ReadNextSingleField(record, position, 0, second, status);
   if (status == 0) {
     x = first;
     y = second;

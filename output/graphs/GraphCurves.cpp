@@ -934,7 +934,7 @@ bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settin
   }
   // The flow the list shows, which is the pump's through-flow (a pump run backwards lists it too).
   end = 1.2 * listedFlow;
-  return end > 0.0;
+  return true;
 }
 
 }  // namespace GRAPHS

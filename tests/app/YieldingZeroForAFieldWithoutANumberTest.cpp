@@ -61,17 +61,13 @@ class DamagedNumberField : public DamagedNumberFields, public ::testing::WithPar
 // file; the junction keeps its default and names the field), and the value of the input
 // preferences' default elevation; and the band value of an output colour map, given with a unit
 // after its number (its leading number is the value). The default elevation is a value with its
-// units: a value that holds no number is the failure of that reading, which ends the section's
-// reading with "Can't determine value and units for Default Elevation" and the program's
-// defaults, and the model still opens whole.
+// units: a value that holds no number reads as 0, without a word.
 const DamagedCase kDamagedCases[] = {
     {"PipeDiameter", ",None,-1,0,1,2,0.5,feet,", ",None,-1,0,1,2,abc,feet,", DamagedCase::kPipeDiameterZero,
      "Pipe Data Read As Zero", "Pipe 1 of scenario \"Base Scenario\", field 22: \"abc\" is not a number", ""},
     {"ReservoirPressure", "-999,0,0,0,0,0,0,feet,14.7,psia,", "-999,0,0,0,0,0,0,feet,abc,psia,", DamagedCase::kOpensWhole,
      "Junction Data Read With Defaults", "Junction 1 of scenario \"Base Scenario\", field 80", ""},
-    {"DefaultElevation", "Default Elevation= 0, None", "Default Elevation= abc, None", DamagedCase::kOpensWhole, "", "",
-     "An error occurred reading file into VUD Rurevuv.\nCan't determine value and units for Default Elevation.\n"
-     "Using Rurevuv defaults."},
+    {"DefaultElevation", "Default Elevation= 0, None", "Default Elevation= abc, None", DamagedCase::kOpensWhole, "", "", ""},
     {"ColourMapBandValue", "VRNumColorMaps1= 0\r\n",
      "VRNumColorMaps1= 1\r\nVRColorMapParam1= 3, feet/sec\r\nVRColorMapAbsolute1= 0\r\nVRColorMapValue1= 12 ft\r\n"
      "VRColorMapOperation1= 3\r\nVRColorMapColor1= 255\r\n",

@@ -125,9 +125,14 @@ TEST(KeywordPrimitives, TableInMemoryAndLineHelpers) {
   EXPECT_EQ(label, "");
   EXPECT_EQ(y, 2.5f);
   label = "the curve";
+  // A value that holds no number reads as 0; a missing one cannot be read and changes nothing.
   READMOD::ReadXYValues("1.5,high", x, y, label);
+  EXPECT_EQ(label, "");
+  EXPECT_EQ(y, 0.0f);
+  label = "the curve";
+  READMOD::ReadXYValues("7", x, y, label);
   EXPECT_EQ(label, "Can't determine x and y values for the curve");
-  EXPECT_EQ(y, 2.5f);
+  EXPECT_EQ(x, 1.5f);
 }
 
 TEST(KeywordPrimitives, NumericArrayParsers) {

@@ -157,7 +157,14 @@ TEST_F(PreferenceFiles, ParameterReaderStrictnessAndBadValues) {
   EXPECT_FALSE(IOFILES::ReadParameterPreferences(1, text));
   EXPECT_EQ(text, "Can't find variable name Elevation Specified");
 
-  READMOD::KeywordFile bad; bad.LoadText("[PARAMETER PREFERENCES]\r\nDefault Elevation= high, feet\r\nPipeDesign= 2\r\n");
+  // A default elevation that holds no number reads as 0 and the read goes on; an empty one
+  // cannot be read.
+  READMOD::KeywordFile word; word.LoadText("[PARAMETER PREFERENCES]\r\nDefault Elevation= high, feet\r\nPipeDesign= 2\r\n");
+  ASSERT_GT(READMOD::LoadSection(word, "[PARAMETER PREFERENCES]"), 0);
+  EXPECT_TRUE(IOFILES::ReadParameterPreferences(0, text));
+  EXPECT_EQ(COMPDATA::InputPrefs.PipeDesign, 2.0f);
+  COMPDATA::InputPrefs.PipeDesign = 1.0f;
+  READMOD::KeywordFile bad; bad.LoadText("[PARAMETER PREFERENCES]\r\nDefault Elevation= , feet\r\nPipeDesign= 2\r\n");
   ASSERT_GT(READMOD::LoadSection(bad, "[PARAMETER PREFERENCES]"), 0);
   EXPECT_FALSE(IOFILES::ReadParameterPreferences(0, text));
   EXPECT_EQ(text, "Can't determine value and units for Default Elevation");

@@ -193,7 +193,7 @@ TEST_F(VisualReportSettings, DamagedLinesStopTheReadWithTheirStep) {
       {"VRPipeOutput= 200,4 \r\n", "Parsing Visual Report Pipe Output Data Order"},
       {"VRJctInput= 1,z \r\n", "Parsing Visual Report Junction Output Data Order"},
       {"VRTitleLocation= 5\r\n", "Can't determine x and y values for Visual Report Title Location"},
-      {"VRLegendLocation= a,b\r\n", "Can't determine x and y values for Visual Report Legend Location"},
+      {"VRLegendLocation= ,5\r\n", "Can't determine x and y values for Visual Report Legend Location"},
   };
   for (const Case& c : cases) {
     VisualReportPrefsData r = Defaults();

@@ -93,7 +93,9 @@ TEST_F(ScenarioGroupsTest, SettingsLinesSetTheRecordOrNameWhatCannotBeRead) {
   const Case cases[] = {
       {"PresAbsTol", "0.5,feet", "", 0, 2.0f},
       {"PresAbsTol", "0.1,psi", "", 1, 2.0f},
-      {"PresAbsTol", "half,feet", "Can't determine value and units for Absolute Pressure Tolerance", 9, 2.0f},
+      // A value that holds no number reads as 0; only an empty one cannot be read.
+      {"PresAbsTol", "half,feet", "", 0, 2.0f},
+      {"PresAbsTol", ",feet", "Can't determine value and units for Absolute Pressure Tolerance", 9, 2.0f},
       {"ChecklistFlags", "-1, x, 0", "Parsing ChecklistFlags", 9, 2.0f},
       {"VsmMultiplier", "2.5", "", 9, 2.5f},
   };
