@@ -112,10 +112,11 @@ std::string UndoCaption(std::int16_t kind, std::int16_t redo) {
 void UpdateEditMenus() {
   const std::int16_t front = PRIMARY::ActivePrimaryWindow();
   if (front == CMainWindow::kModelDataWindow) {
-    // The Model Data window copies from the control that has the focus.
+    // The Model Data window copies from the control that has the focus; minimized (its close
+    // box only minimizes it) it has nothing to copy.
     CMainWindow* main = CMainWindow::Current();
     const ui::Form* form = main ? main->PrimaryForm(CMainWindow::kModelDataWindow) : nullptr;
-    PRIMARY::SetToolEnabled(1103, form && form->activeControl());
+    PRIMARY::SetToolEnabled(1103, form && form->windowState() != ui::WindowState::Minimized && form->activeControl());
   }
   if (front <= CMainWindow::kWorkspaceWindow) {
     UpdateWindowToolStates(CMainWindow::kWorkspaceWindow);
