@@ -1532,6 +1532,9 @@ std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
       if (o) return c.results;
       if (gr) return c.graph;
       if (vr) return c.content;
+      // The Model Data window copies from its active control (the Edit entries' update sets
+      // Copy), but nothing while its close box keeps it minimized.
+      if (md && inputForm_ && inputForm_->windowState() == ui::WindowState::Minimized) return false;
       return leave;
     case 1105:                                                 // Delete
       if (w) return leave;

@@ -199,6 +199,7 @@ void CAnnotateMgr::SwitchAndDeleteAnnotation(int index, bool imagesOnly) {
   count = kept;
   if (index < last) annotations_[static_cast<std::size_t>(index) - 1] = std::move(annotations_.back());
   annotations_.pop_back();
+  if (AnnotationDeleted) AnnotationDeleted(index, last);
 }
 
 void CAnnotateMgr::ClearAllAnnotations() {

@@ -30,6 +30,11 @@ class CAnnotateMgr {
   // Nothing outside 1 to NumAnnotations. The Workspace's annotation selection follows: the
   // deleted annotation leaves it and the moved one keeps its place in it.
   void SwitchAndDeleteAnnotation(int index, bool imagesOnly = false);
+  // Called by SwitchAndDeleteAnnotation once an annotation is deleted, with its index and the
+  // index the annotation that took its place had (equal when the last one was deleted), so that
+  // lists of annotation indices kept above the model follow as the selection list does.
+  using AnnotationDeletedHook = void (*)(int index, int last);
+  static inline AnnotationDeletedHook AnnotationDeleted = nullptr;
 
   // The annotations that name a scenario path follow its new path, drop it, or (shown in one
   // scenario) become shown in another as well.

@@ -413,8 +413,16 @@ void ReadModelFile(std::int16_t& result) {
         window.FormUsage = 1;
         window.load();
         window.show(ui::Modal);
-        if (window.ScenarioLoaded()) load = 0;
+        std::string failed;
+        if (window.ScenarioLoaded()) {
+          load = 0;
+          failed = window.LoadError();
+        }
         window.unload();
+        if (!failed.empty()) {
+          fail(failed);
+          return;
+        }
       }
     }
     if (load >= 1) {

@@ -112,10 +112,11 @@ std::string UndoCaption(std::int16_t kind, std::int16_t redo) {
 void UpdateEditMenus() {
   const std::int16_t front = PRIMARY::ActivePrimaryWindow();
   if (front == CMainWindow::kModelDataWindow) {
-    // The Model Data window copies from the control that has the focus.
+    // The Model Data window copies from the control that has the focus; minimized (its close
+    // box only minimizes it) it has nothing to copy.
     CMainWindow* main = CMainWindow::Current();
     const ui::Form* form = main ? main->PrimaryForm(CMainWindow::kModelDataWindow) : nullptr;
-    PRIMARY::SetToolEnabled(1103, form && form->activeControl());
+    PRIMARY::SetToolEnabled(1103, form && form->windowState() != ui::WindowState::Minimized && form->activeControl());
   }
   if (front <= CMainWindow::kWorkspaceWindow) {
     UpdateWindowToolStates(CMainWindow::kWorkspaceWindow);
@@ -205,6 +206,17 @@ struct RecordedAnnotations {
 };
 RecordedAnnotations gRecordedAnnotations;
 
+// An annotation deleted leaves the records (its entry stays, naming none, so that the entries
+// keep their records' order) and the last annotation, moved into its place, is followed there.
+void FollowDeletedAnnotation(int index, int last) {
+  for (std::int16_t& a : gRecordedAnnotations.notes) {
+    if (a == index)
+      a = 0;
+    else if (a == last)
+      a = static_cast<std::int16_t>(index);
+  }
+}
+
 std::string RecordText(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes,
                        const std::vector<std::int16_t>& notes) {
   std::string text = "NumberOfJunctions= " + std::to_string(jcts.size()) + "\r\n";
@@ -217,6 +229,7 @@ std::string RecordText(const std::vector<std::int16_t>& jcts, const std::vector<
   text += "NumberOfAnnotations= " + std::to_string(kept.size()) + "\r\n";
   for (std::int16_t a : kept) text += COMPDATA::AnnotateMgr.Annotation(a)->BuildData() + "\r\n";
   gRecordedAnnotations = {text, kept};
+  CAnnotateMgr::AnnotationDeleted = FollowDeletedAnnotation;
   return text;
 }
 
@@ -419,11 +432,16 @@ void UndoMove(std::int16_t kind) {
     pipe->Selected = true;
     pipe->UpdateLabel(true);
   }
-  // The annotations moved back become the selection, as the junctions do.
-  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) COMPDATA::AnnotateMgr.Annotation(i)->Selected = false;
-  for (std::int32_t i = 0; i < noteCount && i < static_cast<std::int32_t>(notes.size()); ++i) {
-    const std::size_t line = noteAt + 1 + static_cast<std::size_t>(i);
-    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(notes[static_cast<std::size_t>(i)]);
+  // The annotations moved back become the selection, as the junctions do; a record that moved
+  // none (an alignment moves only pipes and junctions) leaves the annotation selection as it is.
+  const std::size_t noteRecords = std::min(static_cast<std::size_t>(noteCount), notes.size());
+  const bool movedNotes = std::any_of(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(noteRecords),
+                                      [](std::int16_t a) { return COMPDATA::AnnotateMgr.Annotation(a) != nullptr; });
+  if (movedNotes)
+    for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) COMPDATA::AnnotateMgr.Annotation(i)->Selected = false;
+  for (std::size_t i = 0; i < noteRecords; ++i) {
+    const std::size_t line = noteAt + 1 + i;
+    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(notes[i]);
     if (!note) continue;
     if (line < lines.size()) note->ParseData(lines[line]);
     note->Selected = true;

@@ -212,7 +212,13 @@ void InputForm::OnActivate() {
 }
 
 void InputForm::OnResize() {
-  if (loading_ || windowState() == ui::WindowState::Minimized) return;
+  if (loading_) return;
+  if (windowState() == ui::WindowState::Minimized) {
+    // Minimized (its close box only minimizes it) the window in front has nothing to copy.
+    if (main_ && main_->PrimaryWindowActive == CMainWindow::kModelDataWindow)
+      main_->UpdateToolStates(CMainWindow::kModelDataWindow);
+    return;
+  }
   const ui::Tool* showData = main_ ? main_->ABR_Main.tool(1208) : nullptr;
   if (showData && !showData->enabled) return;
   InputStep([this] { ArrangePanes(); });

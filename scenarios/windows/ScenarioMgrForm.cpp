@@ -507,7 +507,9 @@ void ScenarioMgrForm::LoadScenarioAsCurrent(const std::string& path) {
   ForgetWorkspaceView();
   // While a model is read no scenario is in the working model yet: nothing is stored first.
   if (FormUsage == 1) {
-    // A scenario that does not load is told, and the model starts in the base scenario.
+    // A scenario that does not load is told, and the model starts in the base scenario; a base
+    // scenario that does not load either leaves no model to start with, and the read fails.
+    loadError_.clear();
     const std::string error = manager->SetScenario(path);
     if (!error.empty()) {
       COMMON::Beep();
@@ -516,7 +518,7 @@ void ScenarioMgrForm::LoadScenarioAsCurrent(const std::string& path) {
       COMMON::ShowMessage("There has been an error loading a scenario. The Base Scenario will now be loaded.",
                           COMMON::kMsgExclamation);
       const std::string base = manager->Scenario(1)->FullPath();
-      if (base != path) manager->SetScenario(base);
+      loadError_ = base != path ? manager->SetScenario(base) : error;
     }
   } else {
     manager->LoadNewScenario(path);

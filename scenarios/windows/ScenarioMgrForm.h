@@ -55,6 +55,9 @@ class ScenarioMgrForm : public ui::Form {
   // True once the window loaded a scenario into the model (Load As Current Scenario, or closing
   // it in usage 1).
   bool ScenarioLoaded() const { return loaded_; }
+  // In usage 1, why the base scenario, loaded when the chosen one would not load (or chosen
+  // itself), did not load either; empty when the model holds a scenario that loaded.
+  const std::string& LoadError() const { return loadError_; }
   // The full path of the scenario selected in the tree.
   const std::string& SelectedPath() const { return selectedPath_; }
 
@@ -84,4 +87,5 @@ class ScenarioMgrForm : public ui::Form {
   std::string currentPath_;
   bool deleted_ = false;
   bool loaded_ = false;
+  std::string loadError_;
 };

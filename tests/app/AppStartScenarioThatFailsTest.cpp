@@ -27,8 +27,9 @@ class StartScenarioThatFailsTest : public RunningProgramFixture {
  protected:
   StartScenarioThatFailsTest() : RunningProgramFixture("start-scenario-fails") {}
 
-  // The scenario tree model saved in its first child, with one base pipe whose inlet elevation is
-  // no number: every scenario of the tree takes that pipe, so none of them loads.
+  // The scenario tree model saved in its first child, with one base pipe whose count of length
+  // segments is no number, which refuses its record: every scenario of the tree takes that pipe,
+  // so none of them loads.
   fs::path BrokenTree() {
     std::ifstream in(fs::path(RUREVUV_FIXTURES_DIR) / "scenarios" / "Scenario Tree.qrl", std::ios::binary);
     std::stringstream buffer;
@@ -40,7 +41,7 @@ class StartScenarioThatFailsTest : public RunningProgramFixture {
       if (at != std::string::npos) text.replace(at, from.size(), to);
     };
     replace("Starting Scenario = 1", "Starting Scenario = 2", 0);
-    replace("\n4,Pipe,feet,None,0,", "\n4,Pipe,feet,None,xyz,", text.find("[PIPES -- SCENARIO #1"));
+    replace("\n4,Pipe,feet,None,0,1,", "\n4,Pipe,feet,None,0,xyz,", text.find("[PIPES -- SCENARIO #1"));
     const fs::path copy = scratch / "Broken Tree.qrl";
     std::ofstream(copy, std::ios::binary) << text;
     return copy;
