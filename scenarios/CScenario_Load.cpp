@@ -97,9 +97,8 @@ std::string CScenario::LoadScenarioRecords() {
   }
   // The system fluid's solids at the system's state: the property sources that depend on
   // pressure take the system pressure (psia) and temperature (deg. R); the others the atmosphere
-  // and the temperature in the fluid's own unit. A fluid without solids has no fractions to set
-  // (its carrier's properties are worked out by the run, in the units it then knows).
-  if (CFluid* fluid = COMPDATA::SysProps.Fluid(1); fluid && fluid->NumSolidsAdded != 0) {
+  // and the temperature in the fluid's own unit.
+  if (CFluid* fluid = COMPDATA::SysProps.Fluid(1)) {
     const SysPropsData& sys = COMPDATA::SysProps;
     float pressure = sys.AtmPressurePsia;
     float temperature = sys.FluidTemperature;

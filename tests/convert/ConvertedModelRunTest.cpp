@@ -368,7 +368,7 @@ TEST_F(ConvertedModelRun, Vozidi3ModelWithOverlappingIconsKeepsItsConnectionsAnd
 // The lift station of the older versions, as each version's own model file holds it (a supply
 // reservoir, 100 ft of pipe, a pump of head 150 - 0.0001 Q^2 ft with Q in gal/min at full speed,
 // 300 ft of pipe, a valve of K 2.5, 250 ft of pipe, a discharge reservoir 50 ft above the supply;
-// all pipe 6.065 in steel of 0.0018 in roughness, water of 62.4 lbm/ft3 and 1.1 cP), converted to
+// all pipe 6.065 in steel of 0.0018 in roughness, water of 62.4 lbm/ft3 and 1.1 centipoise), converted to
 // every target and run. By hand: at Q = 820.6 gal/min the velocity is 9.113 ft/s (V^2/2g =
 // 1.2906 ft) and Re = 388,800; Colebrook with e/D = 2.97e-4 gives f = 0.01657, so the losses are
 // (f 650 / 0.5054 + 2.5 + 0.5 entrance + 1.0 exit) V^2/2g = 32.67 ft, which with the 50 ft lift is

@@ -596,7 +596,7 @@ TEST_F(ConverterRun, Vozidi3ModelBecomesAnInputFileOfTheNewLayout) {
            "[SCENARIO MANAGER]\r\nNumber of Scenarios= 1\r\nScenario #1= Base Scenario,, 0,\r\n",
            // The fluid description becomes a fluid record: density by its first two constants.
            "\r\n[FLUID DATA]\r\nNumber of Fluids= 1\r\nFluid 1 =Water,1,Water,0,deg. F,212,32,,,,,,,,,,0,lbm/ft3,2,62.4,-0.01,"
-           "0,cP,1,1.5,0,psia,0,0,Btu/lbm-F,1,1,0,Btu/hr-ft-F,1,0.35,0,None,None,0,0,water.dat,60,28.1,"
+           "0,centipoise,1,1.5,0,psia,0,0,Btu/lbm-F,1,1,0,Btu/hr-ft-F,1,0.35,0,None,None,0,0,water.dat,60,28.1,"
            "Btu/lbm\r\nFraction Units Type= 1\r\nInterpolation Type= 2\r\nTemperature= 60, deg. F\r\n"
            "Density= 62.4, lbm/ft3\r\nGravity= 1, g\r\nProperties = 0\r\nViscosity Model = 0\r\nReTransLam= 2300\r\n",
            "\r\n[SETTINGS]\r\nChecklistFlags= -1, -1, -1, -1, -1\r\nPresTolType= 0\r\nPresAbsTolType= 1\r\n"

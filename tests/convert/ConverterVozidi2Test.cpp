@@ -155,7 +155,7 @@ TEST(ConverterVozidi2Pipes, CoordinateAndDataLinesFillThePipe) {
   cvt::Convert::Pipes.assign(2, nullptr);
   cvt::Convert::Pipes[1] = std::make_shared<cvt::CPipe>();
   v2::ParseVozidi2PipeData(1, "7,Pipe A ,2,0,2,3,100,feet,6,inches,0,None,0,None,120,None,8,Steel,0,6 inch,STD,1.5,x,"
-                              "12.5,gal/min,1,1,Oil,60,deg. F,55,lbm/ft3,20,cP,0.1, psia ");
+                              "12.5,gal/min,1,1,Oil,60,deg. F,55,lbm/ft3,20,centipoise,0.1, psia ");
   const cvt::CPipe& p = *cvt::Convert::Pipes[1];
   EXPECT_EQ(p.Number(), 7);
   EXPECT_EQ(p.Name(), "Pipe A");

@@ -36,7 +36,7 @@ std::string PipeRecord(const std::vector<std::pair<int, std::string>>& changes =
       "7",      " Feed Line ", "1",     "0",     "3",      "4",     "250.5", "feet",  "6.065", "inches",
       "0",      "None",        "0",     "None",  "0.0018", "inches", "0",    "Steel", "0",     "6 inch",
       "STD",    "2.5",         "99",    "125.5", "gpm",    "1",     "1",     "Water", "60",    "deg. F",
-      "62.4",   "lbm/ft3",     "1.1",   "cP",    "0.26",   "psia",  "0",     "1",     "",      "2",
+      "62.4",   "lbm/ft3",     "1.1",   "centipoise",    "0.26",   "psia",  "0",     "1",     "",      "2",
       "0",      "10",          "-9999", "1",     "5",      "-1",    "-1",    "0",     "2.5",   "Btu/hr-ft2-F",
       "-1",     "70",          "deg. F", "1",    "0",      "0",     "0",     "0"};
   for (const auto& [field, value] : changes) f[static_cast<std::size_t>(field - 1)] = value;
@@ -271,7 +271,7 @@ TEST(ConverterVozidi3Shared, JunctionHeadLineAndTypeCodes) {
 TEST(ConverterVozidi3Shared, FluidDescriptionBecomesAFluidRecord) {
   // Name, six units, max and min temperature, 25 constants, five equations, file, reference values.
   auto description = [](const std::string& name, const std::string& densityEquation) {
-    std::vector<std::string> f = {name, "deg. F", "lbm/ft3", "cP", "psia", "Btu/lbm-F", "Btu/hr-ft-F", "212", "32"};
+    std::vector<std::string> f = {name, "deg. F", "lbm/ft3", "centipoise", "psia", "Btu/lbm-F", "Btu/hr-ft-F", "212", "32"};
     const char* densityConstants[] = {"1", "0", "2", "0", "0"};
     for (const char* c : densityConstants) f.push_back(c);
     for (int k = 0; k < 20; ++k) f.push_back(k == 0 ? "0.5" : "0");
@@ -282,7 +282,7 @@ TEST(ConverterVozidi3Shared, FluidDescriptionBecomesAFluidRecord) {
   };
   const std::string common = "1,Water,0,deg. F,212,32,,,,,,,,,";
   const std::string rest =
-      ",0,cP,1,0.5,0,psia,0,0,Btu/lbm-F,0,0,Btu/hr-ft-F,0,0,None,None,0,0,water.dat,60,28.1,Btu/lbm";
+      ",0,centipoise,1,0.5,0,psia,0,0,Btu/lbm-F,0,0,Btu/hr-ft-F,0,0,None,None,0,0,water.dat,60,28.1,Btu/lbm";
   struct Case {
     std::int16_t type;
     std::string name, equation, fallback, record;

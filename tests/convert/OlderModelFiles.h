@@ -79,7 +79,7 @@ inline std::string Vozidi2PipeLines(const Pipe& p, float x1, float x2, float y) 
   return "1,2," + Num(x1) + "," + Num(y) + "," + Num(x2) + "," + Num(y) + "\r\n" + std::to_string(p.number) + "," + p.name + ",1,0," +
          std::to_string(p.from) + "," + std::to_string(p.to) + "," + Num(p.length) + ",feet," + Num(p.diameter) +
          ",inches,0,None,0,None,0.0018,inches,0,Steel,0," + "Pipe " + std::to_string(p.number) +
-         ",STD,0,0,0,gal/min,0,1,Water,60,deg. F,62.4,lbm/ft3,1.1,cP,0.26,psia\r\n";
+         ",STD,0,0,0,gal/min,0,1,Water,60,deg. F,62.4,lbm/ft3,1.1,centipoise,0.26,psia\r\n";
 }
 
 // The common fields: number, name, type code, defined, a field passed over, pipe count, locked,
@@ -125,7 +125,7 @@ inline std::string Vozidi2Model(const Network& n, bool withReference = true) {
   std::string t = "VUD VOZIDI VERSION 2.0 INPUT FILE\r\n\r\n[SETTINGS]\r\nUnits= english\r\nLoss Model= 0\r\n"
                   "Elevation Specified= 0\r\nDefault Elevation= 0\r\n"
                   "Digits= 5\r\nAnalysis Title= " + n.title + "\r\nFont Name= Arial\r\nFont Size= 8\r\nFluid= Water\r\n"
-                  "Properties= 0\r\nTemperature= 60, deg. F\r\nDensity= 62.4, lbm/ft3\r\nViscosity= 1.1, cP\r\n"
+                  "Properties= 0\r\nTemperature= 60, deg. F\r\nDensity= 62.4, lbm/ft3\r\nViscosity= 1.1, centipoise\r\n"
                   "Vapor Pressure= 0.26, psia\r\nGravity= 1, g\r\n"
                   "HGL= 0.01, psia\r\nHGLType= 0\r\nFlow= 0.0001\r\nFlowType= 1\r\nRelaxation= 0.5\r\n"
                   "RelaxationType= 1\r\nMaximum Iterations= 50000\r\n\r\n[PIPES]\r\nNumberOfPipes=" +
