@@ -55,8 +55,7 @@ TEST_F(CostDatabaseEngineeringDataTest, ComponentOpensInItsJunctionWindowReadOnl
       pu.click(p.BTN_Cancel);
     });
     u.click(f.BTN_JctEngData);
-    // The model does not use the database: closing offers it, and No leaves the model as it was.
-    h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+    // Nothing was changed: closing asks nothing.
     u.click(f.BTN_Close);
   });
   main->Dispatch(1509);

@@ -66,52 +66,6 @@ TEST_F(DatabaseWindowsFromMenuTest, ShippedCostDatabaseIsOfferedByItsTitle) {
   EXPECT_EQ(offered, std::vector<std::string>{"Example plant costs"});
 }
 
-// The shipped example database opened in the Cost Database window, by "&Open Available...", is
-// offered to the model when the window closes; Yes connects it under its engineering database
-// with its cost sections, where the Database Manager shows it. Opened again, it asks nothing.
-TEST_F(DatabaseWindowsFromMenuTest, CostDatabaseOpenedInItsWindowIsOfferedToTheModel) {
-  ASSERT_EQ(CUSTOM::FindCostDBIndex("Example plant costs"), 0);
-  const auto openExample = [&](bool offered) {
-    h.onModal<CostDatabaseForm>([&, offered](CostDatabaseForm& f, User& u) {
-      h.onModal<DatabaseSelectionForm>([&](DatabaseSelectionForm& s, User& su) {
-        ASSERT_EQ(s.LST_Databases.listCount(), 1);
-        su.select(s.LST_Databases, 0);
-        su.click(s.BTN_Select);
-      });
-      u.click(f.BTN_Open[0]);
-      ASSERT_TRUE(f.DatabaseLoaded());
-      if (offered) {
-        h.expectMessage("Do you want to make this cost database available and connected? (This can also be done using "
-                        "the Database Manager)",
-                        ui::MsgYes);
-      }
-      u.click(f.BTN_Close);
-    });
-    main->Dispatch(1509);
-    h.verifyAllConsumed();
-  };
-  openExample(true);
-  const std::int16_t index = CUSTOM::FindCostDBIndex("Example plant costs");
-  ASSERT_GT(index, 0);
-  const CDatabaseObject& connection = *COMPDATA::Connection(index);
-  EXPECT_EQ(connection.DBCategory, 2);
-  for (std::int16_t section : {11, 12, 13}) EXPECT_TRUE(connection.IsDBFieldConnected(section)) << section;
-  EXPECT_FALSE(GLOBAL::DataSaved);
-
-  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
-    const ui::TreeView::Node* standard = Find(f.TVW_ConnectedDB.roots(), "VUD DEFAULT INTERNAL DATABASE");
-    ASSERT_NE(standard, nullptr);
-    EXPECT_NE(Find(standard->children, "Example plant costs"), nullptr);
-    ASSERT_EQ(f.LST_CostDatabases.listCount(), 1);
-    EXPECT_EQ(f.LST_CostDatabases.list(0), "Example plant costs");
-    u.click(f.BTN_Close);
-  });
-  main->Dispatch(1508);
-  h.verifyAllConsumed();
-  openExample(false);
-  EXPECT_EQ(COMPDATA::NumDatabaseConnections, index);
-}
-
 // Edit Available List > Add Cost Database... opens where the shipped databases lie; the example
 // database chosen there is already available: the user is told so and finds it chosen in the
 // available tree, open under its engineering database, where Add to Connections connects it.

@@ -491,11 +491,10 @@ TEST_F(TwoLoopRunTest, NoPipeToOptimizeStopsTheRunWithItsMessageOnly) {
 
 namespace two_loop_run {
 
-// The model's prices disconnected in the Database Manager, then opened in the Cost Database
-// window by "Ope&n Any...": closing the window offers them to the model, and after Yes the
-// run prices every size from them and reaches the published least cost without a missing-cost
-// question.
-TEST_F(TwoLoopRunTest, PricesOpenedInTheCostDatabaseWindowAreTheOnesTheRunUses) {
+// The model's prices disconnected in the Database Manager, then connected again there from the
+// available databases: the run prices every size from them and reaches the published least cost
+// without a missing-cost question.
+TEST_F(TwoLoopRunTest, PricesConnectedAgainInTheDatabaseManagerAreTheOnesTheRunUses) {
   Open("Two Loop.qrl", true);
   h_.onModal<DatabaseManagerForm>([](DatabaseManagerForm& f, ui::test::User& u) {
     const ui::TreeView::Node* prices = nullptr;
@@ -510,16 +509,17 @@ TEST_F(TwoLoopRunTest, PricesOpenedInTheCostDatabaseWindowAreTheOnesTheRunUses) 
   h_.verifyAllConsumed();
   ASSERT_EQ(CUSTOM::FindCostDBIndex("Two-loop prices"), 0);
 
-  h_.onModal<CostDatabaseForm>([&](CostDatabaseForm& f, ui::test::User& u) {
-    h_.onFileDialog(ui::OpenDialog).returns((folder_ / "TwoLoopPrices.cst").string());
-    u.click(f.BTN_Open[1]);
-    ASSERT_TRUE(f.DatabaseLoaded());
-    h_.expectMessage("Do you want to make this cost database available and connected? (This can also be done using the "
-                     "Database Manager)",
-                     ui::MsgYes);
+  h_.onModal<DatabaseManagerForm>([](DatabaseManagerForm& f, ui::test::User& u) {
+    const ui::TreeView::Node* prices = nullptr;
+    for (int i = 1; i <= f.TVW_AvailableDB.count(); ++i)
+      if (f.TVW_AvailableDB.node(i)->text == "Two-loop prices") prices = f.TVW_AvailableDB.node(i);
+    ASSERT_NE(prices, nullptr);
+    u.clickNode(f.TVW_AvailableDB, prices->key);
+    ASSERT_TRUE(f.BTN_AddConnection.enabled());
+    u.click(f.BTN_AddConnection);
     u.click(f.BTN_Close);
   });
-  main_->Dispatch(1509);
+  main_->Dispatch(1508);
   h_.verifyAllConsumed();
   ASSERT_GT(CUSTOM::FindCostDBIndex("Two-loop prices"), 0);
 

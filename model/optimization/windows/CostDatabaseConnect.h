@@ -14,11 +14,4 @@ bool DescriptionKnown(const std::string& description);
 void Offer(const std::string& question, const std::string& fileName, int category, const std::string& parentFile,
            const std::string& parentDescription, const std::string& connectionRecord);
 
-// A cost database shown in its window that the model does not use yet (no connection has its
-// description) while its engineering database is connected: the same question; on Yes it is
-// connected under that engineering database with its pipe, junction, fitting and table sections,
-// and listed as available first when no list names it. True when it was connected.
-bool OfferShownCostDatabase(const std::string& question, const std::string& fileName, int category,
-                            const std::string& description, const std::string& engineeringDescription);
-
 }  // namespace CostDatabaseConnect

@@ -646,16 +646,6 @@ bool CostDatabaseForm::CloseDatabase() {
     if (answer == kAnswerCancel) return false;
     if (answer == kAnswerYes && (!Save(false) || !databaseSaved_)) return false;
   }
-  // A database opened here that the model does not use yet is offered to it, as one saved for the
-  // first time is: an engineer who opens a database in this window means to price the model by it.
-  if (databaseLoaded_ && !kbase_ && !Unspecified(costFileName_) &&
-      CostDatabaseConnect::OfferShownCostDatabase(
-          "Do you want to make this cost database available and connected? (This can also be done using the Database "
-          "Manager)",
-          costFileName_, readOnly_ ? 3 : 2, CommonStrings::TrimBlanks(TXT_Description.text()), header_.EngDataDescription)) {
-    resultsAffected_ = true;
-    GLOBAL::DataSaved = false;
-  }
   ReleaseCostDatabase(resultsAffected_);
   ClearCostPages();
   LVW_ScaleTables.clear();
@@ -915,7 +905,10 @@ void CostDatabaseForm::InstallTreeButtons(ui::TreeView& tree, ui::CommandButton&
     CommonControls::SetAllTreeNodesExpanded(true, tree);
     focusTree();
   };
-  collapseTree.Click = [&tree] { CommonControls::SetAllTreeNodesExpanded(false, tree); };
+  collapseTree.Click = [&tree, focusTree] {
+    CommonControls::SetAllTreeNodesExpanded(false, tree);
+    focusTree();
+  };
   expandNode.Click = [&tree, focusTree] {
     CommonControls::SetSelectedTreeNodeExpanded(true, tree);
     focusTree();

@@ -147,7 +147,7 @@ bool RenameRefused(const CCostManager& costs, const std::string& oldName, const 
     warning = "That name already exists. Please enter a different name.";
   }
   if (warning.empty()) return false;
-  COMMON::ShowMessageBox(warning, COMMON::kMsgExclamation);
+  COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
   return true;
 }
 

@@ -82,11 +82,6 @@ class CostDatabaseFormTest : public LibraryWindowTest {
     for (int i = 1; i <= list.count(); ++i) texts.push_back(list.item(i).text);
     return texts;
   }
-  // The database shown is not one the model uses: closing the window offers it, and No leaves
-  // the model as it was.
-  void DeclineOffer() {
-    h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
-  }
   std::filesystem::path example_;
 };
 
@@ -152,7 +147,6 @@ TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
   h.user().clickItem(f.LVW_ScaleTables, "Pump power");
   EXPECT_EQ(f.GRD_ScaleTable.textMatrix(0, 2), "Cost\r\n(U.S. Dollars)");
   EXPECT_EQ(f.GRD_ScaleTable.textMatrix(3, 2), "14500");
-  DeclineOffer();
   h.user().click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
 }
@@ -522,13 +516,13 @@ TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsTakenFromTheConnectedOne
   EXPECT_EQ(f.LBL_EngineeringFilename.caption(), CommonFiles::ShortenPathForDisplay(engineering->FileName, 100));
   EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
   EXPECT_NE(NodeByPath(f.TVW_Materials, {"Steel", "2 inch"}), nullptr);
-  // Saved, the file names the connected database's file.
-  DeclineOffer();
+  // Saved, the file names the connected database's file; a database the model does not know yet
+  // is offered to it once, at its first save.
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
   h.user().click(f.BTN_Save[0]);
   h.verifyAllConsumed();
   EXPECT_TRUE(f.DatabaseSaved());
   EXPECT_NE(FileText(moved).find("EngDataFileName=" + engineering->FileName + "\r\n"), std::string::npos);
-  DeclineOffer();
   h.user().click(f.BTN_Close);
   h.verifyAllConsumed();
 }
@@ -648,7 +642,6 @@ TEST_F(CostDatabaseFormTest, CloseAsksAboutUnsavedChanges) {
   u.click(f.BTN_Close);
   EXPECT_TRUE(f.loaded());
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
-  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
   EXPECT_NE(FileText(example_).find("PipeMaterialMultiplier=1\r\n"), std::string::npos);
@@ -713,7 +706,6 @@ TEST_F(CostDatabaseFormTest, PipeCostsAreEnteredAdjustedStoredAndSaved) {
   h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
   u.click(f.BTN_Save[1]);
   h.verifyAllConsumed();
-  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_NE(FileText(saved).find("2,Steel, 2 inch, all types,Flanges,10010301,U.S. Dollars," +
                                  CostPreferredUnit(Units::kLength) + ",NA,0,3.5,None,None\r\n"),
@@ -775,7 +767,6 @@ TEST_F(CostDatabaseFormTest, JunctionCostsFollowTheirTableUsageAndColumnsAreDele
   EXPECT_EQ(g.textMatrix(0, 2), "Cost #2");
   EXPECT_EQ(g.textMatrix(1, 2), "Motor starter");
   h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
-  DeclineOffer();
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
 }
@@ -962,7 +953,6 @@ TEST_F(CostDatabaseFormTest, OpenAvailableListsTheShippedExampleDatabase) {
   ASSERT_TRUE(f.DatabaseLoaded());
   EXPECT_TRUE(std::filesystem::equivalent(f.CostFileName(), example_)) << f.CostFileName();
   EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
-  DeclineOffer();
   h.user().click(f.BTN_Close);
   h.verifyAllConsumed();
 }
@@ -987,7 +977,6 @@ TEST_F(CostDatabaseFormTest, OpeningAnotherFileAsksAboutANewTableUnit) {
   u.selectTab(f.TAB_Specs, CostDatabaseForm::kGeneralTab);
   u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
   EXPECT_EQ(f.CMB_ScaleTableUnits.text(), "inches");
-  DeclineOffer();
   u.click(f.BTN_Close);
   EXPECT_FALSE(f.loaded());
 }
@@ -1020,7 +1009,6 @@ TEST_F(CostDatabaseFormTest, SourceLegendsMatchTheMaterialTreePictures) {
   EXPECT_TRUE(std::any_of(std::begin(legends), std::end(legends),
                           [&](const Legend& l) { return l.image.picture == steel->image; }))
       << steel->image;
-  DeclineOffer();
   h.user().click(f.BTN_Close);
 }
 
@@ -1110,7 +1098,6 @@ TEST_F(CostDatabaseFormTest, PumpSpeedConfigurationsArePricedApart) {
   ASSERT_EQ(speed->children.size(), 1u);
   EXPECT_EQ(speed->children[0]->text.rfind("Material (Speed kit)= 250", 0), 0u) << speed->children[0]->text;
   component->UnloadCustomData();
-  DeclineOffer();
   u.click(f.BTN_Close);
 }
 
@@ -1150,7 +1137,6 @@ TEST_F(CostDatabaseFormTest, CostPageTreesExpandAndCollapse) {
   const ui::TreeView::Node* type = NodeByPath(tree, {"Steel", "4 inch"})->children.front();
   u.clickNode(tree, type->key);
   EXPECT_FALSE(f.BTN_ExpandPipeNode.enabled());
-  DeclineOffer();
   u.click(f.BTN_Close);
 }
 

@@ -126,8 +126,7 @@ TEST_F(CostWindowsWithADamagedLine, NoThenCancelOnOpenAvailableLeavesNothingToSa
   u.click(f.BTN_Open[0]);
   h.verifyAllConsumed();
   EXPECT_EQ(f.CostFileName(), example.string());
-  // Closed, only the offer to connect the database the model does not use comes.
-  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  // Closed, it asks nothing.
   u.click(f.BTN_Close);
   h.verifyAllConsumed();
   EXPECT_FALSE(f.loaded());

@@ -537,8 +537,8 @@ TEST(DesktopUseUnderQt, CostDatabaseShowsItsPagesWithoutAnEmptyBand) {
   EXPECT_LE(band, 24) << "an empty band of " << band << " pixels under the pages";
   EXPECT_LE(opened.height(), 768);
   EXPECT_EQ(paged, opened);
-  // Closing offers the database to the model, which does not use it yet.
-  EXPECT_EQ(Program::Boxes().size(), 1u);
+  // Nothing was changed: closing asks nothing.
+  EXPECT_EQ(Program::Boxes().size(), 0u);
 }
 
 // The empty primary windows send the user to a command "from the menu or toolbar": with the
