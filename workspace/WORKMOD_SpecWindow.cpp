@@ -225,10 +225,10 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
   }
   ws->OpeningSpecWindow = false;
   PendingCustomEdit() = usage == 2 ? CustomEditRequest{customIndex, owner} : CustomEditRequest{};
-  Trace("  Loading spec window");
-  Trace("  Ready to show spec window -- " + std::to_string(usage));
+  Trace("  Loading property window");
+  Trace("  Ready to show property window -- " + std::to_string(usage));
   const SpecWindowResult result = Openers()[type](j, usage, left, top);
-  Trace("  Done showing spec window");
+  Trace("  Done showing property window");
   PendingCustomEdit() = CustomEditRequest{};
   ws->WorkspaceJctIndex = 0;
   ws->WorkspacePipeIndex = 0;
@@ -239,7 +239,7 @@ void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t us
     if (result.JumpToPipeIndex > 0) ws->WorkspacePipeIndex = result.JumpToPipeIndex;
     else if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
   }
-  Trace("  Unloading spec window");
+  Trace("  Unloading property window");
   Trace("  Setting JctForm = nothing");
   Trace("  Setting specific form = nothing");
   Trace("  Leaving ShowJctSpecForm");
@@ -325,10 +325,10 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
         break;
       }
       ws->OpeningSpecWindow = false;
-      Trace("  Loading spec window");
-      Trace("  Ready to show spec window -- " + std::to_string(usage));
+      Trace("  Loading property window");
+      Trace("  Ready to show property window -- " + std::to_string(usage));
       const SpecWindowResult result = Openers()[0](p, usage, left, top);
-      Trace("  Done showing spec window");
+      Trace("  Done showing property window");
       if (result.Cancelled) {
         ws->WorkspacePipeIndex = 0;
         ws->WorkspaceJctIndex = 0;
@@ -337,7 +337,7 @@ void OpenSpecWindow(float left, float top, std::int32_t usage) {
         ws->WorkspacePipeIndex = 0;
         if (result.JumpToJctIndex > 0) ws->WorkspaceJctIndex = result.JumpToJctIndex;
       }
-      Trace("  Unloading spec window");
+      Trace("  Unloading property window");
       Trace("  Setting specific form = nothing");
     } else {
       bool cancelled = false;

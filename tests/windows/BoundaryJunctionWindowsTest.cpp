@@ -1369,7 +1369,7 @@ TEST_F(BoundaryWindowTest, TraceLogFollowsTheWindowsOkAndClose) {
   ASSERT_NE(stamp, lines.end());
   lines.erase(lines.begin(), stamp + 1);
   const std::vector<std::string> expected = {
-      "===== Closing Dead End Spec Window =====", "  Calling DataOK", "  Checking Initial Pressure", "  Setting flags",
+      "===== Closing Dead End Property Window =====", "  Calling DataOK", "  Checking Initial Pressure", "  Setting flags",
       "  Calling Data Transfer", "  Calling common data transfer", "  Starting common transfer",
       "  Second elevation checks", "  Regular elevation checks", "  Initial pressure transfer",
       "  Workspace display transfer", "  Icon size transfer", "  Notes transfer", "  Icon image transfer",

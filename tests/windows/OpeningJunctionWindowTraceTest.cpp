@@ -45,8 +45,8 @@ TEST_F(OpeningJunctionWindowTrace, DoubleClickedJunctionWritesTheOpenersStepsToT
     lines.push_back(at == std::string::npos ? line : line.substr(at + 5));
   }
   const std::vector<std::string> expected = {
-      "  Calling ShowJctSpecForm",    "  Loading spec window",         "  Ready to show spec window -- 0",
-      "  Done showing spec window",   "  Unloading spec window",       "  Setting JctForm = nothing",
+      "  Calling ShowJctSpecForm",    "  Loading property window",         "  Ready to show property window -- 0",
+      "  Done showing property window",   "  Unloading property window",       "  Setting JctForm = nothing",
       "  Setting specific form = nothing", "  Leaving ShowJctSpecForm", "  Back from ShowJctSpecForm",
       "  Checking loop -- J0 -- P0"};
   std::size_t next = 0;

@@ -275,7 +275,7 @@ void JctWindow::ShowHelp() {
 void JctWindow::OnOk() {
   if (traceOk_) {
     Trace(1, "File Created: " + CommonFiles::NowText());
-    Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Spec Window =====");
+    Trace(1, "===== Closing " + COMPDATA::GetJctTypeName(jctType_) + " Property Window =====");
     Trace(1, "  Calling DataOK");
   }
   if (DataOK()) hide();
