@@ -707,11 +707,18 @@ bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
       std::int16_t first = 0, last = 0;
       LegEnds(leg, first, last);
       if (noneFixedAtEnds(first, last)) continue;
+      // A volume balance or a jet pump at the leg's first end leaves the leg as it is, unless its
+      // other end is a branch at which it is the only open leg (below).
+      bool heldAtFirstEnd = false;
       for (std::int16_t end = 1; end <= 2; ++end) {
         const std::int16_t j = end == 1 ? first : last;
         if (j < 1 || j > jcts) continue;
         const CJctCommon& jct = JctRef(j);
-        if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;
+        if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) {
+          heldAtFirstEnd = end == 1;
+          if (heldAtFirstEnd) continue;
+          break;
+        }
         if ((jct.JctType == kSpray && jct.SpecialConditionSolver == 0) ||
             (jct.JctType == kReservoir && jct.NumberOfPipes() > 1 && !jct.SystemCurveIsFixedFlow) ||
             (jct.JctType == kAssignedPressure && jct.NumberOfPipes() > 1) ||
@@ -722,6 +729,10 @@ bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
         double sign = 0.0;
         int known = 0;
         int dependent = 0;
+        // A branch at which every other leg is closed, or which has no other leg, has no pressure
+        // of its own to solve for (it has fewer than two open legs): the leg carries the
+        // branch's own flow in or out, or nothing, whatever is at its other end.
+        bool onlyOpenLeg = jct.JctType == kBranch;
         const bool controlling = HoldsItsPressure(jct, j);
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
@@ -733,6 +744,7 @@ bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
           const CLegObject* other = Leg(m);
           if (!other) continue;
           const std::int16_t type = other->LegType;
+          if (type != 4) onlyOpenLeg = false;
           if (EndsTheLook(type, controlling)) {
             known = 0;
             dependent = 0;
@@ -742,7 +754,8 @@ bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
           if (type == 2 || type == 3 || type == 4) ++known;
           if (type == 1 || type == 5) ++dependent;
         }
-        if (known >= 1 && dependent == 0) {
+        if (heldAtFirstEnd && !onlyOpenLeg) break;
+        if ((known >= 1 || onlyOpenLeg) && dependent == 0) {
           if (leg.LegType == 0) countEnds(leg);
           leg.LegType = 2;
           leg.FlowLeg = -sign * sum;
@@ -808,6 +821,17 @@ void ResolveKnownFlowLegs() {
         fixedEndJcts.clear();
       }
       CountFixedEnds(leg, ends, jcts, [](std::int16_t j) { fixedEndJcts.push_back(j); });
+    }
+    // A branch with a single leg fixes that leg's flow as a leg that is not variable there would
+    // (the search gives it the branch's own flow): it counts as such an end.
+    for (const std::int16_t j : JunctionsOfTypes(JunctionTypeBit(kBranch))) {
+      if (j < 1 || j > jcts || JctRef(j).NumLegsAtJct() != 1) continue;
+      if (!ends) {
+        fixedEnds.assign(static_cast<std::size_t>(jcts > 0 ? jcts : 0) + 1, 0);
+        ends = fixedEnds.data();
+        fixedEndJcts.clear();
+      }
+      if (ends[j]++ == 0) fixedEndJcts.push_back(j);
     }
   }
   const bool anyFixed = ends != nullptr;

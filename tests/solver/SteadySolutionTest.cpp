@@ -2919,3 +2919,37 @@ TEST_F(SteadySolutionTest, JunctionsBehindAStoppedPumpOrAClosedBypassTakeTheNetw
 }
 
 }  // namespace
+
+namespace {
+
+// A branch left with one pipe has no pressure of its own to solve for (a run refuses such a
+// model, but the solver may still be handed one): its pipe carries the branch's own flow, in or
+// out, or nothing, and the branch's pressure follows along the pipe from the set pressure.
+TEST_F(SteadySolutionTest, ABranchOfOnePipeTakesItsOwnFlowThroughIt) {
+  for (const double own : {-4.0, 4.0, 0.0}) {
+    SCOPED_TRACE(own);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 24.7);
+    Jct(kBranch, 2).FlowJct = own;
+    Line(1, 1, 2, 0.5, 500.0);
+    // The set-up and initialization of Solve, then the known flows as the run finds them.
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    SOLVMOD::ResolveKnownFlowLegs();
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(0, flag, text, 0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(PipeFlow(1), -own, 1e-9);
+    EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, 24.7 + HandResistance(0.02, 0.5, 500.0) * own * std::fabs(own), 1e-4);
+  }
+}
+
+}  // namespace
