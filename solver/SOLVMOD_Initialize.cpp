@@ -732,13 +732,16 @@ bool SomeLegMayTakeAFlow(const std::vector<std::int16_t>& jcts) {
         // A branch at which every other leg is closed, or which has no other leg, has no pressure
         // of its own to solve for (it has fewer than two open legs): the leg carries the
         // branch's own flow in or out, or nothing, whatever is at its other end.
+        // A leg that starts and ends at the branch is not such a leg.
         bool onlyOpenLeg = jct.JctType == kBranch;
+        int timesListed = 0;
         const bool controlling = HoldsItsPressure(jct, j);
         for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
           const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
           const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
           if (m == l) {
             sign = Sign(signedLeg);
+            if (++timesListed > 1) onlyOpenLeg = false;
             continue;
           }
           const CLegObject* other = Leg(m);
