@@ -1,0 +1,194 @@
+// A branch with its own flow next to a volume balance or a jet pump, solved as a run solves it
+// after its set-up (initialization, then the known flows, then the steady solution): the pipes
+// must carry what the branch takes, and the branch's pressure must follow the pipes' losses,
+// whether the branch's other pipes are closed, lead on to a pressure, or loop back to it.
+#include "tests/solver/SteadyNetworkFixture.h"
+
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctJetPump.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class BranchDrawLegsTest : public SteadyNetworkFixture {
+ protected:
+  // A branch drawing `draw` lbm/sec (its own mass flow out).
+  CJctCommon& Drawing(std::int16_t number, double draw) {
+    CJctCommon& jct = Jct(kBranch, number);
+    CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
+    branch.BoundaryFlowType = 1;
+    branch.BoundaryFlowUnits = "lbm/sec";
+    branch.SetBoundaryFlow(static_cast<float>(-draw));
+    branch.BoundaryFlowSolver = -draw;
+    jct.FlowJct = -draw;
+    return jct;
+  }
+  void SolveAsRun() {
+    // As the run driver starts a run.
+    SOLVMOD::RunStage = 0;
+    SOLVMOD::LoweredFlowRelaxation = -1.0f;
+    SOLVMOD::LoweredFlowRelTolerance = -1.0f;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = 20000;  // the jet pump's relaxation may be lowered on the way
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    SOLVMOD::ResolveKnownFlowLegs();
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(0, flag, text, 0);
+  }
+  static double R500() { return HandResistance(0.5, 500.0); }
+};
+
+// Volume balance 2 feeds branch 3 (4 lbm/sec out), which passes on to the assigned pressure of
+// 14.7 psia: the branch has two open pipes and its own pressure to solve for. By hand,
+// 10 psi = R (2 q|q| + (q - 4)|q - 4|).
+TEST_F(BranchDrawLegsTest, AVolumeBalanceFeedingABranchThatPassesOnSplitsByTheLosses) {
+  Pressure(1, 24.7);
+  Jct(kVolumeBalance, 2);
+  CJctCommon& branch = Drawing(3, 4.0);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 0.5, 500.0);
+  Line(2, 2, 3, 0.5, 500.0);
+  Line(3, 3, 4, 0.5, 500.0);
+  SolveAsRun();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double r = R500();
+  double lo = 0.0, hi = 100.0;
+  for (int i = 0; i < 200; ++i) {
+    const double q = 0.5 * (lo + hi);
+    const double down = q - 4.0;
+    (r * (2.0 * q * std::fabs(q) + down * std::fabs(down)) > 10.0 ? hi : lo) = q;
+  }
+  const double q = 0.5 * (lo + hi);
+  EXPECT_NEAR(PipeFlow(1), q, 1e-3 * q);
+  EXPECT_NEAR(PipeFlow(2), q, 1e-3 * q);
+  EXPECT_NEAR(PipeFlow(3), q - 4.0, 1e-3 * q);
+  EXPECT_NEAR(branch.OutputPressureStag, 24.7 - 2.0 * r * q * q, 1e-3);
+}
+
+// Volume balance 2 joined to branch 3 (4 lbm/sec out) by two equal pipes, the branch's third pipe
+// closed: each of the two carries half the draw, pipe 1 all of it.
+TEST_F(BranchDrawLegsTest, TwoPipesFromAVolumeBalanceShareTheDrawOfABranchClosedBeyond) {
+  Pressure(1, 24.7);
+  Jct(kVolumeBalance, 2);
+  CJctCommon& branch = Drawing(3, 4.0);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 0.5, 500.0);
+  Line(2, 2, 3, 0.5, 500.0);
+  Line(3, 2, 3, 0.5, 500.0);
+  Line(4, 3, 4, 0.5, 500.0).SpecialConditionSolver = 1;
+  SolveAsRun();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double r = R500();
+  EXPECT_NEAR(PipeFlow(1), 4.0, 1e-4);
+  EXPECT_NEAR(PipeFlow(2), 2.0, 1e-4);
+  EXPECT_NEAR(PipeFlow(3), 2.0, 1e-4);
+  EXPECT_NEAR(PipeFlow(4), 0.0, 1e-9);
+  EXPECT_NEAR(branch.OutputPressureStag, 24.7 - r * 16.0 - r * 4.0, 1e-4);
+}
+
+// Branch 3 (4 lbm/sec out) fed from junction 2 (a volume balance, or a bend), with a loop of two
+// pipes through bend 5 from the branch back to itself and a closed pipe on to 14.7 psia: the loop
+// carries nothing, pipes 1 and 2 the draw.
+TEST_F(BranchDrawLegsTest, ALoopFromABranchBackToItselfCarriesNothingOfItsDraw) {
+  for (const std::int16_t feeder : {kVolumeBalance, kElbow}) {
+    SCOPED_TRACE(feeder);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 24.7);
+    Jct(feeder, 2);
+    CJctCommon& branch = Drawing(3, 4.0);
+    Pressure(4, 14.7);
+    Jct(kElbow, 5);
+    Line(1, 1, 2, 0.5, 500.0);
+    Line(2, 2, 3, 0.5, 500.0);
+    Line(3, 3, 5, 0.5, 500.0);
+    Line(4, 5, 3, 0.5, 500.0);
+    Line(5, 3, 4, 0.5, 500.0).SpecialConditionSolver = 1;
+    SolveAsRun();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(PipeFlow(1), 4.0, 1e-4);
+    EXPECT_NEAR(PipeFlow(2), 4.0, 1e-4);
+    EXPECT_NEAR(PipeFlow(3), 0.0, 1e-4);
+    EXPECT_NEAR(PipeFlow(4), 0.0, 1e-4);
+    EXPECT_NEAR(branch.OutputPressureStag, 24.7 - 2.0 * R500() * 16.0, 1e-4);
+  }
+}
+
+// Branch 3 (4 lbm/sec out) fed from junction 2 (a volume balance, or a bend), whose way on to
+// 14.7 psia is shut by closed valve 5: pipes 1 and 2 carry the draw, nothing passes the valve, and
+// the branch stands the two pipes' losses below 24.7 psia.
+TEST_F(BranchDrawLegsTest, ABranchShutBeyondByAClosedValveTakesItsDrawFromTheFeed) {
+  for (const std::int16_t feeder : {kVolumeBalance, kElbow}) {
+    SCOPED_TRACE(feeder);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 24.7);
+    Jct(feeder, 2);
+    CJctCommon& branch = Drawing(3, 4.0);
+    Pressure(4, 14.7);
+    Jct(kValve, 5).SpecialConditionSolver = 1;
+    Line(1, 1, 2, 0.5, 500.0);
+    Line(2, 2, 3, 0.5, 500.0);
+    Line(3, 3, 5, 0.5, 500.0);
+    Line(4, 5, 4, 0.5, 500.0);
+    SolveAsRun();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(PipeFlow(1), 4.0, 1e-4);
+    EXPECT_NEAR(PipeFlow(2), 4.0, 1e-4);
+    EXPECT_NEAR(PipeFlow(3), 0.0, 1e-9);
+    EXPECT_NEAR(PipeFlow(4), 0.0, 1e-9);
+    EXPECT_NEAR(branch.OutputPressureStag, 24.7 - 2.0 * R500() * 16.0, 1e-4);
+  }
+}
+
+// Jet pump 2 (10 lbm/sec of supply) between the assigned pressure of 20 psia and branch 3, which
+// draws 4 lbm/sec with its other pipe closed: 4 lbm/sec leave by pipe 2 and the other 6 go back
+// to the assigned pressure by pipe 1.
+TEST_F(BranchDrawLegsTest, AJetPumpFeedingABranchClosedBeyondGivesItTheDraw) {
+  Pressure(1, 20.0);
+  CJctCommon& jp = Jct(kJetPump, 2);
+  Drawing(3, 4.0);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  Line(3, 3, 4, 0.5, 100.0).SpecialConditionSolver = 1;
+  CJctJetPump& jet = *jp.TypedSlot<CJctJetPump>(kJetPump);
+  jet.PRatioZeroFlowRatio = 2.0f;
+  jet.PRatioMaxFlowRatio = 4.0f;
+  jet.MaxFlowRatio = 1.5f;
+  jet.JetPumpSupplyPressure = 50.0f;
+  jp.FlowJct = 10.0;
+  SolveAsRun();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_NEAR(PipeFlow(2), 4.0, 1e-4);
+  EXPECT_NEAR(PipeFlow(1), -6.0, 1e-3);
+  EXPECT_NEAR(PipeFlow(3), 0.0, 1e-9);
+}
+
+// The same branch with no draw of its own behind the volume balance, its other pipe closed:
+// nothing flows and it stands at 24.7 psia.
+TEST_F(BranchDrawLegsTest, ABranchClosedBeyondWithoutADrawStandsStill) {
+  Pressure(1, 24.7);
+  Jct(kVolumeBalance, 2);
+  CJctCommon& branch = Jct(kBranch, 3);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 0.5, 500.0);
+  Line(2, 2, 3, 0.5, 500.0);
+  Line(3, 3, 4, 0.5, 500.0).SpecialConditionSolver = 1;
+  SolveAsRun();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_NEAR(PipeFlow(1), 0.0, 1e-6);
+  EXPECT_NEAR(PipeFlow(2), 0.0, 1e-6);
+  EXPECT_NEAR(branch.OutputPressureStag, 24.7, 1e-4);
+}
+
+}  // namespace
