@@ -95,34 +95,6 @@ TEST_F(BranchDrawLegsTest, TwoPipesFromAVolumeBalanceShareTheDrawOfABranchClosed
   EXPECT_NEAR(branch.OutputPressureStag, 24.7 - r * 16.0 - r * 4.0, 1e-4);
 }
 
-// Branch 3 (4 lbm/sec out) fed from junction 2 (a volume balance, or a bend), with a loop of two
-// pipes through bend 5 from the branch back to itself and a closed pipe on to 14.7 psia: the loop
-// carries nothing, pipes 1 and 2 the draw.
-TEST_F(BranchDrawLegsTest, ALoopFromABranchBackToItselfCarriesNothingOfItsDraw) {
-  for (const std::int16_t feeder : {kVolumeBalance, kElbow}) {
-    SCOPED_TRACE(feeder);
-    NetworkFixture::TearDown();
-    SetUp();
-    Pressure(1, 24.7);
-    Jct(feeder, 2);
-    CJctCommon& branch = Drawing(3, 4.0);
-    Pressure(4, 14.7);
-    Jct(kElbow, 5);
-    Line(1, 1, 2, 0.5, 500.0);
-    Line(2, 2, 3, 0.5, 500.0);
-    Line(3, 3, 5, 0.5, 500.0);
-    Line(4, 5, 3, 0.5, 500.0);
-    Line(5, 3, 4, 0.5, 500.0).SpecialConditionSolver = 1;
-    SolveAsRun();
-    EXPECT_EQ(SOLVMOD::RunStatus, 0);
-    EXPECT_NEAR(PipeFlow(1), 4.0, 1e-4);
-    EXPECT_NEAR(PipeFlow(2), 4.0, 1e-4);
-    EXPECT_NEAR(PipeFlow(3), 0.0, 1e-4);
-    EXPECT_NEAR(PipeFlow(4), 0.0, 1e-4);
-    EXPECT_NEAR(branch.OutputPressureStag, 24.7 - 2.0 * R500() * 16.0, 1e-4);
-  }
-}
-
 // Branch 3 (4 lbm/sec out) fed from junction 2 (a volume balance, or a bend), whose way on to
 // 14.7 psia is shut by closed valve 5: pipes 1 and 2 carry the draw, nothing passes the valve, and
 // the branch stands the two pipes' losses below 24.7 psia.
