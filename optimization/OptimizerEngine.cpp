@@ -921,9 +921,11 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const Units::Pressure
     case 14: psia = std::max(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
     case 15: psia = std::min(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
     default: {
-      std::vector<double> values;
+      // The getter writes only inside the array it is handed: room for every pipe, each
+      // "not available" until written.
+      std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumPipes) + 1, -1e30);
       SOLVMOD::GetPipeOutputValues(values, paramId, units.Name, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
-      return static_cast<std::size_t>(pipe) < values.size() ? values[static_cast<std::size_t>(pipe)] : -1e30;
+      return values[static_cast<std::size_t>(pipe)];
     }
   }
   if (COMMON::IsSpecialValue(psia)) return -1e30;
