@@ -47,7 +47,7 @@ struct ContinuousState {
   // less than this.
   double MethodTolerance() const { return std::max(Settings.ConstraintTolerance, 1e-6); }
   // How far the constraints are moved out for the method (a design within the method's tolerance
-  // is then within the caller's).
+  // is then within the aim).
   double Shift() const { return std::max(0.0, MethodTolerance() - Aim()); }
   // What the methods hold their designs within: the caller's tolerance less the aim's margin.
   double Aim() const { return Settings.FeasibleTolerance - std::max(0.0, Settings.AimMargin); }
