@@ -246,8 +246,10 @@ void Continue(std::int32_t& info, bool genetic) {
     return;
   }
   info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
-  // A continuous search ends within its own tolerance, which may lie just on the infeasible side
-  // of the run's: the best feasible design it met is solved once more and kept instead.
+  // A continuous search may end on a design the run finds infeasible (one that only just met a
+  // constraint, solved once more, or a method's last step where it could not keep inside its
+  // aim): the best design it kept, feasible by the run's tolerance, is solved once more and kept
+  // instead.
   double largest = 0.0;
   if (info == 0 && continuousSearch && search->HasFeasible() && IsDesignInfeasible(largest) &&
       search->BestDesign() != CurrentDesign()) {
@@ -921,9 +923,11 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const Units::Pressure
     case 14: psia = std::max(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
     case 15: psia = std::min(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
     default: {
-      std::vector<double> values;
+      // The getter writes only inside the array it is handed: room for every pipe, each
+      // "not available" until written.
+      std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumPipes) + 1, -1e30);
       SOLVMOD::GetPipeOutputValues(values, paramId, units.Name, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
-      return static_cast<std::size_t>(pipe) < values.size() ? values[static_cast<std::size_t>(pipe)] : -1e30;
+      return values[static_cast<std::size_t>(pipe)];
     }
   }
   if (COMMON::IsSpecialValue(psia)) return -1e30;
@@ -1327,14 +1331,16 @@ double SolutionPrecision() {
   return 1e-4;
 }
 
-// The continuous search's test of a feasible design: the violated tolerance as the user typed it.
-// A run that tolerates no violation at all (0) asks more than the solver resolves: a design that
-// only just meets a constraint may break it when solved once more, as the end of the search solves
-// the design it keeps. Such a search holds its designs inside the constraints by the solver's
-// precision. A tolerance above 0 is never turned into a margin of the other sign.
-double ContinuousFeasibleTolerance() {
+// The continuous search's test of a feasible design is the violated tolerance as the user typed
+// it. The solver gives a design's constraint values only to its precision: a design that only just
+// meets a constraint may break it when solved once more, as the end of the search solves the
+// design it keeps. The search methods therefore aim inside the tolerance by the part of the
+// solver's precision that the tolerance does not cover (a tolerance of at least half the
+// precision is aimed at whole); the design kept is the best met inside that aim, or, where none
+// was, the best met within the typed tolerance.
+double ContinuousAimMargin() {
   const double tolerance = GetViolatedConstraintTolerance();
-  return tolerance > 0.0 ? tolerance : tolerance - SolutionPrecision();
+  return std::max(0.0, SolutionPrecision() - 2.0 * std::max(tolerance, 0.0));
 }
 
 std::int32_t StartContinuousSearch() {
@@ -1349,7 +1355,8 @@ std::int32_t StartContinuousSearch() {
   s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
   s.DesignTolerance = 1e-6;
   s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
-  s.FeasibleTolerance = ContinuousFeasibleTolerance();
+  s.FeasibleTolerance = GetViolatedConstraintTolerance();
+  s.AimMargin = ContinuousAimMargin();
   // The sub-problem lines bound the sequential linear programming's linear programs and give
   // the steps in a row within the tolerances that end it.
   s.MaxIterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(3, 50.0)));
@@ -1395,7 +1402,7 @@ std::int32_t StartContinuousSearch() {
   search = std::make_unique<optimizer::SearchStepper>();
   continuousSearch = true;
   finalBestPending = false;
-  search->Start(optimizer::ContinuousSearch(std::move(s)), limit, ContinuousFeasibleTolerance());
+  search->Start(optimizer::ContinuousSearch(std::move(s)), limit, GetViolatedConstraintTolerance(), ContinuousAimMargin());
   // The start's values are known: its first request is the next design.
   if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
   if (search->Running()) {

@@ -35,9 +35,11 @@ struct ContinuousState {
   std::vector<double> Backward;
   Evaluation Centre;
   Evaluation Plus;
-  // The feasible design of least objective evaluated (by the caller's tolerance).
+  // The feasible design of least objective evaluated: inside the aim where one was met, else by
+  // the caller's tolerance (BestFeasibleRank 2 or 1).
   std::vector<double> BestFeasibleX;
   double BestFeasibleObjective = 0.0;
+  int BestFeasibleRank = 0;
 
   double Sign() const { return Settings.Maximize ? -1.0 : 1.0; }
   // The method's own constraint tolerance: NLopt keeps as its result the best design it holds
@@ -45,10 +47,27 @@ struct ContinuousState {
   // less than this.
   double MethodTolerance() const { return std::max(Settings.ConstraintTolerance, 1e-6); }
   // How far the constraints are moved out for the method (a design within the method's tolerance
-  // is then within the caller's).
-  double Shift() const { return std::max(0.0, MethodTolerance() - Settings.FeasibleTolerance); }
-  bool Feasible(const Evaluation& values) const {
-    return LargestConstraint(values.Constraints) <= Settings.FeasibleTolerance;
+  // is then within the aim).
+  double Shift() const { return std::max(0.0, MethodTolerance() - Aim()); }
+  // What the methods hold their designs within: the caller's tolerance less the aim's margin.
+  double Aim() const { return Settings.FeasibleTolerance - std::max(0.0, Settings.AimMargin); }
+  // 2 inside the aim, 1 within the caller's tolerance only, 0 infeasible.
+  int Rank(const Evaluation& values) const {
+    const double largest = LargestConstraint(values.Constraints);
+    return largest <= Aim() ? 2 : largest <= Settings.FeasibleTolerance ? 1 : 0;
+  }
+  bool Feasible(const Evaluation& values) const { return Rank(values) == 2; }
+  // Whether a design is as good a result as the best met: inside the aim where a design inside
+  // it was met, else within the caller's tolerance.
+  bool Keepable(const Evaluation& values) const {
+    const int rank = Rank(values);
+    return rank > 0 && rank >= BestFeasibleRank;
+  }
+  // Whether a feasible end `theirs` is a better result than `best`.
+  bool Better(const Evaluation& theirs, const Evaluation& best) const {
+    const int a = Rank(theirs), b = Rank(best);
+    if (a == 0) return false;
+    return a > b || (a == b && Sign() * theirs.Objective < Sign() * best.Objective);
   }
 
   // The values of x (asked of the caller unless they are those of the last design), or null when
@@ -77,11 +96,13 @@ struct ContinuousState {
   }
 
   void Note(const std::vector<double>& x, const Evaluation& values) {
-    if (!Feasible(values)) return;
+    const int rank = Rank(values);
+    if (rank == 0 || rank < BestFeasibleRank) return;
     const double objective = Sign() * values.Objective;
-    if (!BestFeasibleX.empty() && !(objective < BestFeasibleObjective)) return;
+    if (rank == BestFeasibleRank && !(objective < BestFeasibleObjective)) return;
     BestFeasibleX = x;
     BestFeasibleObjective = objective;
+    BestFeasibleRank = rank;
   }
 
   // The gradients of objective and constraints at x, by finite differences.
@@ -315,7 +336,8 @@ bool ProjectOntoConstraints(ContinuousState& state, std::vector<double>& x) {
   const ContinuousSettings& settings = state.Settings;
   const std::size_t n = x.size();
   const std::size_t m = static_cast<std::size_t>(settings.NumConstraints);
-  const double target = settings.FeasibleTolerance - std::max(1e-7, 0.1 * std::fabs(settings.FeasibleTolerance));
+  const double aim = state.Aim();
+  const double target = aim - std::max(1e-7, 0.1 * std::fabs(aim));
   Evaluation now;
   if (!state.Values(x, now)) return false;
   for (int round = 0; round < 6 && !state.Feasible(now); ++round) {
@@ -360,8 +382,8 @@ bool ProjectOntoConstraints(ContinuousState& state, std::vector<double>& x) {
   return state.Feasible(now);
 }
 
-// The design nearest x on the line from x to the best feasible design met that is feasible, by
-// bisection. False when no feasible design was met.
+// The design nearest x on the line from x to the best feasible design met that is as good a result
+// (Keepable), by bisection. False when no feasible design was met.
 bool RetreatToFeasible(ContinuousState& state, std::vector<double>& x) {
   if (state.BestFeasibleX.empty()) return false;
   const std::vector<double> feasible = state.BestFeasibleX;
@@ -372,21 +394,27 @@ bool RetreatToFeasible(ContinuousState& state, std::vector<double>& x) {
     for (std::size_t i = 0; i < x.size(); ++i) y[i] = x[i] + t * (feasible[i] - x[i]);
     Evaluation values;
     if (!state.Values(y, values)) return false;
-    (state.Feasible(values) ? inside : outside) = t;
+    (state.Keepable(values) ? inside : outside) = t;
   }
   for (std::size_t i = 0; i < x.size(); ++i) x[i] = x[i] + inside * (feasible[i] - x[i]);
   if (inside == 1.0) x = feasible;
   return true;
 }
 
-// A search that ended beyond the caller's tolerance is finished to a feasible design nearby: by
-// projections on the violated constraints, else on the line back to the best feasible design.
+// A search that ended beyond the aim is finished to a feasible design nearby: by projections on
+// the violated constraints, else on the line back to the best feasible design. Where no design
+// inside the aim was met, an end within the caller's tolerance stands, and the finish takes one
+// within it.
 void FinishFeasible(ContinuousState& state, std::vector<double>& x) {
   if (state.Settings.NumConstraints < 1 || state.Stopped) return;
   Evaluation end;
   if (!state.Values(x, end) || state.Feasible(end)) return;
+  if (state.BestFeasibleRank < 2 && state.Rank(end) == 1) return;
   std::vector<double> projected = x;
-  if (ProjectOntoConstraints(state, projected)) {
+  const bool inside = ProjectOntoConstraints(state, projected);
+  if (state.Stopped) return;
+  Evaluation moved;
+  if (inside || (state.BestFeasibleRank < 2 && state.Values(projected, moved) && state.Rank(moved) == 1)) {
     x = projected;
     return;
   }
@@ -402,13 +430,13 @@ bool MoveToFeasibleStart(ContinuousState& state, std::vector<double>& start) {
   const ContinuousSettings& settings = state.Settings;
   Evaluation values;
   if (!state.Values(start, values)) return false;
-  if (state.Feasible(values)) return true;
+  if (state.Rank(values) > 0) return true;
   for (std::size_t i = 0; i < start.size(); ++i) {
     if (!(std::fabs(settings.Upper[i]) < 1e29)) return true;
   }
   Evaluation top;
   if (!state.Values(settings.Upper, top)) return false;
-  if (!state.Feasible(top)) return true;
+  if (state.Rank(top) == 0) return true;
   return RetreatToFeasible(state, start) || !state.Stopped;
 }
 
@@ -453,15 +481,18 @@ SearchStatus SearchFrom(ContinuousState& state, ContinuousMethod method, std::ve
       const std::int32_t limit = finisher == ContinuousMethod::FeasibleDirections ? settings.FinishingEvaluations : 0;
       const nlopt_result polished = Optimize(state, finisher, finished, limit, true);
       if (state.Stopped) return SearchStatus::Cancelled;
+      // A finished design is taken when it ranks above the end (inside the aim, or feasible, where
+      // the end is not), or ranks with it and costs less.
       Evaluation values;
       if (!(polished > 0 || polished == NLOPT_ROUNDOFF_LIMITED) || !state.Values(finished, values) ||
-          !state.Feasible(values))
+          state.Rank(values) == 0 || state.Rank(values) < state.Rank(end))
         break;
+      const bool sameRank = state.Rank(values) == state.Rank(end);
       const double before = state.Sign() * end.Objective;
       const double after = state.Sign() * values.Objective;
-      if (state.Feasible(end) && !(after < before)) break;
+      if (sameRank && !(after < before)) break;
       x = finished;
-      if (state.Feasible(end) && before - after <= 1e-6 * std::max(1.0, std::fabs(before))) break;
+      if (sameRank && before - after <= 1e-6 * std::max(1.0, std::fabs(before))) break;
     }
   }
   FinishFeasible(state, x);
@@ -513,8 +544,7 @@ SearchStatus RunContinuous(const ContinuousSettings& settings, const SearchStepp
       const SearchStatus ended = SearchFrom(state, other, second);
       if (ended == SearchStatus::Cancelled) return ended;
       Evaluation theirs;
-      if (ended == SearchStatus::Converged && state.Values(second, theirs) && state.Feasible(theirs) &&
-          (!state.Feasible(best) || state.Sign() * theirs.Objective < state.Sign() * best.Objective)) {
+      if (ended == SearchStatus::Converged && state.Values(second, theirs) && state.Better(theirs, best)) {
         x = std::move(second);
         best = std::move(theirs);
       }

@@ -38,6 +38,11 @@ struct ContinuousSettings {
   // The caller's test of a feasible design: every constraint at or below this value. A search
   // that ends beyond it is finished to a design within it (see ContinuousSearch).
   double FeasibleTolerance = 0.0;
+  // Above 0: the methods aim this much inside the caller's tolerance (their designs are held
+  // within FeasibleTolerance - AimMargin), for a caller whose evaluations of one design differ by
+  // up to about this much. The search keeps the best design inside the aim where it met one, and
+  // otherwise the best design within the caller's tolerance.
+  double AimMargin = 0.0;
   // Above 0: each pass of the search moves a variable by at most this fraction of its size (at
   // least of 1) from where the pass starts, and the passes go on while one ends at that limit.
   // Keeps a search over open bounds from leaping into designs far from the start.

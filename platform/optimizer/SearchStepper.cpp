@@ -93,21 +93,23 @@ SearchStepper::~SearchStepper() {
   Cancel();
 }
 
-void SearchStepper::Reset(std::int64_t maxEvaluations, double feasibleTolerance) {
+void SearchStepper::Reset(std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin) {
   if (!finished_ || !task_.Done()) Cancel();
   task_ = SearchTask<SearchStatus>();
   coroutine_ = false;
   maxEvaluations_ = maxEvaluations;
   tolerance_ = feasibleTolerance;
+  aim_ = feasibleTolerance - std::max(0.0, aimMargin);
   evaluations_ = 0;
   hasFeasible_ = hasBest_ = false;
+  bestRank_ = 0;
   best_.clear();
   bestValues_ = Evaluation{};
   request_.clear();
 }
 
-void SearchStepper::Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance) {
-  Reset(maxEvaluations, feasibleTolerance);
+void SearchStepper::Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin) {
+  Reset(maxEvaluations, feasibleTolerance, aimMargin);
   coroutine_ = true;
   stopRequested_ = limitReached_ = false;
   status_ = SearchStatus::Running;
@@ -152,8 +154,8 @@ void SearchStepper::StackDeleter::operator()(void* stack) const noexcept {
 // The body's stack: room for the methods' own frames (their work arrays live on the heap).
 constexpr std::size_t kBodyStackBytes = std::size_t{4} << 20;
 
-void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance) {
-  Reset(maxEvaluations, feasibleTolerance);
+void SearchStepper::Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin) {
+  Reset(maxEvaluations, feasibleTolerance, aimMargin);
   requestPending_ = answerReady_ = stopRequested_ = limitReached_ = false;
   status_ = SearchStatus::Running;
   if (!stack_) {
@@ -334,19 +336,20 @@ bool SearchStepper::WorkerEvaluate(const std::vector<double>& x, Evaluation& val
 
 void SearchStepper::Keep(const std::vector<double>& x, const Evaluation& values) {
   const double largest = LargestConstraint(values.Constraints);
-  const bool feasible = largest <= tolerance_;
+  // Inside the aim, feasible, or neither: a design of a higher rank is kept before any of a lower
+  // one; among feasible designs of one rank the cheaper, among infeasible ones the less violated.
+  const int rank = largest <= aim_ ? 2 : largest <= tolerance_ ? 1 : 0;
   bool better = false;
-  if (!hasBest_) {
+  if (!hasBest_ || rank > bestRank_) {
     better = true;
-  } else if (feasible) {
-    better = !hasFeasible_ || values.Objective < bestValues_.Objective;
-  } else if (!hasFeasible_) {
-    better = largest < bestLargest_;
+  } else if (rank == bestRank_) {
+    better = rank > 0 ? values.Objective < bestValues_.Objective : largest < bestLargest_;
   }
   if (!better) return;
   hasBest_ = true;
   bestLargest_ = largest;
-  hasFeasible_ = hasFeasible_ || feasible;
+  bestRank_ = rank;
+  hasFeasible_ = rank > 0;
   best_ = x;
   bestValues_ = values;
 }

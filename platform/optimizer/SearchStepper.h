@@ -62,8 +62,10 @@ class SearchStepper {
 
   // Starts the body on its own stack and runs it up to its first request. maxEvaluations <= 0:
   // no limit. The design of the first request is Design(); Running() tells whether there is one.
-  void Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance);
-  void Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance);
+  // A design is feasible when every constraint is at or below feasibleTolerance; aimMargin > 0
+  // asks the kept design to lie that much further inside where any evaluated design does.
+  void Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin = 0.0);
+  void Start(CoBody body, std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin = 0.0);
   // Hands the values of Design() back and waits for the next request or the end.
   void Answer(const Evaluation& values);
   // Stops the search after the evaluation in hand: the body is told to stop at its next request.
@@ -74,13 +76,17 @@ class SearchStepper {
   SearchStatus Status() const { return status_; }
   std::int64_t Evaluations() const { return evaluations_; }
   // The best feasible design evaluated so far (least objective), and whether there is one; the
-  // design of least constraint violation otherwise.
+  // design of least constraint violation otherwise. Where feasible designs inside the aim's margin
+  // were met, the best is the best of those; a feasible design always ranks above an infeasible
+  // one.
   bool HasFeasible() const { return hasFeasible_; }
+  // Whether the best design lies inside the aim's margin as well.
+  bool BestMeetsAim() const { return bestRank_ == 2; }
   const std::vector<double>& BestDesign() const { return best_; }
   const Evaluation& BestValues() const { return bestValues_; }
 
  private:
-  void Reset(std::int64_t maxEvaluations, double feasibleTolerance);
+  void Reset(std::int64_t maxEvaluations, double feasibleTolerance, double aimMargin);
   // Runs the body until its next request or its end.
   void SwitchToBody();
   void SwitchToCaller();
@@ -124,7 +130,9 @@ class SearchStepper {
   std::int64_t evaluations_ = 0;
   std::int64_t maxEvaluations_ = 0;
   double tolerance_ = 0.0;
+  double aim_ = 0.0;  // the tolerance less the aim's margin
   bool hasFeasible_ = false;
+  int bestRank_ = 0;  // of the best design: 2 inside the aim, 1 feasible, 0 infeasible
   bool hasBest_ = false;
   std::vector<double> best_;
   Evaluation bestValues_;

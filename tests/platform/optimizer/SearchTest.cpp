@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,6 +106,43 @@ TEST(ContinuousSearchTest, AtAToleranceOfZeroTheSearchEndsFeasibleAtTheOptimum) 
     const Evaluation end = Circle(stepper.Design());
     EXPECT_LE(end.Constraints[0], 0.0) << static_cast<int>(method);
     EXPECT_NEAR(end.Objective, 0.5, 1e-3) << static_cast<int>(method);
+  }
+}
+
+// A search that tolerates no violation and aims 0.0001 inside it (for a caller whose evaluations
+// of one design differ by less than that) ends inside the aim where it can; where a second
+// constraint that no design moves sits at -0.00005, between the aim and the tolerance, no design
+// meets the aim, and the search still ends on a feasible design at the optimum, the stepper's
+// best design among the feasible ones, not at the least violated.
+TEST(ContinuousSearchTest, AnAimInsideTheToleranceKeepsAFeasibleDesignWhereNoneMeetsTheAim) {
+  using M = optimizer::ContinuousMethod;
+  for (const bool fixed : {false, true}) {
+    for (const M method : {M::SequentialQuadratic, M::FeasibleDirections, M::SequentialLinear}) {
+      SCOPED_TRACE(std::string(fixed ? "a constraint at -0.00005, " : "") + "method " +
+                   std::to_string(static_cast<int>(method)));
+      optimizer::ContinuousSettings s = CircleSettings();
+      s.Method = method;
+      s.NumConstraints = fixed ? 2 : 1;
+      s.ConstraintTolerance = 1e-9;
+      s.FeasibleTolerance = 0.0;
+      s.AimMargin = 1e-4;
+      const Problem problem = [fixed](const std::vector<double>& x) {
+        Evaluation e = Circle(x);
+        if (fixed) e.Constraints.push_back(-5e-5);
+        return e;
+      };
+      SearchStepper stepper;
+      stepper.Start(optimizer::ContinuousSearch(s), 0, 0.0, 1e-4);
+      Drive(stepper, problem);
+      EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+      const Evaluation end = problem(stepper.Design());
+      EXPECT_LE(end.Constraints[0], fixed ? 0.0 : -1e-4 * 0.999);
+      EXPECT_NEAR(end.Objective, 0.5, 2e-3);
+      ASSERT_TRUE(stepper.HasFeasible());
+      EXPECT_EQ(stepper.BestMeetsAim(), !fixed);
+      EXPECT_LE(optimizer::LargestConstraint(stepper.BestValues().Constraints), fixed ? 0.0 : -1e-4 * 0.999);
+      EXPECT_NEAR(stepper.BestValues().Objective, 0.5, 2e-3);
+    }
   }
 }
 
