@@ -56,13 +56,7 @@ TEST_F(PipeConstraintValuesRunTest, LimitsOnPipeResultsAreJudgedByEachPipesResul
   });
   main_->Dispatch(1401);
   h_.verifyAllConsumed();
-  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
-    u.click(f.OPT_Optimize[0]);
-    u.click(f.BTN_OK);
-  });
-  main_->Dispatch(1304);
-  h_.verifyAllConsumed();
-  Run("Converged");
+  RunAsEntered();
   ASSERT_NE(main_->OutputWindow(), nullptr);
   const ui::FlexGrid& grid = Output().GRD_PipeConstraints;
   const ui::FlexGrid& results = Output().GRD_PipeOutput;

@@ -18,13 +18,17 @@
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "model/optimization/OptimizationNames.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/OptimizerEngine.h"
+#include "optimization/OptimizerRun.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "windows/optimization/AdvancedOptControlForm.h"
+#include "windows/optimization/OptimizationControlForm.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -99,6 +103,37 @@ class SavedModelRun : public ProjectFixture {
     });
     main_->Dispatch(1305);
     h_.verifyAllConsumed();
+  }
+
+  // The model as entered (no optimization chosen in Optimization Control), run to convergence.
+  void RunAsEntered() {
+    h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[0]);
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    Run("Converged");
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  }
+
+  // Optimization Control: the kind of run (option 2 continuous, 3 discrete) and the method, with
+  // the Violated Constraint Tolerance typed in the Advanced parameters; the run then works with
+  // that tolerance.
+  void ChooseSearch(int option, std::int16_t method, const std::string& tolerance) {
+    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
+      u.click(f.OPT_Optimize[option]);
+      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(method, false));
+      h_.onModal<AdvancedOptControlForm>([&](AdvancedOptControlForm& a, ui::test::User& au) {
+        au.type(a.TXT_ViolatedConstraintTol, tolerance);
+        au.click(a.BTN_OK);
+      });
+      u.click(f.BTN_Advanced);
+      u.click(f.BTN_OK);
+    });
+    main_->Dispatch(1304);
+    h_.verifyAllConsumed();
+    EXPECT_NEAR(Optimization::GetViolatedConstraintTolerance(), std::stod(tolerance), 1e-12);
   }
 
   static CPipe& Pipe(std::int16_t number) {

@@ -56,14 +56,7 @@ class StartNearItsLimitRunTest : public SavedModelRun {
   // limit set, in the pipe optimization window, so that this design meets it with the share
   // `spare` of the limit to spare.
   void SetTheLimitBesideTheInitialDesign(const Limit& limit, double spare) {
-    h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
-      u.click(f.OPT_Optimize[0]);
-      u.click(f.BTN_OK);
-    });
-    main_->Dispatch(1304);
-    h_.verifyAllConsumed();
-    Run("Converged");
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    RunAsEntered();
     h_.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, ui::test::User& u) {
       u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
       u.select(f.LST_ConstraintDataSets, "Service head");
@@ -88,24 +81,6 @@ class StartNearItsLimitRunTest : public SavedModelRun {
     });
     main_->Dispatch(1401);
     h_.verifyAllConsumed();
-  }
-
-  // A search of the Optimization Control window's option (2 continuous, 3 discrete) by the
-  // method given, with the violated tolerance typed in the Advanced window.
-  void ChooseSearch(int option, std::int16_t method, const std::string& tolerance) {
-    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
-      u.click(f.OPT_Optimize[option]);
-      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(method, false));
-      h_.onModal<AdvancedOptControlForm>([&](AdvancedOptControlForm& a, ui::test::User& au) {
-        au.type(a.TXT_ViolatedConstraintTol, tolerance);
-        au.click(a.BTN_OK);
-      });
-      u.click(f.BTN_Advanced);
-      u.click(f.BTN_OK);
-    });
-    main_->Dispatch(1304);
-    h_.verifyAllConsumed();
-    EXPECT_NEAR(Optimization::GetViolatedConstraintTolerance(), std::stod(tolerance), 1e-12);
   }
 
   // The cells of the output's pipe constraints table marked violated (red), in the columns whose

@@ -92,14 +92,7 @@ TEST_F(TrunkMainRunTest, EachContinuousSearchLeavesTheSolutionOfItsDesign) {
 // solves it.
 TEST_F(TrunkMainRunTest, APipeClosedAfterARunSolvesAsTheSavedModelOpenedAgain) {
   Open("Trunk Main.qrl", true);
-  h_.onModal<OptimizationControlForm>([](OptimizationControlForm& f, ui::test::User& u) {
-    u.click(f.OPT_Optimize[0]);
-    u.click(f.BTN_OK);
-  });
-  main_->Dispatch(1304);
-  h_.verifyAllConsumed();
-  Run("Converged");
-  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  RunAsEntered();
   const double openFlow = Pipe(16).OutputFlowPipe;
   ASSERT_GT(std::fabs(openFlow), 0.0);
 

@@ -25,19 +25,7 @@ class ViolationRoomRunTest : public SavedModelRun {
   // typed; the largest constraint value of its optimum.
   double LargestAtTheOptimum(const std::string& typed) {
     Open("Trunk Main.qrl", true);
-    h_.onModal<OptimizationControlForm>([&](OptimizationControlForm& f, ui::test::User& u) {
-      u.click(f.OPT_Optimize[2]);
-      u.select(f.CMB_OptimizationMethod, Optimization::GetOptimizationMethodName(3, false));
-      h_.onModal<AdvancedOptControlForm>([&](AdvancedOptControlForm& a, ui::test::User& au) {
-        au.type(a.TXT_ViolatedConstraintTol, typed);
-        au.click(a.BTN_OK);
-      });
-      u.click(f.BTN_Advanced);
-      u.click(f.BTN_OK);
-    });
-    main_->Dispatch(1304);
-    h_.verifyAllConsumed();
-    EXPECT_NEAR(Optimization::GetViolatedConstraintTolerance(), std::stod(typed), 1e-9);
+    ChooseSearch(2, 3, typed);
     Run("Continuous Optimum Obtained");
     double largest = 0.0;
     EXPECT_FALSE(Optimization::IsDesignInfeasible(largest)) << largest;
