@@ -103,8 +103,13 @@ struct RowTopology {
         const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
         const std::int16_t l = static_cast<std::int16_t>(std::abs(signedLeg));
         if (!Leg(l)) continue;
-        const bool starts = signedLeg < 0;
         const auto& at = ends[static_cast<std::size_t>(l)];
+        // A leg that leaves the junction and comes back to it (a loop through pass-through
+        // junctions alone) takes out at its first end what it brings in at its last, whatever
+        // the pressures: it has no part in the junction's balance, and none in its derivative,
+        // which its two ends would otherwise both lower. Its flow follows from its own drive.
+        if (at.first == at.last && at.first == EqnJct[static_cast<std::size_t>(row)]) continue;
+        const bool starts = signedLeg < 0;
         legs.push_back({l, starts, starts ? at.last : at.first});
       }
     }

@@ -122,6 +122,56 @@ TEST_F(BranchDrawLegsTest, ABranchShutBeyondByAClosedValveTakesItsDrawFromTheFee
   }
 }
 
+// Branch 3 fed from the assigned pressure of 24.7 psia through junction 2 (a volume balance, or a
+// bend), with a loop of pipes 3 and 4 that leaves the branch and comes back to it through bend 5,
+// and pipe 5 on to 14.7 psia: the loop carries nothing, whatever the branch draws and whether
+// pipe 5 is closed, and the rest flows as without it. By hand, with q in pipes 1 and 2 and the
+// branch drawing d: q = d with pipe 5 closed, else 10 psi = R (2 q|q| + (q - d)|q - d|); the branch
+// stands 2 R q|q| below 24.7 psia.
+TEST_F(BranchDrawLegsTest, ALoopFromABranchBackToItThroughABendCarriesNothing) {
+  struct Case {
+    std::int16_t feeder;
+    double draw;
+    bool pipe5Closed;
+  };
+  for (const Case c : {Case{kVolumeBalance, 4.0, true}, Case{kElbow, 4.0, true}, Case{kVolumeBalance, 4.0, false},
+                       Case{kElbow, 4.0, false}, Case{kElbow, 0.0, false}}) {
+    SCOPED_TRACE(testing::Message() << "feeder " << c.feeder << ", draw " << c.draw << ", pipe 5 closed "
+                                    << c.pipe5Closed);
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 24.7);
+    Jct(c.feeder, 2);
+    CJctCommon& branch = c.draw != 0.0 ? Drawing(3, c.draw) : Jct(kBranch, 3);
+    Pressure(4, 14.7);
+    CJctCommon& bend = Jct(kElbow, 5);
+    Line(1, 1, 2, 0.5, 500.0);
+    Line(2, 2, 3, 0.5, 500.0);
+    Line(3, 3, 5, 0.5, 500.0);
+    Line(4, 5, 3, 0.5, 500.0);
+    Line(5, 3, 4, 0.5, 500.0).SpecialConditionSolver = c.pipe5Closed ? 1 : 0;
+    SolveAsRun();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    const double r = R500();
+    double q = c.draw;
+    if (!c.pipe5Closed) {
+      double lo = 0.0, hi = 100.0;
+      for (int i = 0; i < 200; ++i) {
+        q = 0.5 * (lo + hi);
+        const double on = q - c.draw;
+        (r * (2.0 * q * std::fabs(q) + on * std::fabs(on)) > 10.0 ? hi : lo) = q;
+      }
+    }
+    EXPECT_NEAR(PipeFlow(1), q, 1e-4 * (1.0 + q));
+    EXPECT_NEAR(PipeFlow(2), q, 1e-4 * (1.0 + q));
+    EXPECT_NEAR(PipeFlow(3), 0.0, 1e-9);
+    EXPECT_NEAR(PipeFlow(4), 0.0, 1e-9);
+    EXPECT_NEAR(PipeFlow(5), q - c.draw, 1e-4 * (1.0 + q));
+    EXPECT_NEAR(branch.OutputPressureStag, 24.7 - 2.0 * r * q * q, 1e-4);
+    EXPECT_NEAR(bend.OutputPressureStag, branch.OutputPressureStag, 1e-9);
+  }
+}
+
 // Jet pump 2 (10 lbm/sec of supply) between the assigned pressure of 20 psia and branch 3, which
 // draws 4 lbm/sec with its other pipe closed: 4 lbm/sec leave by pipe 2 and the other 6 go back
 // to the assigned pressure by pipe 1.
