@@ -232,4 +232,55 @@ TEST_F(BranchBoundaryFlowRunTest, ADrawCutOffFromEveryPressureIsClosedOffWithIts
   }
 }
 
+// "Branch Loops.qrl" is "Branch Draws.qrl" with a loop on each branch: pipes 6 and 7 from branch 3
+// to bend 8 and back, pipes 8 and 9 from branch 6 to bend 9 and back. A loop that leaves a branch
+// and comes back to it carries nothing and changes nothing else, whether its branch's way on ends
+// at a dead end (line 1) or goes on to 14.7 psia (line 2), also with that way closed, and whether
+// the branch draws or not. By hand, line 2 with q in pipe 4 and the branch drawing d:
+// 10 psi = R (q|q| + (q - d)|q - d|), and the branch stands R q|q| below 24.7 psia.
+TEST_F(BranchBoundaryFlowRunTest, ALoopFromABranchBackToItCarriesNothing) {
+  struct Case {
+    const char* name;
+    const char* flow;  // typed in both Branch windows; nullptr keeps the saved draw of 4 lbm/sec
+    bool closePipe5;
+  };
+  for (const Case& c : {Case{"saved draws", nullptr, false}, Case{"pipe 5 closed", nullptr, true},
+                        Case{"no draw", "0", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    OpenFixtureModel("output", "Branch Loops.qrl");
+    ASSERT_EQ(GLOBAL::NumJcts, 9);
+    ASSERT_EQ(GLOBAL::NumPipes, 9);
+    if (c.flow) {
+      SetBranchFlow(3, c.flow);
+      SetBranchFlow(6, c.flow);
+    }
+    if (c.closePipe5) ClosePipe(5);
+    RunToOutput();
+    ASSERT_NE(main->OutputWindow(), nullptr);
+    const double draw = c.flow ? 0.0 : 4.0;
+    for (const std::int16_t loopPipe : {6, 7, 8, 9}) EXPECT_NEAR(PipeFlowGpm(loopPipe), 0.0, 1e-6) << loopPipe;
+    EXPECT_NEAR(PipeFlowGpm(1), draw * kGpmPerLbmPerSec, 0.05);
+    EXPECT_NEAR(PipeFlowGpm(2), draw * kGpmPerLbmPerSec, 0.05);
+    EXPECT_NEAR(PipeFlowGpm(3), 0.0, 0.05);
+    EXPECT_NEAR(StagnationPsia(3), 24.7 - 2.0 * kR * draw * draw, 0.006);
+    EXPECT_NEAR(StagnationPsia(8), StagnationPsia(3), 0.006);
+    double q = draw;
+    if (!c.closePipe5) {
+      double lo = 0.0, hi = 100.0;
+      for (int i = 0; i < 200; ++i) {
+        q = 0.5 * (lo + hi);
+        const double on = q - draw;
+        (kR * (q * std::fabs(q) + on * std::fabs(on)) > 10.0 ? hi : lo) = q;
+      }
+    }
+    EXPECT_NEAR(PipeFlowGpm(4), q * kGpmPerLbmPerSec, 0.5);
+    if (!c.closePipe5) {
+      EXPECT_NEAR(PipeFlowGpm(5), (q - draw) * kGpmPerLbmPerSec, 0.5);
+    }
+    EXPECT_NEAR(StagnationPsia(6), 24.7 - kR * q * q, 0.006);
+    EXPECT_NEAR(StagnationPsia(9), StagnationPsia(6), 0.006);
+  }
+}
+
 }  // namespace
