@@ -1076,7 +1076,9 @@ void EvaluateConstraintJudged(std::int16_t type, std::int16_t objectIndex, doubl
   double v = ConstraintResult(type, objectIndex, units, maximum);
   if (!(v > -0.15e30)) v = maximum ? 0.1 * limit : 1.1 * limit;
   double g = 0.0;
-  if (std::fabs(limit) >= 1e-8) {
+  // A limit nearer zero than the settings' smallest normal value is judged by the difference
+  // itself: a relative judgement would divide by next to nothing.
+  if (std::fabs(limit) >= GLOBAL::MinNormalValue) {
     if (limit > 0.0) {
       g = maximum ? v / limit - 1.0 : 1.0 - v / limit;
     } else {
