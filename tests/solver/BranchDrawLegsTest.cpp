@@ -33,19 +33,7 @@ class BranchDrawLegsTest : public SteadyNetworkFixture {
     SOLVMOD::RunStage = 0;
     SOLVMOD::LoweredFlowRelaxation = -1.0f;
     SOLVMOD::LoweredFlowRelTolerance = -1.0f;
-    SOLVMOD::SetConnectionIndexes(0, 0);
-    SOLVMOD::SetModelStatus(true, false, true);
-    SOLVMOD::SetLegTypesAndStatus(false);
-    SOLVMOD::SetupTolerances();
-    SOLVMOD::SetupRelaxation(false);
-    SOLVMOD::MaxIterations = 20000;  // the jet pump's relaxation may be lowered on the way
-    SOLVMOD::RunStatus = 0;
-    SOLVMOD::InitializeModel(false);
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
-    SOLVMOD::ResolveKnownFlowLegs();
-    std::int16_t flag = 0;
-    std::string text;
-    SOLVMOD::SolveSteadyState(0, flag, text, 0);
+    Solve(20000, true);  // the jet pump's relaxation may be lowered on the way
   }
   static double R500() { return HandResistance(0.5, 500.0); }
 };

@@ -76,8 +76,9 @@ class SteadyNetworkFixture : public NetworkFixture {
     return 0.02 * length / id / (2.0 * kGc * kRho * area * area) / 144.0;
   }
 
-  // Builds the legs and solves as a run does after its set-up.
-  void Solve(std::int32_t maxIterations = 500) {
+  // Builds the legs and solves as a run does after its set-up; with knownFlows the legs whose
+  // flows the network fixes are found first, as the run driver finds them.
+  void Solve(std::int32_t maxIterations = 500, bool knownFlows = false) {
     SOLVMOD::SetConnectionIndexes(0, 0);
     SOLVMOD::SetModelStatus(true, false, true);
     SOLVMOD::SetLegTypesAndStatus(false);
@@ -87,6 +88,7 @@ class SteadyNetworkFixture : public NetworkFixture {
     SOLVMOD::RunStatus = 0;
     SOLVMOD::InitializeModel(false);
     ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    if (knownFlows) SOLVMOD::ResolveKnownFlowLegs();
     std::int16_t flag = 0;
     std::string text;
     SOLVMOD::SolveSteadyState(0, flag, text, 0);
