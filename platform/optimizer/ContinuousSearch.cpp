@@ -53,8 +53,7 @@ struct ContinuousState {
   double Aim() const { return Settings.FeasibleTolerance - std::max(0.0, Settings.AimMargin); }
   // 2 inside the aim, 1 within the caller's tolerance only, 0 infeasible.
   int Rank(const Evaluation& values) const {
-    const double largest = LargestConstraint(values.Constraints);
-    return largest <= Aim() ? 2 : largest <= Settings.FeasibleTolerance ? 1 : 0;
+    return FeasibilityRank(LargestConstraint(values.Constraints), Aim(), Settings.FeasibleTolerance);
   }
   bool Feasible(const Evaluation& values) const { return Rank(values) == 2; }
   // Whether a design is as good a result as the best met: inside the aim where a design inside

@@ -338,7 +338,7 @@ void SearchStepper::Keep(const std::vector<double>& x, const Evaluation& values)
   const double largest = LargestConstraint(values.Constraints);
   // Inside the aim, feasible, or neither: a design of a higher rank is kept before any of a lower
   // one; among feasible designs of one rank the cheaper, among infeasible ones the less violated.
-  const int rank = largest <= aim_ ? 2 : largest <= tolerance_ ? 1 : 0;
+  const int rank = FeasibilityRank(largest, aim_, tolerance_);
   bool better = false;
   if (!hasBest_ || rank > bestRank_) {
     better = true;

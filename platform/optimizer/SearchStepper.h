@@ -46,6 +46,12 @@ struct Evaluation {
 // The largest constraint value (0 without constraints).
 double LargestConstraint(const std::vector<double>& constraints);
 
+// How well a design with that largest constraint value meets a search's test: 2 inside its aim
+// (the tolerance less the aim's margin), 1 within the tolerance only, 0 beyond it.
+inline int FeasibilityRank(double largest, double aim, double tolerance) {
+  return largest <= aim ? 2 : largest <= tolerance ? 1 : 0;
+}
+
 class SearchStepper {
  public:
   // The search body: calls evaluate(x, values) for every design it wants values of; evaluate
